@@ -1,0 +1,2 @@
+// The signal type is a header-only template.
+#include "runtime/signal/Signal.h"
