@@ -2,14 +2,19 @@
 
 set(ORVANE_WARNINGS -Wall -Wextra -Werror -Wno-error=deprecated-declarations)
 
-# orvane_library(NAME DIRS dir... [FILES file...] [DEPS target...] [PCH header...])
-# One library per subsystem; its sources are the .cpp files of the listed folders
-# (relative to src/, not recursive) plus any extra files.
+# orvane_library(NAME [DIRS dir...] [TREES dir...] [FILES file...] [EXCLUDE file...]
+#                [DEPS target...] [PCH header...])
+# One library per subsystem; its sources are the .cpp files of the listed folders (relative
+# to src/; DIRS alone, TREES with their subfolders) plus any extra files.
 function(orvane_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;FILES;DEPS;PCH;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;TREES;FILES;DEPS;PCH;EXCLUDE" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(dir IN LISTS ARG_TREES)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
   foreach(file IN LISTS ARG_FILES)
