@@ -1,0 +1,3 @@
+if(TARGET foundation)
+  orvane_bench(bench_log FILES ${CMAKE_CURRENT_LIST_DIR}/LogBench.cpp DEPS foundation)
+endif()
