@@ -1,0 +1,28 @@
+// A form-encoded request body: key=value pairs joined by "&", each side percent-encoded with only
+// the RFC 3986 unreserved characters left as they are (a space becomes "%20").
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+class FormBody {
+public:
+    FormBody() = default;
+
+    FormBody& add(std::string_view key, std::string_view value);
+
+    const std::string& str() const { return text_; }
+    bool empty() const { return text_.empty(); }
+
+    static std::string encode(std::string_view text);
+    static void encodeTo(std::string& out, std::string_view text);
+
+    static constexpr const char* contentType = "application/x-www-form-urlencoded";
+
+private:
+    std::string text_;
+};
+
+} // namespace rt
