@@ -13,13 +13,15 @@ template <class Int> bool wholeIn(const Value& v, Int& out) {
     constexpr auto hi = std::numeric_limits<Int>::max();
     if (v.is_number_unsigned()) {
         const auto u = v.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(hi)) return false;
+        if (u > static_cast<std::uint64_t>(hi))
+            return false;
         out = static_cast<Int>(u);
         return true;
     }
     if (v.is_number_integer()) {
         const auto i = v.get<std::int64_t>();
-        if (i < static_cast<std::int64_t>(lo) || i > static_cast<std::int64_t>(hi)) return false;
+        if (i < static_cast<std::int64_t>(lo) || i > static_cast<std::int64_t>(hi))
+            return false;
         out = static_cast<Int>(i);
         return true;
     }
@@ -39,9 +41,13 @@ SecureValue::SecureValue() : value_(std::make_shared<const Value>()) {}
 
 SecureValue::SecureValue(Value value) : value_(std::make_shared<const Value>(std::move(value))) {}
 
-void SecureValue::setValue(Value value) { value_ = std::make_shared<const Value>(std::move(value)); }
+void SecureValue::setValue(Value value) {
+    value_ = std::make_shared<const Value>(std::move(value));
+}
 
-double SecureValue::number() const { return value_->is_number() ? value_->get<double>() : 0.0; }
+double SecureValue::number() const {
+    return value_->is_number() ? value_->get<double>() : 0.0;
+}
 
 std::int32_t SecureValue::integer() const {
     std::int32_t out = 0;
