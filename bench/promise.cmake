@@ -1,0 +1,3 @@
+if(TARGET foundation)
+  orvane_bench(bench_promise FILES ${CMAKE_CURRENT_LIST_DIR}/PromiseBench.cpp DEPS foundation)
+endif()
