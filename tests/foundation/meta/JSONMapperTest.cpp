@@ -228,6 +228,8 @@ TEST(JSONMapper, AnAnnotationNamingNoFittingClassIsAProgrammingError) {
             EXPECT_NE(std::string(e.what()).find("models.Nowhere"), std::string::npos) << e.what();
         }
     }
+    // Classes are known by name once described; each test runs in a process of its own.
+    (void)models::PaymentItem::metaClass();
     models::NamesAnotherClass b;
     try {
         JSONUtils::fromJSON(b, J(R"({"items": []})"));
