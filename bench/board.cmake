@@ -1,0 +1,4 @@
+# The match finder on full boards, beside a plain scan of the same boards.
+if(TARGET board)
+  orvane_bench(bench_board FILES ${CMAKE_CURRENT_SOURCE_DIR}/MatchFinderBench.cpp DEPS board)
+endif()

@@ -1,0 +1,517 @@
+#include "match3/model/game/Grid.h"
+
+#include "match3/model/game/Cell.h"
+#include "match3/model/game/Hidden.h"
+#include "match3/model/game/Teleporter.h"
+#include "match3/model/game/Wall.h"
+#include "match3/model/game/gems/Gem.h"
+#include "match3/model/game/gems/spawns/Spawn.h"
+#include "match3/model/game/gems/types/Type.h"
+#include "orvane/utils/StringUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <unordered_set>
+
+namespace match3 {
+
+using orvane::StringUtils;
+using orvane::Value;
+
+static const std::string ALL_KEY{"all"};
+
+Grid::Grid() {
+    gemsByMatch[ALL_KEY];
+}
+
+Grid::~Grid() {
+    // A gem being spawned and its spawn record hold each other; let go of both, and of
+    // back-references into this grid held by anything that outlives it.
+    for (auto& gem : gems) {
+        gem->spawn.reset();
+        gem->cell = nullptr;
+        gem->from = nullptr;
+        gem->clipTo = nullptr;
+        gem->grid = nullptr;
+    }
+    for (auto& w : walls)
+        w->grid = nullptr;
+    for (auto& t : teleporters)
+        t->grid = nullptr;
+    for (auto& h : hidden)
+        h->grid = nullptr;
+    for (auto& cell : cells)
+        if (cell)
+            cell->grid = nullptr;
+}
+
+// --- sizing and placement ----------------------------------------------------------------------
+
+void Grid::setSize(unsigned x, unsigned y) {
+    cellsX = x;
+    cellsY = y;
+    viewX = std::min(viewX, x);
+    viewY = std::min(viewY, y);
+    cells.assign(static_cast<std::size_t>(x) * y, nullptr);
+    bounds = {0, 0, static_cast<int>(x), static_cast<int>(y)};
+    viewport.width = static_cast<int>(viewX);
+    viewport.height = static_cast<int>(viewY);
+}
+
+void Grid::setCell(std::shared_ptr<Cell> cell) {
+    if (!cell || cell->gridX >= cellsX || cell->gridY >= cellsY)
+        throw std::logic_error("setCell: cell outside the board" + (cell ? " " + cell->toString() : std::string()));
+    cell->grid = this;
+    const std::size_t index = static_cast<std::size_t>(cell->gridY) * cellsX + cell->gridX;
+    cells[index] = std::move(cell);
+}
+
+void Grid::resize(unsigned nx, unsigned ny) {
+    if (nx == cellsX && ny == cellsY)
+        return;
+    const auto outside = [&](unsigned x, unsigned y) { return x >= nx || y >= ny; };
+
+    // Everything on a dropped cell goes first, while the old size still addresses it.
+    std::vector<std::shared_ptr<Teleporter>> lostTeleporters;
+    for (auto& t : teleporters)
+        if (outside(t->fx, t->fy) || outside(t->tx, t->ty))
+            lostTeleporters.push_back(t);
+    for (auto& t : lostTeleporters)
+        removeTeleporter(*t);
+    std::vector<std::shared_ptr<Wall>> lostWalls;
+    for (auto& w : walls)
+        if (outside(w->fx, w->fy) || outside(w->tx, w->ty))
+            lostWalls.push_back(w);
+    for (auto& w : lostWalls)
+        removeWall(*w);
+    std::vector<std::shared_ptr<Hidden>> lostHidden;
+    for (auto& h : hidden)
+        if (std::any_of(h->cells.begin(), h->cells.end(), [&](Cell* c) { return outside(c->gridX, c->gridY); }))
+            lostHidden.push_back(h);
+    for (auto& h : lostHidden)
+        removeHidden(*h);
+    GemList lostGems;
+    for (auto& g : gems)
+        if (g->cell && outside(g->cell->gridX, g->cell->gridY))
+            lostGems.push_back(g);
+    for (auto& g : lostGems)
+        removeGem(*g);
+
+    // Rows of the old cells, new rows of the old width below, then new columns on every row.
+    const unsigned oldX = cellsX;
+    const unsigned oldY = cellsY;
+    std::vector<std::vector<std::shared_ptr<Cell>>> rows(std::max(oldY, ny));
+    for (unsigned y = 0; y < rows.size(); ++y) {
+        for (unsigned x = 0; x < oldX; ++x) {
+            std::shared_ptr<Cell> cell = y < oldY ? cells[static_cast<std::size_t>(y) * oldX + x] : nullptr;
+            if (!cell) {
+                cell = std::make_shared<Cell>();
+                cell->gridX = x;
+                cell->gridY = y;
+            }
+            rows[y].push_back(std::move(cell));
+        }
+        for (unsigned x = oldX; x < nx; ++x) {
+            auto cell = std::make_shared<Cell>();
+            cell->gridX = x;
+            cell->gridY = y;
+            rows[y].push_back(std::move(cell));
+        }
+    }
+
+    setSize(nx, ny);
+    std::unordered_set<const Cell*> dropped;
+    for (auto& row : rows) {
+        for (auto& cell : row) {
+            if (outside(cell->gridX, cell->gridY)) {
+                dropped.insert(cell.get());
+                cell->grid = nullptr;
+            } else {
+                setCell(cell);
+            }
+        }
+    }
+
+    // Flow links and teleports into dropped cells would dangle; the flow graph is rebuilt anyway.
+    const auto isDropped = [&](const Cell* c) { return dropped.count(c) > 0; };
+    for (auto& cell : cells) {
+        if (isDropped(cell->teleport))
+            cell->teleport = nullptr;
+        std::erase_if(cell->next, isDropped);
+        std::erase_if(cell->nextStraight, isDropped);
+        std::erase_if(cell->nextDiagonal, isDropped);
+        std::erase_if(cell->previous, isDropped);
+        std::erase_if(cell->roots, isDropped);
+    }
+    std::erase_if(roots, isDropped);
+    for (auto& g : gems) {
+        if (isDropped(g->from))
+            g->from = nullptr;
+        if (isDropped(g->clipTo))
+            g->clipTo = nullptr;
+    }
+    isPathValid = false;
+}
+
+void Grid::addElement(GridElement& element) {
+    element.grid = this;
+    elements.push_back(&element);
+}
+
+void Grid::removeElement(GridElement& element) {
+    auto it = std::find(elements.begin(), elements.end(), &element);
+    if (it != elements.end())
+        elements.erase(it);
+    element.grid = nullptr;
+}
+
+void Grid::lockCell(Cell& cell) {
+    if (!cell.isOpen)
+        return;
+    cell.isOpen = false;
+    flagPaths();
+}
+
+void Grid::unlockCell(Cell& cell) {
+    if (cell.isOpen)
+        return;
+    cell.isOpen = true;
+    flagPaths();
+}
+
+// --- gems --------------------------------------------------------------------------------------
+
+void Grid::addGem(std::shared_ptr<Gem> gem) {
+    if (!gem)
+        throw std::logic_error("addGem: no gem");
+    const std::string where = StringUtils::numberToText(gem->x) + "," + StringUtils::numberToText(gem->y);
+    Cell* cell = nullptr;
+    if (std::floor(gem->x) == gem->x && std::floor(gem->y) == gem->y && gem->x >= 0 && gem->y >= 0 && gem->x < cellsX &&
+        gem->y < cellsY)
+        cell = getCell(static_cast<int>(gem->x), static_cast<int>(gem->y));
+    if (cell == nullptr)
+        throw std::logic_error("addGem: cant add gem " + where + " outside the board");
+    if (!cell->canReceiveGem()) {
+        throw std::logic_error("addGem: cant add gem " + where + " state:" + (cell->isEnabled ? "true" : "false") +
+                               "," + (cell->isOpen ? "true" : "false") + "," +
+                               (cell->gem ? cell->gem->toString() : std::string("null")));
+    }
+    addGemToCell(std::move(gem), *cell);
+}
+
+void Grid::addGemToCell(std::shared_ptr<Gem> gem, Cell& cell) {
+    if (!gem || !gem->type)
+        throw std::logic_error("addGemToCell: a gem needs a type");
+    gem->cell = &cell;
+    cell.gem = gem;
+    gems.push_back(gem);
+    const Type& type = *gem->type;
+    gemsByType[std::type_index(typeid(type))].push_back(gem);
+    if (type.match != ALL_KEY)
+        gemsByMatch[type.match].push_back(gem);
+    gemsByMatch[ALL_KEY].push_back(gem);
+    if (!gem->canMove)
+        lockCell(cell);
+    addElement(*gem);
+}
+
+void Grid::eraseFrom(GemList& list, const Gem* gem) {
+    auto it = std::find_if(list.begin(), list.end(), [gem](const auto& g) { return g.get() == gem; });
+    if (it != list.end())
+        list.erase(it);
+}
+
+void Grid::removeGem(Gem& gem) {
+    auto it = std::find_if(gems.begin(), gems.end(), [&](const auto& g) { return g.get() == &gem; });
+    if (it == gems.end())
+        throw std::logic_error("remove: cant remove" + StringUtils::numberToText(gem.x) + "," +
+                               StringUtils::numberToText(gem.y));
+    const std::shared_ptr<Gem> keep = *it; // the lists below may hold the last other owners
+    gems.erase(it);
+    if (gem.type) {
+        auto byType = gemsByType.find(std::type_index(typeid(*gem.type)));
+        if (byType != gemsByType.end())
+            eraseFrom(byType->second, &gem);
+        auto byMatch = gemsByMatch.find(gem.type->match);
+        if (byMatch != gemsByMatch.end() && gem.type->match != ALL_KEY)
+            eraseFrom(byMatch->second, &gem);
+    }
+    eraseFrom(gemsByMatch[ALL_KEY], &gem);
+    if (!gem.canMove && gem.cell)
+        unlockCell(*gem.cell);
+    if (gem.isMoving && gem.from) {
+        gem.from->leaving = nullptr;
+        gem.from = nullptr;
+    }
+    if (gem.cell) {
+        if (gem.cell->gem.get() == &gem)
+            gem.cell->gem.reset();
+        gem.cell = nullptr;
+    }
+    removeElement(gem);
+}
+
+Gem* Grid::getGem(int x, int y) const {
+    const Cell* cell = getCell(x, y);
+    return cell ? cell->gem.get() : nullptr;
+}
+
+// --- walls, teleporters, hidden shapes ---------------------------------------------------------
+
+Cell& Grid::cellAt(unsigned x, unsigned y, std::string_view op) const {
+    Cell* cell = getCell(static_cast<int>(x), static_cast<int>(y));
+    if (cell == nullptr)
+        throw std::logic_error(std::string(op) + ": no cell at " + std::to_string(x) + "," + std::to_string(y));
+    return *cell;
+}
+
+void Grid::addTeleporter(std::shared_ptr<Teleporter> t) {
+    Cell& from = cellAt(t->fx, t->fy, "addTeleporter");
+    Cell& to = cellAt(t->tx, t->ty, "addTeleporter");
+    t->from = &from;
+    t->to = &to;
+    from.teleport = &to;
+    teleporters.push_back(t);
+    flagPaths();
+    addElement(*t);
+}
+
+void Grid::removeTeleporter(Teleporter& t) {
+    auto it = std::find_if(teleporters.begin(), teleporters.end(), [&](const auto& e) { return e.get() == &t; });
+    if (it == teleporters.end())
+        return;
+    const std::shared_ptr<Teleporter> keep = *it;
+    if (t.from && t.from->teleport == t.to)
+        t.from->teleport = nullptr;
+    t.from = nullptr;
+    t.to = nullptr;
+    teleporters.erase(it);
+    flagPaths();
+    removeElement(t);
+}
+
+// The sides of `from` and `to` a wall between them lies on.
+static bool wallSides(const Wall& w, std::string_view& fromSide, std::string_view& toSide) {
+    const int ddx = static_cast<int>(w.tx) - static_cast<int>(w.fx);
+    const int ddy = static_cast<int>(w.ty) - static_cast<int>(w.fy);
+    if (ddx == 0 && ddy == 1)
+        fromSide = Cell::WALLS_SOUTH, toSide = Cell::WALLS_NORTH;
+    else if (ddx == 0 && ddy == -1)
+        fromSide = Cell::WALLS_NORTH, toSide = Cell::WALLS_SOUTH;
+    else if (ddx == 1 && ddy == 0)
+        fromSide = Cell::WALLS_EAST, toSide = Cell::WALLS_WEST;
+    else if (ddx == -1 && ddy == 0)
+        fromSide = Cell::WALLS_WEST, toSide = Cell::WALLS_EAST;
+    else
+        return false;
+    return true;
+}
+
+void Grid::addWall(std::shared_ptr<Wall> w) {
+    Cell& from = cellAt(w->fx, w->fy, "addWall");
+    Cell& to = cellAt(w->tx, w->ty, "addWall");
+    std::string_view fromSide, toSide;
+    if (!wallSides(*w, fromSide, toSide))
+        throw std::logic_error("addWall: the cells of " + w->toJSON().dump() + " are not neighbours");
+    w->from = &from;
+    w->to = &to;
+    from.setWall(fromSide, w.get());
+    to.setWall(toSide, w.get());
+    walls.push_back(w);
+    flagPaths();
+    addElement(*w);
+}
+
+void Grid::removeWall(Wall& w) {
+    auto it = std::find_if(walls.begin(), walls.end(), [&](const auto& e) { return e.get() == &w; });
+    if (it == walls.end())
+        return;
+    const std::shared_ptr<Wall> keep = *it;
+    walls.erase(it);
+    std::string_view fromSide, toSide;
+    if (wallSides(w, fromSide, toSide)) {
+        if (w.from && w.from->wall(fromSide) == &w)
+            w.from->setWall(fromSide, nullptr);
+        if (w.to && w.to->wall(toSide) == &w)
+            w.to->setWall(toSide, nullptr);
+    }
+    w.from = nullptr;
+    w.to = nullptr;
+    flagPaths();
+    removeElement(w);
+}
+
+Teleporter* Grid::getTeleporter(unsigned fx, unsigned fy, unsigned tx, unsigned ty) const {
+    for (const auto& t : teleporters)
+        if (t->fx == fx && t->fy == fy && t->tx == tx && t->ty == ty)
+            return t.get();
+    return nullptr;
+}
+
+Wall* Grid::getWall(unsigned fx, unsigned fy, unsigned tx, unsigned ty) const {
+    for (const auto& w : walls)
+        if (w->fx == fx && w->fy == fy && w->tx == tx && w->ty == ty)
+            return w.get();
+    return nullptr;
+}
+
+void Grid::addHidden(std::shared_ptr<Hidden> shape) {
+    hidden.push_back(shape);
+    shape->place(*this);
+    addElement(*shape);
+}
+
+void Grid::removeHidden(Hidden& shape) {
+    auto it = std::find_if(hidden.begin(), hidden.end(), [&](const auto& e) { return e.get() == &shape; });
+    if (it == hidden.end())
+        return;
+    const std::shared_ptr<Hidden> keep = *it;
+    shape.remove();
+    hidden.erase(it);
+    removeElement(shape);
+}
+
+// --- queries -----------------------------------------------------------------------------------
+
+bool Grid::isInViewport(const Cell* cell) const {
+    return cell != nullptr && viewport.contains(static_cast<int>(cell->gridX), static_cast<int>(cell->gridY));
+}
+
+Cell* Grid::centralCell() const {
+    return getCell(viewport.x + viewport.width / 2, viewport.y + viewport.height / 2);
+}
+
+Grid::CellList Grid::getCells(const GridRect& rect) const {
+    CellList out;
+    out.reserve(static_cast<std::size_t>(std::max(rect.width, 0)) * static_cast<std::size_t>(std::max(rect.height, 0)));
+    for (int y = rect.y; y < rect.bottom(); ++y)
+        for (int x = rect.x; x < rect.right(); ++x)
+            out.push_back(getCell(x, y));
+    return out;
+}
+
+Grid::CellList& Grid::getNeighboursOf(const Cell& cell, CellList& out, bool diagonals, bool wholeGrid) const {
+    static constexpr int straight[4][2] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
+    static constexpr int around[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    out.clear();
+    const int x = static_cast<int>(cell.gridX);
+    const int y = static_cast<int>(cell.gridY);
+    const auto visit = [&](const int(&d)[2]) {
+        if (Cell* c = getCellDynamic(x + d[0], y + d[1], wholeGrid))
+            out.push_back(c);
+    };
+    if (diagonals)
+        for (const auto& d : around)
+            visit(d);
+    else
+        for (const auto& d : straight)
+            visit(d);
+    return out;
+}
+
+Grid::CellList Grid::getNeighboursOf(const Cell& cell, bool diagonals, bool wholeGrid) const {
+    CellList out;
+    getNeighboursOf(cell, out, diagonals, wholeGrid);
+    return out;
+}
+
+Grid::CellList& Grid::getCellsInRadius(int x, int y, double radius, CellList& out, bool wholeGrid) const {
+    out.clear();
+    const int r = static_cast<int>(std::floor(radius));
+    const double limit = radius * radius;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx)
+            if (dx * dx + dy * dy <= limit)
+                if (Cell* c = getCellDynamic(x + dx, y + dy, wholeGrid))
+                    out.push_back(c);
+    return out;
+}
+
+Grid::CellList Grid::getCellsInRadius(int x, int y, double radius, bool wholeGrid) const {
+    CellList out;
+    getCellsInRadius(x, y, radius, out, wholeGrid);
+    return out;
+}
+
+static bool inRect(const Gem& gem, const GridRect* rect) {
+    return rect == nullptr || (gem.cell != nullptr &&
+                               rect->contains(static_cast<int>(gem.cell->gridX), static_cast<int>(gem.cell->gridY)));
+}
+
+Grid::GemList& Grid::getGemsByType(std::type_index typeClass, std::string_view match, const GridRect* rect,
+                                   GemList& out) const {
+    out.clear();
+    auto it = gemsByType.find(typeClass);
+    if (it == gemsByType.end())
+        return out;
+    for (const auto& gem : it->second)
+        if (gem->isAlive && (match == ALL_KEY || gem->type->match == match) && inRect(*gem, rect))
+            out.push_back(gem);
+    return out;
+}
+
+Grid::GemList& Grid::getGemsByTypeMatch(std::string_view match, const GridRect* rect, GemList& out) const {
+    out.clear();
+    auto it = gemsByMatch.find(std::string(match));
+    if (it == gemsByMatch.end())
+        return out;
+    for (const auto& gem : it->second)
+        if (gem->isAlive && inRect(*gem, rect))
+            out.push_back(gem);
+    return out;
+}
+
+Grid::GemList& Grid::getGemsOrUnderlyingByTypeMatch(TypeTest isOfClass, std::string_view match,
+                                                    std::string_view variant, const GridRect* rect,
+                                                    GemList& out) const {
+    out.clear();
+    const auto fits = [&](const Type& type) {
+        return isOfClass(type) && (match.empty() || match == ALL_KEY || match == type.match) &&
+               (variant.empty() || variant == match || variant == type.variant);
+    };
+    for (const auto& gem : gems) {
+        if (!gem->isAlive || !inRect(*gem, rect))
+            continue;
+        // The gem itself, or failing that the gems of its respawn chain (a wrapper's inner gem).
+        for (const Gem* g = gem.get(); g != nullptr; g = g->respawn ? g->respawn->gem.get() : nullptr) {
+            if (g->type && fits(*g->type)) {
+                out.push_back(gem);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+bool Grid::CellDistanceOrder::operator()(const Cell* a, const Cell* b) const {
+    const auto d2 = [this](const Cell* c) {
+        const double ddx = c->gridX - x;
+        const double ddy = c->gridY - y;
+        return ddx * ddx + ddy * ddy;
+    };
+    return d2(a) < d2(b);
+}
+
+Value Grid::toJSON() const {
+    Value out = Value::object();
+    out["size"] = Value::array({cellsX, cellsY});
+    Value list = Value::array();
+    for (const auto& cell : cells)
+        list.push_back(cell ? cell->toJSON() : Value());
+    out["cells"] = std::move(list);
+    const auto writeAll = [&](const char* key, const auto& elements) {
+        if (elements.empty())
+            return;
+        Value items = Value::array();
+        for (const auto& e : elements)
+            items.push_back(e->toJSON());
+        out[key] = std::move(items);
+    };
+    writeAll("teleporters", teleporters);
+    writeAll("walls", walls);
+    writeAll("hidden", hidden);
+    return out;
+}
+
+} // namespace match3

@@ -1,0 +1,15 @@
+#include "match3/model/game/moves/MoveTap.h"
+
+#include "match3/model/game/gems/Gem.h"
+
+namespace match3 {
+
+MoveTap::MoveTap(std::uint32_t priority, Gem& t) : Move(priority), target(owned(&t)) {
+    gems.push_back(target);
+}
+
+bool MoveTap::isInRestricted(const std::vector<Cell*>& cells) const {
+    return cells.size() == 1 && target->cell != nullptr && cells.front() == target->cell;
+}
+
+} // namespace match3
