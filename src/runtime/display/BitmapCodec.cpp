@@ -1,0 +1,65 @@
+#include "runtime/display/BitmapCodec.h"
+
+#include "runtime/display/FormatError.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace rt {
+
+BitmapData BitmapCodec::decode(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) throw FormatError("BitmapCodec.decode: no data");
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) throw FormatError("BitmapCodec.decode: data too large");
+    int w = 0, h = 0, channels = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4), stbi_image_free);
+    if (!pixels) {
+        const char* why = stbi_failure_reason();
+        throw FormatError(std::string("BitmapCodec.decode: ") + (why ? why : "unreadable image"));
+    }
+    BitmapData out;
+    out.width = static_cast<std::uint32_t>(w);
+    out.height = static_cast<std::uint32_t>(h);
+    out.rgba.assign(pixels.get(), pixels.get() + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    return out;
+}
+
+bool BitmapCodec::isWellFormed(const BitmapData& bitmap) {
+    return bitmap.rgba.size() == std::size_t{bitmap.width} * bitmap.height * 4;
+}
+
+std::vector<std::uint8_t> BitmapCodec::encodePng(const BitmapData& bitmap) {
+    if (bitmap.width == 0 || bitmap.height == 0) throw std::logic_error("BitmapCodec.encodePng: the bitmap is empty");
+    if (!isWellFormed(bitmap)) throw std::logic_error("BitmapCodec.encodePng: the pixels do not match the size");
+    if (bitmap.width > INT_MAX / 4 || bitmap.height > INT_MAX)
+        throw std::logic_error("BitmapCodec.encodePng: the bitmap is too large");
+    std::vector<std::uint8_t> out;
+    auto append = [](void* context, void* data, int size) {
+        auto* sink = static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* b = static_cast<const std::uint8_t*>(data);
+        sink->insert(sink->end(), b, b + size);
+    };
+    const int w = static_cast<int>(bitmap.width), h = static_cast<int>(bitmap.height);
+    if (!stbi_write_png_to_func(append, &out, w, h, 4, bitmap.rgba.data(), w * 4))
+        throw std::runtime_error("BitmapCodec.encodePng: encoding failed");
+    return out;
+}
+
+BitmapData BitmapCodec::filled(std::uint32_t width, std::uint32_t height, std::uint32_t rgb, std::uint8_t alpha) {
+    BitmapData out;
+    out.width = width;
+    out.height = height;
+    out.rgba.resize(std::size_t{width} * height * 4);
+    const std::uint8_t px[4] = {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                                static_cast<std::uint8_t>(rgb), alpha};
+    for (std::size_t i = 0; i < out.rgba.size(); i += 4) std::memcpy(&out.rgba[i], px, 4);
+    return out;
+}
+
+} // namespace rt

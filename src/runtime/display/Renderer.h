@@ -1,0 +1,110 @@
+// What the display list draws through: textures with asynchronous uploads, frames on one target at
+// a time (the window, a texture or a bitmap read back), batches of triangles, scissor rectangles
+// and stencil masks. The display list batches and transforms on the CPU; a renderer only draws.
+#pragma once
+
+#include "runtime/display/BlendMode.h"
+#include "runtime/display/Rectangle.h"
+#include "runtime/display/TextureSmoothing.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace rt {
+
+struct BitmapData;
+
+// 0 is no texture.
+using TextureHandle = std::uint32_t;
+
+struct TextureLayout {
+    int width = 0; // pixels
+    int height = 0;
+    std::string format = "bgra";
+    bool mipMapping = false;
+    bool repeat = false;
+    // The texture holds premultiplied colours; uploads of straight-alpha bitmaps are multiplied
+    // by the renderer.
+    bool premultipliedAlpha = true;
+    bool optimizeForRenderToTexture = false;
+    bool renderTarget = false;
+};
+
+// A vertex in projection space (display points), with its colour already multiplied by the
+// object's alpha, and premultiplied when the batch is.
+struct DrawVertex {
+    float x, y;
+    float u, v;
+    std::uint8_t r, g, b, a;
+};
+
+struct DrawBatch {
+    const DrawVertex* vertices = nullptr;
+    std::size_t numVertices = 0;
+    const std::uint16_t* indices = nullptr; // triangles
+    std::size_t numIndices = 0;
+    TextureHandle texture = 0;
+    TextureSmoothing smoothing = TextureSmoothing::bilinear;
+    bool repeat = false;
+    bool premultipliedAlpha = true;
+    BlendMode blendMode = BlendMode::normal; // never inherit
+};
+
+struct RenderTarget {
+    enum class Kind { screen, texture, bitmap };
+    Kind kind = Kind::screen;
+    TextureHandle texture = 0; // for Kind::texture
+    // The window's size for the screen, the buffer's size otherwise, in pixels.
+    int width = 0;
+    int height = 0;
+    // Screen only: where the projection is drawn in the window, in pixels.
+    Rectangle viewPort;
+    // The area of display space that fills the viewport or the buffer.
+    Rectangle projection;
+    bool clear = true;
+    // 0xRRGGBB with straight alpha; the buffer is cleared to it premultiplied by clearAlpha.
+    std::uint32_t clearColor = 0;
+    double clearAlpha = 1;
+};
+
+class Renderer : public std::enable_shared_from_this<Renderer> {
+public:
+    enum class MaskStep { push, pop };
+
+    virtual ~Renderer() = default;
+
+    // The renderer new textures go to when none is named; the current scene sets it.
+    static std::shared_ptr<Renderer> current();
+    static void setCurrent(const std::shared_ptr<Renderer>& renderer);
+
+    virtual TextureHandle createTexture(const TextureLayout& layout) = 0;
+    // Copies the pixels during the call; calls done later from the loop, never inside the call.
+    virtual void uploadTexture(TextureHandle texture, const BitmapData& bitmap, std::function<void()> done) = 0;
+    virtual void destroyTexture(TextureHandle texture) = 0;
+
+    virtual void beginFrame(const RenderTarget& target) = 0;
+    virtual void drawBatch(const DrawBatch& batch) = 0;
+    // Later draws are clipped to the rectangle (projection space), already cut to the enclosing one.
+    virtual void pushScissor(const Rectangle& rect) = 0;
+    virtual void popScissor() = 0;
+    // The draws between beginMask and endMask shape a stencil mask instead of colouring pixels:
+    // on push they add the mask, which then limits every later draw (or keeps them off it when
+    // inverted); on pop the same shape is drawn again to take the mask away.
+    virtual void beginMask(MaskStep step, bool inverted) = 0;
+    virtual void endMask() = 0;
+    // Bitmap targets: the pixels drawn so far (straight alpha), making out the target's size.
+    virtual void readPixels(BitmapData& out) = 0;
+    // Presents the window's frame, or finishes drawing into the target.
+    virtual void endFrame() = 0;
+
+    // Pixels per window pixel of the back buffer (above 1 on high-density screens).
+    virtual double contentScaleFactor() const { return 1; }
+
+    // Set by the scene; the renderer calls it when the GPU context is lost.
+    std::function<void()> onContextLost;
+};
+
+} // namespace rt

@@ -1,0 +1,161 @@
+#include "DisplayTestSupport.h"
+#include "runtime/display/FormatError.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/SubTexture.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+using rt::BitmapCodec;
+using rt::Image;
+using rt::Texture;
+
+class Textures : public display_test::SceneTest {};
+
+TEST_F(Textures, UploadsCompleteLaterThroughTheLoop) {
+    std::vector<std::shared_ptr<Texture>> ready;
+    rt::TextureOptions options;
+    options.scale = 2;
+    auto t = Texture::fromBitmapData(BitmapCodec::filled(200, 100), options,
+                                     [&](const std::shared_ptr<Texture>& done) { ready.push_back(done); });
+    EXPECT_DOUBLE_EQ(t->width(), 100);
+    EXPECT_DOUBLE_EQ(t->nativeHeight(), 100);
+    EXPECT_FALSE(t->isReady());
+    EXPECT_TRUE(ready.empty()); // never inside the call
+    EXPECT_EQ(renderer->uploadsPending(), 1u);
+    loop.flush();
+    ASSERT_EQ(ready.size(), 1u);
+    EXPECT_EQ(ready[0], t);
+    EXPECT_TRUE(t->isReady());
+
+    // A later upload supersedes a pending one; a disposal cancels the notice.
+    int first = 0, second = 0;
+    t->upload(BitmapCodec::filled(200, 100), [&](const auto&) { ++first; });
+    t->upload(BitmapCodec::filled(200, 100), [&](const auto&) { ++second; });
+    loop.flush();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    auto gone = Texture::fromBitmapData(BitmapCodec::filled(4, 4), {}, [&](const auto&) { ++first; });
+    gone->dispose();
+    loop.flush();
+    EXPECT_EQ(first, 0);
+    EXPECT_FALSE(gone->isReady());
+
+    EXPECT_THROW(t->upload(BitmapCodec::filled(10, 10)), std::logic_error); // another size
+    rt::BitmapData broken;
+    broken.width = broken.height = 4;
+    EXPECT_THROW(Texture::fromBitmapData(broken), std::logic_error); // no pixels behind the size
+}
+
+TEST_F(Textures, FromEncodedImageAndBrokenBytes) {
+    auto bitmap = BitmapCodec::filled(3, 2, 0x336699, 200);
+    bitmap.rgba[0] = 255;
+    const std::vector<std::uint8_t> png = BitmapCodec::encodePng(bitmap);
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(std::vector<std::uint8_t>(png.begin(), png.begin() + 4),
+              (std::vector<std::uint8_t>{0x89, 'P', 'N', 'G'}));
+    const rt::BitmapData decoded = BitmapCodec::decode(png);
+    EXPECT_EQ(decoded.width, 3u);
+    EXPECT_EQ(decoded.height, 2u);
+    EXPECT_EQ(decoded.rgba, bitmap.rgba);
+
+    auto t = Texture::fromEncodedImage(png);
+    EXPECT_DOUBLE_EQ(t->width(), 3);
+    const std::vector<std::uint8_t> junk = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
+    EXPECT_THROW(Texture::fromEncodedImage(junk), rt::FormatError);
+    EXPECT_THROW(BitmapCodec::decode({}), rt::FormatError);
+    const std::vector<std::uint8_t> cut(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
+    EXPECT_THROW(BitmapCodec::decode(cut), rt::FormatError);
+}
+
+TEST_F(Textures, WithoutARendererTexturesCannotBeMade) {
+    scene.dispose();
+    rt::Renderer::setCurrent(nullptr);
+    EXPECT_THROW(Texture::fromBitmapData(BitmapCodec::filled(2, 2)), std::logic_error);
+}
+
+TEST_F(Textures, DisposingAShownTextureStopsDrawingIt) {
+    auto shown = texture(16, 16);
+    auto kept = texture(16, 16);
+    auto a = stage.addChild(std::make_shared<Image>(shown));
+    auto b = stage.addChild(std::make_shared<Image>(kept));
+    std::weak_ptr<Texture> weak = shown;
+    shown->dispose();
+    shown.reset();
+    EXPECT_FALSE(weak.expired()); // the image still holds it
+    EXPECT_TRUE(a->texture()->isDisposed());
+    EXPECT_DOUBLE_EQ(a->width(), 16);
+    scene.render();
+    ASSERT_EQ(renderer->lastFrame().draws.size(), 1u);
+    EXPECT_EQ(renderer->lastFrame().draws[0].texture, kept->handle());
+    EXPECT_EQ(renderer->liveTextures(), 1u);
+    // Giving the image a new texture shows it again; the disposed one is let go.
+    a->setTexture(kept);
+    EXPECT_TRUE(weak.expired());
+    scene.render();
+    EXPECT_EQ(renderer->lastFrame().draws.size(), 1u);
+    EXPECT_EQ(renderer->lastFrame().draws[0].numVertices, 8u);
+}
+
+TEST_F(Textures, RegionsMapTextureCoordinatesAndTrimFrames) {
+    renderer->setRecordVertices(true);
+    auto atlas = texture(200, 100);
+    struct Case {
+        const char* what;
+        rt::Rectangle region;
+        std::optional<rt::Rectangle> frame;
+        bool rotated;
+        double width, height;         // the image's size
+        float x0, y0, x1, y1;         // top-left and bottom-right vertex positions
+        float u0, v0, uRight, vRight; // uv of the top-left vertex and of the top-right one
+    };
+    const std::vector<Case> cases = {
+        {"plain region", {50, 0, 50, 100}, std::nullopt, false, 50, 100, 0, 0, 50, 100, 0.25f, 0, 0.5f, 0},
+        // Stored turned a quarter clockwise: the image is 50 wide and 100 high, and its top edge
+        // runs down the region's right side.
+        {"rotated region", {0, 0, 100, 50}, std::nullopt, true, 50, 100, 0, 0, 50, 100, 0.5f, 0, 0.5f, 0.5f},
+        {"trimmed region",
+         {100, 50, 40, 40},
+         rt::Rectangle{-10, -5, 60, 50},
+         false,
+         60,
+         50,
+         10,
+         5,
+         50,
+         45,
+         0.5f,
+         0.5f,
+         0.7f,
+         0.5f},
+    };
+    for (const Case& c : cases) {
+        auto region = Texture::fromTexture(atlas, c.region, c.frame, c.rotated);
+        auto image = std::make_shared<Image>(region);
+        EXPECT_DOUBLE_EQ(image->width(), c.width) << c.what;
+        EXPECT_DOUBLE_EQ(image->height(), c.height) << c.what;
+        stage.removeChildren();
+        stage.addChild(image);
+        scene.render();
+        ASSERT_EQ(renderer->lastFrame().draws.size(), 1u) << c.what;
+        const auto& v = renderer->lastFrame().draws[0].vertices;
+        ASSERT_EQ(v.size(), 4u);
+        EXPECT_FLOAT_EQ(v[0].x, c.x0) << c.what;
+        EXPECT_FLOAT_EQ(v[0].y, c.y0) << c.what;
+        EXPECT_FLOAT_EQ(v[3].x, c.x1) << c.what;
+        EXPECT_FLOAT_EQ(v[3].y, c.y1) << c.what;
+        EXPECT_NEAR(v[0].u, c.u0, 1e-6) << c.what;
+        EXPECT_NEAR(v[0].v, c.v0, 1e-6) << c.what;
+        EXPECT_NEAR(v[1].u, c.uRight, 1e-6) << c.what;
+        EXPECT_NEAR(v[1].v, c.vRight, 1e-6) << c.what;
+        EXPECT_EQ(renderer->lastFrame().draws[0].texture, atlas->handle()) << c.what;
+    }
+    // A region of a region maps through both.
+    auto half = Texture::fromTexture(atlas, rt::Rectangle{100, 0, 100, 100});
+    auto quarter = Texture::fromTexture(half, rt::Rectangle{50, 50, 50, 50});
+    const rt::Point uv = quarter->uvMatrix().transform(0, 0);
+    EXPECT_DOUBLE_EQ(uv.x, 0.75);
+    EXPECT_DOUBLE_EQ(uv.y, 0.5);
+}
