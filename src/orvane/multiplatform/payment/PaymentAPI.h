@@ -1,0 +1,11 @@
+// The store payment service of the facade's `payment` slot.
+// So far the slot's plain default with no operations; the service's own operations join it here.
+#pragma once
+
+#include "orvane/multiplatform/ExternalBaseAPI.h"
+
+namespace orvane {
+
+class PaymentAPI : public ExternalBaseAPI {};
+
+} // namespace orvane
