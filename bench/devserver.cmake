@@ -1,0 +1,3 @@
+if(TARGET devserver_lib)
+  orvane_bench(bench_devserver FILES ${CMAKE_CURRENT_LIST_DIR}/DevserverBench.cpp DEPS devserver_lib)
+endif()

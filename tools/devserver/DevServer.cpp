@@ -1,0 +1,139 @@
+#include "devserver/DevServer.h"
+
+#include "devserver/ContentStore.h"
+#include "devserver/Database.h"
+#include "devserver/Envelope.h"
+#include "devserver/Payments.h"
+#include "devserver/RestApi.h"
+#include "devserver/SignatureVerifier.h"
+#include "devserver/StaticFiles.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <sys/socket.h>
+
+namespace devserver {
+
+namespace {
+
+// The library listens with a backlog of 5, which drops connections when many clients arrive at once.
+class Listener : public httplib::Server {
+public:
+    void widenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
+} // namespace
+
+struct DevServer::Parts {
+    explicit Parts(const Settings& s)
+        : db(s.dbPath), payments(db, s, s.contentDir), rest(db, s, payments), config(s.contentDir / "config"),
+          assets(s.assetsDir) {}
+
+    Database db;
+    Payments payments;
+    RestApi rest;
+    StaticFiles config;
+    StaticFiles assets;
+    Listener http;
+};
+
+namespace {
+
+bool isLoopback(const std::string& address) {
+    return address == "127.0.0.1" || address == "::1" || address.rfind("127.", 0) == 0 || address == "::ffff:127.0.0.1";
+}
+
+void serveFiles(httplib::Server& http, const std::string& prefix, const StaticFiles& files) {
+    http.Get(prefix + "(.+)", [&files](const httplib::Request& req, httplib::Response& res) {
+        const auto file = files.get(req.matches[1].str());
+        if (!file) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(file->body, file->contentType.c_str());
+    });
+}
+
+} // namespace
+
+DevServer::DevServer(Settings settings) : settings_(std::move(settings)) {
+    // Broken keys or a missing content folder stop the start before any file is made.
+    SignatureVerifier{settings_.storePublicKeyPem};
+    SignatureVerifier{settings_.verifPublicKeyPem};
+    if (!std::filesystem::is_directory(settings_.contentDir))
+        throw std::runtime_error("content: " + settings_.contentDir.string() + " is not a folder");
+    parts_ = std::make_unique<Parts>(settings_);
+    ContentStore(parts_->db).importFolder(settings_.contentDir);
+
+    httplib::Server& http = parts_->http;
+    const int threads = settings_.threads;
+    http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
+    http.set_payload_max_length(settings_.maxBodyBytes);
+    http.set_keep_alive_timeout(2);
+    http.set_tcp_nodelay(true);
+
+    RestApi& rest = parts_->rest;
+    http.Post("/rest(/.*)", [&rest](const httplib::Request& req, httplib::Response& res) {
+        const std::size_t q = req.target.find('?');
+        const std::string query = q == std::string::npos ? std::string() : req.target.substr(q + 1);
+        RestApi::Reply reply = rest.handle(req.matches[1].str(), req.body, query);
+        res.status = reply.status;
+        res.set_content(std::move(reply.body), reply.contentType.c_str());
+    });
+    if (settings_.testMode) {
+        http.Post("/_test(/.*)", [&rest](const httplib::Request& req, httplib::Response& res) {
+            if (!isLoopback(req.remote_addr)) {
+                res.status = 404;
+                return;
+            }
+            RestApi::Reply reply = rest.handleTest(req.matches[1].str(), req.body);
+            res.status = reply.status;
+            res.set_content(std::move(reply.body), reply.contentType.c_str());
+        });
+    }
+    serveFiles(http, "/config/", parts_->config);
+    serveFiles(http, "/assets/", parts_->assets);
+
+    // An over-long body is refused before it is read; the client still gets an envelope.
+    http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (res.status == 413) {
+            res.status = 200;
+            res.set_content(Envelope::encode(Envelope::error("request.tooLarge"), false), "application/json");
+        }
+    });
+}
+
+DevServer::~DevServer() {
+    stop();
+}
+
+int DevServer::start() {
+    Listener& http = parts_->http;
+    if (settings_.port == 0) {
+        port_ = http.bind_to_any_port("127.0.0.1");
+        if (port_ < 0)
+            throw std::runtime_error("devserver: cannot bind a port on 127.0.0.1");
+    } else {
+        if (!http.bind_to_port("127.0.0.1", settings_.port))
+            throw std::runtime_error("devserver: cannot bind 127.0.0.1:" + std::to_string(settings_.port));
+        port_ = settings_.port;
+    }
+    http.widenBacklog();
+    thread_ = std::thread([&http] { http.listen_after_bind(); });
+    // stop() only reaches a server that has begun to listen.
+    while (!http.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return port_;
+}
+
+void DevServer::stop() {
+    if (!parts_)
+        return;
+    parts_->http.stop();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+} // namespace devserver

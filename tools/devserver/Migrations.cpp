@@ -1,0 +1,114 @@
+#include "devserver/Migrations.h"
+
+namespace devserver {
+
+const std::vector<std::string_view>& Migrations::steps() {
+    static const std::vector<std::string_view> list = {
+        R"sql(
+CREATE TABLE members (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    pseudo TEXT NOT NULL,
+    premium INTEGER NOT NULL DEFAULT 0,
+    rights INTEGER NOT NULL DEFAULT 0,
+    source TEXT,
+    is_payer INTEGER NOT NULL DEFAULT 0,
+    country TEXT NOT NULL DEFAULT 'US',
+    registration_time INTEGER NOT NULL,
+    language TEXT,
+    messages_allowed INTEGER NOT NULL DEFAULT 0,
+    data TEXT NOT NULL DEFAULT '{}'
+);
+CREATE TABLE member_codes (
+    code_hash TEXT PRIMARY KEY,
+    member_id INTEGER NOT NULL REFERENCES members(id)
+);
+CREATE TABLE identities (
+    service TEXT NOT NULL,
+    login TEXT NOT NULL,
+    member_id INTEGER NOT NULL REFERENCES members(id),
+    PRIMARY KEY (service, login)
+);
+CREATE INDEX identities_member ON identities(member_id, service);
+CREATE TABLE sessions (
+    sid_hash TEXT PRIMARY KEY,
+    member_id INTEGER REFERENCES members(id),
+    editor INTEGER NOT NULL DEFAULT 0,
+    last_seen INTEGER NOT NULL
+);
+CREATE INDEX sessions_last_seen ON sessions(last_seen);
+CREATE TABLE replies (
+    sid_hash TEXT NOT NULL,
+    qid INTEGER NOT NULL,
+    envelope TEXT NOT NULL,
+    PRIMARY KEY (sid_hash, qid)
+);
+CREATE TABLE actions (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    member_id INTEGER NOT NULL REFERENCES members(id),
+    fingerprint TEXT NOT NULL,
+    name TEXT NOT NULL,
+    date REAL NOT NULL,
+    body TEXT NOT NULL,
+    stored_at INTEGER NOT NULL,
+    UNIQUE (member_id, fingerprint)
+);
+CREATE TABLE boosters (
+    member_id INTEGER NOT NULL REFERENCES members(id),
+    type TEXT NOT NULL,
+    quantity INTEGER NOT NULL,
+    PRIMARY KEY (member_id, type)
+);
+CREATE TABLE level_runs (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    member_id INTEGER NOT NULL REFERENCES members(id),
+    level TEXT NOT NULL,
+    state INTEGER NOT NULL
+);
+CREATE INDEX level_runs_member ON level_runs(member_id, level, state);
+CREATE TABLE messages (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    member_id INTEGER NOT NULL REFERENCES members(id),
+    type TEXT NOT NULL,
+    data TEXT NOT NULL,
+    sent_sid TEXT,
+    sent_qid INTEGER,
+    created_at INTEGER NOT NULL
+);
+CREATE INDEX messages_member ON messages(member_id, id);
+CREATE TABLE content (
+    key TEXT NOT NULL,
+    version INTEGER NOT NULL,
+    data TEXT NOT NULL,
+    live INTEGER NOT NULL DEFAULT 0,
+    saved_at INTEGER NOT NULL,
+    PRIMARY KEY (key, version)
+);
+CREATE TABLE payments (
+    order_id TEXT PRIMARY KEY,
+    member_id INTEGER NOT NULL REFERENCES members(id),
+    product_id TEXT NOT NULL,
+    amount INTEGER NOT NULL,
+    euros_ttc REAL NOT NULL,
+    provider TEXT,
+    option TEXT,
+    created_at INTEGER NOT NULL
+);
+CREATE TABLE error_reports (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    member_id TEXT,
+    title TEXT,
+    error TEXT,
+    config TEXT,
+    build TEXT,
+    device TEXT,
+    os TEXT,
+    runtime TEXT,
+    screen TEXT,
+    created_at INTEGER NOT NULL
+);
+)sql",
+    };
+    return list;
+}
+
+} // namespace devserver

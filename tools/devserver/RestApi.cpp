@@ -1,0 +1,314 @@
+#include "devserver/RestApi.h"
+
+#include "devserver/ApiError.h"
+#include "devserver/Clock.h"
+#include "devserver/DataPatch.h"
+#include "devserver/Economy.h"
+#include "devserver/Envelope.h"
+#include "devserver/JsonInput.h"
+#include "devserver/Members.h"
+#include "devserver/Messages.h"
+#include "devserver/Secrets.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <exception>
+
+namespace devserver {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::optional<std::int64_t> maxOf(std::optional<std::int64_t> a, std::optional<std::int64_t> b) {
+    if (!a)
+        return b;
+    if (!b)
+        return a;
+    return std::max(*a, *b);
+}
+
+RestApi::Reply plainJson(const Json& value) {
+    return {200, value.dump(), "application/json"};
+}
+
+} // namespace
+
+RestApi::RestApi(Database& db, const Settings& settings, Payments& payments)
+    : db_(db), settings_(settings), payments_(payments), sessions_(db, settings.sessionIdleMs), content_(db),
+      verif_(settings.verifPublicKeyPem) {
+    db_.transaction([&] { sessions_.dropExpired(); });
+}
+
+RestApi::Reply RestApi::handle(const std::string& path, const std::string& body, const std::string& query) {
+    if (path == "/action/payment") {
+        try {
+            return plainJson(payments_.verify(FormFields::parse(query), FormFields::parse(body)));
+        } catch (const ApiError&) {
+            return plainJson({{"error", "invalid_request"}});
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "devserver: payment failed: %s\n", e.what());
+            return {500, "", "text/plain"};
+        }
+    }
+    bool amf = false;
+    Json envelope;
+    try {
+        const FormFields fields = FormFields::parse(body);
+        amf = fields.text("amf") == "1";
+        std::string method = fields.text("method");
+        std::transform(method.begin(), method.end(), method.begin(), [](unsigned char c) { return std::toupper(c); });
+        envelope = dispatch(method, path, fields);
+    } catch (const ApiError& e) {
+        envelope = Envelope::error(e.code(), e.params());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "devserver: %s failed: %s\n", path.c_str(), e.what());
+        return {500, "", "text/plain"};
+    }
+    return {200, Envelope::encode(envelope, amf), Envelope::contentType(amf)};
+}
+
+Json RestApi::dispatch(const std::string& method, const std::string& path, const FormFields& fields) {
+    if (path == "/connect" && method == "POST")
+        return fields.has("deviceId") ? memberConnect(fields) : contentConnect(fields);
+    if (path == "/save" && method == "POST")
+        return memberRequest(fields, [&](std::int64_t m, const FormFields& f, bool&) { return save(m, f); });
+    if (path == "/load" && method == "POST")
+        return memberRequest(fields,
+                             [&](std::int64_t m, const FormFields&, bool&) { return Members(db_).replyJson(m); });
+    if (path == "/polling" && method == "GET")
+        return memberRequest(fields, [](std::int64_t, const FormFields&, bool&) { return Json::object(); });
+    if (path == "/linkService" && method == "POST")
+        return memberRequest(fields, [&](std::int64_t m, const FormFields& f, bool& keep) { return link(m, f, keep); });
+    if (path == "/linkService/reboot" && method == "POST")
+        return memberRequest(fields, [](std::int64_t, const FormFields&, bool&) { return Json::object(); });
+    if (path == "/unlinkService" && method == "POST")
+        return memberRequest(fields, [&](std::int64_t m, const FormFields& f, bool&) {
+            const std::string service = f.text("service");
+            if (service.empty())
+                throw ApiError("request.invalidData", {{"field", "service"}});
+            Members(db_).unlink(m, service, service == "device" ? f.text("deviceId") : std::string());
+            return Json{{"ok", true}};
+        });
+    if (path == "/log/error" && method == "POST")
+        return logError(fields);
+    if ((path == "/data" && (method == "GET" || method == "PUT")) || (path == "/data/live" && method == "POST"))
+        return contentRequest(method, path, fields);
+    throw ApiError("request.unknown", {{"method", method}, {"path", path}});
+}
+
+Json RestApi::memberRequest(const FormFields& fields, const MemberHandler& handler) {
+    const std::string sid = fields.text("sid");
+    const std::optional<std::int64_t> qid = fields.integer("qid");
+    const std::optional<std::int64_t> pid = maxOf(fields.integer("pid"), fields.integer("id"));
+    Sessions::Session session;
+    bool expired = false;
+    bool valid = false;
+    try {
+        return db_.transaction([&]() -> Json {
+            const Sessions::Lookup lookup = sessions_.find(sid, session);
+            if (lookup != Sessions::Lookup::Valid) {
+                expired = lookup == Sessions::Lookup::Expired;
+                throw ApiError("session_expired");
+            }
+            if (!session.memberId)
+                throw ApiError("request.forbidden");
+            valid = true;
+            if (qid)
+                if (std::optional<Json> kept = sessions_.keptReply(session, *qid))
+                    return *kept;
+            const std::int64_t member = *session.memberId;
+            Messages messages(db_);
+            if (pid)
+                messages.acknowledge(member, *pid);
+            bool keep = true;
+            Json envelope = Envelope::data(handler(member, fields, keep));
+            Json& data = envelope["data"];
+            if (qid && data.is_object()) {
+                Json list = messages.take(member, session.sidHash, pid, qid);
+                if (!list.empty())
+                    data["polling"] = std::move(list);
+            }
+            if (qid && keep)
+                sessions_.keep(session, *qid, envelope);
+            return envelope;
+        });
+    } catch (const ApiError& e) {
+        Json envelope = Envelope::error(e.code(), e.params());
+        // The refused request changed nothing; its answer is still the answer to that qid.
+        if (expired)
+            db_.transaction([&] { sessions_.drop(session.sidHash); });
+        else if (valid && qid)
+            db_.transaction([&] { sessions_.keep(session, *qid, envelope); });
+        return envelope;
+    }
+}
+
+Json RestApi::memberConnect(const FormFields& fields) {
+    return db_.transaction([&] {
+        Members members(db_);
+        // Only the login code identifies a member; memberId, deviceId and service ids are not proof.
+        std::string code = fields.text("c");
+        std::int64_t member = 0;
+        if (!code.empty()) {
+            const std::optional<std::int64_t> found = members.findByCode(code);
+            if (!found)
+                throw ApiError("connect.badLogin");
+            member = *found;
+        } else {
+            member = members.create(fields.text("lang"), fields.text("source"));
+            code = members.issueCode(member);
+        }
+        sessions_.dropExpired();
+        const std::string sid = sessions_.open(member, false);
+        Json reply = {{"sid", sid}, {"c", code}};
+        Json fieldsOfMember = members.replyJson(member);
+        for (auto& [key, value] : fieldsOfMember.items())
+            reply[key] = std::move(value);
+        Json list = Messages(db_).take(member, Secrets::sha256Hex(sid), std::nullopt, std::nullopt);
+        if (!list.empty())
+            reply["polling"] = std::move(list);
+        reply["connect"] = true;
+        return Envelope::data(std::move(reply));
+    });
+}
+
+Json RestApi::contentConnect(const FormFields& fields) {
+    const std::string code = fields.text("c");
+    bool editor = false;
+    if (!code.empty()) {
+        if (settings_.editorCredential.empty() || !Secrets::equals(code, settings_.editorCredential))
+            throw ApiError("connect.badLogin");
+        editor = true;
+    }
+    return db_.transaction([&] { return Envelope::data({{"sid", sessions_.open(std::nullopt, editor)}}); });
+}
+
+Json RestApi::contentRequest(const std::string& method, const std::string& path, const FormFields& fields) {
+    const std::string sid = fields.text("sid");
+    Sessions::Session session;
+    bool expired = false;
+    try {
+        return db_.transaction([&]() -> Json {
+            const Sessions::Lookup lookup = sessions_.find(sid, session);
+            if (lookup != Sessions::Lookup::Valid) {
+                expired = lookup == Sessions::Lookup::Expired;
+                throw ApiError("session_expired");
+            }
+            if (method == "GET") {
+                const std::string keys = fields.text("keys");
+                if (keys.empty())
+                    throw ApiError("request.invalidData", {{"field", "keys"}});
+                // Only an editor may look past the live versions.
+                const bool liveOnly = !session.editor || fields.flag("live", true);
+                return Envelope::data(content_.load(ContentStore::parseKeys(keys), liveOnly));
+            }
+            if (!session.editor)
+                throw ApiError("data.forbidden");
+            if (path == "/data/live") {
+                content_.publish(ContentStore::parseKeys(fields.text("keys")));
+                return Envelope::data(Json::object());
+            }
+            const std::string key = fields.text("key");
+            if (!ContentStore::validKey(key))
+                throw ApiError("data.invalidKey", {{"field", "key"}});
+            const std::optional<std::int64_t> version = fields.integer("version");
+            const std::string* text = fields.find("data");
+            if (!text || (version && *version < 0))
+                throw ApiError("request.invalidData", {{"field", text ? "version" : "data"}});
+            Json data = JsonInput::parse(*text, "data");
+            if (JsonInput::hasEmptyKey(data))
+                throw ApiError("request.invalidData", {{"field", "data"}});
+            return Envelope::data(content_.save(key, version.value_or(0), data));
+        });
+    } catch (const ApiError&) {
+        if (expired)
+            db_.transaction([&] { sessions_.drop(session.sidHash); });
+        throw;
+    }
+}
+
+Json RestApi::logError(const FormFields& fields) {
+    db_.transaction([&] {
+        auto st = db_.prepare("INSERT INTO error_reports (member_id, title, error, config, build, device, os, runtime, "
+                              "screen, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        const char* names[] = {"memberId", "title", "error", "config", "build", "device", "os", "runtime", "screen"};
+        int i = 1;
+        for (const char* name : names) {
+            const std::string* v = fields.find(name);
+            st.bindOptional(i++, v ? std::optional<std::string>(*v) : std::nullopt);
+        }
+        st.bind(i, Clock::nowMs());
+        st.run();
+    });
+    return Envelope::data(Json::object());
+}
+
+Json RestApi::save(std::int64_t member, const FormFields& fields) {
+    Members members(db_);
+    if (const std::string* text = fields.find("data"); text && !text->empty()) {
+        const Json patch = JsonInput::parse(*text, "data");
+        if (JsonInput::hasEmptyKey(patch))
+            throw ApiError("request.invalidData", {{"field", "data"}});
+        members.setData(member, DataPatch::apply(members.data(member), patch));
+    }
+    if (const std::string* text = fields.find("actions"); text && !text->empty()) {
+        const Json actions = JsonInput::parse(*text, "actions");
+        if (!actions.is_array())
+            throw ApiError("request.invalidData", {{"field", "actions"}});
+        Economy(db_, members, settings_).apply(member, actions);
+    }
+    return Json::object();
+}
+
+Json RestApi::link(std::int64_t member, const FormFields& fields, bool& keep) {
+    const std::string service = fields.text("service");
+    const std::string login = fields.text("login");
+    if (service.empty() || login.empty())
+        throw ApiError("request.invalidData", {{"field", service.empty() ? "service" : "login"}});
+    // Nothing is linked and no other account is named before the outside identity is proven.
+    if (!verif_.verify(service + ":" + login, fields.text("verif")))
+        throw ApiError("link.invalidVerif");
+    Members members(db_);
+    const std::optional<std::int64_t> owner = members.identityOwner(service, login);
+    if (!owner || *owner == member || fields.flag("override", false)) {
+        members.link(member, service, login);
+        return {{"ok", true}};
+    }
+    // The identity is another account's: offer it with a login code of its own, never kept in a reply.
+    keep = false;
+    return {{"ok", false},
+            {"memberId", std::to_string(*owner)},
+            {"c", members.issueCode(*owner)},
+            {"name", members.pseudo(*owner)},
+            {"value", members.wonLevels(*owner)}};
+}
+
+RestApi::Reply RestApi::handleTest(const std::string& path, const std::string& body) {
+    try {
+        const FormFields fields = FormFields::parse(body);
+        if (path == "/message") {
+            const std::optional<std::int64_t> member = fields.integer("memberId");
+            const std::string type = fields.text("type");
+            const Json data = JsonInput::parse(fields.text("data", "null"), "data");
+            if (!member || type.empty() || JsonInput::hasEmptyKey(data))
+                throw ApiError("request.invalidData");
+            const std::int64_t id = db_.transaction([&] {
+                if (!Members(db_).exists(*member))
+                    throw ApiError("unknown_member");
+                return Messages(db_).queue(*member, type, data);
+            });
+            return plainJson({{"id", id}});
+        }
+        if (path == "/expire") {
+            const bool found = db_.transaction([&] { return sessions_.expire(fields.text("sid")); });
+            return plainJson({{"expired", found}});
+        }
+        return {404, "", "text/plain"};
+    } catch (const ApiError& e) {
+        return {400, Json{{"error", e.code()}}.dump(), "application/json"};
+    }
+}
+
+} // namespace devserver

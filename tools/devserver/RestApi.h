@@ -1,0 +1,62 @@
+// The "/rest" endpoint: form-encoded POSTs whose `method` field names the verb, answered with the reply
+// envelope (AMF3 when amf=1, else JSON) and HTTP 200; a failure of the server itself is HTTP 500 so that
+// the client tries again. Member requests need a live session; each (session, qid) is answered once and
+// its reply kept for a repeat; server messages ride on replies whose data is an object.
+#pragma once
+
+#include "devserver/ContentStore.h"
+#include "devserver/Database.h"
+#include "devserver/FormFields.h"
+#include "devserver/Payments.h"
+#include "devserver/Sessions.h"
+#include "devserver/Settings.h"
+#include "devserver/SignatureVerifier.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace devserver {
+
+class RestApi {
+public:
+    struct Reply {
+        int status = 200;
+        std::string body;
+        std::string contentType = "application/json";
+    };
+
+    RestApi(Database& db, const Settings& settings, Payments& payments);
+
+    // path: below "/rest" ("/save"); query: the URL's query text without "?".
+    Reply handle(const std::string& path, const std::string& body, const std::string& query);
+    // "/message" (memberId, type, data) and "/expire" (sid): test switches, below "/_test".
+    Reply handleTest(const std::string& path, const std::string& body);
+
+private:
+    using Json = nlohmann::ordered_json;
+    // Returns the reply's data; clears keep for a reply that must not be stored (it holds a login code).
+    using MemberHandler = std::function<Json(std::int64_t member, const FormFields& fields, bool& keep)>;
+
+    Json dispatch(const std::string& method, const std::string& path, const FormFields& fields);
+    Json memberRequest(const FormFields& fields, const MemberHandler& handler);
+    Json memberConnect(const FormFields& fields);
+    Json contentConnect(const FormFields& fields);
+    Json contentRequest(const std::string& method, const std::string& path, const FormFields& fields);
+    Json logError(const FormFields& fields);
+
+    Json save(std::int64_t member, const FormFields& fields);
+    Json link(std::int64_t member, const FormFields& fields, bool& keep);
+
+    Database& db_;
+    const Settings& settings_;
+    Payments& payments_;
+    Sessions sessions_;
+    ContentStore content_;
+    SignatureVerifier verif_;
+};
+
+} // namespace devserver

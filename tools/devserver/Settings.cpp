@@ -1,0 +1,151 @@
+#include "devserver/Settings.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace devserver {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::filesystem::path resolve(const std::filesystem::path& baseDir, const std::string& value) {
+    const std::filesystem::path p(value);
+    return p.is_absolute() || baseDir.empty() ? p : baseDir / p;
+}
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + file.string());
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// A key setting holds the PEM text itself or the path of a PEM file.
+std::string pemOrFile(const std::filesystem::path& baseDir, const std::string& value) {
+    if (value.empty() || value.rfind("-----BEGIN", 0) == 0)
+        return value;
+    return readFile(resolve(baseDir, value));
+}
+
+const std::string& text(const Json& v, const char* key) {
+    if (!v.is_string())
+        throw std::runtime_error(std::string("settings: \"") + key + "\" must be a text");
+    return v.get_ref<const std::string&>();
+}
+
+std::int64_t integer(const Json& v, const std::string& key, std::int64_t min) {
+    if (!v.is_number_integer() || v.get<std::int64_t>() < min)
+        throw std::runtime_error("settings: \"" + key + "\" must be an integer of at least " + std::to_string(min));
+    return v.get<std::int64_t>();
+}
+
+} // namespace
+
+Settings Settings::load(const std::filesystem::path& file) {
+    Json json;
+    try {
+        json = Json::parse(readFile(file));
+    } catch (const Json::parse_error& e) {
+        throw std::runtime_error("settings: " + file.string() + " is not JSON: " + e.what());
+    }
+    try {
+        return fromJson(json, file.parent_path());
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(file.string() + ": " + e.what());
+    }
+}
+
+Settings Settings::fromJson(const Json& json, const std::filesystem::path& baseDir) {
+    if (!json.is_object())
+        throw std::runtime_error("settings: the file must hold one object");
+    Settings s;
+    for (const auto& [key, v] : json.items()) {
+        if (key == "port") {
+            s.port = static_cast<int>(integer(v, key, 0));
+            if (s.port > 65535)
+                throw std::runtime_error("settings: \"port\" must be at most 65535");
+        } else if (key == "content") {
+            s.contentDir = resolve(baseDir, text(v, "content"));
+        } else if (key == "assets") {
+            s.assetsDir = resolve(baseDir, text(v, "assets"));
+        } else if (key == "db") {
+            s.dbPath = resolve(baseDir, text(v, "db"));
+        } else if (key == "sessionIdleSeconds") {
+            s.sessionIdleMs = integer(v, key, 1) * 1000;
+        } else if (key == "maxBodyBytes") {
+            s.maxBodyBytes = static_cast<std::size_t>(integer(v, key, 1024));
+        } else if (key == "threads") {
+            s.threads = static_cast<int>(integer(v, key, 1));
+        } else if (key == "storePublicKey") {
+            s.storePublicKeyPem = pemOrFile(baseDir, text(v, "storePublicKey"));
+        } else if (key == "verifPublicKey") {
+            s.verifPublicKeyPem = pemOrFile(baseDir, text(v, "verifPublicKey"));
+        } else if (key == "verifPrivateKeyPath") {
+            s.verifPrivateKeyPath = resolve(baseDir, text(v, "verifPrivateKeyPath"));
+        } else if (key == "storePrivateKeyPath") {
+            s.storePrivateKeyPath = resolve(baseDir, text(v, "storePrivateKeyPath"));
+        } else if (key == "editorCredential") {
+            s.editorCredential = text(v, "editorCredential");
+        } else if (key == "applicationId") {
+            s.applicationId = text(v, "applicationId");
+        } else if (key == "serverId") {
+            s.serverId = text(v, "serverId");
+        } else if (key == "coinCaps") {
+            if (!v.is_object())
+                throw std::runtime_error("settings: \"coinCaps\" must be an object");
+            for (const auto& [capKey, cap] : v.items()) {
+                if (capKey == "default") {
+                    s.coinCapDefault = integer(cap, "coinCaps.default", 0);
+                } else if (capKey == "levels" && cap.is_object()) {
+                    for (const auto& [level, n] : cap.items())
+                        s.coinCapLevels[level] = integer(n, "coinCaps.levels." + level, 0);
+                } else {
+                    throw std::runtime_error("settings: unknown key \"coinCaps." + capKey + "\"");
+                }
+            }
+        } else if (key == "boosterPrices") {
+            if (!v.is_object())
+                throw std::runtime_error("settings: \"boosterPrices\" must be an object");
+            s.boosterPrices.clear();
+            for (const auto& [size, table] : v.items()) {
+                std::int64_t n = 0;
+                try {
+                    std::size_t used = 0;
+                    n = std::stoll(size, &used);
+                    if (used != size.size() || n < 1)
+                        throw std::invalid_argument(size);
+                } catch (const std::logic_error&) {
+                    throw std::runtime_error("settings: \"boosterPrices\" keys are pack sizes, not \"" + size + "\"");
+                }
+                if (!table.is_object())
+                    throw std::runtime_error("settings: \"boosterPrices." + size + "\" must be an object");
+                for (const auto& [type, price] : table.items())
+                    s.boosterPrices[n][type] = integer(price, "boosterPrices." + size + "." + type, 1);
+            }
+        } else {
+            throw std::runtime_error("settings: unknown key \"" + key + "\"");
+        }
+    }
+    return s;
+}
+
+std::int64_t Settings::coinCap(const std::string& levelId) const {
+    const auto it = coinCapLevels.find(levelId);
+    return it == coinCapLevels.end() ? coinCapDefault : it->second;
+}
+
+std::int64_t Settings::boosterPrice(const std::string& type, std::int64_t packSize) const {
+    const auto table = boosterPrices.find(packSize);
+    if (table == boosterPrices.end())
+        return 0;
+    auto it = table->second.find(type);
+    if (it == table->second.end())
+        it = table->second.find("default");
+    return it == table->second.end() ? 0 : it->second;
+}
+
+} // namespace devserver
