@@ -1,0 +1,404 @@
+#include "match3/controller/game/CFall.h"
+
+#include "match3/controller/game/CGameRun.h"
+#include "match3/controller/game/gems/CGem.h"
+#include "match3/controller/game/trigger/CTrigger.h"
+#include "match3/model/game/Cell.h"
+#include "match3/model/game/Grid.h"
+#include "match3/model/game/games/Game.h"
+#include "match3/model/game/gems/Gem.h"
+#include "orvane/log/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace match3 {
+
+namespace {
+
+orvane::Log& logger() {
+    static orvane::Log& log = orvane::Log::use(orvane::LogClass("match3.controller.game.CFall"));
+    return log;
+}
+
+bool contains(const std::vector<Cell*>& list, const Cell* cell) {
+    return std::find(list.begin(), list.end(), cell) != list.end();
+}
+
+int sign(int value) {
+    return (value > 0) - (value < 0);
+}
+
+} // namespace
+
+CFall::~CFall() {
+    if (removedListener_ != 0)
+        if (auto game = game_.lock(); game && game->grid.get() == grid)
+            grid->signalGemRemoved.remove(removedListener_);
+}
+
+void CFall::init() {
+    if (removedListener_ != 0 && grid != nullptr)
+        grid->signalGemRemoved.remove(removedListener_);
+    game_ = crun->game;
+    grid = crun->game->grid.get();
+    time = 0;
+    removedListener_ = grid->signalGemRemoved.add([this](Gem* gem) { forgetLeaving(gem); });
+}
+
+// Bottom row up, and within a row from the right to the left.
+template <class F> void CFall::scan(F&& visit) {
+    for (unsigned y = grid->cellsY; y-- > 0;)
+        for (unsigned x = grid->cellsX; x-- > 0;)
+            if (Cell* cell = grid->getCell(static_cast<int>(x), static_cast<int>(y)))
+                visit(*cell);
+}
+
+void CFall::update(double elapsed) {
+    time += elapsed;
+    if (time > tickMax)
+        time = tick;
+    while (time >= tick) {
+        if (isEnabled && grid != nullptr)
+            step(tick);
+        time -= tick;
+    }
+}
+
+void CFall::step(double dt) {
+    scan([](Cell& cell) {
+        if (cell.gem)
+            cell.gem->isUpdated = false;
+    });
+
+    bool active = false;
+    scan([&](Cell& cell) {
+        if (Gem* gem = cell.gem.get()) {
+            if (gem->isMoving) {
+                active = true;
+            } else if (gem->isAlive) {
+                for (std::size_t i = 0; i < cell.next.size(); ++i) {
+                    if (canPathGemTo(*gem, *cell.next[i]) == PATH_CAN_MOVE) {
+                        bump(*gem);
+                        active = true;
+                        break;
+                    }
+                }
+            }
+        } else if (cell.isGenerator && cell.isEnabled && generateInto(cell)) {
+            active = true;
+        }
+    });
+
+    if (active) {
+        scan([&](Cell& cell) {
+            if (Gem* gem = cell.gem.get(); gem && gem->isMoving && !gem->isUpdated)
+                updateGem(*gem, dt);
+        });
+    }
+
+    bool springy = false;
+    scan([&](Cell& cell) {
+        if (Gem* gem = cell.gem.get(); gem && gem->elastic.isDynamic) {
+            updateElastic(*gem, dt);
+            springy = true;
+        }
+    });
+
+    if (active || springy) {
+        if (!isFalling)
+            fallWake();
+    } else if (isFalling) {
+        ++fallingTicks;
+        if (fallingTicks == 2)
+            fallIdle();
+    }
+}
+
+bool CFall::generateInto(Cell& cell) {
+    std::shared_ptr<Gem> gem = crun->cgem->generate(&cell);
+    if (!gem)
+        return false;
+    gem->isGenerated = true;
+    gem->clipTo = &cell;
+    // One cell upstream of the generator (on it for a teleport generator).
+    gem->x = static_cast<double>(cell.gridX) - cell.dx;
+    gem->y = static_cast<double>(cell.gridY) - cell.dy;
+    gem->isMoving = true;
+    gem->v = cell.leaving != nullptr ? cell.leaving->v : 0;
+    addGem(cell, std::move(gem));
+    return true;
+}
+
+void CFall::addGem(Cell& cell, std::shared_ptr<Gem> gem) {
+    Gem* added = gem.get();
+    grid->addGemToCell(std::move(gem), cell);
+    grid->signalGemAdded.dispatch(added);
+}
+
+void CFall::forgetLeaving(const Gem* gem) {
+    for (auto& cell : grid->cells)
+        if (cell && cell->leaving == gem)
+            cell->leaving = nullptr;
+}
+
+void CFall::fallWake() {
+    if (!isEnabled) {
+        logger().debug("fallWake: disabled");
+        return;
+    }
+    isFalling = true;
+    fallingTicks = 0;
+    crun->wake();
+}
+
+void CFall::fallIdle() {
+    if (!crun->canIdle()) {
+        fallWake();
+        return;
+    }
+    isFalling = false;
+    if (!crun->ctrigger->isShuffling && !crun->cgem->hasChanging)
+        crun->idle();
+}
+
+void CFall::onDeathComplete() {
+    fallWake();
+}
+
+void CFall::bump(Gem& gem) {
+    if (gem.isMoving)
+        return;
+    gem.isMoving = true;
+    gem.signalChanged.dispatch();
+}
+
+// Gems ahead move before the gems behind them.
+void CFall::updateGem(Gem& gem, double dt) {
+    gem.isUpdated = true;
+    if (Cell* c = gem.cell) {
+        for (std::size_t i = 0; i < c->next.size(); ++i)
+            if (Gem* ahead = c->next[i]->gem.get(); ahead && ahead->isMoving && !ahead->isUpdated)
+                updateGem(*ahead, dt);
+    }
+    if (gem.from == nullptr && !gem.isGenerated)
+        pathGem(gem, dt);
+
+    if (gem.isMoving && gem.cell != nullptr) {
+        Cell& cell = *gem.cell;
+        const double cx = cell.gridX;
+        const double cy = cell.gridY;
+        gem.v = std::min(gem.v + gemAcceleration * dt, gemMaxSpeed);
+        double s = gem.v * dt;
+        if (gem.isTeleporting) {
+            // Drops out of the cell it left at twice its speed, then enters from just above.
+            gem.y += 2 * s;
+            if (gem.from == nullptr || gem.y >= static_cast<double>(gem.from->gridY) + 1) {
+                gem.x = cx;
+                gem.y = cy - 1;
+                gem.clipTo = &cell;
+                gem.isTeleporting = false;
+            }
+        } else {
+            const double dx = cx - gem.x;
+            const double dy = cy - gem.y;
+            const double d = std::hypot(dx, dy);
+            bool arrived = false;
+            if (d > s) {
+                const Gem* leaving = cell.leaving;
+                if (leaving != nullptr && leaving != &gem && leaving->cell != nullptr) {
+                    const bool aligned = leaving->cell->gridX == cell.gridX || leaving->cell->gridY == cell.gridY;
+                    const double gap = aligned ? 1 : 0.6;
+                    const double distance = gem.distance(*leaving);
+                    if (distance - s < gap)
+                        s = std::max(0.0, distance - gap);
+                }
+                gem.x += dx / d * s;
+                gem.y += dy / d * s;
+            } else {
+                gem.x = cx;
+                gem.y = cy;
+                gem.clipTo = nullptr;
+                gem.isGenerated = false;
+                s = d;
+                arrived = true;
+            }
+            gem.vbounce = s > 0 ? gem.v : 0;
+            bool early = false;
+            if (!arrived && gem.from != nullptr && std::hypot(cx - gem.x, cy - gem.y) < 0.33) {
+                for (std::size_t i = 0; i < cell.next.size() && !early; ++i)
+                    early = cell.next[i] != gem.from && !cell.next[i]->gem;
+            }
+            if (arrived || early)
+                pathGem(gem, dt);
+        }
+    }
+
+    if (Cell* now = gem.cell) {
+        for (std::size_t i = 0; i < now->previous.size(); ++i)
+            if (Gem* behind = now->previous[i]->gem.get(); behind && behind->isMoving && !behind->isUpdated)
+                updateGem(*behind, dt);
+    }
+}
+
+void CFall::pathGem(Gem& gem, double) {
+    Cell* cell = gem.cell;
+    if (cell == nullptr)
+        return;
+    for (std::size_t i = 0; i < cell->next.size(); ++i) {
+        Cell* target = cell->next[i];
+        const int way = canPathGemTo(gem, *target);
+        if (way == PATH_BLOCKED)
+            continue;
+        if (way == PATH_WAITING) {
+            gem.vbounce = 0;
+            gem.waitingTime = true;
+            return;
+        }
+        std::shared_ptr<Gem> self = gem.shared_from_this();
+        gem.from = cell;
+        if (cell->gem.get() == &gem)
+            cell->gem.reset();
+        cell->leaving = &gem;
+        gem.cell = target;
+        target->gem = std::move(self);
+        gem.clipTo = nullptr;
+        // Alternate the side of the next diagonal slide from this cell.
+        if (cell->nextDiagonal.size() == 2 && contains(cell->nextDiagonal, target) && cell->next.size() >= 2)
+            std::swap(cell->next[cell->next.size() - 1], cell->next[cell->next.size() - 2]);
+        if (target == cell->teleport) {
+            gem.isTeleporting = true;
+            gem.clipTo = cell;
+        }
+        return;
+    }
+    stop(gem);
+}
+
+int CFall::canPathGemTo(const Gem& gem, const Cell& target) const {
+    const Cell* c = gem.cell;
+    const bool empty = !target.gem;
+    bool free = true;
+    if (empty && c != nullptr && target.conveyType() != c->conveyType() && !target.previous.empty()) {
+        // A gem arriving straight goes first.
+        for (const Cell* p : target.previous) {
+            if (p != c && contains(p->nextStraight, &target) && p->gem && p->gem->isMoving) {
+                free = false;
+                break;
+            }
+        }
+    }
+    if (empty && c != nullptr) {
+        const int dx = static_cast<int>(target.gridX) - static_cast<int>(c->gridX);
+        const int dy = static_cast<int>(target.gridY) - static_cast<int>(c->gridY);
+        if (std::abs(dx) == 1 && std::abs(dy) == 1)
+            free = !hasFallingGemAbove(target);
+    }
+    if (empty && free)
+        return PATH_CAN_MOVE;
+    if (!empty && target.gem->isMoving)
+        return PATH_WAITING;
+    return PATH_BLOCKED;
+}
+
+bool CFall::hasFallingGemAbove(const Cell& start) const {
+    for (const Cell* cell = &start;;) {
+        if (!cell->isOpen)
+            return false;
+        if (cell->gem)
+            return true;
+        const Cell* above = grid->getCell(static_cast<int>(cell->gridX), static_cast<int>(cell->gridY) - 1);
+        if (above == nullptr || !contains(cell->previous, above))
+            return false;
+        cell = above;
+    }
+}
+
+void CFall::stop(Gem& gem) {
+    if (!gem.isMoving)
+        return;
+    bounce(gem);
+    gem.isMoving = false;
+    gem.isGenerated = false;
+    gem.isTeleporting = false;
+    gem.clipTo = nullptr;
+    if (gem.cell != nullptr) {
+        gem.x = gem.cell->gridX;
+        gem.y = gem.cell->gridY;
+    }
+    gem.v = 0;
+    gem.waitingTime = false;
+    if (gem.from != nullptr) {
+        gem.from->leaving = nullptr;
+        gem.from = nullptr;
+    }
+    gem.signalChanged.dispatch();
+}
+
+// A kick back against the direction of arrival.
+void CFall::bounce(Gem& gem) {
+    if (gemBounce == 0 || gem.cell == nullptr)
+        return;
+    const Cell& cell = *gem.cell;
+    gem.elastic.isDynamic = true;
+    int dirX = cell.dx;
+    int dirY = cell.dy;
+    if (gem.from != nullptr) {
+        const int dx = static_cast<int>(cell.gridX) - static_cast<int>(gem.from->gridX);
+        dirX = std::abs(dx) > 1 ? 0 : sign(dx);
+        dirY = sign(static_cast<int>(cell.gridY) - static_cast<int>(gem.from->gridY));
+    }
+    gem.elastic.vx -= dirX * gem.vbounce * gemBounce;
+    gem.elastic.vy -= dirY * gem.vbounce * gemBounce;
+}
+
+void CFall::updateElastic(Gem& gem, double dt) {
+    Elastic& e = gem.elastic;
+    const double length = std::hypot(e.x, e.y);
+    const double back = std::atan2(-e.y, -e.x);
+    if (e.vr < 3) {
+        e.vx += e.vr * std::cos(back);
+        e.vy += e.vr * std::sin(back);
+    } else {
+        e.vx = e.vr * std::cos(back);
+        e.vy = e.vr * std::sin(back);
+    }
+    const double sx = e.vx * dt;
+    const double sy = e.vy * dt;
+    if (e.vr > 0 && (e.x * e.vx <= 0 || e.y * e.vy <= 0) && std::hypot(sx, sy) > length) {
+        e.x = e.y = e.vx = e.vy = e.vr = 0;
+        e.isDynamic = false;
+        return;
+    }
+    e.x += sx;
+    e.y += sy;
+    e.vr += gemElasticity * dt;
+}
+
+void CFall::explode(Cell& cell, double force) {
+    if (grid == nullptr)
+        return;
+    const int reach = static_cast<int>(std::ceil(2 * std::log2(force + 2)));
+    const int cx = static_cast<int>(cell.gridX);
+    const int cy = static_cast<int>(cell.gridY);
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            if (dx == 0 && dy == 0)
+                continue;
+            const double distance = std::hypot(dx, dy);
+            if (distance > reach)
+                continue;
+            Cell* other = grid->getCell(cx + dx, cy + dy);
+            if (other == nullptr || !other->gem || !other->gem->canMove)
+                continue;
+            Elastic& e = other->gem->elastic;
+            const double push = force * std::exp(-distance / 2);
+            e.isDynamic = true;
+            e.vx += push * dx / distance;
+            e.vy += push * dy / distance;
+        }
+    }
+}
+
+} // namespace match3

@@ -1,0 +1,81 @@
+// The fall of a run: moves gems along the flow graph under fixed-step gravity (falls, diagonal
+// slides, teleports, refills at generators, landing bounces and blast wobbles) and decides when
+// the board has come to rest, then hands over to the run's idle chain.
+#pragma once
+
+#include "match3/controller/game/CGameController.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace match3 {
+
+class Cell;
+class Game;
+class Gem;
+class Grid;
+
+class CFall : public CGameController {
+public:
+    static constexpr int PATH_CAN_MOVE = 0;
+    static constexpr int PATH_WAITING = 1;
+    static constexpr int PATH_BLOCKED = 2;
+
+    using CGameController::CGameController;
+    ~CFall() override;
+
+    // Settings: step length (s), the most unsimulated time kept (s), cells/s², cells/s, share
+    // of the landing speed kicked into the wobble (0: none), growth per second of its return.
+    double tick = 0.014;
+    double tickMax = 1;
+    double gemAcceleration = 30;
+    double gemMaxSpeed = 20;
+    double gemBounce = 0.2;
+    double gemElasticity = 9;
+
+    Grid* grid = nullptr;
+    // Off while a shuffle animates: steps pass without moving anything.
+    bool isEnabled = true;
+    bool isFalling = true;
+    // Quiet steps since the fall last woke.
+    unsigned fallingTicks = 0;
+    // Time not yet simulated (s).
+    double time = 0;
+
+    void init() override;
+    // Runs as many whole steps as the elapsed time holds (one after a long frame).
+    void update(double elapsed);
+    // A resting gem starts moving.
+    void bump(Gem& gem);
+    // A moving gem bounces and comes to rest on its cell.
+    void stop(Gem& gem);
+    // The last changing gem has finished: the board may move again.
+    void onDeathComplete();
+    // Pushes the movable gems around the cell, weaker with distance.
+    void explode(Cell& cell, double force);
+
+protected:
+    virtual void fallWake();
+    virtual void fallIdle();
+    virtual void updateGem(Gem& gem, double dt);
+    virtual void pathGem(Gem& gem, double dt);
+    virtual int canPathGemTo(const Gem& gem, const Cell& target) const;
+    virtual bool hasFallingGemAbove(const Cell& cell) const;
+    // The grid's addGemToCell, then its signalGemAdded.
+    virtual void addGem(Cell& cell, std::shared_ptr<Gem> gem);
+    virtual void updateElastic(Gem& gem, double dt);
+    virtual void bounce(Gem& gem);
+
+private:
+    void step(double dt);
+    // A new gem from the generation rules entering the empty generator cell; false when none came.
+    bool generateInto(Cell& cell);
+    // A removed gem no longer leaves any cell.
+    void forgetLeaving(const Gem* gem);
+    template <class F> void scan(F&& visit);
+
+    std::weak_ptr<Game> game_;
+    std::uint64_t removedListener_ = 0;
+};
+
+} // namespace match3

@@ -1,0 +1,14 @@
+// The grid view-controller of a run; the rules engine builds and initialises it and calls
+// nothing else on it.
+#pragma once
+
+#include "match3/controller/game/CGameController.h"
+
+namespace match3 {
+
+class IVCGrid : public CGameController {
+public:
+    using CGameController::CGameController;
+};
+
+} // namespace match3

@@ -1,0 +1,23 @@
+// What the rules engine uses of the board view of a run: its grid view and the frame hook bound
+// to it.
+#pragma once
+
+#include "match3/controller/game/seams/IFrameListener.h"
+
+#include <functional>
+#include <memory>
+
+namespace match3 {
+
+class IVGrid;
+
+class IVGame {
+public:
+    virtual ~IVGame() = default;
+
+    virtual IVGrid& vgrid() = 0;
+    // A hook calling onFrame with the elapsed seconds once per frame while the view is shown.
+    virtual std::unique_ptr<IFrameListener> createFrameListener(std::function<void(double)> onFrame) = 0;
+};
+
+} // namespace match3

@@ -1,0 +1,11 @@
+#include "match3/controller/game/seams/NullVGame.h"
+
+#include "match3/controller/game/seams/LoopFrameListener.h"
+
+namespace match3 {
+
+std::unique_ptr<IFrameListener> NullVGame::createFrameListener(std::function<void(double)> onFrame) {
+    return std::make_unique<LoopFrameListener>(std::move(onFrame));
+}
+
+} // namespace match3

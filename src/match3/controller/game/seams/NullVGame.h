@@ -1,0 +1,18 @@
+// The board view of a headless run: no display; its frames come from the current loop.
+#pragma once
+
+#include "match3/controller/game/seams/IVGame.h"
+#include "match3/controller/game/seams/NullVGrid.h"
+
+namespace match3 {
+
+class NullVGame : public IVGame {
+public:
+    IVGrid& vgrid() override { return vgrid_; }
+    std::unique_ptr<IFrameListener> createFrameListener(std::function<void(double)> onFrame) override;
+
+private:
+    NullVGrid vgrid_;
+};
+
+} // namespace match3

@@ -1,0 +1,14 @@
+// The edition's power controller: two swapped line gems keep their directions (with the power
+// effects).
+#pragma once
+
+#include "match3/controller/game/properties/CPropertiesMatch3.h"
+
+namespace pwk {
+
+class CPropertiesPWK : public match3::CPropertiesMatch3 {
+public:
+    using match3::CPropertiesMatch3::CPropertiesMatch3;
+};
+
+} // namespace pwk
