@@ -1,0 +1,83 @@
+#include "services/ServicesTesting.h"
+
+#include "orvane/multiplatform/config/ConfigAPI.h"
+
+#include <algorithm>
+
+namespace {
+
+using orvane::ConfigAPI;
+using orvane::Value;
+
+using ConfigAPITest = services_testing::ServicesTest;
+
+TEST_F(ConfigAPITest, AVersionGoesBeforeTheLastExtension) {
+    struct Case {
+        const char* uri;
+        std::uint32_t version;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"config.json", 25432, "config_25432.json"},
+        {"a.b.c", 7, "a.b_7.c"},
+        {"config", 25432, "config"},
+        {"sub/extra.json", 3, "sub/extra_3.json"},
+        {"config.json", 4294967295u, "config_4294967295.json"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ConfigAPI::formatUriWithVersion(c.uri, c.version), c.expected) << c.uri << " at " << c.version;
+}
+
+TEST_F(ConfigAPITest, TheFolderTreeIsFlattenedWithoutPathsThatLeaveTheFolder) {
+    ConfigAPI api("config", "https://example.org/config/", "versions_light.json");
+    EXPECT_EQ(api.getVersions(), Value::object());
+    api.setVersions(Value::parse(R"({
+        "config.json": 25432,
+        "sub": {"extra.json": 3, "..": {"evil.json": 1}, "deeper": {}},
+        "list": [1, 2],
+        "name.txt": "7",
+        "../evil.json": 5,
+        "/abs.json": 5,
+        "a//b.json": 1,
+        "./c.json": 1,
+        "back\\slash.json": 1,
+        "line\nbreak.json": 1,
+        "sp ace.json": 1,
+        "": 2
+    })"));
+    EXPECT_EQ(api.getVersions(), Value::parse(R"({"config.json": 25432, "sub/extra.json": 3, "list": [1, 2],
+                                                  "name.txt": "7"})"));
+    const auto refused = std::count_if(lines.begin(), lines.end(),
+                                       [](const std::string& line) { return line.find("path refused") != line.npos; });
+    EXPECT_EQ(refused, 9);
+    // A raw line break from the server never reaches the log as one.
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.find("line\nbreak") != line.npos; }));
+
+    api.setVersions(Value{{"other.json", 1}});
+    EXPECT_EQ(api.getVersions(), (Value{{"other.json", 1}}));
+}
+
+TEST_F(ConfigAPITest, OnlyWholeNumbersThatFitThirtyTwoBitsAreVersions) {
+    ConfigAPI api("config", "https://example.org/config/", "versions_light.json");
+    api.setVersions(Value::parse(R"({"a": 7, "b": -1, "c": 1.5, "d": 4294967296, "e": "7", "f": 3.0,
+                                     "g": null, "h": 4294967295})"));
+    const std::pair<const char*, std::uint32_t> expected[] = {
+        {"a", 7}, {"b", 0}, {"c", 0}, {"d", 0}, {"e", 0}, {"f", 3}, {"g", 0}, {"h", 4294967295u}, {"absent", 0}};
+    for (const auto& [path, version] : expected)
+        EXPECT_EQ(api.listedVersion(path), version) << path;
+}
+
+TEST_F(ConfigAPITest, TheBaseLoadsNothing) {
+    ConfigAPI api;
+    std::optional<Value> result;
+    api.load().then([&](const Value& value) { result = value; });
+    loop.flush();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, (Value{{"config", Value::object()}}));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("load: not using any config") != line.npos;
+    }));
+}
+
+} // namespace
