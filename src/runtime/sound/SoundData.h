@@ -14,6 +14,8 @@ struct SoundData {
     std::string bytes;                // the encoded file, kept only when chunk is null
 
     bool available() const { return chunk != nullptr; }
+    // Playing time of the decoded samples in milliseconds; 0 without them.
+    double lengthMs() const;
 };
 
 } // namespace rt

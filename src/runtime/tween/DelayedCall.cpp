@@ -5,7 +5,9 @@
 
 namespace rt {
 
-DelayedCall::DelayedCall(std::function<void()> call, double delay) { reset(std::move(call), delay); }
+DelayedCall::DelayedCall(std::function<void()> call, double delay) {
+    reset(std::move(call), delay);
+}
 
 void DelayedCall::reset(std::function<void()> call, double delay) {
     ++generation_;
@@ -14,6 +16,7 @@ void DelayedCall::reset(std::function<void()> call, double delay) {
     currentTime_ = 0;
     repeatCount_ = initialRepeatCount_ = 1;
     done_ = false;
+    clearStops();
     onStart = onUpdate = onRepeat = onComplete = nullptr;
 }
 
@@ -25,9 +28,11 @@ DelayedCall& DelayedCall::setRepeatCount(int count) {
 bool DelayedCall::fireCall() {
     const unsigned gen = generation_;
     fire(call_);
-    if (gen != generation_) return false;
+    if (gen != generation_ || isKilled())
+        return false;
     if (repeatCount_ == 0 || repeatCount_ > 1) {
-        if (repeatCount_ > 1) --repeatCount_;
+        if (repeatCount_ > 1)
+            --repeatCount_;
         currentTime_ = 0;
         fire(onRepeat);
     } else {
@@ -37,28 +42,36 @@ bool DelayedCall::fireCall() {
     return gen == generation_;
 }
 
-double DelayedCall::advance(double seconds) {
-    if (done_) return seconds;
+double DelayedCall::step(double seconds) {
+    if (done_)
+        return seconds;
     double left = std::max(0.0, seconds);
     for (;;) {
-        const double step = std::min(left, delay_ - currentTime_);
-        currentTime_ += step;
-        left -= step;
-        if (delay_ - currentTime_ < kTimeEpsilon) currentTime_ = delay_;
-        if (currentTime_ < delay_) return 0;
-        if (!fireCall()) return 0;
-        if (done_) return left;
-        if (left <= 0 || delay_ <= 0) return 0;
+        const double stepped = std::min(left, delay_ - currentTime_);
+        currentTime_ += stepped;
+        left -= stepped;
+        if (delay_ - currentTime_ < kTimeEpsilon)
+            currentTime_ = delay_;
+        if (currentTime_ < delay_)
+            return 0;
+        if (!fireCall())
+            return 0;
+        if (done_)
+            return left;
+        if (left <= 0 || delay_ <= 0)
+            return 0;
     }
 }
 
 double DelayedCall::totalTime() const {
-    if (initialRepeatCount_ == 0) return std::numeric_limits<double>::infinity();
+    if (initialRepeatCount_ == 0)
+        return std::numeric_limits<double>::infinity();
     return delay_ * initialRepeatCount_;
 }
 
 void DelayedCall::finish() {
-    if (done_) return;
+    if (done_ || isKilled())
+        return;
     repeatCount_ = 1;
     currentTime_ = delay_;
     fireCall();

@@ -17,12 +17,14 @@ public:
     double delay() const { return delay_; }
     double currentTime() const { return currentTime_; }
 
-    double advance(double seconds) override;
     bool isComplete() const override { return done_; }
     double totalTime() const override;
     void finish() override;
     void rewind() override;
-    bool isRunning() const override { return !done_; }
+    bool isRunning() const override { return !done_ && !isKilled(); }
+
+protected:
+    double step(double seconds) override;
 
 private:
     bool fireCall();

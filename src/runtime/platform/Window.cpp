@@ -1,0 +1,427 @@
+#include "runtime/platform/Window.h"
+
+#include "runtime/display/NativeMouseEvent.h"
+#include "runtime/display/Scene.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TouchProcessor.h"
+#include "runtime/loop/Loop.h"
+#include "runtime/platform/KeyboardEvent.h"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace rt {
+
+namespace {
+
+enum MouseKind { kDown, kMove, kUp };
+
+std::runtime_error sdlError(const char* what) {
+    return std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+// SDL's key to the key codes the game's code knows.
+unsigned keyCodeOf(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<unsigned>('A' + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<unsigned>('0' + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return static_cast<unsigned>(112 + (key - SDLK_F1));
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
+        return static_cast<unsigned>(97 + (key - SDLK_KP_1));
+    switch (key) {
+    case SDLK_BACKSPACE:
+        return 8;
+    case SDLK_TAB:
+        return 9;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return 13;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return 16;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+        return 17;
+    case SDLK_LALT:
+    case SDLK_RALT:
+        return 18;
+    case SDLK_PAUSE:
+        return 19;
+    case SDLK_CAPSLOCK:
+        return 20;
+    case SDLK_ESCAPE:
+        return 27;
+    case SDLK_SPACE:
+        return 32;
+    case SDLK_PAGEUP:
+        return 33;
+    case SDLK_PAGEDOWN:
+        return 34;
+    case SDLK_END:
+        return 35;
+    case SDLK_HOME:
+        return 36;
+    case SDLK_LEFT:
+        return 37;
+    case SDLK_UP:
+        return 38;
+    case SDLK_RIGHT:
+        return 39;
+    case SDLK_DOWN:
+        return 40;
+    case SDLK_INSERT:
+        return 45;
+    case SDLK_DELETE:
+        return 46;
+    case SDLK_KP_0:
+        return 96;
+    case SDLK_KP_MULTIPLY:
+        return 106;
+    case SDLK_KP_PLUS:
+        return 107;
+    case SDLK_KP_MINUS:
+        return 109;
+    case SDLK_KP_PERIOD:
+        return 110;
+    case SDLK_KP_DIVIDE:
+        return 111;
+    case SDLK_SEMICOLON:
+        return 186;
+    case SDLK_EQUALS:
+        return 187;
+    case SDLK_COMMA:
+        return 188;
+    case SDLK_MINUS:
+        return 189;
+    case SDLK_PERIOD:
+        return 190;
+    case SDLK_SLASH:
+        return 191;
+    case SDLK_BACKQUOTE:
+        return 192;
+    case SDLK_LEFTBRACKET:
+        return 219;
+    case SDLK_BACKSLASH:
+        return 220;
+    case SDLK_RIGHTBRACKET:
+        return 221;
+    case SDLK_QUOTE:
+        return 222;
+    default:
+        return 0;
+    }
+}
+
+// The character a key types on its own (letters upper case with shift), for keys that type one.
+unsigned charCodeOf(SDL_Keycode key, bool shift) {
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<unsigned>(shift ? 'A' + (key - SDLK_a) : key);
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+        return 13;
+    if (key >= 32 && key < 127)
+        return static_cast<unsigned>(key);
+    if (key == SDLK_BACKSPACE || key == SDLK_TAB || key == SDLK_ESCAPE)
+        return static_cast<unsigned>(key);
+    return 0;
+}
+
+} // namespace
+
+Window::Window(const WindowOptions& options) : offscreen_(options.offscreen) {
+    if (options.width <= 0 || options.height <= 0)
+        throw std::logic_error("Window: the size must be positive");
+    // GLX refuses ES contexts here; EGL gives them on X11 as on every other driver.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (offscreen_)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Fingers are routed as touches of their own, not also as a mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw sdlError("Window: no video");
+    if (const char* name = SDL_GetCurrentVideoDriver())
+        driver_ = name;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8); // stencil masks
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    if (offscreen_)
+        flags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (!window_) {
+        const auto error = sdlError("Window: no window");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw error;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        const auto error = sdlError("Window: no OpenGL ES 2.0 context");
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw error;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    windowId_ = SDL_GetWindowID(window_);
+    resized();
+}
+
+Window::~Window() {
+    if (context_)
+        SDL_GL_DeleteContext(context_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::makeCurrent() {
+    SDL_GL_MakeCurrent(window_, context_);
+}
+
+void Window::swapBuffers() {
+    SDL_GL_SwapWindow(window_);
+}
+
+void Window::setSize(int width, int height) {
+    if (width <= 0 || height <= 0)
+        throw std::logic_error("Window.setSize: the size must be positive");
+    SDL_SetWindowSize(window_, width, height);
+    resized();
+}
+
+void Window::resized() {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window_, &pw, &ph);
+    if (w <= 0 || h <= 0)
+        return;
+    width_ = w, height_ = h;
+    pixelWidth_ = pw > 0 ? pw : w;
+    pixelHeight_ = ph > 0 ? ph : h;
+    if (scene_)
+        scene_->setWindowSize(pixelWidth_, pixelHeight_);
+}
+
+void Window::attach(Scene* scene) {
+    if (scene_ && scene_ != scene)
+        scene_->touchProcessor().cancelTouches();
+    scene_ = scene;
+    fingers_.clear();
+    if (!scene_)
+        return;
+    scene_->setSimulateMultitouch(true);
+    setModifiers(mods_);
+    scene_->setWindowSize(pixelWidth_, pixelHeight_);
+}
+
+double Window::stageX(double x) const {
+    return scene_->windowToStage(x * pixelWidth_ / width_, 0).x;
+}
+
+double Window::stageY(double y) const {
+    return scene_->windowToStage(0, y * pixelHeight_ / height_).y;
+}
+
+void Window::setModifiers(unsigned mod) {
+    mods_ = mod;
+    if (scene_)
+        scene_->touchProcessor().setModifierKeys((mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0);
+}
+
+void Window::mouse(int kind, double x, double y) {
+    if (!scene_)
+        return;
+    TouchProcessor& touches = scene_->touchProcessor();
+    const double sx = stageX(x), sy = stageY(y);
+    switch (kind) {
+    case kDown:
+        touches.mouseDown(sx, sy);
+        break;
+    case kMove:
+        touches.mouseMove(sx, sy);
+        break;
+    default:
+        touches.mouseUp(sx, sy);
+        break;
+    }
+}
+
+void Window::native(const std::string& type, double x, double y, double delta) {
+    const unsigned mod = mods_;
+    NativeMouseEvent event(type, x * pixelWidth_ / width_, y * pixelHeight_ / height_, delta, (mod & KMOD_ALT) != 0,
+                           (mod & KMOD_CTRL) != 0, (mod & KMOD_SHIFT) != 0);
+    nativeStage_->dispatchEvent(event);
+}
+
+void Window::handleEvent(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        close();
+        return;
+    case SDL_WINDOWEVENT:
+        if (e.window.windowID != windowId_)
+            return;
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            resized();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            // Keys may have changed while another window had them.
+            setModifiers(SDL_GetModState());
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (scene_)
+                scene_->touchProcessor().cancelTouches();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            close();
+            break;
+        default:
+            break;
+        }
+        return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID)
+            return;
+        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        const double x = e.button.x, y = e.button.y;
+        const std::uint32_t bit = 1u << e.button.button;
+        const bool click = !down && (buttonsDown_ & bit) != 0;
+        buttonsDown_ = down ? buttonsDown_ | bit : buttonsDown_ & ~bit;
+        switch (e.button.button) {
+        case SDL_BUTTON_LEFT:
+            if (down)
+                native(NativeMouseEvent::MOUSE_DOWN, x, y);
+            mouse(down ? kDown : kUp, x, y);
+            if (click)
+                native(NativeMouseEvent::CLICK, x, y);
+            break;
+        case SDL_BUTTON_RIGHT:
+            native(down ? NativeMouseEvent::RIGHT_MOUSE_DOWN : NativeMouseEvent::RIGHT_MOUSE_UP, x, y);
+            if (click) {
+                native(NativeMouseEvent::RIGHT_CLICK, x, y);
+                native(NativeMouseEvent::CONTEXT_MENU, x, y);
+            }
+            break;
+        case SDL_BUTTON_MIDDLE:
+            native(down ? NativeMouseEvent::MIDDLE_MOUSE_DOWN : NativeMouseEvent::MIDDLE_MOUSE_UP, x, y);
+            if (click)
+                native(NativeMouseEvent::MIDDLE_CLICK, x, y);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID)
+            return;
+        mouse(kMove, e.motion.x, e.motion.y);
+        return;
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID)
+            return;
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        double lines = e.wheel.preciseY;
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+            lines = -lines;
+        native(NativeMouseEvent::MOUSE_WHEEL, x, y, lines);
+        return;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        if (!scene_)
+            return;
+        auto it = fingers_.find(e.tfinger.fingerId);
+        if (it == fingers_.end()) {
+            if (e.type != SDL_FINGERDOWN)
+                return;
+            it = fingers_.emplace(e.tfinger.fingerId, nextFinger_++).first;
+        }
+        const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::began
+                                 : e.type == SDL_FINGERUP ? TouchPhase::ended
+                                                          : TouchPhase::moved;
+        scene_->touchProcessor().enqueue(it->second, phase, stageX(e.tfinger.x * width_), stageY(e.tfinger.y * height_),
+                                         e.tfinger.pressure);
+        if (e.type == SDL_FINGERUP)
+            fingers_.erase(it);
+        return;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        if (!scene_)
+            return;
+        const unsigned mod = e.key.keysym.mod;
+        setModifiers(mod);
+        const bool shift = (mod & KMOD_SHIFT) != 0;
+        KeyboardEvent event(e.type == SDL_KEYDOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP,
+                            keyCodeOf(e.key.keysym.sym), charCodeOf(e.key.keysym.sym, shift), (mod & KMOD_ALT) != 0,
+                            (mod & KMOD_CTRL) != 0, shift);
+        scene_->stage()->dispatchEvent(event);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void Window::pumpEvents(double waitMs) {
+    SDL_Event e;
+    // Below a millisecond SDL would not wait at all; that is as good.
+    const int wait = waitMs >= 1 ? static_cast<int>(std::min(waitMs, 1000.0)) : 0;
+    if (wait > 0) {
+        if (!SDL_WaitEventTimeout(&e, wait))
+            return;
+        handleEvent(e);
+    }
+    while (SDL_PollEvent(&e))
+        handleEvent(e);
+}
+
+void Window::run(Loop& loop) {
+    if (!open_)
+        return;
+    running_ = &loop;
+    const FrameHandlerId frames = loop.addFrameHandler([this](double) { pumpEvents(0); });
+    loop.setWaiter([this](double ms) { pumpEvents(ms); });
+    struct Restore {
+        Window* w;
+        Loop& loop;
+        FrameHandlerId frames;
+        ~Restore() {
+            loop.setWaiter(nullptr);
+            loop.removeFrameHandler(frames);
+            w->running_ = nullptr;
+        }
+    } restore{this, loop, frames};
+    loop.run();
+}
+
+void Window::close() {
+    if (!open_)
+        return;
+    onClose.dispatch();
+    open_ = false;
+    SDL_HideWindow(window_);
+    if (running_)
+        running_->quit();
+}
+
+} // namespace rt

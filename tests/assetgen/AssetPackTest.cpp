@@ -1,0 +1,134 @@
+#include "assetgen/AssetPack.h"
+#include "assetgen/AtlasBuilder.h"
+#include "assetgen/BlockFont.h"
+#include "assetgen/Canvas.h"
+#include "common/ManualLoop.h"
+#include "runtime/display/BitmapCodec.h"
+#include "runtime/display/BitmapFont.h"
+#include "runtime/display/ConcreteTexture.h"
+#include "runtime/display/NullRenderer.h"
+#include "runtime/display/SubTexture.h"
+#include "runtime/display/TextureAtlas.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+std::filesystem::path sourceRoot() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+}
+
+std::string text(const std::vector<std::uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+class AssetPackTest : public ::testing::Test {
+protected:
+    testing_support::ManualLoop loop;
+    std::shared_ptr<rt::NullRenderer> renderer = std::make_shared<rt::NullRenderer>();
+    const assetgen::AssetPack::Files files = assetgen::AssetPack::build();
+
+    rt::BitmapData picture(const std::string& path) { return rt::BitmapCodec::decode(files.at(path)); }
+    std::shared_ptr<rt::Texture> texture(const rt::BitmapData& bitmap) {
+        return rt::Texture::fromBitmapData(bitmap, {}, nullptr, renderer);
+    }
+};
+
+} // namespace
+
+TEST_F(AssetPackTest, CommittedCopiesAreWhatTheGeneratorMakes) {
+    // A change to the drawing code needs the pack written again (assetgen assets tests/fixtures/screenshot).
+    for (const char* folder : {"assets", "tests/fixtures/screenshot"})
+        EXPECT_EQ(assetgen::AssetPack::differences(files, sourceRoot() / folder), std::vector<std::string>{}) << folder;
+}
+
+TEST_F(AssetPackTest, TheAtlasReadsBackWithATightlyTrimmedRegion) {
+    const rt::BitmapData image = picture("SD/board.png");
+    rt::TextureAtlas atlas(texture(image), text(files.at("SD/board.xml")));
+    const auto names = atlas.getNames();
+    for (const char* gem : {"gem_blue", "gem_red", "gem_green", "gem_yellow", "gem_purple", "gem_orange", "gem_cyan"})
+        EXPECT_NE(std::find(names.begin(), names.end(), gem), names.end()) << gem;
+    // Regions lie inside the image and apart from each other.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const rt::Rectangle a = *atlas.getRegion(names[i]);
+        EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.right() <= image.width && a.bottom() <= image.height) << names[i];
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+            EXPECT_TRUE(a.intersection(*atlas.getRegion(names[j])).isEmpty()) << names[i] << " / " << names[j];
+    }
+    const rt::Rectangle spark = *atlas.getRegion("spark");
+    const auto frame = atlas.getFrame("spark");
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(frame->width, 48);
+    EXPECT_EQ(frame->height, 48);
+    EXPECT_LT(frame->x, 0);
+    EXPECT_LT(frame->y, 0);
+    EXPECT_LT(spark.width, 48);
+    // Trimmed tight: the first and last rows and columns of the region each hold a visible pixel.
+    auto alpha = [&](double x, double y) {
+        return image.pixel(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)) & 0xFF;
+    };
+    bool top = false, bottom = false, left = false, right = false;
+    for (double x = spark.x; x < spark.right(); ++x) {
+        top = top || alpha(x, spark.y) > 0;
+        bottom = bottom || alpha(x, spark.bottom() - 1) > 0;
+    }
+    for (double y = spark.y; y < spark.bottom(); ++y) {
+        left = left || alpha(spark.x, y) > 0;
+        right = right || alpha(spark.right() - 1, y) > 0;
+    }
+    EXPECT_TRUE(top && bottom && left && right);
+    EXPECT_FALSE(atlas.getFrame("gem_blue").has_value());
+}
+
+TEST_F(AssetPackTest, TheFontHasDigitsLettersAndSpaceDrawnFromTheirPatterns) {
+    const rt::BitmapData page = picture("SD/fonts/block.png");
+    const std::string xml = text(files.at("SD/fonts/block.xml"));
+    rt::BitmapFont font(texture(page), xml);
+    EXPECT_EQ(font.name(), "block");
+    EXPECT_EQ(font.numChars(), 37);
+    ASSERT_NE(font.getChar(' '), nullptr);
+    EXPECT_EQ(font.getChar(' ')->texture(), nullptr);
+    EXPECT_GT(font.getChar(' ')->xAdvance(), 0);
+    EXPECT_EQ(font.getChar('a'), nullptr);
+    // Every glyph's cells are white where its pattern is filled and not where it is empty.
+    for (char c : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+        const rt::BitmapChar* ch = font.getChar(c);
+        ASSERT_NE(ch, nullptr) << c;
+        const auto* region = dynamic_cast<const rt::SubTexture*>(ch->texture().get());
+        ASSERT_NE(region, nullptr) << c;
+        const char* pattern = assetgen::BlockFont::pattern(c);
+        for (int row = 0; row < 7; ++row) {
+            for (int col = 0; col < 5; ++col) {
+                // Cells of 4 pixels after a 1-pixel rim; sample each cell's centre.
+                const auto x = static_cast<std::uint32_t>(region->region().x + 1 + col * 4 + 2);
+                const auto y = static_cast<std::uint32_t>(region->region().y + 1 + row * 4 + 2);
+                const bool white = page.pixel(x, y) == 0xFFFFFFFF;
+                EXPECT_EQ(white, pattern[row * 5 + col] == '#') << c << " at " << col << ", " << row;
+            }
+        }
+    }
+}
+
+TEST(AtlasBuilderTest, RefusesPicturesItCannotPlace) {
+    assetgen::AtlasBuilder atlas(64);
+    EXPECT_THROW(atlas.add("empty", rt::BitmapData{}), std::logic_error);
+    EXPECT_THROW(atlas.add("clear", rt::BitmapCodec::filled(8, 8), true), std::logic_error);
+    EXPECT_THROW(atlas.add("wide", rt::BitmapCodec::filled(61, 8, 0, 255)), std::logic_error);
+    atlas.add("fits", rt::BitmapCodec::filled(60, 8, 0, 255));
+    EXPECT_EQ(atlas.build("a.png").image.height, 16u);
+}
+
+TEST(CanvasTest, EdgesAreAntialiasedAndInsidesSolid) {
+    assetgen::Canvas c(10, 10);
+    c.fill(assetgen::Shape::circle(5, 5, 4), 0xFF0000);
+    const rt::BitmapData b = c.toBitmap();
+    EXPECT_EQ(b.pixel(5, 5), 0xFF0000FFu);
+    EXPECT_EQ(b.pixel(0, 0), 0u);
+    const std::uint32_t edge = b.pixel(1, 3) & 0xFF; // the circle's rim crosses this pixel
+    EXPECT_GT(edge, 0u);
+    EXPECT_LT(edge, 255u);
+}

@@ -1,0 +1,192 @@
+#include "GLTestSupport.h"
+#include "runtime/display/NativeMouseEvent.h"
+#include "runtime/display/ResizeEvent.h"
+#include "runtime/display/TouchEvent.h"
+#include "runtime/platform/KeyboardEvent.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using rt::TouchPhase;
+
+namespace {
+
+SDL_Event button(Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = which;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event motion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event key(Uint32 type, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+} // namespace
+
+// The window is a fifth of the design size, so a window point is five stage points.
+class WindowInput : public gl_test::GLTest {
+protected:
+    struct Seen {
+        int id;
+        TouchPhase phase;
+        double x, y;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<std::vector<Seen>> rounds;
+
+    void SetUp() override {
+        window.attach(&scene);
+        scene.start();
+        stage.addEventListener(rt::Event::TOUCH, [this](rt::Event& e) {
+            std::vector<Seen> round;
+            for (const rt::Touch& t : e.as<rt::TouchEvent>().touches())
+                round.push_back(Seen{t.id(), t.phase(), t.globalX(), t.globalY()});
+            rounds.push_back(round);
+        });
+    }
+    void frame() { loop.advance(1000.0 / 60); }
+};
+
+TEST_F(WindowInput, TheMouseIsTouchZeroInStagePoints) {
+    ASSERT_EQ(scene.windowWidth(), window.pixelWidth());
+    window.handleEvent(button(SDL_MOUSEBUTTONDOWN, 10, 20));
+    window.handleEvent(button(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT)); // not a touch
+    frame();
+    window.handleEvent(motion(30, 40));
+    frame();
+    window.handleEvent(button(SDL_MOUSEBUTTONUP, 30, 41));
+    frame();
+    window.handleEvent(motion(100, 100)); // hovering, not pressed
+    frame();
+    const std::vector<std::vector<Seen>> expected = {
+        {{0, TouchPhase::began, 50, 100}},
+        {{0, TouchPhase::moved, 150, 200}},
+        {{0, TouchPhase::ended, 150, 205}},
+        {{0, TouchPhase::hover, 500, 500}},
+    };
+    EXPECT_EQ(rounds, expected);
+}
+
+TEST_F(WindowInput, CtrlHeldMirrorsASecondTouchThroughTheCentre) {
+    window.handleEvent(key(SDL_KEYDOWN, SDLK_LCTRL, KMOD_LCTRL));
+    window.handleEvent(button(SDL_MOUSEBUTTONDOWN, 8, 16));
+    frame();
+    window.handleEvent(key(SDL_KEYUP, SDLK_LCTRL));
+    frame();
+    ASSERT_EQ(rounds.size(), 2u);
+    EXPECT_EQ(rounds[0], (std::vector<Seen>{{0, TouchPhase::began, 40, 80}, {1, TouchPhase::began, 1040, 1840}}));
+    // Letting go of ctrl lifts the mirrored finger; the mouse stays down.
+    EXPECT_EQ(rounds[1], (std::vector<Seen>{{0, TouchPhase::stationary, 40, 80}, {1, TouchPhase::ended, 1040, 1840}}));
+}
+
+TEST_F(WindowInput, KeysReachTheStageWithTheirCodes) {
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        unsigned keyCode, charCode;
+        bool shift, ctrl, alt;
+    };
+    const std::vector<Case> cases = {
+        {SDLK_v, KMOD_NONE, 86, 'v', false, false, false},     {SDLK_v, KMOD_LSHIFT, 86, 'V', true, false, false},
+        {SDLK_5, KMOD_NONE, 53, '5', false, false, false},     {SDLK_RETURN, KMOD_NONE, 13, 13, false, false, false},
+        {SDLK_LEFT, KMOD_NONE, 37, 0, false, false, false},    {SDLK_F1, KMOD_LALT, 112, 0, false, false, true},
+        {SDLK_ESCAPE, KMOD_RCTRL, 27, 27, false, true, false}, {SDLK_VOLUMEUP, KMOD_NONE, 0, 0, false, false, false},
+    };
+    std::vector<std::string> types;
+    const rt::KeyboardEvent* last = nullptr;
+    auto listen = [&](rt::Event& e) {
+        types.push_back(e.type());
+        last = &e.as<rt::KeyboardEvent>();
+        const Case& c = cases[(types.size() - 1) / 2];
+        EXPECT_EQ(last->keyCode(), c.keyCode) << c.sym;
+        EXPECT_EQ(last->charCode(), c.charCode) << c.sym;
+        EXPECT_EQ(last->shiftKey(), c.shift) << c.sym;
+        EXPECT_EQ(last->ctrlKey(), c.ctrl) << c.sym;
+        EXPECT_EQ(last->altKey(), c.alt) << c.sym;
+    };
+    stage.addEventListener(rt::KeyboardEvent::KEY_DOWN, listen);
+    stage.addEventListener(rt::KeyboardEvent::KEY_UP, listen);
+    for (const Case& c : cases) {
+        window.handleEvent(key(SDL_KEYDOWN, c.sym, c.mod));
+        window.handleEvent(key(SDL_KEYUP, c.sym, c.mod));
+    }
+    ASSERT_EQ(types.size(), cases.size() * 2);
+    EXPECT_EQ(types[0], "keyDown");
+    EXPECT_EQ(types[1], "keyUp");
+}
+
+TEST_F(WindowInput, TheNativeStageHearsEveryButtonInWindowPixels) {
+    std::vector<std::string> seen;
+    for (const std::string* type :
+         {&rt::NativeMouseEvent::MOUSE_DOWN, &rt::NativeMouseEvent::CLICK, &rt::NativeMouseEvent::RIGHT_MOUSE_DOWN,
+          &rt::NativeMouseEvent::RIGHT_MOUSE_UP, &rt::NativeMouseEvent::RIGHT_CLICK,
+          &rt::NativeMouseEvent::CONTEXT_MENU, &rt::NativeMouseEvent::MIDDLE_MOUSE_DOWN,
+          &rt::NativeMouseEvent::MIDDLE_MOUSE_UP, &rt::NativeMouseEvent::MIDDLE_CLICK}) {
+        window.nativeStage()->addEventListener(*type, [&seen](rt::Event& e) {
+            const auto& m = e.as<rt::NativeMouseEvent>();
+            seen.push_back(e.type() + "@" + std::to_string(int(m.stageX())) + "," + std::to_string(int(m.stageY())));
+        });
+    }
+    window.handleEvent(button(SDL_MOUSEBUTTONDOWN, 10, 20));
+    window.handleEvent(button(SDL_MOUSEBUTTONUP, 12, 20));
+    window.handleEvent(button(SDL_MOUSEBUTTONUP, 12, 20)); // no press before it: no click
+    window.handleEvent(button(SDL_MOUSEBUTTONDOWN, 1, 2, SDL_BUTTON_RIGHT));
+    window.handleEvent(button(SDL_MOUSEBUTTONUP, 1, 2, SDL_BUTTON_RIGHT));
+    window.handleEvent(button(SDL_MOUSEBUTTONDOWN, 3, 4, SDL_BUTTON_MIDDLE));
+    window.handleEvent(button(SDL_MOUSEBUTTONUP, 3, 4, SDL_BUTTON_MIDDLE));
+    const std::vector<std::string> expected = {"mouseDown@10,20",     "click@12,20",       "rightMouseDown@1,2",
+                                               "rightMouseUp@1,2",    "rightClick@1,2",    "contextMenu@1,2",
+                                               "middleMouseDown@3,4", "middleMouseUp@3,4", "middleClick@3,4"};
+    EXPECT_EQ(seen, expected);
+    // Only the left button touches the stage: pressed and lifted, in two rounds of one frame.
+    frame();
+    EXPECT_EQ(rounds,
+              (std::vector<std::vector<Seen>>{{{0, TouchPhase::began, 50, 100}}, {{0, TouchPhase::ended, 60, 100}}}));
+}
+
+TEST_F(WindowInput, ResizingLetterboxesTheStageAndInputFollows) {
+    std::vector<std::pair<double, double>> sizes;
+    stage.addEventListener(rt::Event::RESIZE, [&](rt::Event& e) {
+        auto& r = e.as<rt::ResizeEvent>();
+        sizes.emplace_back(r.width(), r.height());
+    });
+    window.setSize(400, 384); // wider than the stage: bands left and right
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_EQ(sizes[0], (std::pair<double, double>(400, 384)));
+    EXPECT_EQ(scene.viewPort(), (rt::Rectangle{92, 0, 216, 384}));
+    window.handleEvent(button(SDL_MOUSEBUTTONDOWN, 200, 192)); // the window's centre
+    frame();
+    ASSERT_EQ(rounds.size(), 1u);
+    EXPECT_EQ(rounds[0], (std::vector<Seen>{{0, TouchPhase::began, 540, 960}}));
+}
+
+TEST_F(WindowInput, ClosingEndsTheRunAndTellsTheListeners) {
+    int closed = 0;
+    window.onClose.add([&] { ++closed; });
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    window.run(loop.loop()); // returns once the pushed close is handled
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(window.isOpen());
+    window.close();
+    EXPECT_EQ(closed, 1);
+}
