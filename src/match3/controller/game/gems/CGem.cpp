@@ -2,7 +2,9 @@
 
 #include "match3/controller/game/CFall.h"
 #include "match3/controller/game/CGameRun.h"
+#include "match3/controller/game/cells/CCell.h"
 #include "match3/controller/game/levels/CLevelBuilder.h"
+#include "match3/controller/game/properties/CProperties.h"
 #include "match3/controller/game/seams/IVCGem.h"
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
@@ -547,9 +549,9 @@ void CGem::deathComplete(Gem& gem) {
         spawn(respawn->gem, respawn, x, y);
 }
 
-void CGem::killCell(Cell&) {}
-void CGem::addLayer(Cell&, const Layer&) {}
-void CGem::killProperty(Property&) {}
+void CGem::killCell(Cell& cell) { crun->ccell->kill(cell); }
+void CGem::addLayer(Cell& cell, const Layer& layer) { crun->ccell->addLayer(cell, layer); }
+void CGem::killProperty(Property& property) { crun->cproperties->killProperty(property); }
 void CGem::onObjectivesDeath(Cell&) {}
 
 // --- swaps -------------------------------------------------------------------------------------

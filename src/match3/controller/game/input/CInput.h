@@ -1,9 +1,13 @@
-// The input controller of a run: touches on the board into swaps, taps and cell selections.
-// For now it holds the switches and the selection the run and the boosters read; touch
-// handling comes with the board input.
+// The input controller of a run: touches on the board into taps, cell selections for boosters
+// and, in the match-3 run, swaps; it also holds the tutorial's restriction to given cells.
 #pragma once
 
 #include "match3/controller/game/CGameController.h"
+#include "match3/controller/game/seams/ITouchSource.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace match3 {
 
@@ -12,15 +16,41 @@ class Cell;
 class CInput : public CGameController {
 public:
     using CGameController::CGameController;
+    ~CInput() override;
 
     bool enabled = true;
+    // Exactly one of the two modes is on.
+    bool enabledMoves = true;
+    bool enabledSelection = false;
+    // Set before listen to use the board's own adapter; listen makes a scripted one otherwise.
+    std::shared_ptr<ITouchSource> touchListener;
     Cell* selectedCell = nullptr;
+    unsigned selectedCellMode = 0;
+    // When set, only these cells may be used.
+    std::optional<std::vector<Cell*>> restrictedCells;
 
     // Starts touch handling on the board; called once when play starts.
-    virtual void listen() {}
-    virtual void unselect() { selectedCell = nullptr; }
+    virtual void listen();
+    // Selection mode on the cell, or the grid's central cell.
+    virtual void modeSelection(unsigned mode = 0, Cell* cell = nullptr);
+    virtual void select(Cell& cell);
+    virtual void unselect();
     // Back to swapping, selection cleared, hint timer armed.
-    virtual void modeMoves() {}
+    virtual void modeMoves();
+    // A touch that ended as a tap.
+    virtual void onTap();
+    virtual void restrict(std::vector<Cell*> cells);
+    virtual void unrestrict();
+
+    bool isAllowed(const Cell* cell) const;
+    // The cell under a point of the board surface, anywhere on the grid.
+    Cell* cellAt(const TouchPoint& point) const;
+
+protected:
+    // The objectives allow a move (one is left).
+    virtual bool canMove() const;
+    void cancelHint();
+    void armHint();
 };
 
 } // namespace match3

@@ -1,6 +1,46 @@
 #include "match3/controller/game/trigger/CTrigger.h"
 
+#include "match3/controller/game/CFall.h"
+#include "match3/controller/game/CGameRun.h"
+#include "match3/controller/game/gems/CGem.h"
+#include "match3/controller/game/seams/IVCGame.h"
+#include "match3/model/game/Cell.h"
+#include "match3/model/game/Grid.h"
+#include "match3/model/game/games/Game.h"
+#include "match3/model/game/gems/Gem.h"
+#include "match3/model/game/gems/deaths/Death.h"
+#include "match3/model/game/gems/deaths/DeathFromLimitExcess.h"
+#include "match3/model/game/gems/spawns/SpawnReplaceImmediate.h"
+#include "match3/model/game/gems/types/TypeCreeper.h"
+#include "match3/model/game/gems/types/TypeNormal.h"
+#include "match3/model/game/moves/Move.h"
+#include "match3/model/game/triggers/TriggerCell.h"
+#include "match3/model/game/triggers/TriggerCombine.h"
+#include "match3/model/game/triggers/TriggerMatch.h"
+#include "match3/model/game/triggers/TriggerSelf.h"
+#include "match3/model/game/triggers/TriggerSwap.h"
+#include "orvane/log/Log.h"
+#include "orvane/utils/ArrayUtils.h"
+
+#include <algorithm>
+#include <stdexcept>
+
 namespace match3 {
+
+using orvane::Deferred;
+using orvane::Promise;
+using orvane::Reason;
+
+static orvane::Log& log() {
+    static orvane::Log& logger = orvane::Log::use(orvane::LogClass("match3.controller.game.trigger.CTrigger"));
+    return logger;
+}
+
+CTrigger::~CTrigger() = default;
+
+bool CTrigger::triggersSort(const Trigger* a, const Trigger* b) {
+    return a->priority > b->priority;
+}
 
 void CTrigger::update(double elapsed) {
     timeMatch += elapsed;
@@ -9,6 +49,299 @@ void CTrigger::update(double elapsed) {
     if (!isShuffling)
         checkTriggeredAutonomous();
     timeMatch = 0;
+}
+
+bool CTrigger::checkTriggeredAutonomous() {
+    triggers.clear();
+    findTriggeredByMatch(triggers);
+    findTriggeredBySelf(triggers);
+    findTriggeredByCell(triggers);
+    if (triggers.empty())
+        return false;
+    processTriggeredList(triggers);
+    return true;
+}
+
+// --- scans -------------------------------------------------------------------------------------
+
+// Rows top to bottom, cells left to right.
+template <class F> static void eachCell(const Grid& grid, const GridRect& area, F&& visit) {
+    for (int y = area.y; y < area.bottom(); ++y)
+        for (int x = area.x; x < area.right(); ++x)
+            if (Cell* cell = grid.getCell(x, y))
+                visit(*cell);
+}
+
+static bool scannable(const Cell& cell) {
+    const Gem* gem = cell.gem.get();
+    return cell.isEnabled && gem != nullptr && gem->isAlive && !gem->isInteracting;
+}
+
+CTrigger::TriggerList& CTrigger::findTriggeredByMatch(TriggerList& list, bool wholeGrid) {
+    const Grid& grid = *crun->game->grid;
+    eachCell(grid, wholeGrid ? grid.bounds : grid.viewport, [&](Cell& cell) {
+        if (!scannable(cell))
+            return;
+        Gem& gem = *cell.gem;
+        if (gem.canTriggerMatch && gem.triggerMatch && gem.triggerMatch->check(wholeGrid))
+            list.push_back(gem.triggerMatch.get());
+    });
+    return list;
+}
+
+CTrigger::TriggerList& CTrigger::findTriggeredBySelf(TriggerList& list, bool wholeGrid) {
+    const Grid& grid = *crun->game->grid;
+    eachCell(grid, wholeGrid ? grid.bounds : grid.viewport, [&](Cell& cell) {
+        if (!scannable(cell))
+            return;
+        Gem& gem = *cell.gem;
+        if (gem.canTriggerSelf && gem.triggerSelf && gem.triggerSelf->check())
+            list.push_back(gem.triggerSelf.get());
+    });
+    return list;
+}
+
+CTrigger::TriggerList& CTrigger::findTriggeredByCell(TriggerList& list) {
+    const Grid& grid = *crun->game->grid;
+    eachCell(grid, grid.bounds, [&](Cell& cell) {
+        Gem* gem = cell.gem.get();
+        if (cell.isTrigger && gem != nullptr && gem->isAlive && gem->triggerCell && gem->triggerCell->check())
+            list.push_back(gem->triggerCell.get());
+    });
+    return list;
+}
+
+TriggerCombine* CTrigger::findTriggeredByCombine(Cell& a, Cell& b) {
+    Gem* ga = a.gem.get();
+    Gem* gb = b.gem.get();
+    if (ga == nullptr || gb == nullptr)
+        return nullptr;
+    if (ga->triggerCombine && ga->triggerCombine->check(gb))
+        return ga->triggerCombine.get();
+    if (gb->triggerCombine && gb->triggerCombine->check(ga))
+        return gb->triggerCombine.get();
+    return nullptr;
+}
+
+TriggerSwap* CTrigger::findTriggeredBySwap(Cell& a, Cell& b) {
+    Gem* ga = a.gem.get();
+    Gem* gb = b.gem.get();
+    if (ga != nullptr && ga->triggerSwap && ga->triggerSwap->check(gb))
+        return ga->triggerSwap.get();
+    if (gb != nullptr && gb->triggerSwap && gb->triggerSwap->check(ga))
+        return gb->triggerSwap.get();
+    return nullptr;
+}
+
+// --- processing --------------------------------------------------------------------------------
+
+void CTrigger::keep(const Trigger& trigger) {
+    const auto hold = [this](Gem* gem) {
+        if (gem != nullptr)
+            if (auto owned = gem->weak_from_this().lock())
+                kept_.push_back(std::move(owned));
+    };
+    hold(trigger.gem);
+    if (const auto* match = dynamic_cast<const TriggerMatch*>(&trigger)) {
+        for (Gem* g : match->matchingWith)
+            hold(g);
+    } else if (const auto* combine = dynamic_cast<const TriggerCombine*>(&trigger)) {
+        hold(combine->combinedWith);
+    } else if (const auto* swap = dynamic_cast<const TriggerSwap*>(&trigger)) {
+        hold(swap->swappedWith);
+    }
+}
+
+void CTrigger::processTriggeredList(TriggerList& list) {
+    const Processing scope(*this);
+    for (const Trigger* t : list)
+        keep(*t);
+    std::stable_sort(list.begin(), list.end(), &CTrigger::triggersSort);
+    for (Trigger* t : list)
+        if (t->isTriggered && t->isValid())
+            processTriggered(*t);
+    onObjectivesProcessedTriggeredComplete();
+}
+
+void CTrigger::processTriggered(Trigger& trigger) {
+    const Processing scope(*this);
+    keep(trigger);
+    crun->cgem->kill(*trigger.gem, std::make_shared<Death>(*trigger.gem));
+}
+
+CTrigger::MoveList& CTrigger::findMoves(bool) {
+    moves.clear();
+    return moves;
+}
+
+// --- keeping the board playable ----------------------------------------------------------------
+
+CTrigger::CellList CTrigger::getShuffleableCells(bool wholeGrid) {
+    const Grid& grid = *crun->game->grid;
+    CellList out;
+    eachCell(grid, wholeGrid ? grid.bounds : grid.viewport, [&](Cell& cell) {
+        const Gem* gem = cell.gem.get();
+        if (!cell.isEnabled || !cell.isOpen || gem == nullptr || !crun->cgem->canShuffle(*gem))
+            return;
+        if (gem->type && dynamic_cast<const TypeCreeper*>(gem->type.get()) != nullptr)
+            throw std::logic_error("getShuffleableCells: Creeper in shuffleables");
+        out.push_back(&cell);
+    });
+    return out;
+}
+
+void CTrigger::ensureMovesStart() {
+    log().info("ensureMovesStart");
+    const auto counts = [this](const char* line) {
+        findMoves(true);
+        scratch.clear();
+        findTriggeredByMatch(scratch, true);
+        log().info(line, "moves:", moves.size(), "matches:", scratch.size());
+        return !moves.empty() && scratch.empty();
+    };
+    if (counts("ensureMovesStart: before"))
+        return;
+    CellList cells = getShuffleableCells(true);
+    std::erase_if(cells, [](const Cell* cell) { return !cell->isPlaceholder; });
+    // A level of fixed gems only opens as it was drawn.
+    if (cells.empty()) {
+        log().warn("ensureMovesStart: nothing to shuffle");
+        return;
+    }
+    try {
+        shuffle(cells, true, true);
+    } catch (const std::runtime_error& failure) {
+        log().error("ensureMovesStart:", failure.what());
+    }
+    counts("ensureMovesStart: after");
+}
+
+Promise<bool> CTrigger::ensureMovesAvailable() {
+    findMoves(false);
+    if (!moves.empty()) {
+        log().info("ensureMovesAvailable: has moves");
+        return Promise<bool>::resolvedWith(true);
+    }
+    log().info("ensureMovesAvailable: shuffling");
+    isShuffling = true;
+    crun->cfall->isEnabled = false;
+    CellList cells;
+    try {
+        cells = getShuffleableCells(false);
+    } catch (...) {
+        isShuffling = false;
+        crun->cfall->isEnabled = true;
+        throw;
+    }
+    std::weak_ptr<CGameRun> weak = crun->weak_from_this();
+    // Whatever happens the scan and the fall resume; a shuffle that cannot be done is logged and
+    // the level goes on with the board as it stands.
+    const auto finish = [this, weak] {
+        if (weak.expired())
+            return;
+        isShuffling = false;
+        findMoves(false);
+        crun->cfall->isEnabled = true;
+    };
+    return crun->vcgame->playShuffleBefore(std::move(cells))
+        .then([this, weak](std::vector<Cell*> before) {
+            if (weak.expired())
+                return Promise<std::vector<Cell*>>::rejectedWith("cancelled");
+            shuffle(before, false, false);
+            return crun->vcgame->playShuffleAfter(std::move(before));
+        })
+        .then(
+            [finish](const std::vector<Cell*>&) {
+                finish();
+                return true;
+            },
+            [finish](const Reason& reason) {
+                finish();
+                log().error("ensureMovesAvailable:", reason.message());
+                return false;
+            });
+}
+
+Promise<bool> CTrigger::onIdle() {
+    return ensureMovesAvailable();
+}
+
+// --- the end-of-level bonus ----------------------------------------------------------------------
+
+std::vector<std::shared_ptr<Gem>> CTrigger::getRandomGems() {
+    const Grid& grid = *crun->game->grid;
+    std::vector<std::shared_ptr<Gem>> out;
+    for (const auto& gem : grid.gems) {
+        if (!gem->isAlive || !gem->canMove || gem->isMoving || gem->cell == nullptr || !grid.isInViewport(gem->cell))
+            continue;
+        if (gem->type && typeid(*gem->type) == typeid(TypeNormal))
+            out.push_back(gem);
+    }
+    return out;
+}
+
+Promise<bool> CTrigger::expendLimit() {
+    std::vector<std::shared_ptr<Gem>> gems = getRandomGems();
+    orvane::ArrayUtils::shuffle(gems, crun->random());
+    const std::optional<unsigned> given = expendObjectiveLimit(9);
+    if (!given || *given == 0)
+        return Promise<bool>::rejectedWith("cancelled");
+    const std::size_t made = std::min<std::size_t>(*given, gems.size());
+    for (std::size_t i = 0; i < made; ++i) {
+        Gem& gem = *gems[i];
+        auto death = std::make_shared<DeathFromLimitExcess>(gem);
+        death->respawn = std::make_shared<SpawnReplaceImmediate>(crun->cgem->createRandomEndGamePower(), &gem);
+        crun->cgem->kill(gem, std::move(death));
+    }
+    // Nothing killed, nothing to wait for: the board would not move again to go idle.
+    if (made == 0)
+        return Promise<bool>::resolvedWith(true);
+    return crun->getIdlePromise();
+}
+
+bool CTrigger::triggerPowerful() {
+    // Killing may take gems off the board at once, so the list is read first.
+    const std::vector<std::shared_ptr<Gem>> gems = crun->game->grid->gems;
+    bool any = false;
+    for (const auto& gem : gems) {
+        if (!gem->power)
+            continue;
+        // A power gem that cannot die would be set off on every pass: it does not ask for another.
+        if (gem->isAlive && gem->isMortal)
+            any = true;
+        crun->cgem->kill(*gem, std::make_shared<Death>(*gem));
+    }
+    return any;
+}
+
+Promise<void> CTrigger::expendMovesAndPowerful() {
+    Deferred<void> finished;
+    expendPass(finished);
+    return finished.promise();
+}
+
+void CTrigger::expendPass(Deferred<void> finished) {
+    std::weak_ptr<CGameRun> weak = crun->weak_from_this();
+    Promise<bool> limit;
+    try {
+        limit = expendLimit();
+    } catch (...) {
+        limit = Promise<bool>::rejectedWith(Reason::fromCurrentException());
+    }
+    limit
+        .after([this, weak, finished] {
+            if (weak.expired() || !triggerPowerful()) {
+                finished.resolve();
+                return;
+            }
+            crun->getIdlePromise().after([this, weak, finished] {
+                if (weak.expired())
+                    finished.resolve();
+                else
+                    expendPass(finished);
+            });
+        })
+        .otherwise([finished](const Reason&) { finished.resolve(); });
 }
 
 } // namespace match3

@@ -120,8 +120,15 @@ TEST(CFall, GemsLandBounceAndComeToRest) {
     }
 }
 
+// A run whose scan finds nothing, so same-coloured columns stay put: the fall alone.
+std::shared_ptr<CGameRunMatch3> fallOnlyRun() {
+    auto run = std::make_shared<CGameRunMatch3>();
+    run->ctrigger = std::make_shared<FindingTrigger>(*run);
+    return run;
+}
+
 TEST(CFall, GeneratorsRefillFromOneCellAboveKeepingAGap) {
-    RunHarness h(column(4, {Value{{"gen", true}}}));
+    RunHarness h(column(4, {Value{{"gen", true}}}), 7, fallOnlyRun());
     Cell* generator = h.grid().getCell(0, 0);
     h.step();
     Gem* first = h.gem(0, 0);
@@ -190,7 +197,7 @@ const char* const SLIDE_BOARD = R"([{}, {"gen": true}, {},
                                     {}, {}, {}])";
 
 TEST(CFall, BlockedGemsSlideDiagonallyTakingTurnsBetweenTheSides) {
-    RunHarness h(document(3, 4, Value::parse(SLIDE_BOARD)));
+    RunHarness h(document(3, 4, Value::parse(SLIDE_BOARD)), 7, fallOnlyRun());
     std::vector<Gem*> generated;
     h.grid().signalGemAdded.add([&](Gem* gem) { generated.push_back(gem); });
     for (int i = 0; i < 2000 && !(i > 5 && atRest(h.grid()) && !h.run->cfall->isFalling); ++i)

@@ -1,5 +1,6 @@
 #include "engine/LevelTestSupport.h"
 
+#include "match3/controller/game/trigger/CTriggerMatch3.h"
 #include "match3/model/game/LayerSpreader.h"
 #include "match3/model/game/Wall.h"
 #include "match3/model/game/games/generation/GenerationRuleDropper.h"
@@ -215,10 +216,19 @@ TEST_F(CLevelBuilderTest, GapsInAColumnAreBridged) {
     }
 }
 
+// A trigger controller that leaves the board as the reader drew it.
+class NoStartCheck : public match3::CTriggerMatch3 {
+public:
+    using match3::CTriggerMatch3::CTriggerMatch3;
+    void ensureMovesStart() override {}
+};
+
 TEST_F(CLevelBuilderTest, RulesAreReadBeforeTheCellsWhichAreDrawnRowByRow) {
     const Value generation = {{{"gem", "red"}, {"rate", 0.5}}, {{"gem", "blue"}, {"rate", 0.5}}};
     const std::uint64_t seed = 11;
-    auto level = readLevel(document(3, 2, {"?", "green", "?", "?", "?", "?"}, {{"generation", generation}}), seed);
+    // Without the start check, which may shuffle what was drawn.
+    auto level = readLevel(document(3, 2, {"?", "green", "?", "?", "?", "?"}, {{"generation", generation}}), seed,
+                           false, 0, [](pwk::CGameRunnerPWK& run) { run.ctrigger = std::make_shared<NoStartCheck>(run); });
     // The same stream, drawn by hand: red up to 0.5, blue above.
     rt::Random probe(seed);
     for (int y = 0; y < 2; ++y) {

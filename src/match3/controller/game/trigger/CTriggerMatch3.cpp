@@ -1,0 +1,392 @@
+#include "match3/controller/game/trigger/CTriggerMatch3.h"
+
+#include "match3/controller/game/CGameRun.h"
+#include "match3/controller/game/gems/CGem.h"
+#include "match3/controller/game/levels/CLevelBuilder.h"
+#include "match3/controller/game/properties/CPropertiesMatch3.h"
+#include "match3/model/game/Cell.h"
+#include "match3/model/game/Grid.h"
+#include "match3/model/game/games/Game.h"
+#include "match3/model/game/games/generation/GenerationRule.h"
+#include "match3/model/game/games/generation/GenerationRuleSet.h"
+#include "match3/model/game/games/generation/GenerationRuleSetRandom.h"
+#include "match3/model/game/gems/Gem.h"
+#include "match3/model/game/gems/deaths/Death.h"
+#include "match3/model/game/gems/deaths/DeathByNeighbour.h"
+#include "match3/model/game/gems/deaths/DeathCombine.h"
+#include "match3/model/game/gems/deaths/DeathCombinedBy.h"
+#include "match3/model/game/gems/deaths/DeathMatch.h"
+#include "match3/model/game/gems/types/Type.h"
+#include "match3/model/game/gems/types/TypeCreeper.h"
+#include "match3/model/game/gems/types/TypeNormal.h"
+#include "match3/model/game/moves/MoveSwap.h"
+#include "match3/model/game/moves/MoveTap.h"
+#include "match3/model/game/triggers/TriggerCombine.h"
+#include "match3/model/game/triggers/TriggerMatch.h"
+#include "match3/model/game/triggers/TriggerNeighbourMatch.h"
+#include "match3/model/game/triggers/TriggerSwap.h"
+#include "match3/model/game/triggers/TriggerTap.h"
+#include "orvane/log/Log.h"
+#include "orvane/utils/ArrayUtils.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace match3 {
+
+static orvane::Log& log() {
+    static orvane::Log& logger = orvane::Log::use(orvane::LogClass("match3.controller.game.trigger.CTriggerMatch3"));
+    return logger;
+}
+
+bool CTriggerMatch3::movesSort(const std::shared_ptr<Move>& a, const std::shared_ptr<Move>& b) {
+    return a->priority > b->priority;
+}
+
+// --- resolution --------------------------------------------------------------------------------
+
+void CTriggerMatch3::processTriggered(Trigger& trigger) {
+    const Processing scope(*this);
+    keep(trigger);
+    if (auto* match = dynamic_cast<TriggerMatch*>(&trigger))
+        processTriggeredMatch(*match);
+    else if (auto* swap = dynamic_cast<TriggerSwap*>(&trigger))
+        processTriggeredSwap(*swap);
+    else if (auto* combine = dynamic_cast<TriggerCombine*>(&trigger))
+        processTriggeredCombine(*combine);
+    else
+        crun->cgem->kill(*trigger.gem, std::make_shared<Death>(*trigger.gem));
+}
+
+void CTriggerMatch3::processTriggeredMatch(TriggerMatch& t) {
+    const Processing scope(*this);
+    keep(t);
+    Gem& g = *t.gem;
+    const bool makesPower = t.matchType > TriggerMatch::MATCH_3;
+    std::shared_ptr<Death> death;
+    if (makesPower) {
+        death = std::make_shared<DeathCombine>(g, t.matchingFull);
+        death->respawn = crun->cgem->respawnByMatch(g, t);
+    } else {
+        death = std::make_shared<DeathMatch>(g, t.matchingFull);
+    }
+    regroupScores(t);
+    killByMatch3(g, std::move(death));
+    for (Gem* m : t.matchingWith) {
+        if (m->triggerMatch)
+            m->triggerMatch->isTriggered = false;
+        std::shared_ptr<Death> byMatch;
+        if (makesPower)
+            byMatch = std::make_shared<DeathCombinedBy>(*m, t.matchingFull, &g);
+        else
+            byMatch = std::make_shared<DeathMatch>(*m, t.matchingFull);
+        killByMatch3(*m, std::move(byMatch));
+    }
+}
+
+void CTriggerMatch3::regroupScores(TriggerMatch& t) {
+    Gem* b = t.getBarycenter();
+    std::uint32_t sum = 0;
+    const auto collect = [&](Gem* gem) {
+        if (gem->power && gem != b)
+            return;
+        sum += gem->score;
+        gem->score = 0;
+    };
+    for (Gem* m : t.matchingWith)
+        collect(m);
+    collect(t.gem);
+    if (b != nullptr)
+        b->score = sum;
+}
+
+void CTriggerMatch3::killByMatch3(Gem& gem, std::shared_ptr<Death> death) {
+    if (!gem.isAlive)
+        return;
+    if (gem.canTriggerNeighbourMatch && gem.cell != nullptr) {
+        crun->game->grid->getNeighboursOf(*gem.cell, neighbours);
+        // Hits may take gems off the board at once; the neighbours are taken first.
+        std::array<std::shared_ptr<Gem>, 4> around;
+        std::size_t count = 0;
+        for (Cell* cell : neighbours)
+            if (cell->gem && count < around.size())
+                around[count++] = cell->gem;
+        for (std::size_t i = 0; i < count; ++i)
+            triggerNeighbourMatch3(*around[i], gem);
+    }
+    if (gem.cell != nullptr)
+        onObjectivesTriggerMatch(*gem.cell);
+    crun->cgem->kill(gem, std::move(death));
+}
+
+void CTriggerMatch3::triggerNeighbourMatch3(Gem& neighbour, Gem& dying) {
+    if (neighbour.triggerNeighbourMatch && neighbour.triggerNeighbourMatch->check(&dying))
+        crun->cgem->kill(neighbour, std::make_shared<DeathByNeighbour>(neighbour, &dying));
+}
+
+void CTriggerMatch3::processTriggeredCombine(TriggerCombine& t) {
+    const Processing scope(*this);
+    keep(t);
+    Gem& a = *t.gem;
+    Gem* b = t.combinedWith;
+    std::vector<Gem*> pair{&a};
+    if (b != nullptr)
+        pair.push_back(b);
+    std::shared_ptr<Spawn> spawn = b != nullptr ? crun->cgem->respawnByCombine(a, t) : nullptr;
+    if (spawn) {
+        auto death = std::make_shared<DeathCombine>(*b, pair);
+        death->respawn = std::move(spawn);
+        crun->cgem->kill(*b, std::move(death));
+        crun->cgem->kill(a, std::make_shared<DeathCombinedBy>(a, pair, b));
+    } else {
+        crun->cgem->kill(a, std::make_shared<DeathMatch>(a, pair));
+    }
+}
+
+void CTriggerMatch3::processTriggeredSwap(TriggerSwap& t) {
+    const Processing scope(*this);
+    keep(t);
+    Gem& a = *t.gem;
+    Gem* b = t.swappedWith;
+    if (auto* properties = dynamic_cast<CPropertiesMatch3*>(crun->cproperties.get()))
+        properties->processSwap(&a, b);
+    std::vector<Gem*> list{&a};
+    if (b != nullptr)
+        list.push_back(b);
+    crun->cgem->kill(a, std::make_shared<DeathMatch>(a, list));
+}
+
+// --- move search -------------------------------------------------------------------------------
+
+CTrigger::MoveList& CTriggerMatch3::findMoves(bool wholeGrid) {
+    moves.clear();
+    const Grid& grid = *crun->game->grid;
+    const GridRect& area = wholeGrid ? grid.bounds : grid.viewport;
+    CGem& cgem = *crun->cgem;
+    // A gem in the middle of the player's swap is not a candidate: trying it would overwrite the
+    // match that swap is about to resolve.
+    const auto swappable = [&cgem](const Cell* cell) {
+        return cgem.canBeSwapped(cell) && !(cell->gem && cell->gem->isInteracting);
+    };
+    const auto tryGem = [this](Gem* gem, Gem* other) {
+        if (gem == nullptr)
+            return;
+        if (gem->triggerSwap) {
+            TriggerSwap& swap = *gem->triggerSwap;
+            if (swap.check(other))
+                moves.push_back(std::make_shared<MoveSwap>(0, gem, other));
+            // A search leaves no fired swap behind: a power set off later would take it for a
+            // real swap and set off its partner too.
+            swap.isTriggered = false;
+            swap.swappedWith = nullptr;
+        }
+        if (gem->triggerMatch && gem->triggerMatch->check(false)) {
+            TriggerMatch& match = *gem->triggerMatch;
+            moves.push_back(std::make_shared<MoveSwap>(match.priority, gem, other, &match.matchingFull));
+        }
+    };
+    for (int y = area.y; y < area.bottom(); ++y) {
+        for (int x = area.x; x < area.right(); ++x) {
+            Cell* cell = grid.getCell(x, y);
+            if (cell == nullptr)
+                continue;
+            if (Gem* gem = cell->gem.get(); gem != nullptr && gem->triggerTap && gem->triggerTap->check()) {
+                moves.push_back(std::make_shared<MoveTap>(gem->triggerTap->priority, *gem));
+                gem->triggerTap->isTriggered = false;
+            }
+            if (!swappable(cell))
+                continue;
+            for (const auto& offset : SEARCH_OFFSETS) {
+                Cell* next = grid.getCellDynamic(x + offset[0], y + offset[1], wholeGrid);
+                if (next == nullptr || !swappable(next) || !cgem.canSwap(cell, next))
+                    continue;
+                if (!cell->gem && !next->gem)
+                    continue;
+                cgem.swap(*cell, *next);
+                tryGem(cell->gem.get(), next->gem.get());
+                tryGem(next->gem.get(), cell->gem.get());
+                cgem.swap(*cell, *next);
+            }
+        }
+    }
+    std::stable_sort(moves.begin(), moves.end(), &CTriggerMatch3::movesSort);
+    return moves;
+}
+
+// --- shuffle -----------------------------------------------------------------------------------
+
+static bool contains(const CTrigger::CellList& cells, const Cell* cell) {
+    return cell != nullptr && std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+static const std::string& colourOf(const Gem& gem) {
+    static const std::string none;
+    return gem.type ? gem.type->match : none;
+}
+
+Gem* CTriggerMatch3::pickShuffled(const TriggerMatch& t, const CellList& cells) const {
+    if (Gem* b = t.getBarycenter(); b != nullptr && contains(cells, b->cell))
+        return b;
+    for (Gem* m : t.matchingWith)
+        if (contains(cells, m->cell))
+            return m;
+    return contains(cells, t.gem->cell) ? t.gem : nullptr;
+}
+
+Gem* CTriggerMatch3::pickPlaceholder(const TriggerMatch& t) const {
+    const auto placeholder = [](const Gem* g) { return g != nullptr && g->cell != nullptr && g->cell->isPlaceholder; };
+    if (Gem* b = t.getBarycenter(); placeholder(b))
+        return b;
+    for (Gem* m : t.matchingWith)
+        if (placeholder(m))
+            return m;
+    return placeholder(t.gem) ? t.gem : nullptr;
+}
+
+std::shared_ptr<Gem> CTriggerMatch3::regenerate(const Gem& old) {
+    const std::string& colour = colourOf(old);
+    if (!old.generationData.is_null()) {
+        for (unsigned i = 0; i < REGENERATE_DRAWS_MAX; ++i) {
+            std::shared_ptr<Gem> gem = crun->clevel->createGem(old.generationData);
+            if (colourOf(*gem) != colour)
+                return gem;
+        }
+    }
+    // The rules only give this colour for that template: any base rule of another colour.
+    std::vector<GenerationRule*> others;
+    if (const auto& base = crun->game->generationBase)
+        for (const auto& rule : base->rules)
+            if (rule->gem && rule->gem->type && colourOf(*rule->gem) != colour &&
+                colourOf(*rule->gem) != TypeNormal::MATCH_ANY_NOREPLACE)
+                others.push_back(rule.get());
+    if (others.empty())
+        return nullptr;
+    const auto pick = static_cast<std::size_t>(crun->random().next() * static_cast<double>(others.size()));
+    return crun->clevel->createGem(others[std::min(pick, others.size() - 1)]->gem->generationData);
+}
+
+void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool canRegenerate) {
+    log().debug("shuffle:", shuffleable.size(), "wholeGrid:", wholeGrid, "canRegenerate:", canRegenerate);
+    Grid& grid = *crun->game->grid;
+    rt::Random& random = crun->random();
+
+    std::map<std::string, unsigned> counts;
+    std::vector<std::string> colours;
+    std::map<std::string, std::vector<std::shared_ptr<Gem>>> byColour;
+    CellList lifted;
+    for (unsigned attempt = 1;; ++attempt) {
+        if (attempt >= SHUFFLE_ATTEMPTS_MAX)
+            throw std::runtime_error("shuffle: deadlock");
+
+        // Checked before anything is lifted, so a shuffle that cannot be done leaves the board as
+        // it stands.
+        counts.clear();
+        for (const Cell* cell : shuffleable) {
+            const Gem* gem = cell->gem.get();
+            if (gem == nullptr)
+                continue;
+            if (gem->type && dynamic_cast<const TypeCreeper*>(gem->type.get()) != nullptr)
+                throw std::logic_error("shuffle: forbidden shuffle on creeper");
+            ++counts[colourOf(*gem)];
+        }
+        if (std::none_of(counts.begin(), counts.end(), [](const auto& entry) { return entry.second >= 3; }))
+            throw std::runtime_error("shuffle: too few gems of same type");
+
+        // 1. Lift the gems, by colour in the order met.
+        colours.clear();
+        byColour.clear();
+        lifted.clear();
+        for (Cell* cell : shuffleable) {
+            std::shared_ptr<Gem> gem = cell->gem;
+            if (!gem)
+                continue;
+            lifted.push_back(cell);
+            const std::string& colour = colourOf(*gem);
+            auto& list = byColour[colour];
+            if (list.empty())
+                colours.push_back(colour);
+            list.push_back(gem);
+            cell->gem.reset();
+            gem->cell = nullptr;
+        }
+
+        // 2 and 3. Deal them back, an even draw of colours.
+        orvane::ArrayUtils::shuffle(lifted, random);
+        for (auto it = lifted.rbegin(); it != lifted.rend(); ++it) {
+            Cell& cell = **it;
+            const auto pick = std::min(static_cast<std::size_t>(random.next() * static_cast<double>(colours.size())),
+                                       colours.size() - 1);
+            auto& list = byColour[colours[pick]];
+            std::shared_ptr<Gem> gem = std::move(list.back());
+            list.pop_back();
+            if (list.empty())
+                colours.erase(colours.begin() + static_cast<std::ptrdiff_t>(pick));
+            if (cell.gem)
+                throw std::logic_error("shuffle: cell already occupied");
+            cell.gem = gem;
+            gem->cell = &cell;
+            gem->x = cell.gridX;
+            gem->y = cell.gridY;
+        }
+
+        // 4. Break matches by exchanging gems of two matches of different colours.
+        scratch.clear();
+        findTriggeredByMatch(scratch, wholeGrid);
+        log().debug("shuffle: triggers before swaps:", scratch.size());
+        while (!scratch.empty()) {
+            TriggerMatch& t1 = static_cast<TriggerMatch&>(*scratch.back());
+            scratch.pop_back();
+            auto other = std::find_if(scratch.begin(), scratch.end(),
+                                      [&](const Trigger* t) { return colourOf(*t->gem) != colourOf(*t1.gem); });
+            if (other == scratch.end())
+                continue;
+            TriggerMatch& t2 = static_cast<TriggerMatch&>(**other);
+            scratch.erase(other);
+            Gem* g1 = pickShuffled(t1, shuffleable);
+            Gem* g2 = pickShuffled(t2, shuffleable);
+            if (g1 != nullptr && g2 != nullptr)
+                crun->cgem->swap(*g1->cell, *g2->cell);
+        }
+
+        // 5. Replace a placeholder gem of each match left.
+        if (canRegenerate) {
+            scratch.clear();
+            findTriggeredByMatch(scratch, wholeGrid);
+            log().debug("shuffle: triggers before regens:", scratch.size());
+            // Removed gems stay alive until the pass is over: later triggers may still name them.
+            std::vector<std::shared_ptr<Gem>> removed;
+            for (auto it = scratch.rbegin(); it != scratch.rend(); ++it) {
+                const auto& t = static_cast<const TriggerMatch&>(**it);
+                Gem* old = pickPlaceholder(t);
+                if (old == nullptr ||
+                    std::none_of(grid.gems.begin(), grid.gems.end(), [old](const auto& g) { return g.get() == old; }))
+                    continue;
+                std::shared_ptr<Gem> gem = regenerate(*old);
+                if (!gem)
+                    continue;
+                removed.push_back(old->shared_from_this());
+                gem->x = old->cell->gridX;
+                gem->y = old->cell->gridY;
+                grid.removeGem(*old);
+                grid.signalGemRemoved.dispatch(old);
+                grid.addGem(gem);
+                grid.signalGemAdded.dispatch(gem.get());
+            }
+            scratch.clear();
+        }
+
+        // 6. Done when a move exists and no match stands.
+        findMoves(wholeGrid);
+        scratch.clear();
+        findTriggeredByMatch(scratch, wholeGrid);
+        log().debug("shuffle: final triggers:", scratch.size(), "moves:", moves.size());
+        if (!moves.empty() && scratch.empty()) {
+            log().info("shuffle: complete: iterations:", attempt, "moves:", moves.size());
+            return;
+        }
+    }
+}
+
+} // namespace match3

@@ -1,0 +1,51 @@
+// Shared helpers of the level runner tests: the program run in-process on given arguments and
+// standard input, and the level fixtures.
+#pragma once
+
+#include "levelrun/Cli.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace levelrun_test {
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+inline Outcome levelrun(const std::vector<std::string>& args, const std::string& input = {}) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = levelrun::Cli::run(args, in, out, err);
+    return {code, out.str(), err.str()};
+}
+
+inline std::filesystem::path fixtureFolder() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "levels";
+}
+
+// Every level document among the fixtures, sorted.
+inline std::vector<std::string> fixtures() {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(fixtureFolder()))
+        if (entry.path().extension() == ".json")
+            out.push_back(entry.path().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+inline std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+} // namespace levelrun_test

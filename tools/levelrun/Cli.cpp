@@ -1,0 +1,142 @@
+#include "levelrun/Cli.h"
+
+#include "levelrun/ExitCodes.h"
+#include "levelrun/OptionsParser.h"
+#include "levelrun/Printer.h"
+#include "levelrun/Runner.h"
+#include "match3/model/game/games/Game.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+
+namespace levelrun {
+
+using orvane::Value;
+
+namespace {
+
+// Error texts are printed on one line whatever they hold.
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return text;
+}
+
+std::optional<std::string> readAll(std::istream& in) {
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        return std::nullopt;
+    return text;
+}
+
+std::optional<std::string> readLevel(const std::string& level, std::istream& in, std::ostream& err) {
+    if (level == "-") {
+        auto text = readAll(in);
+        if (!text)
+            err << "levelrun: cannot read standard input\n";
+        return text;
+    }
+    std::ifstream file(level, std::ios::binary);
+    std::optional<std::string> text;
+    if (file.is_open())
+        text = readAll(file);
+    if (!text)
+        err << "levelrun: cannot read " << level << ": " << std::strerror(errno) << '\n';
+    return text;
+}
+
+// Copying, comparing and writing a JSON value recurse once per level of nesting; no level
+// document comes near this depth, and a hostile one must not run the program out of stack.
+constexpr int MAX_DEPTH = 256;
+
+Value parseDocument(const std::string& text) {
+    return Value::parse(text, [](int depth, Value::parse_event_t event, Value&) {
+        if (depth >= MAX_DEPTH &&
+            (event == Value::parse_event_t::object_start || event == Value::parse_event_t::array_start))
+            throw std::invalid_argument("the document nests deeper than " + std::to_string(MAX_DEPTH) + " levels");
+        return true;
+    });
+}
+
+} // namespace
+
+int Cli::run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    Options options;
+    try {
+        options = OptionsParser::parse(args);
+    } catch (const std::invalid_argument& e) {
+        err << "levelrun: " << oneLine(e.what()) << '\n' << OptionsParser::usage();
+        return ExitCodes::USAGE;
+    }
+    if (options.help) {
+        out << OptionsParser::usage();
+        return ExitCodes::OK;
+    }
+    const std::optional<std::string> text = readLevel(options.level, in, err);
+    if (!text)
+        return ExitCodes::USAGE;
+
+    Value document;
+    try {
+        document = parseDocument(*text);
+    } catch (const std::exception& e) {
+        err << oneLine(e.what()) << '\n';
+        return ExitCodes::INVALID_DOCUMENT;
+    }
+    Runner runner(options);
+    try {
+        runner.build(document);
+    } catch (const std::exception& e) {
+        err << oneLine(e.what()) << '\n';
+        return ExitCodes::INVALID_DOCUMENT;
+    }
+    if (options.checkRoundTrip) {
+        if (const auto difference = runner.checkRoundTrip()) {
+            err << oneLine(*difference) << '\n';
+            return ExitCodes::ROUND_TRIP_MISMATCH;
+        }
+    }
+
+    int code = ExitCodes::OK;
+    if (options.play) {
+        const Runner::Start start = runner.startPlay();
+        if (start == Runner::Start::STUCK)
+            code = ExitCodes::STUCK;
+        else if (start == Runner::Start::PLAYING && options.frames)
+            runner.playFrames(*options.frames);
+        else if (start == Runner::Start::PLAYING && !runner.waitIdle())
+            code = ExitCodes::STUCK;
+    }
+
+    Printer printer(out, options.json);
+    for (const Options::Print item : options.prints) {
+        switch (item) {
+        case Options::Print::Board:
+            printer.board(*runner.game().grid);
+            break;
+        case Options::Print::Doc:
+            printer.doc(runner.game().toJSON());
+            break;
+        case Options::Print::Events:
+            printer.events(*runner.events());
+            break;
+        }
+    }
+    out.flush();
+
+    if (code == ExitCodes::STUCK)
+        err << "levelrun: stuck: the board did not come to rest within " << options.maxFrames << " frames\n";
+    const std::vector<std::string> errors = runner.errors();
+    for (const std::string& error : errors)
+        err << "levelrun: engine error: " << oneLine(error) << '\n';
+    if (!errors.empty() && code == ExitCodes::OK)
+        code = ExitCodes::ENGINE_ERROR;
+    return code;
+}
+
+} // namespace levelrun

@@ -1,0 +1,16 @@
+// The level runner's exit codes.
+#pragma once
+
+namespace levelrun {
+
+struct ExitCodes {
+    static constexpr int OK = 0;
+    static constexpr int INVALID_DOCUMENT = 3;
+    static constexpr int STUCK = 4;
+    static constexpr int ROUND_TRIP_MISMATCH = 5;
+    // Codes of the command line and the engine themselves, apart from what the level did.
+    static constexpr int USAGE = 64;
+    static constexpr int ENGINE_ERROR = 70;
+};
+
+} // namespace levelrun

@@ -1,0 +1,30 @@
+#include "levelrun/LevelController.h"
+
+#include "levelrun/seams/RecordingVCBoosters.h"
+#include "levelrun/seams/RecordingVCCell.h"
+#include "levelrun/seams/RecordingVCGame.h"
+#include "levelrun/seams/RecordingVCGem.h"
+#include "levelrun/seams/RecordingVCGrid.h"
+#include "levelrun/seams/RecordingVCObjectives.h"
+#include "levelrun/seams/RecordingVCProperties.h"
+#include "match3/controller/game/CGameRun.h"
+
+namespace levelrun {
+
+std::shared_ptr<match3::CGameRun> LevelController::createRunner() {
+    std::shared_ptr<match3::CGameRun> run = NullCGamePWK::createRunner();
+    if (events_ == nullptr || !run)
+        return run;
+    match3::CGameRun& r = *run;
+    EventLog& log = *events_;
+    r.vcgame = std::make_shared<RecordingVCGame>(r, log);
+    r.vcgrid = std::make_shared<RecordingVCGrid>(r, log);
+    r.vcobjectives = std::make_shared<RecordingVCObjectives>(r, log);
+    r.vccell = std::make_shared<RecordingVCCell>(r, log);
+    r.vcgem = std::make_shared<RecordingVCGem>(r, log);
+    r.vcboosters = std::make_shared<RecordingVCBoosters>(r, log);
+    r.vcproperties = std::make_shared<RecordingVCProperties>(r, log);
+    return run;
+}
+
+} // namespace levelrun

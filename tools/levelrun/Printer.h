@@ -1,0 +1,33 @@
+// Writes the items the level runner prints: as text, or as one JSON object per item (each
+// event is an item) when asked for JSON.
+#pragma once
+
+#include "orvane/utils/Value.h"
+
+#include <ostream>
+
+namespace match3 {
+class Grid;
+}
+
+namespace levelrun {
+
+class EventLog;
+
+class Printer {
+public:
+    Printer(std::ostream& out, bool json) : out_(&out), json_(json) {}
+
+    void board(const match3::Grid& grid);
+    // The level document the game writes.
+    void doc(const orvane::Value& document);
+    void events(const EventLog& log);
+
+private:
+    void line(const orvane::Value& item);
+
+    std::ostream* out_;
+    bool json_;
+};
+
+} // namespace levelrun
