@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/ManualLoop.h"
+#include "common/PromiseOutcome.h"
 #include "common/TempDir.h"
 #include "orvane/Err.h"
 #include "orvane/loading/AssetFolder.h"
@@ -22,25 +23,9 @@
 
 namespace loading_testing {
 
-template <class T> struct Outcome {
-    std::optional<T> value;
-    std::optional<orvane::Reason> reason;
-    bool settled() const { return value || reason; }
-};
-
-template <class T> std::shared_ptr<Outcome<T>> watch(const orvane::Promise<T>& promise) {
-    auto outcome = std::make_shared<Outcome<T>>();
-    promise.then([outcome](const T& value) { outcome->value = value; },
-                 [outcome](const orvane::Reason& reason) { outcome->reason = reason; });
-    return outcome;
-}
-
-// "code|data" for an Err, the text for a text reason, what() for another error.
-inline std::string describe(const orvane::Reason& reason) {
-    if (const auto* err = reason.as<orvane::Err>())
-        return err->message() + "|" + (err->data().is_string() ? err->data().get<std::string>() : err->data().dump());
-    return reason.message();
-}
+using testing_support::describe;
+using testing_support::Outcome;
+using testing_support::watch;
 
 class LoadingTest : public ::testing::Test {
 protected:

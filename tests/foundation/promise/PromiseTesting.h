@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/ManualLoop.h"
+#include "common/PromiseOutcome.h"
 #include "orvane/promise/Deferred.h"
 #include "orvane/promise/Promise.h"
 
@@ -19,24 +20,8 @@ namespace promise_testing {
 using orvane::Promise;
 using orvane::Reason;
 
-template <class T> struct Outcome {
-    std::optional<orvane::promise_detail::Stored<T>> value;
-    std::optional<Reason> reason;
-    int calls = 0;
-};
-
-// Registers plain callbacks that note the outcome when it arrives from the queue.
-template <class T> std::shared_ptr<Outcome<T>> watch(const Promise<T>& promise) {
-    auto outcome = std::make_shared<Outcome<T>>();
-    if constexpr (std::is_void_v<T>) {
-        promise.then([outcome] { outcome->value.emplace(), ++outcome->calls; },
-                     [outcome](const Reason& r) { outcome->reason = r, ++outcome->calls; });
-    } else {
-        promise.then([outcome](const T& v) { outcome->value.emplace(v), ++outcome->calls; },
-                     [outcome](const Reason& r) { outcome->reason = r, ++outcome->calls; });
-    }
-    return outcome;
-}
+using testing_support::Outcome;
+using testing_support::watch;
 
 class PromiseTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 #include "orvane/utils/LocalDataDisk.h"
 
 #include "common/ManualLoop.h"
+#include "common/PromiseOutcome.h"
 #include "common/TempDir.h"
 #include "runtime/store/StorageError.h"
 
@@ -19,16 +20,8 @@ using orvane::Value;
 
 namespace {
 
-template <class T> struct Outcome {
-    std::optional<T> value;
-    std::optional<Reason> reason;
-};
-
-template <class T> std::shared_ptr<Outcome<T>> watch(const Promise<T>& promise) {
-    auto outcome = std::make_shared<Outcome<T>>();
-    promise.then([outcome](const T& v) { outcome->value = v; }, [outcome](const Reason& r) { outcome->reason = r; });
-    return outcome;
-}
+using testing_support::Outcome;
+using testing_support::watch;
 
 class LocalDataTest : public ::testing::Test {
 protected:

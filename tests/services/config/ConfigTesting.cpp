@@ -19,12 +19,6 @@ namespace config_testing {
 namespace fs = std::filesystem;
 using orvane::Value;
 
-std::string describe(const orvane::Reason& reason) {
-    if (const auto* err = reason.as<orvane::Err>())
-        return err->message() + "|" + (err->data().is_string() ? err->data().get<std::string>() : err->data().dump());
-    return reason.message();
-}
-
 struct StandIn::Impl {
     testing_support::TempDir dir;
     std::unique_ptr<devserver::DevServer> server;

@@ -3,6 +3,7 @@
 // records every path asked for.
 #pragma once
 
+#include "common/PromiseOutcome.h"
 #include "common/TempDir.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/config/ConfigAPIApp.h"
@@ -20,21 +21,9 @@
 
 namespace config_testing {
 
-template <class T> struct Outcome {
-    std::optional<T> value;
-    std::optional<orvane::Reason> reason;
-    bool settled() const { return value || reason; }
-};
-
-template <class T> std::shared_ptr<Outcome<T>> watch(const orvane::Promise<T>& promise) {
-    auto outcome = std::make_shared<Outcome<T>>();
-    promise.then([outcome](const T& value) { outcome->value = value; },
-                 [outcome](const orvane::Reason& reason) { outcome->reason = reason; });
-    return outcome;
-}
-
-// "code|data" for an Err, else the reason's text.
-std::string describe(const orvane::Reason& reason);
+using testing_support::describe;
+using testing_support::Outcome;
+using testing_support::watch;
 
 // The stand-in server over a copy of the repository's content/config, reached through a front that
 // notes each request's path (with its query) in order.
