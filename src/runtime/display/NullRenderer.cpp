@@ -106,8 +106,15 @@ void NullRenderer::readPixels(BitmapData& out) {
 
 void NullRenderer::endFrame() {
     if (!inFrame_) throw std::logic_error("endFrame: no frame is being drawn");
-    if (stencilDepth_ != 0 || !scissors_.empty() || maskShape_)
+    if (stencilDepth_ != 0 || !scissors_.empty() || maskShape_) {
+        // The frame is dropped, not kept open, so that the next one can begin.
+        inFrame_ = false;
+        scissors_.clear();
+        stencilDepth_ = 0;
+        maskShape_ = false;
+        frame_ = Frame{};
         throw std::logic_error("endFrame: masks were left open");
+    }
     inFrame_ = false;
     ++framesDrawn_;
     last_ = std::move(frame_);

@@ -25,8 +25,9 @@ void Painter::begin(const RenderTarget& target, const DisplayObject* rootSpace) 
     vertices_.clear();
     indices_.clear();
     drawCount_ = 0;
-    open_ = true;
+    // Open only once the frame is: a target the renderer refuses leaves no pass to close.
     renderer_->beginFrame(target);
+    open_ = true;
 }
 
 void Painter::end() {
@@ -114,9 +115,10 @@ void Painter::pushMask(const DisplayObject& maskee) {
     }
     const bool inverted = maskee.maskInverted();
     flush();
-    // An axis-aligned quad without a mask of its own clips by a scissor rectangle.
+    // An axis-aligned untextured quad without a mask of its own clips by a scissor rectangle; a
+    // textured one (an image) clips to its pixels, which only the stencil follows.
     const auto* quad = dynamic_cast<const Quad*>(&mask);
-    if (quad && !inverted && !mask.mask() && matrix.isAxisAligned()) {
+    if (quad && !quad->texture() && !inverted && !mask.mask() && matrix.isAxisAligned()) {
         Rectangle r = matrix.transform(quad->vertexBounds());
         if (!scissors_.empty()) r = r.intersection(scissors_.back());
         scissors_.push_back(r);

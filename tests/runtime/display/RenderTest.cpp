@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 #include <stdexcept>
 #include <vector>
@@ -167,6 +168,14 @@ TEST_F(Rendering, RectangleMasksScissorOthersUseTheStencil) {
              shapes->addChild(std::make_shared<Quad>(10, 10))->setX(20);
              c->setMask(shapes);
          }},
+        // Textured masks clip to their pixels, not their rectangle, even when axis-aligned.
+        {"an image", [&] { c->setMask(std::make_shared<Image>(atlas.getTexture("a"))); }},
+        {"a quad given a texture",
+         [&] {
+             auto textured = std::make_shared<Quad>(32, 32);
+             textured->setTexture(atlas.getTexture("b"));
+             c->setMask(textured);
+         }},
     };
     for (const Case& k : stencilCases) {
         k.change();
@@ -177,7 +186,7 @@ TEST_F(Rendering, RectangleMasksScissorOthersUseTheStencil) {
         std::vector<bool> shape;
         for (const auto& d : frame.draws) shape.push_back(d.maskShape);
         EXPECT_EQ(shape, (std::vector<bool>{true, false, true})) << k.what;
-        EXPECT_EQ(frame.draws[1].stencilDepth, 1) << k.what;
+        EXPECT_EQ(frame.draws.at(1).stencilDepth, 1) << k.what;
     }
 }
 
@@ -290,4 +299,59 @@ TEST_F(Rendering, AFailingDrawLeavesTheNextFrameWorking) {
     const auto& frame = draw();
     EXPECT_EQ(frame.stencilMasksPushed, 1);
     EXPECT_EQ(frame.draws.size(), 3u); // mask shape, content, mask shape
+}
+
+TEST_F(Rendering, APassWhoseFrameCannotBeginLeavesThePainterClosed) {
+    rt::Painter painter(*renderer);
+    rt::TextureLayout layout;
+    layout.width = layout.height = 8;
+    layout.renderTarget = true;
+    rt::RenderTarget gone;
+    gone.kind = rt::RenderTarget::Kind::texture;
+    gone.texture = renderer->createTexture(layout);
+    renderer->destroyTexture(gone.texture);
+    EXPECT_THROW(painter.begin(gone, nullptr), std::logic_error);
+
+    rt::RenderTarget screen;
+    screen.width = 100;
+    screen.height = 100;
+    screen.projection = Rectangle{0, 0, 100, 100};
+    painter.begin(screen, nullptr);
+    auto q = std::make_shared<Quad>(10, 10);
+    painter.renderObject(*q);
+    painter.end();
+    EXPECT_EQ(renderer->lastFrame().target.kind, rt::RenderTarget::Kind::screen);
+    EXPECT_EQ(renderer->lastFrame().draws.size(), 1u);
+}
+
+TEST(NullRendererFrames, AFrameEndedWithMasksOpenLetsTheNextOneBegin) {
+    struct Case {
+        const char* what;
+        std::function<void(NullRenderer&)> leaveOpen;
+    };
+    const std::vector<Case> cases = {
+        {"a scissor", [](NullRenderer& r) { r.pushScissor(Rectangle{0, 0, 5, 5}); }},
+        {"a stencil mask",
+         [](NullRenderer& r) {
+             r.beginMask(rt::Renderer::MaskStep::push, false);
+             r.endMask();
+         }},
+        {"a mask shape being drawn", [](NullRenderer& r) { r.beginMask(rt::Renderer::MaskStep::push, false); }},
+    };
+    for (const Case& k : cases) {
+        NullRenderer r;
+        const rt::RenderTarget screen;
+        r.beginFrame(screen);
+        k.leaveOpen(r);
+        EXPECT_THROW(r.endFrame(), std::logic_error) << k.what;
+        ASSERT_NO_THROW(r.beginFrame(screen)) << k.what;
+        r.drawBatch(rt::DrawBatch{});
+        ASSERT_NO_THROW(r.endFrame()) << k.what;
+        // Nothing of the failed frame leaks into the next one.
+        const NullRenderer::Draw& d = r.lastFrame().draws.at(0);
+        EXPECT_FALSE(d.scissor) << k.what;
+        EXPECT_EQ(d.stencilDepth, 0) << k.what;
+        EXPECT_FALSE(d.maskShape) << k.what;
+        EXPECT_EQ(r.lastFrame().scissorsPushed + r.lastFrame().stencilMasksPushed, 0) << k.what;
+    }
 }
