@@ -1,6 +1,7 @@
 // Text fields drawn by the GL renderer, held against their goldens: labels in a bitmap font
-// (aligned, wrapped, tinted, shrunk to fit) and in system fonts, Latin and Chinese. With
-// ORVANE_UPDATE_GOLDENS set, the captures become the new goldens.
+// (aligned, wrapped, tinted, shrunk to fit), in system fonts, Latin and Chinese, and in a
+// distance-field font with outline, shadow and glow. With ORVANE_UPDATE_GOLDENS set, the
+// captures become the new goldens.
 #include "runtime/display/BitmapFont.h"
 #include "runtime/display/ConcreteTexture.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -8,6 +9,7 @@
 #include "runtime/display/Scene.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/Texture.h"
+#include "runtime/text/DistanceFieldStyle.h"
 #include "runtime/text/TextField.h"
 #include "screenshot/Capture.h"
 #include "screenshot/GoldenCheck.h"
@@ -20,6 +22,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,4 +108,30 @@ TEST_F(TextScreenshots, SystemFontsWithChineseText) {
         label(canvas, 8, 196, 240, 50, "Bonjour \xE4\xBD\xA0\xE5\xA5\xBD",
               rt::TextFormat("DejaVu Sans", 26, 0x80FF90, true));
     });
+}
+
+TEST_F(TextScreenshots, DistanceFieldLabelsWithEffects) {
+    const auto xml = readFile(kAssets / "SD/fonts/dejavu_df.xml");
+    auto page = rt::Texture::fromEncodedImage(readFile(kAssets / "SD/fonts/dejavu_df.png"));
+    scene().registerBitmapFont(std::make_shared<rt::BitmapFont>(page, std::string(xml.begin(), xml.end())),
+                               "DejaVu DF");
+    expectGolden("text_distance_field", [](rt::DisplayObjectContainer& canvas) {
+        const auto styled = [&canvas](double y, double height, const std::string& text, double size,
+                                      std::uint32_t color, std::optional<rt::DistanceFieldStyle> style) {
+            label(canvas, 8, y, 240, height, text, rt::TextFormat("DejaVu DF", size, color, false, "left", "center"))
+                ->setStyle(std::move(style));
+        };
+        // Far below the font's size, the edge still sharp.
+        styled(4, 24, "Plain 18 pt", 18, 0xFFFFFF, rt::DistanceFieldStyle());
+        styled(30, 50, "Outline", 40, 0xFFD040, rt::DistanceFieldStyle::outline(0.25, 0xC02020));
+        styled(84, 50, "Shadow", 40, 0xFFFFFF, rt::DistanceFieldStyle::dropShadow(0.2, 4, 4, 0x000000, 0.8));
+        styled(138, 50, "Glow", 40, 0x202040, rt::DistanceFieldStyle::glow(0.4, 0x60FFFF, 1));
+        // Twice the font's own size: the field keeps the curves smooth where a bitmap would blur.
+        auto big = canvas.addChild(std::make_shared<rt::DisplayObjectContainer>());
+        big->setPosition(8, 188);
+        big->setScale(2);
+        label(*big, 0, 0, 120, 32, "Big", rt::TextFormat("DejaVu DF", 26, 0x80FF90, false, "left", "center"))
+            ->setStyle(rt::DistanceFieldStyle::outline(0.2, 0x000000));
+    });
+    scene().unregisterBitmapFont("DejaVu DF");
 }

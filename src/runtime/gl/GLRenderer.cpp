@@ -61,6 +61,34 @@ void main() {
     gl_FragColor = c;
 })";
 
+// Glyphs of a distance-field texture: the field is the texture's alpha. The outer colour comes
+// premultiplied with its opacity and is zero without an effect; the offset is zero but for the
+// drop shadow. The outer part fades with the glyph's own alpha.
+const char* const kDistanceFieldFragment = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+uniform float uStraight;
+uniform float uAlphaTest;
+uniform float uThreshold;
+uniform float uSoftness;
+uniform float uOuterThreshold;
+uniform float uOuterSoftness;
+uniform vec4 uOuterColor;
+uniform vec2 uShadowOffset;
+varying vec2 vTexCoord;
+varying vec4 vColor;
+void main() {
+    float field = texture2D(uTexture, vTexCoord).a;
+    float outerField = texture2D(uTexture, vTexCoord - uShadowOffset).a;
+    float coverage = smoothstep(uThreshold - uSoftness, uThreshold + uSoftness, field);
+    float outer = smoothstep(uOuterThreshold - uOuterSoftness, uOuterThreshold + uOuterSoftness, outerField);
+    vec4 glyph = vColor;
+    glyph.rgb *= mix(1.0, glyph.a, uStraight);
+    vec4 c = glyph * coverage + uOuterColor * (glyph.a * outer * (1.0 - coverage));
+    if (c.a <= uAlphaTest) discard;
+    gl_FragColor = c;
+})";
+
 GLuint compile(GLenum type, const char* source) {
     GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
@@ -146,6 +174,12 @@ void GLRenderer::createPrograms() {
         p.transform = glGetUniformLocation(p.id, "uTransform");
         p.straight = glGetUniformLocation(p.id, "uStraight");
         p.alphaTest = glGetUniformLocation(p.id, "uAlphaTest");
+        p.threshold = glGetUniformLocation(p.id, "uThreshold");
+        p.softness = glGetUniformLocation(p.id, "uSoftness");
+        p.outerThreshold = glGetUniformLocation(p.id, "uOuterThreshold");
+        p.outerSoftness = glGetUniformLocation(p.id, "uOuterSoftness");
+        p.outerColor = glGetUniformLocation(p.id, "uOuterColor");
+        p.shadowOffset = glGetUniformLocation(p.id, "uShadowOffset");
         if (textured) {
             p.sampler = glGetUniformLocation(p.id, "uTexture");
             glUseProgram(p.id);
@@ -156,8 +190,11 @@ void GLRenderer::createPrograms() {
     plain_ = link(kPlainFragment, false);
     try {
         textured_ = link(kTexturedFragment, true);
+        fieldProgram_ = link(kDistanceFieldFragment, true);
     } catch (...) {
         glDeleteProgram(plain_.id);
+        if (textured_.id)
+            glDeleteProgram(textured_.id);
         throw;
     }
 }
@@ -180,8 +217,9 @@ void GLRenderer::release() {
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteProgram(plain_.id);
     glDeleteProgram(textured_.id);
+    glDeleteProgram(fieldProgram_.id);
     vertexBuffer_ = indexBuffer_ = 0;
-    plain_ = textured_ = Program{};
+    plain_ = textured_ = fieldProgram_ = Program{};
 }
 
 void GLRenderer::notifyContextLost() {
@@ -409,6 +447,7 @@ void GLRenderer::beginFrame(const RenderTarget& target) {
     frameDraws_ = 0;
     frameError_.clear();
     blend_ = BlendMode::inherit; // nothing applied yet
+    fieldOn_ = false;
     if (released_ || contextLost_)
         return;
 
@@ -578,6 +617,33 @@ void GLRenderer::applyScissor() {
               static_cast<GLsizei>(std::max(0L, y1 - y0)));
 }
 
+void GLRenderer::setDistanceField(const Params* params) {
+    fieldOn_ = params != nullptr;
+    if (params)
+        fieldParams_ = *params;
+}
+
+void GLRenderer::applyDistanceField() {
+    const Params& f = fieldParams_;
+    const Rectangle& p = target_.projection;
+    const double pixelsPerPoint = std::sqrt(viewW_ / p.width * (viewH_ / p.height));
+    const double perTexel = pixelsPerPoint * f.pointsPerTexel;
+    // smoothstep needs its edges apart: a softness of zero is as hard an edge as the field allows.
+    constexpr float kHardest = 1.0f / 1024;
+    const float s = std::max(kHardest, perTexel > 0 ? static_cast<float>(f.softness / perTexel) : f.softness);
+    const float outerS = std::max(f.outerSoftness, s);
+    const bool effect = f.mode != Params::Mode::basic;
+    const float a = effect ? std::clamp(f.outerAlpha, 0.0f, 1.0f) : 0.0f;
+    const bool shadow = f.mode == Params::Mode::dropShadow;
+    glUniform1f(fieldProgram_.threshold, f.threshold);
+    glUniform1f(fieldProgram_.softness, s);
+    glUniform1f(fieldProgram_.outerThreshold, f.outerThreshold);
+    glUniform1f(fieldProgram_.outerSoftness, outerS);
+    glUniform4f(fieldProgram_.outerColor, ((f.outerColor >> 16) & 0xFF) / 255.0f * a,
+                ((f.outerColor >> 8) & 0xFF) / 255.0f * a, (f.outerColor & 0xFF) / 255.0f * a, a);
+    glUniform2f(fieldProgram_.shadowOffset, shadow ? f.shadowOffsetU : 0.0f, shadow ? f.shadowOffsetV : 0.0f);
+}
+
 void GLRenderer::submit(const DrawVertex* vertices, std::size_t numVertices, const std::uint16_t* indices,
                         std::size_t numIndices, const Program& program) {
     glUseProgram(program.id);
@@ -611,13 +677,16 @@ void GLRenderer::drawBatch(const DrawBatch& batch) {
         return;
     if (batch.numIndices == 0 || batch.numVertices == 0)
         return;
-    const Program& program = t ? textured_ : plain_;
+    const bool field = t && fieldOn_;
+    const Program& program = field ? fieldProgram_ : t ? textured_ : plain_;
     if (t) {
         glBindTexture(GL_TEXTURE_2D, t->name);
         applyTextureState(*t, batch.smoothing, batch.repeat);
     }
     applyBlend(batch.blendMode);
     glUseProgram(program.id);
+    if (field)
+        applyDistanceField();
     glUniform1f(program.straight, batch.premultipliedAlpha ? 0.0f : 1.0f);
     glUniform1f(program.alphaTest, maskDraw_ == MaskDraw::none ? -1.0f : 0.0f);
     submit(batch.vertices, batch.numVertices, batch.indices, batch.numIndices, program);

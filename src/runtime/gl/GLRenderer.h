@@ -1,8 +1,9 @@
-// The display list drawn with OpenGL ES 2.0: one draw call per batch, premultiplied blending,
-// scissors and stencil masks, render to texture and to offscreen buffers read back as bitmaps.
+// The display list drawn with OpenGL ES 2.0: one draw call per batch, premultiplied blending, scissors and stencil
+// masks, render to texture and to offscreen buffers read back as bitmaps, distance-field glyphs with their effects.
 // Needs a current ES 2.0 context with a stencil buffer (the platform's window makes one).
 #pragma once
 
+#include "runtime/display/DistanceFieldRenderer.h"
 #include "runtime/display/Renderer.h"
 
 #include <cstddef>
@@ -14,7 +15,7 @@
 
 namespace rt {
 
-class GLRenderer : public Renderer {
+class GLRenderer : public Renderer, public DistanceFieldRenderer {
 public:
     // present shows a finished screen frame (the window's buffer swap); none for offscreen use.
     // Throws std::runtime_error without a usable context.
@@ -34,6 +35,7 @@ public:
     void endMask() override;
     void readPixels(BitmapData& out) override;
     void endFrame() override;
+    void setDistanceField(const Params* params) override;
 
     // Calls the context-lost notice once; also called when GL reports the context lost.
     void notifyContextLost();
@@ -67,6 +69,13 @@ private:
         int straight = -1;
         int alphaTest = -1;
         int sampler = -1;
+        // Distance-field program only.
+        int threshold = -1;
+        int softness = -1;
+        int outerThreshold = -1;
+        int outerSoftness = -1;
+        int outerColor = -1;
+        int shadowOffset = -1;
     };
     enum class MaskDraw { none, push, pushInverted, pop, popInverted };
 
@@ -81,6 +90,7 @@ private:
     void applyStencil();
     void applyScissor();
     void drawTargetQuad();
+    void applyDistanceField();
     void submit(const DrawVertex* vertices, std::size_t numVertices, const std::uint16_t* indices,
                 std::size_t numIndices, const Program& program);
     void checkErrors();
@@ -96,6 +106,7 @@ private:
 
     Program plain_;
     Program textured_;
+    Program fieldProgram_;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     std::unordered_map<TextureHandle, GLTexture> textures_;
@@ -120,6 +131,9 @@ private:
     int stencilDepth_ = 0;
     MaskDraw maskDraw_ = MaskDraw::none;
     BlendMode blend_ = BlendMode::inherit;
+    // Textured batches are distance-field glyphs drawn with these while set.
+    bool fieldOn_ = false;
+    Params fieldParams_;
     std::size_t frameDraws_ = 0;
     std::size_t lastFrameDraws_ = 0;
 };
