@@ -5,6 +5,7 @@
 #include "levelrun/Printer.h"
 #include "levelrun/Runner.h"
 #include "match3/model/game/games/Game.h"
+#include "match3/model/levels/LevelResult.h"
 
 #include <cerrno>
 #include <cstring>
@@ -105,12 +106,26 @@ int Cli::run(const std::vector<std::string>& args, std::istream& in, std::ostrea
     int code = ExitCodes::OK;
     if (options.play) {
         const Runner::Start start = runner.startPlay();
-        if (start == Runner::Start::STUCK)
+        if (start == Runner::Start::STUCK) {
             code = ExitCodes::STUCK;
-        else if (start == Runner::Start::PLAYING && options.frames)
+        } else if (start == Runner::Start::PLAYING && (options.movesGiven || options.autoMoves)) {
+            const Runner::Play play =
+                options.autoMoves ? runner.playAuto(*options.autoMoves, options.pick) : runner.playMoves(options.moves);
+            const auto result = runner.result();
+            if (play == Runner::Play::STUCK)
+                code = ExitCodes::STUCK;
+            else if (play == Runner::Play::DONE || !result || result->isQuit())
+                code = ExitCodes::UNDECIDED;
+            else if (result->isFailure())
+                code = ExitCodes::FAILURE;
+            // --frames with moves plays on after them.
+            if (code != ExitCodes::STUCK && options.frames)
+                runner.playFrames(*options.frames);
+        } else if (start == Runner::Start::PLAYING && options.frames) {
             runner.playFrames(*options.frames);
-        else if (start == Runner::Start::PLAYING && !runner.waitIdle())
+        } else if (start == Runner::Start::PLAYING && !runner.waitIdle()) {
             code = ExitCodes::STUCK;
+        }
     }
 
     Printer printer(out, options.json);
@@ -125,6 +140,9 @@ int Cli::run(const std::vector<std::string>& args, std::istream& in, std::ostrea
         case Options::Print::Events:
             printer.events(*runner.events());
             break;
+        case Options::Print::Moves:
+            printer.moves(runner.played());
+            break;
         }
     }
     out.flush();
@@ -134,7 +152,7 @@ int Cli::run(const std::vector<std::string>& args, std::istream& in, std::ostrea
     const std::vector<std::string> errors = runner.errors();
     for (const std::string& error : errors)
         err << "levelrun: engine error: " << oneLine(error) << '\n';
-    if (!errors.empty() && code == ExitCodes::OK)
+    if (!errors.empty() && (code == ExitCodes::OK || code == ExitCodes::UNDECIDED))
         code = ExitCodes::ENGINE_ERROR;
     return code;
 }

@@ -5,6 +5,9 @@ namespace levelrun {
 
 struct ExitCodes {
     static constexpr int OK = 0;
+    static constexpr int FAILURE = 1;
+    // Quit, or the moves ran out before the level was decided.
+    static constexpr int UNDECIDED = 2;
     static constexpr int INVALID_DOCUMENT = 3;
     static constexpr int STUCK = 4;
     static constexpr int ROUND_TRIP_MISMATCH = 5;

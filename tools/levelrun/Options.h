@@ -9,8 +9,21 @@
 
 namespace levelrun {
 
+// One token of --moves. x and y are the cell's column and row.
+struct MoveToken {
+    enum class Kind { Drag, Tap, Wait, Frames };
+    enum class Direction { Left, Right, Up, Down };
+
+    Kind kind = Kind::Wait;
+    int x = 0;
+    int y = 0;
+    Direction direction = Direction::Left;
+    std::uint64_t frames = 0;
+};
+
 struct Options {
-    enum class Print { Board, Doc, Events };
+    enum class Print { Board, Doc, Events, Moves };
+    enum class Pick { Best, Random };
 
     // A file path, or "-" for standard input.
     std::string level;
@@ -20,10 +33,19 @@ struct Options {
     bool play = true;
     // Frame length in seconds.
     double dt = 1.0 / 60;
-    // Play exactly this many frames instead of waiting for the board to come to rest.
+    // Play exactly this many frames instead of waiting for the board to come to rest; after the
+    // moves when moves are played.
     std::optional<std::uint64_t> frames;
     // The most frames a wait for rest may take before the run counts as stuck.
     std::uint64_t maxFrames = 200000;
+    // Played in order after the opening; empty without --moves.
+    std::vector<MoveToken> moves;
+    bool movesGiven = false;
+    // Moves are sent while the board still falls instead of after it came to rest.
+    bool noWait = false;
+    // Moves taken from the engine's move search.
+    std::optional<std::uint64_t> autoMoves;
+    Pick pick = Pick::Best;
     // In the order asked, each at most once.
     std::vector<Print> prints;
     bool json = false;

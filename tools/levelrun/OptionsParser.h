@@ -26,6 +26,8 @@ private:
     static std::uint64_t count(std::string_view name, const std::string& text);
     static double number(std::string_view name, const std::string& text);
     static Options::Print printItem(const std::string& text);
+    static std::vector<MoveToken> moveTokens(const std::string& text);
+    static MoveToken moveToken(const std::string& text);
 
     const std::vector<std::string>& args_;
     std::size_t at_ = 0;

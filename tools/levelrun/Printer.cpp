@@ -43,4 +43,26 @@ void Printer::events(const EventLog& log) {
     }
 }
 
+void Printer::moves(const std::vector<Runner::PlayedMove>& played) {
+    unsigned counted = 0;
+    for (const Runner::PlayedMove& move : played) {
+        if (move.counted)
+            ++counted;
+        if (json_) {
+            if (move.counted)
+                line(Value{{"move", counted}, {"token", move.token}});
+            else if (move.refusal.empty())
+                line(Value{{"played", move.token}});
+            else
+                line(Value{{"refused", move.token}, {"reason", move.refusal}});
+        } else if (move.counted) {
+            *out_ << "move " << counted << ' ' << move.token << '\n';
+        } else if (move.refusal.empty()) {
+            *out_ << "played " << move.token << ": counts no move\n";
+        } else {
+            *out_ << "refused " << move.token << ": " << move.refusal << '\n';
+        }
+    }
+}
+
 } // namespace levelrun

@@ -2,6 +2,7 @@
 // event is an item) when asked for JSON.
 #pragma once
 
+#include "levelrun/Runner.h"
 #include "orvane/utils/Value.h"
 
 #include <ostream>
@@ -22,6 +23,9 @@ public:
     // The level document the game writes.
     void doc(const orvane::Value& document);
     void events(const EventLog& log);
+    // "move N TOKEN" for a move counted, "played TOKEN: counts no move" for a free tap,
+    // "refused TOKEN: reason" for one refused.
+    void moves(const std::vector<Runner::PlayedMove>& played);
 
 private:
     void line(const orvane::Value& item);

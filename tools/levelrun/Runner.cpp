@@ -3,11 +3,22 @@
 #include "levelrun/BoardPrinter.h"
 #include "levelrun/LevelController.h"
 #include "match3/controller/game/CGameRun.h"
+#include "match3/controller/game/gems/CGem.h"
+#include "match3/controller/game/input/CInput.h"
+#include "match3/controller/game/seams/BoardGeometry.h"
+#include "match3/controller/game/seams/ScriptedTouchSource.h"
+#include "match3/controller/game/trigger/CTrigger.h"
+#include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
 #include "match3/model/game/games/Game.h"
+#include "match3/model/game/gems/Gem.h"
+#include "match3/model/game/moves/MoveSwap.h"
+#include "match3/model/game/moves/MoveTap.h"
 #include "match3/model/levels/Level.h"
 #include "match3/model/levels/LevelResult.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -101,7 +112,16 @@ void Runner::watchIdle() {
     // The loop, and with it every pending callback, goes before the runner does.
     run_->getIdlePromise().then([this](bool) {
         ++idles_;
+        resting_ = true;
         watchIdle();
+    });
+}
+
+void Runner::watchMove() {
+    run_->getMovePromise().then([this](bool) {
+        ++moves_;
+        resting_ = false;
+        watchMove();
     });
 }
 
@@ -123,6 +143,10 @@ Runner::Start Runner::startPlay() {
         return Start::REFUSED;
     }
     watchIdle();
+    watchMove();
+    // The moves come through the board's own input as touches of this source.
+    touch_ = std::make_shared<match3::ScriptedTouchSource>();
+    run_->cinput->touchListener = touch_;
     result_ = run_->runGame();
     return Start::PLAYING;
 }
@@ -140,6 +164,215 @@ bool Runner::waitIdle() {
 void Runner::playFrames(std::uint64_t count) {
     for (std::uint64_t n = 0; n < count; ++n)
         loop_.step();
+}
+
+std::shared_ptr<match3::LevelResult> Runner::result() const {
+    // Callbacks run later; the value is read where it is stored.
+    if (!result_.valid() || !result_.resolved())
+        return nullptr;
+    return result_.resolver()->value();
+}
+
+bool Runner::decided() const {
+    return result_.valid() && result_.completed();
+}
+
+bool Runner::settle() {
+    return resting_ || waitIdle();
+}
+
+namespace {
+
+const char* directionName(MoveToken::Direction direction) {
+    switch (direction) {
+    case MoveToken::Direction::Left:
+        return "left";
+    case MoveToken::Direction::Right:
+        return "right";
+    case MoveToken::Direction::Up:
+        return "up";
+    case MoveToken::Direction::Down:
+        return "down";
+    }
+    return "";
+}
+
+std::string tokenText(const MoveToken& token) {
+    const std::string cell = std::to_string(token.x) + "," + std::to_string(token.y);
+    if (token.kind == MoveToken::Kind::Tap)
+        return "tap:" + cell;
+    return cell + "," + directionName(token.direction);
+}
+
+// The neighbour's offset in the drag's direction.
+std::pair<int, int> step(MoveToken::Direction direction) {
+    switch (direction) {
+    case MoveToken::Direction::Left:
+        return {-1, 0};
+    case MoveToken::Direction::Right:
+        return {1, 0};
+    case MoveToken::Direction::Up:
+        return {0, -1};
+    case MoveToken::Direction::Down:
+        return {0, 1};
+    }
+    return {0, 0};
+}
+
+// Why the board would refuse the token before it is sent; empty when only playing it tells.
+std::string refusalBefore(const match3::CGameRun& run, const MoveToken& token) {
+    const match3::Grid& grid = *run.game->grid;
+    const std::string at = std::to_string(token.x) + "," + std::to_string(token.y);
+    match3::Cell* a = grid.getCellInViewport(token.x, token.y);
+    if (a == nullptr)
+        return "no cell at " + at;
+    if (!run.cinput->enabled)
+        return "the input is off";
+    if (!run.cinput->isAllowed(a))
+        return "the cell " + at + " is not allowed";
+    if (token.kind == MoveToken::Kind::Tap)
+        return a->gem ? std::string() : "no gem at " + at;
+    const auto [dx, dy] = step(token.direction);
+    match3::Cell* b = grid.getCellInViewport(token.x + dx, token.y + dy);
+    if (b == nullptr)
+        return std::string("no cell ") + directionName(token.direction) + " of " + at;
+    if (!run.cinput->isAllowed(b))
+        return std::string("the cell ") + directionName(token.direction) + " of " + at + " is not allowed";
+    if (!run.cgem->canInteractWith(a) || !run.cgem->canInteractWith(b))
+        return "the gems cannot be moved";
+    if (!run.cgem->canSwap(a, b))
+        return "the cells cannot be swapped";
+    return {};
+}
+
+} // namespace
+
+void Runner::send(const MoveToken& token) {
+    PlayedMove entry{tokenText(token), refusalBefore(*run_, token)};
+    const unsigned before = moves_;
+    const double pitch = match3::BoardGeometry::pitch();
+    const double x = (token.x + 0.5) * pitch;
+    const double y = (token.y + 0.5) * pitch;
+    const bool wasResting = resting_;
+    // A tap may set off what costs no move (a chest): only the board tells it was taken.
+    std::string boardBefore;
+    if (token.kind == MoveToken::Kind::Tap && entry.refusal.empty())
+        boardBefore = BoardPrinter(*run_->game->grid).text();
+    if (token.kind == MoveToken::Kind::Tap) {
+        touch_->tap(x, y);
+    } else {
+        const auto [dx, dy] = step(token.direction);
+        touch_->drag(x, y, x + dx * pitch, y + dy * pitch);
+    }
+    loop_.flush();
+    if (moves_ != before) {
+        entry.refusal.clear();
+    } else if (!boardBefore.empty() && BoardPrinter(*run_->game->grid).text() != boardBefore) {
+        entry.refusal.clear();
+        entry.counted = false;
+        resting_ = false;
+    } else {
+        entry.counted = false;
+        // The board exchanged the gems back, if it moved them at all: still at rest.
+        resting_ = wasResting;
+        if (entry.refusal.empty())
+            entry.refusal = token.kind == MoveToken::Kind::Tap ? "nothing goes off on a tap there"
+                                                               : "the swap makes no match, combine or power";
+    }
+    played_.push_back(std::move(entry));
+}
+
+Runner::Play Runner::playMoves(const std::vector<MoveToken>& tokens) {
+    if (!touch_)
+        throw std::logic_error("playMoves: play has not started");
+    for (const MoveToken& token : tokens) {
+        if (decided())
+            return Play::DECIDED;
+        switch (token.kind) {
+        case MoveToken::Kind::Wait:
+            if (!settle())
+                return Play::STUCK;
+            break;
+        case MoveToken::Kind::Frames:
+            playFrames(token.frames);
+            break;
+        case MoveToken::Kind::Drag:
+        case MoveToken::Kind::Tap:
+            if (!options_.noWait && !settle())
+                return Play::STUCK;
+            send(token);
+            break;
+        }
+    }
+    if (!settle())
+        return Play::STUCK;
+    return decided() ? Play::DECIDED : Play::DONE;
+}
+
+namespace {
+
+// The token that plays a found move: a tap on its gem, or a drag of its first gem towards the
+// second; none for a swap towards an empty cell, which the move carries no cell of.
+std::optional<MoveToken> tokenOf(const match3::Move& move) {
+    MoveToken token;
+    if (const auto* tap = dynamic_cast<const match3::MoveTap*>(&move)) {
+        if (!tap->target || tap->target->cell == nullptr)
+            return std::nullopt;
+        token.kind = MoveToken::Kind::Tap;
+        token.x = static_cast<int>(tap->target->cell->gridX);
+        token.y = static_cast<int>(tap->target->cell->gridY);
+        return token;
+    }
+    const auto* swap = dynamic_cast<const match3::MoveSwap*>(&move);
+    if (swap == nullptr || !swap->swapped[0] || !swap->swapped[1])
+        return std::nullopt;
+    const match3::Cell* a = swap->swapped[0]->cell;
+    const match3::Cell* b = swap->swapped[1]->cell;
+    if (a == nullptr || b == nullptr)
+        return std::nullopt;
+    const int dx = static_cast<int>(b->gridX) - static_cast<int>(a->gridX);
+    const int dy = static_cast<int>(b->gridY) - static_cast<int>(a->gridY);
+    if (std::abs(dx) + std::abs(dy) != 1)
+        return std::nullopt;
+    token.kind = MoveToken::Kind::Drag;
+    token.x = static_cast<int>(a->gridX);
+    token.y = static_cast<int>(a->gridY);
+    token.direction = dx < 0   ? MoveToken::Direction::Left
+                      : dx > 0 ? MoveToken::Direction::Right
+                      : dy < 0 ? MoveToken::Direction::Up
+                               : MoveToken::Direction::Down;
+    return token;
+}
+
+} // namespace
+
+Runner::Play Runner::playAuto(std::uint64_t count, Options::Pick pick) {
+    if (!touch_)
+        throw std::logic_error("playAuto: play has not started");
+    std::vector<MoveToken> found;
+    for (std::uint64_t n = 0; n < count; ++n) {
+        if (decided())
+            return Play::DECIDED;
+        if (!options_.noWait && !settle())
+            return Play::STUCK;
+        found.clear();
+        for (const auto& move : run_->ctrigger->findMoves(false))
+            if (const auto token = tokenOf(*move))
+                found.push_back(*token);
+        if (found.empty()) {
+            played_.push_back({"auto", "the move search found no move", false});
+            break;
+        }
+        std::size_t index = 0;
+        if (pick == Options::Pick::Random) {
+            index = static_cast<std::size_t>(run_->random().next() * static_cast<double>(found.size()));
+            index = std::min(index, found.size() - 1);
+        }
+        send(found[index]);
+    }
+    if (!settle())
+        return Play::STUCK;
+    return decided() ? Play::DECIDED : Play::DONE;
 }
 
 } // namespace levelrun

@@ -18,6 +18,7 @@
 
 namespace match3 {
 class CGameRun;
+class ScriptedTouchSource;
 class Game;
 class LevelResult;
 } // namespace match3
@@ -45,6 +46,26 @@ public:
     bool waitIdle();
     void playFrames(std::uint64_t count);
 
+    // One entry of what the moves did: a move counted, or a token the board refused.
+    struct PlayedMove {
+        std::string token;
+        // Empty for a token the board took.
+        std::string refusal;
+        // False for a tap that set something off without costing a move, and for refusals.
+        bool counted = true;
+    };
+    enum class Play { DONE, STUCK, DECIDED };
+    // The tokens in order, each drag or tap after the board came to rest unless no-wait, then a
+    // last rest. DECIDED as soon as the level has a result.
+    Play playMoves(const std::vector<MoveToken>& tokens);
+    // Up to `count` moves from the engine's move search, the best or a random one each time.
+    Play playAuto(std::uint64_t count, Options::Pick pick);
+    const std::vector<PlayedMove>& played() const { return played_; }
+    // Moves counted since play started.
+    unsigned moves() const { return moves_; }
+    // Null while the level is undecided.
+    std::shared_ptr<match3::LevelResult> result() const;
+
     std::uint64_t frame() const { return loop_.frame(); }
     // Times the board came to rest (the run's idle chain finished) since play started.
     unsigned idles() const { return idles_; }
@@ -58,6 +79,12 @@ public:
 private:
     std::shared_ptr<match3::CGameRun> makeRun(const orvane::Value& document, EventLog* events);
     void watchIdle();
+    void watchMove();
+    // The wait before a move: at once when the board rests already.
+    bool settle();
+    // Sends the drag or tap through the board input; a refusal is recorded with its reason.
+    void send(const MoveToken& token);
+    bool decided() const;
 
     Options options_;
     HeadlessLoop loop_;
@@ -65,6 +92,11 @@ private:
     match3::NullCMain main_;
     std::optional<std::string> refusal_;
     unsigned idles_ = 0;
+    unsigned moves_ = 0;
+    // The board came to rest and nothing moved it since.
+    bool resting_ = false;
+    std::vector<PlayedMove> played_;
+    std::shared_ptr<match3::ScriptedTouchSource> touch_;
     std::shared_ptr<match3::CGameRun> run_;
     orvane::Promise<std::shared_ptr<match3::LevelResult>> result_;
 };
