@@ -2,6 +2,7 @@
 
 #include "runtime/display/FormatError.h"
 #include "runtime/display/SubTexture.h"
+#include "runtime/display/XmlNumber.h"
 
 #include <pugixml.hpp>
 
@@ -14,17 +15,9 @@ namespace rt {
 
 namespace {
 double number(const pugi::xml_node& node, const char* attribute, double fallback = 0) {
-    std::string_view text = node.attribute(attribute).as_string();
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    if (text.empty()) return fallback;
-    if (text.front() == '+') text.remove_prefix(1);
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        throw FormatError("BitmapFont: the " + std::string(attribute) + " of a " + node.name() +
-                          " element is not a number: \"" + std::string(node.attribute(attribute).as_string()) + "\"");
-    return value;
+    if (const auto value = xmlNumber(node, attribute, fallback)) return *value;
+    throw FormatError("BitmapFont: the " + std::string(attribute) + " of a " + node.name() +
+                      " element is not a number: \"" + std::string(node.attribute(attribute).as_string()) + "\"");
 }
 
 int integer(const pugi::xml_node& node, const char* attribute) {
