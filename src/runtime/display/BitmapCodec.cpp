@@ -17,6 +17,10 @@ BitmapData BitmapCodec::decode(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) throw FormatError("BitmapCodec.decode: no data");
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) throw FormatError("BitmapCodec.decode: data too large");
     int w = 0, h = 0, channels = 0;
+    // The header alone tells the size, so a small file cannot make a huge allocation.
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) &&
+        (w <= 0 || h <= 0 || std::uint64_t(w) * std::uint64_t(h) > maxPixels))
+        throw FormatError("BitmapCodec.decode: too large (" + std::to_string(w) + " x " + std::to_string(h) + ")");
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4), stbi_image_free);
     if (!pixels) {

@@ -15,6 +15,9 @@ public:
     BitmapCodec() = delete;
 
     // Throws FormatError for bytes that are no image the decoder reads.
+    // Images above this many pixels are refused before their pixels are decoded.
+    static constexpr std::uint64_t maxPixels = std::uint64_t(1) << 26;
+
     static BitmapData decode(std::span<const std::uint8_t> bytes);
     // Throws std::logic_error for an empty bitmap or one whose pixels do not match its size.
     static std::vector<std::uint8_t> encodePng(const BitmapData& bitmap);

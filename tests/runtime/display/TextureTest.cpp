@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 using rt::BitmapCodec;
@@ -68,6 +69,19 @@ TEST_F(Textures, FromEncodedImageAndBrokenBytes) {
     EXPECT_THROW(BitmapCodec::decode({}), rt::FormatError);
     const std::vector<std::uint8_t> cut(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
     EXPECT_THROW(BitmapCodec::decode(cut), rt::FormatError);
+
+    // A header claiming 9000 x 9000 pixels, within what the decoder itself accepts, is refused
+    // before anything is allocated for them.
+    std::vector<std::uint8_t> bomb = png;
+    for (std::size_t at : {16u, 20u}) {
+        bomb[at] = 0, bomb[at + 1] = 0, bomb[at + 2] = 0x23, bomb[at + 3] = 0x28;
+    }
+    try {
+        BitmapCodec::decode(bomb);
+        FAIL() << "decoded a bitmap past the pixel limit";
+    } catch (const rt::FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("too large (9000 x 9000)"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(Textures, WithoutARendererTexturesCannotBeMade) {
