@@ -1,22 +1,36 @@
 // The camera controller of a run: where the viewport stands at the start and after each idle.
-// For now the viewport stays where the board put it; the cameras fill it in.
+// It asks the level's cameras in order, clamps what the first valid one wants to the board and
+// pans the board view there, pausing the run during the pan.
 #pragma once
 
 #include "match3/controller/game/CGameController.h"
+#include "match3/model/game/cameras/Camera.h"
 #include "orvane/promise/Promise.h"
+
+#include <memory>
+#include <vector>
 
 namespace match3 {
 
 class CCamera : public CGameController {
 public:
     using CGameController::CGameController;
+    ~CCamera() override;
 
-    // Once, after the level is built.
-    virtual void initViewport() {}
+    // The level's cameras, asked in this order; made with the viewport.
+    std::vector<std::shared_ptr<Camera>> cameras;
+
+    // Once, after the level is built: a board larger than the view starts at its bottom-right
+    // window, and the cameras are made.
+    virtual void initViewport();
     // The first placement, after the level's opening message.
-    virtual orvane::Promise<bool> onStart() { return orvane::Promise<bool>::resolvedWith(true); }
+    virtual orvane::Promise<bool> onStart() { return onIdle(); }
     // The idle chain's camera step; resolves when the viewport is in place.
-    virtual orvane::Promise<bool> onIdle() { return orvane::Promise<bool>::resolvedWith(true); }
+    virtual orvane::Promise<bool> onIdle();
+
+protected:
+    // The level's objectives in the game's order, as the cameras read them.
+    virtual Camera::ObjectiveList objectives() const;
 };
 
 } // namespace match3

@@ -1,6 +1,7 @@
 #include "match3/controller/game/cells/CCell.h"
 
 #include "match3/controller/game/CGameRun.h"
+#include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/controller/game/seams/IVCCell.h"
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
@@ -77,7 +78,12 @@ std::vector<Gem*> CCell::getGemsOnCells(const std::vector<Cell*>& cells) const {
     return out;
 }
 
-void CCell::onObjectivesDeathLayer(Cell&) {}
-void CCell::onObjectivesAddLayer(Cell&) {}
+void CCell::onObjectivesDeathLayer(Cell& cell) {
+    crun->cobjectives->onDeathLayer(cell);
+}
+
+void CCell::onObjectivesAddLayer(Cell& cell) {
+    crun->cobjectives->onAddLayer(cell);
+}
 
 } // namespace match3

@@ -31,7 +31,7 @@ public:
     std::vector<Gem*> getGemsOnCells(const std::vector<Cell*>& cells) const;
 
 protected:
-    // What the objectives hear of layers; the objectives controller takes these over.
+    // What the objectives controller hears of layers.
     virtual void onObjectivesDeathLayer(Cell& cell);
     virtual void onObjectivesAddLayer(Cell& cell);
 };

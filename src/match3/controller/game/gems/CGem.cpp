@@ -4,6 +4,7 @@
 #include "match3/controller/game/CGameRun.h"
 #include "match3/controller/game/cells/CCell.h"
 #include "match3/controller/game/levels/CLevelBuilder.h"
+#include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/controller/game/properties/CProperties.h"
 #include "match3/controller/game/seams/IVCGem.h"
 #include "match3/model/game/Cell.h"
@@ -552,7 +553,7 @@ void CGem::deathComplete(Gem& gem) {
 void CGem::killCell(Cell& cell) { crun->ccell->kill(cell); }
 void CGem::addLayer(Cell& cell, const Layer& layer) { crun->ccell->addLayer(cell, layer); }
 void CGem::killProperty(Property& property) { crun->cproperties->killProperty(property); }
-void CGem::onObjectivesDeath(Cell&) {}
+void CGem::onObjectivesDeath(Cell& cell) { crun->cobjectives->onDeath(cell); }
 
 // --- swaps -------------------------------------------------------------------------------------
 

@@ -131,8 +131,7 @@ protected:
 
     // What a gem's life asks of the other controllers: the cell controller applies a death to
     // its cell and lays layers, the power controller fires a property, the objectives controller
-    // hears of a death. The first three call the cell and power controllers; the objectives
-    // controller gains its operation later, and until then that call ends here.
+    // hears of a death.
     virtual void killCell(Cell& cell);
     virtual void addLayer(Cell& cell, const Layer& layer);
     virtual void killProperty(Property& property);

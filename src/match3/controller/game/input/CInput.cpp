@@ -2,6 +2,7 @@
 
 #include "match3/controller/game/CGameRun.h"
 #include "match3/controller/game/help/CHelp.h"
+#include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/controller/game/seams/BoardGeometry.h"
 #include "match3/controller/game/seams/IVCCell.h"
 #include "match3/controller/game/seams/ScriptedTouchSource.h"
@@ -113,7 +114,7 @@ Cell* CInput::cellAt(const TouchPoint& point) const {
 }
 
 bool CInput::canMove() const {
-    return true;
+    return crun->cobjectives->canMove();
 }
 
 void CInput::cancelHint() {

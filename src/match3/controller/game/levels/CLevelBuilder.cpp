@@ -38,6 +38,7 @@
 #include "match3/model/game/gems/types/TypePowerful.h"
 #include "match3/model/game/gems/types/TypeSpreader.h"
 #include "match3/model/game/gems/types/TypeWrapper.h"
+#include "match3/model/game/objectives/ObjectiveRegistry.h"
 #include "match3/model/levels/Level.h"
 #include "orvane/log/Log.h"
 
@@ -549,6 +550,8 @@ void CLevelBuilder::setupGame(Game& game) {
                                            [](const Value& e) { return e.value("type", "") == "ticking"; });
     if (hasTicking && !tickingListed)
         game.addObjectiveEntry(Value{{"type", "ticking"}});
+    // The objectives look at the finished board (quantities of "all" and "dynamic" goals).
+    ObjectiveRegistry::build(game, *this);
 
     if (const Value* cameras = J::find(document, "cameras"))
         game.camerasEntry = *cameras;

@@ -44,8 +44,8 @@ public:
     static const Registry<PropertyBuilder>& properties();
     static const Registry<LayerBuilder>& layers();
     static const Registry<RuleBuilder>& generationRules();
-    // Objective kinds the document may name; until their classes exist the reader keeps their
-    // entries on the game as read (see Game::objectiveEntries).
+    // Objective kinds the document may name; the reader keeps their entries on the game
+    // (see Game::objectiveEntries) and builds the objectives from them once the board is read.
     static const std::vector<std::string_view>& objectiveTypes();
     template <class B> static void registerBuilder(Registry<B>& map, std::string key, B builder) {
         map[std::move(key)] = std::move(builder);

@@ -1,5 +1,5 @@
-// The match-3 run's modifier chain: adds the creeper, made by the gem controller present when
-// this chain is built (with the modifiers).
+// The match-3 run's modifier chain: ticking, then the creeper, whose creepers come from the
+// run's gem controller.
 #pragma once
 
 #include "match3/controller/game/modifiers/CModifiers.h"
@@ -8,7 +8,7 @@ namespace match3 {
 
 class CModifiersMatch3 : public CModifiers {
 public:
-    using CModifiers::CModifiers;
+    explicit CModifiersMatch3(CGameRun& crun);
 };
 
 } // namespace match3

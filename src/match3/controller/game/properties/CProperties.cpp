@@ -1,8 +1,10 @@
 #include "match3/controller/game/properties/CProperties.h"
 
 #include "match3/controller/game/CGameRun.h"
+#include "match3/controller/game/boosters/CBoosters.h"
 #include "match3/controller/game/cells/CCell.h"
 #include "match3/controller/game/gems/CGem.h"
+#include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
 #include "match3/model/game/Wall.h"
@@ -264,11 +266,8 @@ void CProperties::usePowerType(PropertyPowerType& power) {
 
 std::vector<CProperties::ScoredCell> CProperties::getObjectiveCells(const GridRect& area, const Cell* from) {
     std::vector<ScoredCell> out;
-    for (Cell* cell : grid().getCells(area))
-        if (cell != nullptr && cell != from && cell->gem)
-            out.push_back({cell, cell->objectiveScore});
-    std::stable_sort(out.begin(), out.end(),
-                     [](const ScoredCell& a, const ScoredCell& b) { return a.score > b.score; });
+    for (Cell* cell : crun->cobjectives->getObjectiveCells(area, from))
+        out.push_back({cell, cell->objectiveScore});
     return out;
 }
 
@@ -322,8 +321,11 @@ void CProperties::usePowerFly(PropertyPowerFly& power) {
 }
 
 void CProperties::usePropertyBooster(PropertyBooster& property) {
-    // The booster controller uses the chest's booster once it has boosters in play.
-    log().debug("usePropertyBooster:", property.className());
+    if (property.gem == nullptr || !property.booster || !crun->cboosters)
+        return;
+    crun->cboosters->usePropertyBooster(*property.gem, property.booster).otherwise([](const orvane::Reason& reason) {
+        log().debug("usePropertyBooster: not used", reason.toString());
+    });
 }
 
 } // namespace match3

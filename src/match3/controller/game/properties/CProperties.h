@@ -64,8 +64,8 @@ protected:
 
     // Whether the power can hit the gem (it has a power trigger that lets it through).
     static bool canBeHit(Gem& gem, const PropertyPower& power);
-    // The fly's candidates: every viewport cell with a gem but `from`, best objective score
-    // first (ties keep board order). The objectives controller takes this over.
+    // The fly's candidates: every viewport cell with a gem but `from`, weighted by the
+    // objectives, best first (ties keep board order).
     virtual std::vector<ScoredCell> getObjectiveCells(const GridRect& area, const Cell* from);
 
 private:

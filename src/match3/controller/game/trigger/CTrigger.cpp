@@ -3,6 +3,7 @@
 #include "match3/controller/game/CFall.h"
 #include "match3/controller/game/CGameRun.h"
 #include "match3/controller/game/gems/CGem.h"
+#include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/controller/game/seams/IVCGame.h"
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
@@ -14,6 +15,7 @@
 #include "match3/model/game/gems/types/TypeCreeper.h"
 #include "match3/model/game/gems/types/TypeNormal.h"
 #include "match3/model/game/moves/Move.h"
+#include "match3/model/game/objectives/ObjectiveLimit.h"
 #include "match3/model/game/triggers/TriggerCell.h"
 #include "match3/model/game/triggers/TriggerCombine.h"
 #include "match3/model/game/triggers/TriggerMatch.h"
@@ -264,6 +266,25 @@ Promise<bool> CTrigger::ensureMovesAvailable() {
 
 Promise<bool> CTrigger::onIdle() {
     return ensureMovesAvailable();
+}
+
+// --- the objectives ------------------------------------------------------------------------------
+
+void CTrigger::onObjectivesTriggerMatch(Cell& cell) {
+    crun->cobjectives->onTriggerMatch(cell);
+}
+
+void CTrigger::onObjectivesProcessedTriggeredComplete() {
+    crun->cobjectives->onProcessedTriggeredComplete();
+}
+
+std::optional<unsigned> CTrigger::expendObjectiveLimit(unsigned most) {
+    ObjectiveLimit* limit = crun->game->objectiveLimit;
+    if (limit == nullptr)
+        return std::nullopt;
+    const unsigned given = limit->expend(most);
+    limit->signalUpdated.dispatch();
+    return given;
 }
 
 // --- the end-of-level bonus ----------------------------------------------------------------------

@@ -85,13 +85,12 @@ protected:
     // that do not animate, a gem killed by an earlier trigger leaves the board at once.
     void keep(const Trigger& trigger);
 
-    // What trigger processing tells the objectives controller (the combo flag); that controller
-    // takes these over with the objectives.
-    virtual void onObjectivesTriggerMatch(Cell&) {}
-    virtual void onObjectivesProcessedTriggeredComplete() {}
+    // What trigger processing tells the objectives controller (the combo flag).
+    virtual void onObjectivesTriggerMatch(Cell& cell);
+    virtual void onObjectivesProcessedTriggeredComplete();
     // The limit objective gives up to `most` of its moves left and takes them off; none without
-    // a limit objective, which is the case until the objectives exist.
-    virtual std::optional<unsigned> expendObjectiveLimit(unsigned /*most*/) { return std::nullopt; }
+    // a limit objective.
+    virtual std::optional<unsigned> expendObjectiveLimit(unsigned most);
     // Live ordinary gems of the viewport that can move and are not moving.
     virtual std::vector<std::shared_ptr<Gem>> getRandomGems();
     // Whole-board match scans of the shuffle and the start check use this list.

@@ -8,6 +8,9 @@
 #include "match3/model/game/games/generation/GenerationRuleSetRandom.h"
 #include "match3/model/game/gems/Gem.h"
 #include "match3/model/game/gems/types/Type.h"
+#include "match3/model/game/objectives/ObjectiveCoins.h"
+#include "match3/model/game/objectives/ObjectiveLimit.h"
+#include "match3/model/game/objectives/ObjectiveScore.h"
 #include "match3/model/levels/Level.h"
 #include "match3/model/levels/LevelResult.h"
 #include "orvane/log/Log.h"
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace match3 {
 
@@ -87,6 +91,30 @@ void Game::addObjectiveEntry(Value entry) {
     std::stable_sort(objectiveEntries.begin(), objectiveEntries.end(), [](const Value& a, const Value& b) {
         return objectiveOrder(entryType(a)) < objectiveOrder(entryType(b));
     });
+}
+
+void Game::addObjective(std::shared_ptr<Objective> objective) {
+    if (!objective)
+        throw std::logic_error("addObjective: no objective");
+    Objective* added = objective.get();
+    objectives.push_back(std::move(objective));
+    std::stable_sort(objectives.begin(), objectives.end(), &Objective::sort);
+    if (auto* limit = dynamic_cast<ObjectiveLimit*>(added); limit && added->isLimit)
+        objectiveLimit = limit;
+    if (auto* score = dynamic_cast<ObjectiveScore*>(added); score && added->isScore)
+        objectiveScore = score;
+    if (auto* coins = dynamic_cast<ObjectiveCoins*>(added); coins && added->isCoins)
+        objectiveCoins = coins;
+}
+
+void Game::removeObjective(const Objective& objective) {
+    if (objectiveLimit == &objective)
+        objectiveLimit = nullptr;
+    if (objectiveScore == &objective)
+        objectiveScore = nullptr;
+    if (objectiveCoins == &objective)
+        objectiveCoins = nullptr;
+    std::erase_if(objectives, [&](const auto& o) { return o.get() == &objective; });
 }
 
 void Game::adjustDifficulty(rt::Random& random, const std::vector<std::string>& goalMatches) {

@@ -24,6 +24,9 @@ class Grid;
 class Level;
 class LevelResult;
 class Objective;
+class ObjectiveCoins;
+class ObjectiveLimit;
+class ObjectiveScore;
 
 class Game {
 public:
@@ -54,11 +57,18 @@ public:
     // Every rule added, in that order; the filler is not among them.
     std::vector<std::shared_ptr<GenerationRule>> rules;
     // The level document's objective entries, in objectives order (stable by each kind's
-    // order), with the reader's defaults and rewrites, until the objective kinds are built
-    // from them; toJSON writes them back.
+    // order), with the reader's defaults and rewrites; the objectives are built from them and
+    // toJSON writes them back.
     std::vector<orvane::Value> objectiveEntries;
     // The document's `cameras`, written back as read: every game gets the same cameras.
     orvane::Value camerasEntry;
+    // Built from objectiveEntries once the board is read, plus the coins counter; sorted by
+    // each objective's order, stable among equals.
+    std::vector<std::shared_ptr<Objective>> objectives;
+    // The last added objective of each kind; null when there is none.
+    ObjectiveLimit* objectiveLimit = nullptr;
+    ObjectiveScore* objectiveScore = nullptr;
+    ObjectiveCoins* objectiveCoins = nullptr;
     bool isSuccess = false;
     std::uint32_t score = 0;
     std::uint32_t combos = 1;
@@ -69,6 +79,10 @@ public:
     void removeRule(const GenerationRule& rule);
     // Keeps objectiveEntries in objectives order.
     void addObjectiveEntry(orvane::Value entry);
+    // Appends and re-sorts; updates the shortcuts.
+    void addObjective(std::shared_ptr<Objective> objective);
+    // Clears the shortcuts that point to it.
+    void removeObjective(const Objective& objective);
 
     // Clamps difficulty to [-1, 1]; below 0, one base rule whose template match is none of
     // goalMatches, drawn at random, becomes rarer and the others share what it loses.

@@ -69,6 +69,8 @@ protected:
                                           views = std::make_shared<RecordingVCGem>(run, log);
                                           run.vcgem = views;
                                           objectives = std::make_shared<CountingObjectives>(run);
+                                          // As once play has started: moves are allowed.
+                                          objectives->enabled = true;
                                           run.cobjectives = objectives;
                                       });
         input().listen();

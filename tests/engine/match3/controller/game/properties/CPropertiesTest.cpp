@@ -7,6 +7,7 @@
 #include "match3/model/game/gems/properties/powers/PropertyPowerLine.h"
 #include "match3/model/game/gems/properties/powers/PropertyPowerType.h"
 #include "match3/model/game/gems/properties/powers/PropertyPowerZone.h"
+#include "match3/model/game/objectives/Objective.h"
 #include "match3/model/game/triggers/TriggerSwap.h"
 #include "orvane/log/Log.h"
 
@@ -227,6 +228,19 @@ std::set<std::pair<int, int>> targetCells(const match3::PropertyPowerFly& fly, c
     return out;
 }
 
+// An objective that weights the given cells by fixed amounts.
+class FixedWeights : public match3::Objective {
+public:
+    FixedWeights(match3::Game& game, std::vector<std::pair<Cell*, unsigned>> weights)
+        : Objective(game, "weights"), weights(std::move(weights)) {}
+    void addObjectiveScores(const std::vector<Cell*>& cells, const Cell*) override {
+        for (const auto& [cell, weight] : weights)
+            if (std::find(cells.begin(), cells.end(), cell) != cells.end())
+                cell->objectiveScore += weight;
+    }
+    std::vector<std::pair<Cell*, unsigned>> weights;
+};
+
 TEST_F(CPropertiesTest, FliesChooseTargetsByObjectiveScoreAndDifficulty) {
     // A 5 × 5 board, the fly in the corner; three scored cells far from it.
     const std::vector<std::pair<int, int>> scored = {{4, 4}, {2, 4}, {4, 2}};
@@ -247,11 +261,13 @@ TEST_F(CPropertiesTest, FliesChooseTargetsByObjectiveScoreAndDifficulty) {
             std::vector<Gem*> gems;
             std::vector<std::shared_ptr<Gem>> keep;
             const unsigned scores[] = {30, 20, 10};
+            std::vector<std::pair<Cell*, unsigned>> weights;
             for (std::size_t i = 0; i < scored.size(); ++i) {
-                level->cell(scored[i].first, scored[i].second).objectiveScore = scores[i];
+                weights.emplace_back(&level->cell(scored[i].first, scored[i].second), scores[i]);
                 gems.push_back(&level->gem(scored[i].first, scored[i].second));
                 keep.push_back(gems.back()->shared_from_this());
             }
+            level->game->addObjective(std::make_shared<FixedWeights>(*level->game, std::move(weights)));
             fire(*level, 0, 0);
             ASSERT_EQ(fly.targets.size(), c.quantity);
             // Unscored targets are gone by now; their records still tell them apart.

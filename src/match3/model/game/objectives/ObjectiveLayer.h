@@ -1,0 +1,26 @@
+// The base of the layer goals: the layer whose match counts.
+#pragma once
+
+#include "match3/model/game/objectives/ObjectiveCollect.h"
+
+#include <memory>
+
+namespace match3 {
+
+class CLevelBuilder;
+class Layer;
+
+class ObjectiveLayer : public ObjectiveCollect {
+public:
+    ObjectiveLayer(Game& game, std::string type, std::shared_ptr<Layer> layer);
+
+    std::shared_ptr<Layer> layer;
+
+    std::string toString() const override;
+    orvane::Value toJSON() const override;
+
+protected:
+    static std::shared_ptr<Layer> readLayer(CLevelBuilder& reader, const orvane::Value& json);
+};
+
+} // namespace match3
