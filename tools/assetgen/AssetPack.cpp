@@ -4,6 +4,8 @@
 #include "assetgen/BlockFont.h"
 #include "assetgen/Canvas.h"
 #include "assetgen/FontBaker.h"
+#include "assetgen/TestSkeleton.h"
+#include "orvane/loading/formats/AssetFormatTexture.h"
 #include "runtime/display/BitmapCodec.h"
 
 #include <fstream>
@@ -93,8 +95,15 @@ AssetPack::Files AssetPack::build() {
     Files files;
     files["SD/board.png"] = rt::BitmapCodec::encodePng(board.image);
     files["SD/board.xml"] = bytesOf(board.xml);
+    // The same atlas in our texture container, the default for texture loads.
+    const std::string container = orvane::AssetFormatTexture::encode(board.image);
+    files["SD/board.atf"] = bytesOf(container);
     files["SD/fonts/block.png"] = rt::BitmapCodec::encodePng(font.page);
     files["SD/fonts/block.xml"] = bytesOf(font.xml);
+    const TestSkeleton::Result chest = TestSkeleton::build("chest.png");
+    files["SD/skeletons/chest.json"] = bytesOf(chest.json);
+    files["SD/skeletons/chest.png"] = rt::BitmapCodec::encodePng(chest.atlasImage);
+    files["SD/skeletons/chest.xml"] = bytesOf(chest.atlasXml);
     for (auto& [path, bytes] : FontBaker::packFonts())
         files[path] = std::move(bytes);
     return files;

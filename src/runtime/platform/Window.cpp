@@ -1,5 +1,8 @@
 #include "runtime/platform/Window.h"
 
+#include "runtime/classic/Stage.h"
+#include "runtime/classic/StageView.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/NativeMouseEvent.h"
 #include "runtime/display/Scene.h"
 #include "runtime/display/Stage.h"
@@ -180,6 +183,9 @@ Window::Window(const WindowOptions& options) : offscreen_(options.offscreen) {
 }
 
 Window::~Window() {
+    setClassicStage(nullptr);
+    if (handCursor_)
+        SDL_FreeCursor(handCursor_);
     if (context_)
         SDL_GL_DeleteContext(context_);
     if (window_)
@@ -213,6 +219,8 @@ void Window::resized() {
     pixelHeight_ = ph > 0 ? ph : h;
     if (scene_)
         scene_->setWindowSize(pixelWidth_, pixelHeight_);
+    if (classic_)
+        classic_->resize(pixelWidth_, pixelHeight_);
 }
 
 void Window::attach(Scene* scene) {
@@ -220,11 +228,69 @@ void Window::attach(Scene* scene) {
         scene_->touchProcessor().cancelTouches();
     scene_ = scene;
     fingers_.clear();
-    if (!scene_)
+    if (scene_) {
+        scene_->setSimulateMultitouch(true);
+        setModifiers(mods_);
+        scene_->setWindowSize(pixelWidth_, pixelHeight_);
+    }
+    placeClassicView();
+}
+
+void Window::setClassicStage(std::shared_ptr<classic::Stage> stage) {
+    classic_ = std::move(stage);
+    if (classic_) {
+        const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : -1;
+        float dpi = 0;
+        if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0)
+            classic_->setDpi(dpi);
+        SDL_DisplayMode mode;
+        if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0)
+            classic_->setScreenResolution(mode.w, mode.h);
+        classic_->resize(pixelWidth_, pixelHeight_);
+    }
+    placeClassicView();
+}
+
+// The classic layer's picture rides on the GPU stage's top child, kept on top before each frame.
+void Window::placeClassicView() {
+    // The GPU stage may be gone with its scene; then the view has no parent left to leave.
+    if (auto host = classicHost_.lock()) {
+        host->removeEventListener(classicFrames_);
+        if (classicView_)
+            classicView_->removeFromParent();
+    }
+    classicHost_.reset();
+    classicView_.reset();
+    if (!classic_ || !scene_)
         return;
-    scene_->setSimulateMultitouch(true);
-    setModifiers(mods_);
-    scene_->setWindowSize(pixelWidth_, pixelHeight_);
+    scene_->makeCurrent();
+    classicView_ = std::make_shared<classic::StageView>(classic_);
+    const std::shared_ptr<Stage>& stage = scene_->stage();
+    stage->addChild(classicView_);
+    classicView_->fit(*scene_);
+    classicHost_ = stage;
+    classicFrames_ = stage->addEventListener(Event::ENTER_FRAME, [this](Event&) {
+        const std::shared_ptr<Stage>& on = scene_->stage();
+        const int at = on->getChildIndex(classicView_.get());
+        if (at < 0)
+            on->addChild(classicView_);
+        else if (at + 1 != on->numChildren())
+            on->setChildIndex(classicView_.get(), on->numChildren() - 1);
+        classicView_->fit(*scene_);
+    });
+}
+
+void Window::showCursor() {
+    const bool hand = classic_ && classic_->handCursor();
+    if (hand == handShown_)
+        return;
+    if (hand && !handCursor_)
+        handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    handShown_ = hand;
+    if (hand && handCursor_)
+        SDL_SetCursor(handCursor_);
+    else if (!hand)
+        SDL_SetCursor(SDL_GetDefaultCursor());
 }
 
 double Window::stageX(double x) const {
@@ -303,6 +369,16 @@ void Window::handleEvent(const SDL_Event& e) {
         const std::uint32_t bit = 1u << e.button.button;
         const bool click = !down && (buttonsDown_ & bit) != 0;
         buttonsDown_ = down ? buttonsDown_ | bit : buttonsDown_ & ~bit;
+        if (classic_) {
+            const classic::Stage::Button which = e.button.button == SDL_BUTTON_LEFT    ? classic::Stage::Button::left
+                                                 : e.button.button == SDL_BUTTON_RIGHT ? classic::Stage::Button::right
+                                                                                       : classic::Stage::Button::middle;
+            const double px = x * pixelWidth_ / width_, py = y * pixelHeight_ / height_;
+            const bool known = e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT ||
+                               e.button.button == SDL_BUTTON_MIDDLE;
+            if (known && (down ? classic_->mouseDown(px, py, which) : classic_->mouseUp(px, py, which)))
+                return;
+        }
         switch (e.button.button) {
         case SDL_BUTTON_LEFT:
             if (down)
@@ -331,6 +407,13 @@ void Window::handleEvent(const SDL_Event& e) {
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID)
             return;
+        if (classic_) {
+            const bool taken = classic_->mouseMove(double(e.motion.x) * pixelWidth_ / width_,
+                                                   double(e.motion.y) * pixelHeight_ / height_);
+            showCursor();
+            if (taken)
+                return;
+        }
         mouse(kMove, e.motion.x, e.motion.y);
         return;
     case SDL_MOUSEWHEEL: {
@@ -341,12 +424,24 @@ void Window::handleEvent(const SDL_Event& e) {
         double lines = e.wheel.preciseY;
         if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
             lines = -lines;
+        if (classic_ &&
+            classic_->mouseWheel(double(x) * pixelWidth_ / width_, double(y) * pixelHeight_ / height_, lines))
+            return;
         native(NativeMouseEvent::MOUSE_WHEEL, x, y, lines);
         return;
     }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+        if (classic_) {
+            const int id = static_cast<int>(e.tfinger.fingerId & 0x7FFFFFFF);
+            const double px = e.tfinger.x * pixelWidth_, py = e.tfinger.y * pixelHeight_;
+            const bool taken = e.type == SDL_FINGERDOWN ? classic_->touchBegin(id, px, py)
+                               : e.type == SDL_FINGERUP ? classic_->touchEnd(id, px, py)
+                                                        : classic_->touchMove(id, px, py);
+            if (taken)
+                return;
+        }
         if (!scene_)
             return;
         auto it = fingers_.find(e.tfinger.fingerId);
@@ -366,17 +461,30 @@ void Window::handleEvent(const SDL_Event& e) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+        const unsigned mod = e.key.keysym.mod;
+        const bool shift = (mod & KMOD_SHIFT) != 0;
+        setModifiers(mod);
+        if (classic_) {
+            classic_->setModifierKeys((mod & KMOD_ALT) != 0, (mod & KMOD_CTRL) != 0, shift);
+            KeyboardEvent typed(e.type == SDL_KEYDOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP,
+                                keyCodeOf(e.key.keysym.sym), charCodeOf(e.key.keysym.sym, shift), (mod & KMOD_ALT) != 0,
+                                (mod & KMOD_CTRL) != 0, shift);
+            // Keys go to a focused classic object (an editor) instead of the game.
+            if (classic_->key(typed))
+                return;
+        }
         if (!scene_)
             return;
-        const unsigned mod = e.key.keysym.mod;
-        setModifiers(mod);
-        const bool shift = (mod & KMOD_SHIFT) != 0;
         KeyboardEvent event(e.type == SDL_KEYDOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP,
                             keyCodeOf(e.key.keysym.sym), charCodeOf(e.key.keysym.sym, shift), (mod & KMOD_ALT) != 0,
                             (mod & KMOD_CTRL) != 0, shift);
         scene_->stage()->dispatchEvent(event);
         return;
     }
+    case SDL_TEXTINPUT:
+        if (classic_)
+            classic_->textInput(e.text.text);
+        return;
     default:
         return;
     }

@@ -15,12 +15,18 @@
 #include <unordered_map>
 
 struct SDL_Window;
+struct SDL_Cursor;
 union SDL_Event;
 
 namespace rt {
 
 class Loop;
 class Scene;
+
+namespace classic {
+class Stage;
+class StageView;
+} // namespace classic
 
 class Window {
 public:
@@ -70,6 +76,12 @@ public:
     // or without a scene attached.
     const std::shared_ptr<EventDispatcher>& nativeStage() const { return nativeStage_; }
 
+    // The classic layer, in window pixels and sized to the window: drawn above the scene's GPU
+    // drawing, and given pointer input, keys and typed text first. What a classic listener stops
+    // reaches neither the native stage's listeners nor the scene. Null takes it away.
+    void setClassicStage(std::shared_ptr<classic::Stage> stage);
+    const std::shared_ptr<classic::Stage>& classicStage() const { return classic_; }
+
     // The user asked to close the window; it is closed after the listeners ran.
     Signal<> onClose;
 
@@ -79,6 +91,8 @@ private:
     void native(const std::string& type, double x, double y, double delta = 0);
     void setModifiers(unsigned mod);
     double stageX(double x) const;
+    void placeClassicView();
+    void showCursor();
     double stageY(double y) const;
 
     SDL_Window* window_ = nullptr;
@@ -97,6 +111,12 @@ private:
     // Touch-screen fingers by SDL's id, numbered from 2 (0 and 1 are the mouse's).
     std::unordered_map<std::int64_t, int> fingers_;
     int nextFinger_ = 2;
+    std::shared_ptr<classic::Stage> classic_;
+    std::shared_ptr<classic::StageView> classicView_;
+    std::weak_ptr<EventDispatcher> classicHost_;
+    ListenerId classicFrames_ = 0;
+    SDL_Cursor* handCursor_ = nullptr;
+    bool handShown_ = false;
 };
 
 } // namespace rt
