@@ -1,5 +1,5 @@
 // Shared helpers of the level runner tests: the program run in-process on given arguments and
-// standard input, and the level fixtures.
+// standard input, the level fixtures and the content levels.
 #pragma once
 
 #include "levelrun/Cli.h"
@@ -30,14 +30,27 @@ inline std::filesystem::path fixtureFolder() {
     return std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "levels";
 }
 
-// Every level document among the fixtures, sorted.
-inline std::vector<std::string> fixtures() {
+// The first episode's level documents.
+inline std::filesystem::path contentFolder() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "levels";
+}
+
+// Every level document of a folder, sorted.
+inline std::vector<std::string> documents(const std::filesystem::path& folder) {
     std::vector<std::string> out;
-    for (const auto& entry : std::filesystem::directory_iterator(fixtureFolder()))
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().extension() == ".json")
             out.push_back(entry.path().string());
     std::sort(out.begin(), out.end());
     return out;
+}
+
+inline std::vector<std::string> fixtures() {
+    return documents(fixtureFolder());
+}
+
+inline std::vector<std::string> contentLevels() {
+    return documents(contentFolder());
 }
 
 inline std::vector<std::string> lines(const std::string& text) {

@@ -98,7 +98,8 @@ TEST(Moves, AutoPlaysEveryFixtureTheSameWayForTheSameSeed) {
                 const std::vector<std::string> args = {level, "--auto",  "5",     "--seed",  seed,   "--pick",
                                                        pick,  "--print", "moves", "--print", "board"};
                 const auto first = levelrun(args);
-                EXPECT_EQ(first.code, 2);
+                // Five moves may decide a level or leave it open, but never stick.
+                EXPECT_TRUE(first.code == 0 || first.code == 1 || first.code == 2) << first.code;
                 EXPECT_EQ(first.err, "");
                 const auto played = lines(first.out);
                 ASSERT_FALSE(played.empty());

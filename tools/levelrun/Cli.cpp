@@ -3,6 +3,7 @@
 #include "levelrun/ExitCodes.h"
 #include "levelrun/OptionsParser.h"
 #include "levelrun/Printer.h"
+#include "levelrun/Recording.h"
 #include "levelrun/Runner.h"
 #include "match3/model/game/games/Game.h"
 #include "match3/model/levels/LevelResult.h"
@@ -82,6 +83,24 @@ int Cli::run(const std::vector<std::string>& args, std::istream& in, std::ostrea
     if (!text)
         return ExitCodes::USAGE;
 
+    std::vector<Runner::Recorded> replay;
+    if (!options.replay.empty()) {
+        std::ifstream file(options.replay, std::ios::binary);
+        std::optional<std::string> recording;
+        if (file.is_open())
+            recording = readAll(file);
+        if (!recording) {
+            err << "levelrun: cannot read " << options.replay << ": " << std::strerror(errno) << '\n';
+            return ExitCodes::USAGE;
+        }
+        try {
+            replay = Recording::parse(*recording, options);
+        } catch (const std::exception& e) {
+            err << "levelrun: --replay " << options.replay << ": " << oneLine(e.what()) << '\n';
+            return ExitCodes::USAGE;
+        }
+    }
+
     Value document;
     try {
         document = parseDocument(*text);
@@ -108,9 +127,17 @@ int Cli::run(const std::vector<std::string>& args, std::istream& in, std::ostrea
         const Runner::Start start = runner.startPlay();
         if (start == Runner::Start::STUCK) {
             code = ExitCodes::STUCK;
-        } else if (start == Runner::Start::PLAYING && (options.movesGiven || options.autoMoves)) {
-            const Runner::Play play =
-                options.autoMoves ? runner.playAuto(*options.autoMoves, options.pick) : runner.playMoves(options.moves);
+        } else if (start == Runner::Start::PLAYING &&
+                   (options.movesGiven || options.autoMoves || !options.replay.empty())) {
+            Runner::Play play = Runner::Play::DONE;
+            try {
+                play = !options.replay.empty() ? runner.playRecorded(replay)
+                       : options.autoMoves     ? runner.playAuto(*options.autoMoves, options.pick)
+                                               : runner.playMoves(options.moves);
+            } catch (const std::invalid_argument& e) {
+                err << "levelrun: --replay " << options.replay << ": " << oneLine(e.what()) << '\n';
+                return ExitCodes::USAGE;
+            }
             const auto result = runner.result();
             if (play == Runner::Play::STUCK)
                 code = ExitCodes::STUCK;
@@ -143,9 +170,28 @@ int Cli::run(const std::vector<std::string>& args, std::istream& in, std::ostrea
         case Options::Print::Moves:
             printer.moves(runner.played());
             break;
+        case Options::Print::Objectives:
+            printer.objectives(runner.game());
+            break;
+        case Options::Print::Result:
+            printer.result(runner);
+            break;
+        case Options::Print::Hash:
+            printer.hash(runner.hash());
+            break;
         }
     }
     out.flush();
+
+    if (!options.record.empty()) {
+        std::ofstream file(options.record, std::ios::binary | std::ios::trunc);
+        if (file.is_open())
+            file << Recording::text(options, runner.sent());
+        if (!file.is_open() || !file.flush()) {
+            err << "levelrun: cannot write " << options.record << ": " << std::strerror(errno) << '\n';
+            return ExitCodes::IO_ERROR;
+        }
+    }
 
     if (code == ExitCodes::STUCK)
         err << "levelrun: stuck: the board did not come to rest within " << options.maxFrames << " frames\n";

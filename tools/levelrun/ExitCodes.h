@@ -14,6 +14,8 @@ struct ExitCodes {
     // Codes of the command line and the engine themselves, apart from what the level did.
     static constexpr int USAGE = 64;
     static constexpr int ENGINE_ERROR = 70;
+    // The recording could not be written.
+    static constexpr int IO_ERROR = 74;
 };
 
 } // namespace levelrun

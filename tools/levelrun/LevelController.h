@@ -1,5 +1,6 @@
 // The level controller of the level runner: the edition's headless runs, whose view-controllers
-// are the recording ones when an event log is given.
+// are the recording ones when an event log is given; a prompt takes the aimed cell and a
+// continue offer is taken or closed as asked.
 #pragma once
 
 #include "pwk/controller/game/NullCGamePWK.h"
@@ -10,12 +11,14 @@ class EventLog;
 
 class LevelController : public pwk::NullCGamePWK {
 public:
-    LevelController(match3::ICMain& cmain, EventLog* events) : NullCGamePWK(cmain), events_(events) {}
+    LevelController(match3::ICMain& cmain, EventLog* events, bool acceptContinue)
+        : NullCGamePWK(cmain), events_(events), acceptContinue_(acceptContinue) {}
 
     std::shared_ptr<match3::CGameRun> createRunner() override;
 
 private:
     EventLog* events_;
+    bool acceptContinue_;
 };
 
 } // namespace levelrun

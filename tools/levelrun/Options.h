@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace levelrun {
 
 // One token of --moves. x and y are the cell's column and row.
 struct MoveToken {
-    enum class Kind { Drag, Tap, Wait, Frames };
+    enum class Kind { Drag, Tap, Wait, Frames, Booster };
     enum class Direction { Left, Right, Up, Down };
 
     Kind kind = Kind::Wait;
@@ -19,11 +20,15 @@ struct MoveToken {
     int y = 0;
     Direction direction = Direction::Left;
     std::uint64_t frames = 0;
+    // The booster's type key; x and y are its cell when `aimed`.
+    std::string booster;
+    bool aimed = false;
 };
 
 struct Options {
-    enum class Print { Board, Doc, Events, Moves };
+    enum class Print { Board, Doc, Events, Moves, Objectives, Result, Hash };
     enum class Pick { Best, Random };
+    enum class Continue { Never, Always };
 
     // A file path, or "-" for standard input.
     std::string level;
@@ -46,6 +51,16 @@ struct Options {
     // Moves taken from the engine's move search.
     std::optional<std::uint64_t> autoMoves;
     Pick pick = Pick::Best;
+    // The player's boosters, in the order given: type key and count.
+    std::vector<std::pair<std::string, std::uint32_t>> boosters;
+    // Type keys of the boosters used when the board opens.
+    std::vector<std::string> select;
+    // Whether a failure's continue offer is taken (and paid for by the runner).
+    Continue continueOffer = Continue::Never;
+    // Where the moves played are written, with their frames.
+    std::string record;
+    // A recording whose moves are played at their frames instead of --moves or --auto.
+    std::string replay;
     // In the order asked, each at most once.
     std::vector<Print> prints;
     bool json = false;

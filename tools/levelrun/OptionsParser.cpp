@@ -1,5 +1,9 @@
 #include "levelrun/OptionsParser.h"
 
+#include "match3/controller/game/boosters/CBoosters.h"
+#include "match3/model/player/Booster.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -14,6 +18,28 @@ namespace {
 
 } // namespace
 
+namespace {
+
+// A cell coordinate: a whole number from 0 that fits an int.
+bool coordinate(std::string_view text, int& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc() && ptr == end && out >= 0;
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> out;
+    for (;;) {
+        const auto at = text.find(separator);
+        out.push_back(text.substr(0, at));
+        if (at == std::string_view::npos)
+            return out;
+        text.remove_prefix(at + 1);
+    }
+}
+
+} // namespace
+
 const char* OptionsParser::usage() {
     return "usage: levelrun LEVEL.json|- [options]\n"
            "  --seed N            the rules' random stream (default 1)\n"
@@ -23,16 +49,22 @@ const char* OptionsParser::usage() {
            "  --dt S              frame length in seconds (default 1/60)\n"
            "  --frames N          play exactly N frames instead of until the board rests\n"
            "  --max-frames N      frames allowed for the board to rest (default 200000)\n"
-           "  --moves \"T;T;...\"   x,y,left|right|up|down (a drag), tap:x,y, wait, frames:N\n"
+           "  --moves \"T;T;...\"   x,y,left|right|up|down (a drag), tap:x,y, booster:TYPE[@x,y], wait,\n"
+           "                      frames:N\n"
            "  --no-wait           send each move without waiting for the board to rest\n"
            "  --auto N            play N moves from the move search\n"
            "  --pick best|random  which move --auto plays (default best)\n"
-           "  --print ITEM        board, doc, events or moves; repeatable\n"
+           "  --boosters T:Q,...  the player's boosters: type and count\n"
+           "  --select T,...      boosters of --boosters used when the board opens (bomb, duo, flies)\n"
+           "  --continue never|always  whether a failure's continue offer is taken (default never)\n"
+           "  --record FILE       write the moves played with their frames\n"
+           "  --replay FILE       play the moves of a recording at their frames\n"
+           "  --print ITEM        board, doc, events, moves, objectives, result or hash; repeatable\n"
            "  --json              one JSON object per printed item\n"
            "  --check-roundtrip   read, write, re-read and compare the level\n"
            "exit codes: 0 done, 1 failed, 2 quit or the moves ran out before the level was decided,\n"
            "            3 invalid document, 4 stuck, 5 round-trip mismatch, 64 bad command line,\n"
-           "            70 an error inside the engine\n";
+           "            70 an error inside the engine, 74 the recording could not be written\n";
 }
 
 Options OptionsParser::parse(const std::vector<std::string>& args) {
@@ -100,6 +132,24 @@ Options OptionsParser::run() {
                 options.pick = Options::Pick::Random;
             else
                 fail("--pick takes best or random, got \"" + text + "\"");
+        } else if (name == "boosters") {
+            options.boosters = boosterCounts(value(name));
+        } else if (name == "select") {
+            const std::string text = value(name);
+            for (std::string_view type : split(text, ','))
+                options.select.emplace_back(type);
+        } else if (name == "continue") {
+            const std::string text = value(name);
+            if (text == "never")
+                options.continueOffer = Options::Continue::Never;
+            else if (text == "always")
+                options.continueOffer = Options::Continue::Always;
+            else
+                fail("--continue takes never or always, got \"" + text + "\"");
+        } else if (name == "record") {
+            options.record = path(name, value(name));
+        } else if (name == "replay") {
+            options.replay = path(name, value(name));
         } else if (name == "print") {
             const Options::Print item = printItem(value(name));
             if (!options.wants(item))
@@ -118,6 +168,16 @@ Options OptionsParser::run() {
         fail("no level given");
     if (options.movesGiven && options.autoMoves)
         fail("--moves and --auto cannot be given together");
+    if (!options.replay.empty() && (options.movesGiven || options.autoMoves))
+        fail("--replay cannot be given with --moves or --auto");
+    for (const std::string& type : options.select) {
+        const bool owned = std::any_of(options.boosters.begin(), options.boosters.end(),
+                                       [&](const auto& entry) { return entry.first == type; });
+        if (!owned)
+            fail("--select: \"" + type + "\" is not among --boosters");
+        if (!match3::CBoosters::createBooster(type)->isBeforeGame())
+            fail("--select: " + type + " is not used before the level");
+    }
     return options;
 }
 
@@ -156,30 +216,41 @@ Options::Print OptionsParser::printItem(const std::string& text) {
         return Options::Print::Events;
     if (text == "moves")
         return Options::Print::Moves;
-    fail("--print takes board, doc, events or moves, got \"" + text + "\"");
+    if (text == "objectives")
+        return Options::Print::Objectives;
+    if (text == "result")
+        return Options::Print::Result;
+    if (text == "hash")
+        return Options::Print::Hash;
+    fail("--print takes board, doc, events, moves, objectives, result or hash, got \"" + text + "\"");
 }
 
-namespace {
-
-// A cell coordinate: a whole number from 0 that fits an int.
-bool coordinate(std::string_view text, int& out) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return !text.empty() && ec == std::errc() && ptr == end && out >= 0;
+std::string OptionsParser::path(std::string_view name, const std::string& text) {
+    if (text.empty())
+        fail("--" + std::string(name) + " needs a file");
+    return text;
 }
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> out;
-    for (;;) {
-        const auto at = text.find(separator);
-        out.push_back(text.substr(0, at));
-        if (at == std::string_view::npos)
-            return out;
-        text.remove_prefix(at + 1);
+std::vector<std::pair<std::string, std::uint32_t>> OptionsParser::boosterCounts(const std::string& text) {
+    std::vector<std::pair<std::string, std::uint32_t>> out;
+    for (std::string_view entry : split(text, ',')) {
+        const auto colon = entry.find(':');
+        std::uint32_t quantity = 0;
+        const std::string_view number = colon == std::string_view::npos ? std::string_view() : entry.substr(colon + 1);
+        const char* end = number.data() + number.size();
+        const auto [ptr, ec] = std::from_chars(number.data(), end, quantity);
+        if (colon == 0 || colon == std::string_view::npos || number.empty() || ec != std::errc() || ptr != end)
+            fail("--boosters: bad entry \"" + std::string(entry) + "\" (TYPE:QUANTITY)");
+        const std::string type(entry.substr(0, colon));
+        if (!match3::CBoosters::createBooster(type))
+            fail("--boosters: unknown booster \"" + type + "\"");
+        for (const auto& known : out)
+            if (known.first == type)
+                fail("--boosters: " + type + " is given twice");
+        out.emplace_back(type, quantity);
     }
+    return out;
 }
-
-} // namespace
 
 std::vector<MoveToken> OptionsParser::moveTokens(const std::string& text) {
     std::vector<MoveToken> out;
@@ -199,7 +270,8 @@ std::vector<MoveToken> OptionsParser::moveTokens(const std::string& text) {
 MoveToken OptionsParser::moveToken(const std::string& text) {
     MoveToken token;
     const auto bad = [&]() -> MoveToken {
-        fail("--moves: bad token \"" + text + "\" (x,y,left|right|up|down, tap:x,y, wait or frames:N)");
+        fail("--moves: bad token \"" + text +
+             "\" (x,y,left|right|up|down, tap:x,y, booster:TYPE[@x,y], wait or frames:N)");
     };
     if (text == "wait")
         return token;
@@ -211,6 +283,23 @@ MoveToken OptionsParser::moveToken(const std::string& text) {
         const auto [ptr, ec] = std::from_chars(number.data(), end, token.frames);
         if (number.empty() || ec != std::errc() || ptr != end)
             return bad();
+        return token;
+    }
+    if (view.substr(0, 8) == "booster:") {
+        token.kind = MoveToken::Kind::Booster;
+        const std::string_view rest = view.substr(8);
+        const auto at = rest.find('@');
+        token.booster = std::string(rest.substr(0, at));
+        if (token.booster.empty())
+            return bad();
+        if (!match3::CBoosters::createBooster(token.booster))
+            fail("--moves: unknown booster \"" + token.booster + "\" in \"" + text + "\"");
+        if (at != std::string_view::npos) {
+            const auto parts = split(rest.substr(at + 1), ',');
+            if (parts.size() != 2 || !coordinate(parts[0], token.x) || !coordinate(parts[1], token.y))
+                return bad();
+            token.aimed = true;
+        }
         return token;
     }
     if (view.substr(0, 4) == "tap:") {
@@ -235,6 +324,24 @@ MoveToken OptionsParser::moveToken(const std::string& text) {
     else
         return bad();
     return token;
+}
+
+std::string OptionsParser::tokenText(const MoveToken& token) {
+    const std::string cell = std::to_string(token.x) + "," + std::to_string(token.y);
+    switch (token.kind) {
+    case MoveToken::Kind::Wait:
+        return "wait";
+    case MoveToken::Kind::Frames:
+        return "frames:" + std::to_string(token.frames);
+    case MoveToken::Kind::Tap:
+        return "tap:" + cell;
+    case MoveToken::Kind::Booster:
+        return "booster:" + token.booster + (token.aimed ? "@" + cell : std::string());
+    case MoveToken::Kind::Drag:
+        break;
+    }
+    static constexpr const char* DIRECTIONS[] = {"left", "right", "up", "down"};
+    return cell + "," + DIRECTIONS[static_cast<int>(token.direction)];
 }
 
 } // namespace levelrun

@@ -8,8 +8,9 @@
 #include <ostream>
 
 namespace match3 {
+class Game;
 class Grid;
-}
+} // namespace match3
 
 namespace levelrun {
 
@@ -26,6 +27,12 @@ public:
     // "move N TOKEN" for a move counted, "played TOKEN: counts no move" for a free tap,
     // "refused TOKEN: reason" for one refused.
     void moves(const std::vector<Runner::PlayedMove>& played);
+    // "objective TYPE state=none|success|failure" and its counters, one line per objective.
+    void objectives(const match3::Game& game);
+    // "result type=… score=… stars=… coins=… moves_left=… frames=… idles=… moves=…"; the type
+    // is "none" while the level is undecided, and the counters then are the game's own.
+    void result(const Runner& runner);
+    void hash(const std::string& hash);
 
 private:
     void line(const orvane::Value& item);

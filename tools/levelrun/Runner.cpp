@@ -2,9 +2,13 @@
 
 #include "levelrun/BoardPrinter.h"
 #include "levelrun/LevelController.h"
+#include "levelrun/OptionsParser.h"
+#include "levelrun/seams/AimedVCBoosters.h"
 #include "match3/controller/game/CGameRun.h"
+#include "match3/controller/game/boosters/CBoosters.h"
 #include "match3/controller/game/gems/CGem.h"
 #include "match3/controller/game/input/CInput.h"
+#include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/controller/game/seams/BoardGeometry.h"
 #include "match3/controller/game/seams/ScriptedTouchSource.h"
 #include "match3/controller/game/trigger/CTrigger.h"
@@ -16,6 +20,8 @@
 #include "match3/model/game/moves/MoveTap.h"
 #include "match3/model/levels/Level.h"
 #include "match3/model/levels/LevelResult.h"
+#include "match3/model/player/Booster.h"
+#include "match3/model/player/Collection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,18 +33,35 @@ namespace levelrun {
 
 using orvane::Value;
 
-Runner::Runner(Options options) : options_(std::move(options)), loop_(options_.dt) {
+Runner::Runner(Options options) : options_(std::move(options)), loop_(options_.dt), picks_(options_.seed) {
     if (options_.wants(Options::Print::Events))
         events_ = std::make_unique<EventLog>(loop_);
+    std::vector<std::shared_ptr<match3::Booster>>& owned = main_.playerBoosters().all;
+    for (const auto& [type, quantity] : options_.boosters) {
+        auto booster = match3::CBoosters::createBooster(type);
+        if (!booster)
+            throw std::invalid_argument("unknown booster \"" + type + "\"");
+        booster->setQuantity(quantity);
+        owned.push_back(std::move(booster));
+    }
+    for (const std::string& type : options_.select)
+        if (auto booster = main_.playerBoosters().getBooster(type))
+            booster->setSelected(true);
+    // The offer needs the player's booster of its kind, none held until bought.
+    if (options_.continueOffer == Options::Continue::Always)
+        for (const char* type : {"moves", "defuse"})
+            if (!main_.playerBoosters().getBooster(type))
+                owned.push_back(match3::CBoosters::createBooster(type));
 }
 
 Runner::~Runner() = default;
 
 std::shared_ptr<match3::CGameRun> Runner::makeRun(const Value& document, EventLog* events) {
-    LevelController controller(main_, events);
+    LevelController controller(main_, events, options_.continueOffer == Options::Continue::Always);
     controller.seed = options_.seed;
     auto level = std::make_shared<match3::Level>();
     level->levelData = document;
+    level->boosters = main_.playerBoosters().all;
     return controller.createGame(std::move(level), options_.difficulty, options_.editor);
 }
 
@@ -178,7 +201,15 @@ bool Runner::decided() const {
 }
 
 bool Runner::settle() {
-    return resting_ || waitIdle();
+    if (!resting_ && !waitIdle())
+        return false;
+    // A won level rests between the passes of its end-of-level bonus: play on to its result.
+    for (std::uint64_t n = 0; run_->cobjectives->success && !decided(); ++n) {
+        if (n == options_.maxFrames)
+            return false;
+        loop_.step();
+    }
+    return true;
 }
 
 namespace {
@@ -195,13 +226,6 @@ const char* directionName(MoveToken::Direction direction) {
         return "down";
     }
     return "";
-}
-
-std::string tokenText(const MoveToken& token) {
-    const std::string cell = std::to_string(token.x) + "," + std::to_string(token.y);
-    if (token.kind == MoveToken::Kind::Tap)
-        return "tap:" + cell;
-    return cell + "," + directionName(token.direction);
 }
 
 // The neighbour's offset in the drag's direction.
@@ -247,8 +271,72 @@ std::string refusalBefore(const match3::CGameRun& run, const MoveToken& token) {
 
 } // namespace
 
+bool Runner::dispatch(const MoveToken& token) {
+    sent_.push_back({loop_.frame(), token});
+    if (token.kind == MoveToken::Kind::Booster)
+        return sendBooster(token);
+    send(token);
+    return true;
+}
+
+bool Runner::sendBooster(const MoveToken& token) {
+    PlayedMove entry{OptionsParser::tokenText(token), {}, false};
+    std::shared_ptr<match3::Booster> booster = main_.playerBoosters().getBooster(token.booster);
+    if (!booster) {
+        // A button of the bar with none owned: using it offers the purchase.
+        booster = match3::CBoosters::createBooster(token.booster);
+        if (booster)
+            main_.playerBoosters().all.push_back(booster);
+    }
+    match3::Cell* cell = nullptr;
+    const std::string at = std::to_string(token.x) + "," + std::to_string(token.y);
+    if (!booster)
+        entry.refusal = "no booster " + token.booster;
+    else if (booster->cellRequired && !token.aimed)
+        entry.refusal = "the booster needs a cell: booster:" + token.booster + "@x,y";
+    else if (!booster->cellRequired && token.aimed)
+        entry.refusal = "the booster takes no cell";
+    else if (token.aimed && (cell = run_->game->grid->getCellInViewport(token.x, token.y)) == nullptr)
+        entry.refusal = "no cell at " + at;
+    if (!entry.refusal.empty()) {
+        played_.push_back(std::move(entry));
+        return true;
+    }
+    if (auto* aimed = dynamic_cast<AimedVCBoosters*>(run_->vcboosters.get()))
+        aimed->aim = cell;
+    // The promise's callbacks may outlive this call when the use does not settle.
+    struct Outcome {
+        bool done = false;
+        std::string refusal;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    const std::string before = BoardPrinter(*run_->game->grid).text();
+    try {
+        run_->cboosters->tryBooster(booster).then(
+            [outcome](const std::shared_ptr<match3::Booster>&) { outcome->done = true; },
+            [outcome](const orvane::Reason& reason) {
+                outcome->done = true;
+                outcome->refusal = "the booster was not used: " + reason.toString();
+            });
+    } catch (const std::exception& e) {
+        outcome->done = true;
+        outcome->refusal = std::string("the booster was not used: ") + e.what();
+    }
+    loop_.flush();
+    for (std::uint64_t n = 0; !outcome->done && n < options_.maxFrames; ++n)
+        loop_.step();
+    if (auto* aimed = dynamic_cast<AimedVCBoosters*>(run_->vcboosters.get()))
+        aimed->aim = nullptr;
+    entry.refusal = outcome->done ? outcome->refusal : "the booster's use did not settle";
+    // A use that changed the board wakes it; one that only added moves or lives leaves it at rest.
+    if (BoardPrinter(*run_->game->grid).text() != before)
+        resting_ = false;
+    played_.push_back(std::move(entry));
+    return outcome->done;
+}
+
 void Runner::send(const MoveToken& token) {
-    PlayedMove entry{tokenText(token), refusalBefore(*run_, token)};
+    PlayedMove entry{OptionsParser::tokenText(token), refusalBefore(*run_, token)};
     const unsigned before = moves_;
     const double pitch = match3::BoardGeometry::pitch();
     const double x = (token.x + 0.5) * pitch;
@@ -298,9 +386,11 @@ Runner::Play Runner::playMoves(const std::vector<MoveToken>& tokens) {
             break;
         case MoveToken::Kind::Drag:
         case MoveToken::Kind::Tap:
+        case MoveToken::Kind::Booster:
             if (!options_.noWait && !settle())
                 return Play::STUCK;
-            send(token);
+            if (!dispatch(token))
+                return Play::STUCK;
             break;
         }
     }
@@ -356,23 +446,75 @@ Runner::Play Runner::playAuto(std::uint64_t count, Options::Pick pick) {
         if (!options_.noWait && !settle())
             return Play::STUCK;
         found.clear();
-        for (const auto& move : run_->ctrigger->findMoves(false))
-            if (const auto token = tokenOf(*move))
-                found.push_back(*token);
+        for (int attempt = 0; attempt < 2 && found.empty(); ++attempt) {
+            // While the board still falls there may be nothing to swap yet: look again at rest.
+            if (attempt == 1 && resting_)
+                break;
+            if (attempt == 1 && !settle())
+                return Play::STUCK;
+            for (const auto& move : run_->ctrigger->findMoves(false))
+                if (const auto token = tokenOf(*move))
+                    found.push_back(*token);
+        }
+        if (decided())
+            return Play::DECIDED;
         if (found.empty()) {
             played_.push_back({"auto", "the move search found no move", false});
             break;
         }
         std::size_t index = 0;
         if (pick == Options::Pick::Random) {
-            index = static_cast<std::size_t>(run_->random().next() * static_cast<double>(found.size()));
+            index = static_cast<std::size_t>(picks_.next() * static_cast<double>(found.size()));
             index = std::min(index, found.size() - 1);
         }
-        send(found[index]);
+        dispatch(found[index]);
     }
     if (!settle())
         return Play::STUCK;
     return decided() ? Play::DECIDED : Play::DONE;
+}
+
+Runner::Play Runner::playRecorded(const std::vector<Recorded>& moves) {
+    if (!touch_)
+        throw std::logic_error("playRecorded: play has not started");
+    for (const Recorded& move : moves) {
+        if (decided())
+            return Play::DECIDED;
+        if (move.frame < loop_.frame())
+            throw std::invalid_argument("the recording's move " + OptionsParser::tokenText(move.token) + " at frame " +
+                                        std::to_string(move.frame) + " comes after frame " +
+                                        std::to_string(loop_.frame()));
+        while (loop_.frame() < move.frame)
+            loop_.step();
+        if (!dispatch(move.token))
+            return Play::STUCK;
+    }
+    if (!settle())
+        return Play::STUCK;
+    return decided() ? Play::DECIDED : Play::DONE;
+}
+
+std::string Runner::hash() const {
+    // FNV-1a over the board's print, the score and each counted move's token.
+    std::uint64_t h = 14695981039346656037ull;
+    const auto add = [&h](const std::string& text) {
+        for (const char c : text) {
+            h ^= static_cast<unsigned char>(c);
+            h *= 1099511628211ull;
+        }
+        h ^= 0xff;
+        h *= 1099511628211ull;
+    };
+    add(BoardPrinter(*game().grid).text());
+    add("score=" + std::to_string(game().score));
+    for (const PlayedMove& move : played_)
+        if (move.counted)
+            add(move.token);
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    std::string out(16, '0');
+    for (int i = 15; i >= 0; --i, h >>= 4)
+        out[static_cast<std::size_t>(i)] = DIGITS[h & 0xf];
+    return out;
 }
 
 } // namespace levelrun

@@ -6,9 +6,10 @@
 #include "levelrun/EventLog.h"
 #include "levelrun/HeadlessLoop.h"
 #include "levelrun/Options.h"
-#include "match3/controller/game/seams/NullCMain.h"
+#include "levelrun/seams/HeadlessMain.h"
 #include "orvane/promise/Promise.h"
 #include "orvane/utils/Value.h"
+#include "runtime/random/Random.h"
 
 #include <cstdint>
 #include <memory>
@@ -60,6 +61,18 @@ public:
     Play playMoves(const std::vector<MoveToken>& tokens);
     // Up to `count` moves from the engine's move search, the best or a random one each time.
     Play playAuto(std::uint64_t count, Options::Pick pick);
+    // One move sent as it was recorded: at that frame, without waiting for rest.
+    struct Recorded {
+        std::uint64_t frame;
+        MoveToken token;
+    };
+    // The recorded moves at their frames, then a last rest; a frame already passed is an error
+    // (std::invalid_argument).
+    Play playRecorded(const std::vector<Recorded>& moves);
+    // Every drag, tap and booster sent, with the frame it was sent at, refused ones included.
+    const std::vector<Recorded>& sent() const { return sent_; }
+    // One hash of the final board, the score and the moves counted: 16 hex digits.
+    std::string hash() const;
     const std::vector<PlayedMove>& played() const { return played_; }
     // Moves counted since play started.
     unsigned moves() const { return moves_; }
@@ -84,12 +97,20 @@ private:
     bool settle();
     // Sends the drag or tap through the board input; a refusal is recorded with its reason.
     void send(const MoveToken& token);
+    // A booster of the bar used as its button does, aimed at the token's cell when it needs one.
+    bool sendBooster(const MoveToken& token);
+    // Sends a drag, tap or booster token; false when a booster use did not settle in max frames.
+    bool dispatch(const MoveToken& token);
     bool decided() const;
 
     Options options_;
     HeadlessLoop loop_;
     std::unique_ptr<EventLog> events_;
-    match3::NullCMain main_;
+    HeadlessMain main_;
+    // Draws of the runner's own (--pick random), apart from the rules' stream so that a replay
+    // of the moves draws the same rules.
+    rt::Random picks_;
+    std::vector<Recorded> sent_;
     std::optional<std::string> refusal_;
     unsigned idles_ = 0;
     unsigned moves_ = 0;

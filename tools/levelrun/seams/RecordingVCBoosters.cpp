@@ -12,27 +12,27 @@ using orvane::Promise;
 
 void RecordingVCBoosters::init() {
     log_->record("vcboosters.init");
-    NullVCBoosters::init();
+    AimedVCBoosters::init();
 }
 
 Promise<Cell*> RecordingVCBoosters::promptBooster(std::shared_ptr<Booster> booster) {
     log_->record("vcboosters.promptBooster", {booster ? booster->type : std::string("none")});
-    return NullVCBoosters::promptBooster(std::move(booster));
+    return AimedVCBoosters::promptBooster(std::move(booster));
 }
 
 void RecordingVCBoosters::promptCancel() {
     log_->record("vcboosters.promptCancel");
-    NullVCBoosters::promptCancel();
+    AimedVCBoosters::promptCancel();
 }
 
 Promise<void> RecordingVCBoosters::playBeforeUse(Booster& booster, Cell* cell, rt::DisplayObject* from) {
     log_->record("vcboosters.playBeforeUse", {booster.type, CodeUtils::at(cell)});
-    return NullVCBoosters::playBeforeUse(booster, cell, from);
+    return AimedVCBoosters::playBeforeUse(booster, cell, from);
 }
 
 Promise<void> RecordingVCBoosters::playAfterUse(Booster& booster, rt::DisplayObject* from) {
     log_->record("vcboosters.playAfterUse", {booster.type});
-    return NullVCBoosters::playAfterUse(booster, from);
+    return AimedVCBoosters::playAfterUse(booster, from);
 }
 
 } // namespace levelrun

@@ -1,16 +1,16 @@
-// The booster view-controller of a recorded run: a prompt takes the input's selected cell at
-// once, no animations, each call logged.
+// The booster view-controller of a recorded run: a prompt takes the aimed cell at once, no
+// animations, each call logged.
 #pragma once
 
-#include "match3/controller/game/seams/NullVCBoosters.h"
+#include "levelrun/seams/AimedVCBoosters.h"
 
 namespace levelrun {
 
 class EventLog;
 
-class RecordingVCBoosters : public match3::NullVCBoosters {
+class RecordingVCBoosters : public AimedVCBoosters {
 public:
-    RecordingVCBoosters(match3::CGameRun& crun, EventLog& log) : NullVCBoosters(crun), log_(&log) {}
+    RecordingVCBoosters(match3::CGameRun& crun, EventLog& log) : AimedVCBoosters(crun), log_(&log) {}
 
     void init() override;
     orvane::Promise<match3::Cell*> promptBooster(std::shared_ptr<match3::Booster> booster) override;

@@ -49,7 +49,7 @@ Promise<void> RecordingVCObjectives::playSuccessFinal() {
 Promise<bool> RecordingVCObjectives::promptMessageContinue(const match3::PackOfBoosters& pack) {
     log_->record("vcobjectives.promptMessageContinue",
                  {pack.booster ? pack.booster->type : std::string("none"), pack.quantity});
-    return NullVCObjectives::promptMessageContinue(pack);
+    return ContinueVCObjectives::promptMessageContinue(pack);
 }
 
 } // namespace levelrun

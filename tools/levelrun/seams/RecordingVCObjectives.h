@@ -1,16 +1,17 @@
 // The objectives view-controller of a recorded run: no animations, the end screens pass and
-// the continue offer closes at once, each call logged.
+// the continue offer is answered at once, each call logged.
 #pragma once
 
-#include "match3/controller/game/seams/NullVCObjectives.h"
+#include "levelrun/seams/ContinueVCObjectives.h"
 
 namespace levelrun {
 
 class EventLog;
 
-class RecordingVCObjectives : public match3::NullVCObjectives {
+class RecordingVCObjectives : public ContinueVCObjectives {
 public:
-    RecordingVCObjectives(match3::CGameRun& crun, EventLog& log) : NullVCObjectives(crun), log_(&log) {}
+    RecordingVCObjectives(match3::CGameRun& crun, EventLog& log, bool accept)
+        : ContinueVCObjectives(crun, accept), log_(&log) {}
 
     void init() override;
     std::shared_ptr<rt::Animatable> playCombo(unsigned combos, match3::Cell& cell) override;
