@@ -1,0 +1,38 @@
+// Rewrites the XML description of a bitmap font: scales its sizes and positions by a factor (fonts
+// follow the asset definition's scale), shifts character advances and vertical offsets, or sets
+// the width of the space.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace pugi {
+class xml_document;
+}
+
+namespace orvane {
+
+class BitmapFontUtils {
+public:
+    using XMLPtr = std::shared_ptr<pugi::xml_document>;
+    struct Options {
+        std::optional<std::int32_t> xadvance;
+        std::optional<std::int32_t> yoffset;
+        std::optional<std::int32_t> spaceWidth;
+    };
+
+    BitmapFontUtils() = delete;
+
+    // Every size and position attribute anywhere in a copy, as ⌊value × scale⌋.
+    static XMLPtr scaleFontXML(const pugi::xml_document& xml, double scale);
+    // A copy whose characters advance by xadvance more (but space and tab when ignoreWhiteSpaces).
+    static XMLPtr adjustXAdvanceFontXML(const pugi::xml_document& xml, std::int32_t xadvance,
+                                        bool ignoreWhiteSpaces = true);
+    static XMLPtr adjustYOffsetFontXML(const pugi::xml_document& xml, std::int32_t yoffset);
+    // The two adjustments (white space ignored) then the space's width. When neither adjustment
+    // applies the given description is returned, the space width written into it.
+    static XMLPtr adjustXML(const XMLPtr& xml, const Options& options = {});
+};
+
+} // namespace orvane
