@@ -1,0 +1,45 @@
+#include "orvane/scene/controls/ButtonBackgroundQuad.h"
+
+namespace orvane {
+
+ButtonBackgroundQuad::ButtonBackgroundQuad(std::uint32_t colorUp, std::uint32_t colorDown, std::uint32_t colorDisabled,
+                                           std::uint32_t colorSelected)
+    : rt::Quad(1, 1, colorUp), up_(colorUp), down_(colorDown), disabled_(colorDisabled), selected_(colorSelected) {}
+
+void ButtonBackgroundQuad::setState(std::string_view state) {
+    state_ = std::string(state);
+    if (state == "up")
+        setColor(up_);
+    else if (state == "down")
+        setColor(down_);
+    else if (state == "selected")
+        setColor(selected_);
+    else if (state == "disabled")
+        setColor(disabled_);
+}
+
+std::shared_ptr<IButtonBackground> ButtonBackgroundQuad::clone() const {
+    return std::make_shared<ButtonBackgroundQuad>(up_, down_, disabled_, selected_);
+}
+
+void ButtonBackgroundQuad::setUp(std::uint32_t c) {
+    up_ = c;
+    setState(state_);
+}
+
+void ButtonBackgroundQuad::setDown(std::uint32_t c) {
+    down_ = c;
+    setState(state_);
+}
+
+void ButtonBackgroundQuad::setDisabled(std::uint32_t c) {
+    disabled_ = c;
+    setState(state_);
+}
+
+void ButtonBackgroundQuad::setSelected(std::uint32_t c) {
+    selected_ = c;
+    setState(state_);
+}
+
+} // namespace orvane

@@ -1,0 +1,66 @@
+#include "orvane/scene/text/TextSettings.h"
+
+namespace orvane {
+
+TextSettings::TextSettings(std::string font, double size, std::uint32_t color, bool bold,
+                           std::string_view horizontalAlign, std::string_view verticalAlign, bool autoScale,
+                           std::string autoSize, bool autoBatchable)
+    : rt::TextFormat(std::move(font), size, color, bold, horizontalAlign, verticalAlign), autoScale(autoScale),
+      autoSize(std::move(autoSize)), autoBatchable(autoBatchable) {}
+
+TextSettings::StylePtr TextSettings::outline(double width, std::uint32_t color, double alpha, double softness,
+                                             double threshold) {
+    return std::make_shared<rt::DistanceFieldStyle>(
+        rt::DistanceFieldStyle::outline(width, color, alpha, softness, threshold));
+}
+
+TextSettings::StylePtr TextSettings::shadow(double blur, double offsetX, double offsetY, std::uint32_t color,
+                                            double alpha, double softness, double threshold) {
+    return std::make_shared<rt::DistanceFieldStyle>(
+        rt::DistanceFieldStyle::dropShadow(blur, offsetX, offsetY, color, alpha, softness, threshold));
+}
+
+TextSettings::StylePtr TextSettings::glow(double blur, std::uint32_t color, double alpha, double softness,
+                                          double threshold) {
+    return std::make_shared<rt::DistanceFieldStyle>(
+        rt::DistanceFieldStyle::glow(blur, color, alpha, softness, threshold));
+}
+
+std::shared_ptr<TextSettings> TextSettings::cloneSettings() const {
+    auto copy = std::make_shared<TextSettings>(*this);
+    if (fallback)
+        copy->fallback = fallback->cloneSettings();
+    return copy;
+}
+
+std::string_view TextSettings::withDirection(std::string_view mode, bool horizontal, bool on) {
+    const bool h = mode == "horizontal" || mode == "bothDirections";
+    const bool v = mode == "vertical" || mode == "bothDirections";
+    const bool newH = horizontal ? on : h;
+    const bool newV = horizontal ? v : on;
+    if (newH && newV)
+        return "bothDirections";
+    if (newH)
+        return "horizontal";
+    return newV ? "vertical" : "none";
+}
+
+bool TextSettings::autoSizeH() const {
+    return autoSize == "horizontal" || autoSize == "bothDirections";
+}
+
+bool TextSettings::autoSizeV() const {
+    return autoSize == "vertical" || autoSize == "bothDirections";
+}
+
+void TextSettings::setAutoSizeH(bool on) {
+    autoSize = withDirection(autoSize, true, on);
+    autoScale = autoSize == "none";
+}
+
+void TextSettings::setAutoSizeV(bool on) {
+    autoSize = withDirection(autoSize, false, on);
+    autoScale = autoSize == "none";
+}
+
+} // namespace orvane
