@@ -3,6 +3,8 @@
 #include "devserver/ContentStore.h"
 #include "devserver/Database.h"
 #include "devserver/Envelope.h"
+#include "devserver/Graph.h"
+#include "devserver/InstallSource.h"
 #include "devserver/Payments.h"
 #include "devserver/RestApi.h"
 #include "devserver/SignatureVerifier.h"
@@ -36,6 +38,8 @@ struct DevServer::Parts {
     RestApi rest;
     StaticFiles config;
     StaticFiles assets;
+    Graph graph;
+    InstallSource installSource;
     Listener http;
 };
 
@@ -74,6 +78,8 @@ DevServer::DevServer(Settings settings) : settings_(std::move(settings)) {
     http.set_keep_alive_timeout(2);
     http.set_tcp_nodelay(true);
 
+    parts_->graph.attach(http, settings_.testMode);
+    parts_->installSource.attach(http, settings_.testMode);
     RestApi& rest = parts_->rest;
     http.Post("/rest(/.*)", [&rest](const httplib::Request& req, httplib::Response& res) {
         const std::size_t q = req.target.find('?');

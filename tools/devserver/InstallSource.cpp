@@ -1,0 +1,82 @@
+#include "devserver/InstallSource.h"
+
+#include <httplib.h>
+
+namespace devserver {
+
+namespace {
+
+bool isLoopback(const std::string& address) {
+    return address == "127.0.0.1" || address == "::1" || address.rfind("127.", 0) == 0 || address == "::ffff:127.0.0.1";
+}
+
+std::string escapeHtml(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+void answer(httplib::Response& res, InstallSource::Reply reply) {
+    res.status = reply.status;
+    res.set_content(std::move(reply.body), reply.contentType.c_str());
+}
+
+} // namespace
+
+void InstallSource::attach(httplib::Server& http, bool testMode) {
+    http.Get("/en/mobile/tracked.php", [this](const httplib::Request& req, httplib::Response& res) {
+        answer(res, page(req.get_param_value("app"), req.get_param_value("id"), req.get_param_value("os")));
+    });
+    if (!testMode)
+        return;
+    http.Post("/_test/tracked/source", [this](const httplib::Request& req, httplib::Response& res) {
+        if (!isLoopback(req.remote_addr)) {
+            res.status = 404;
+            return;
+        }
+        answer(res, setSource(Json::parse(req.body, nullptr, false)));
+    });
+    http.Get("/_test/tracked/requests", [this](const httplib::Request& req, httplib::Response& res) {
+        if (!isLoopback(req.remote_addr)) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(requests().dump(), "application/json");
+    });
+}
+
+InstallSource::Reply InstallSource::page(const std::string& app, const std::string& id, const std::string& os) {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(Json{{"app", app}, {"id", id}, {"os", os}});
+    if (app.empty() || id.empty())
+        return {400, "<html><body>app and id are needed</body></html>"};
+    const auto found = sources_.find(id);
+    const std::string& source = found == sources_.end() ? std::string(DEFAULT_SOURCE) : found->second;
+    return {200, "<!DOCTYPE html>\n<html><head><title>" + escapeHtml(source) + "</title></head><body></body></html>"};
+}
+
+InstallSource::Reply InstallSource::setSource(const Json& body) {
+    if (!body.is_object() || !body.contains("id") || !body["id"].is_string() || !body.contains("source") ||
+        !body["source"].is_string())
+        return {400, R"({"error":"id and source texts are needed"})", "application/json"};
+    std::lock_guard lock(mutex_);
+    sources_[body["id"].get<std::string>()] = body["source"].get<std::string>();
+    return {200, "{}", "application/json"};
+}
+
+InstallSource::Json InstallSource::requests() {
+    std::lock_guard lock(mutex_);
+    return Json(requests_);
+}
+
+} // namespace devserver
