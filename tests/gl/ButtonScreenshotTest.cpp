@@ -19,6 +19,7 @@
 #include "runtime/loop/Loop.h"
 #include "screenshot/Capture.h"
 #include "screenshot/GoldenCheck.h"
+#include "gl/ScreenshotAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -33,36 +34,16 @@
 
 namespace {
 
-const std::filesystem::path kSource = ORVANE_SOURCE_ROOT;
-const std::filesystem::path kAssets = kSource / "tests/fixtures/screenshot";
-
-std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path.string());
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::shared_ptr<orvane::Text> label(const std::string& text, double size, std::uint32_t color) {
-    auto l = std::make_shared<orvane::Text>(100, 24, text);
-    auto settings = std::make_shared<orvane::TextSettings>("dejavu", size, color, false, "left");
-    settings->autoSize = "horizontal";
-    l->setSettings(settings);
-    return l;
-}
+using screenshot_assets::kAssets;
+using screenshot_assets::kSource;
+using screenshot_assets::label;
+using screenshot_assets::loadBoardAndFont;
 
 TEST(ButtonScreenshots, FourStatesWithIconLabelTagAndStruckPrice) {
     screenshot::Capture capture(kAssets);
     rt::Scene& scene = capture.scene();
-    const auto atlasXml = readFile(kAssets / "SD/board.xml");
-    rt::TextureAtlas atlas(rt::Texture::fromEncodedImage(readFile(kAssets / "SD/board.png")),
-                           std::string(atlasXml.begin(), atlasXml.end()));
-    const auto fontXml = readFile(kAssets / "SD/fonts/dejavu.xml");
-    scene.registerBitmapFont(
-        std::make_shared<rt::BitmapFont>(rt::Texture::fromEncodedImage(readFile(kAssets / "SD/fonts/dejavu.png")),
-                                         std::string(fontXml.begin(), fontXml.end())),
-        "dejavu");
-    rt::Loop::current().advance(0); // uploads complete
+    const auto board = loadBoardAndFont(scene);
+    rt::TextureAtlas& atlas = *board;
 
     auto canvas = scene.stage()->addChild(std::make_shared<rt::DisplayObjectContainer>());
     canvas->addChild(std::make_shared<rt::Quad>(256, 256, 0x20283A));
