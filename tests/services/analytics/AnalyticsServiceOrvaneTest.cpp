@@ -7,6 +7,7 @@
 #include "orvane/multiplatform/device/DeviceAPI.h"
 #include "runtime/native/ScriptedDevice.h"
 #include "runtime/native/Settings.h"
+#include "services/StandInServer.h"
 #include "services/analytics/AnalyticsTesting.h"
 
 #include <httplib.h>
@@ -38,18 +39,7 @@ private:
 // The stand-in server's install-source page, with its test switch.
 class SourcePage {
 public:
-    SourcePage() {
-        devserver::Settings settings;
-        settings.contentDir = dir_.path() / "content";
-        std::filesystem::create_directories(settings.contentDir);
-        settings.assetsDir = dir_.path() / "assets";
-        std::filesystem::create_directories(settings.assetsDir);
-        settings.dbPath = dir_.path() / "server.sqlite";
-        settings.threads = 2;
-        settings.testMode = true;
-        server_ = std::make_unique<devserver::DevServer>(settings);
-        server_->start();
-    }
+    SourcePage() : server_(services_testing::startStandIn(dir_.path())) {}
     std::string site() const { return "http://127.0.0.1:" + std::to_string(server_->port()); }
     void setSource(const std::string& id, const std::string& source) {
         httplib::Client client("127.0.0.1", server_->port());
@@ -89,22 +79,6 @@ protected:
         tracker = std::make_shared<AnalyticsServiceOrvane>("pwk.playstore", record(AnalyticsServiceOrvane::RECORD));
         analytics->addService(tracker);
         return *tracker;
-    }
-    // Drives the loop 1 ms at a time while real time passes for the server; bounded so a hang fails.
-    template <class T> auto settle(const Promise<T>& promise) {
-        auto outcome = watch(promise);
-        for (int i = 0; i < 20000 && !outcome->settled(); ++i) {
-            loop.advance(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return outcome;
-    }
-    bool logHolds(const std::string& text) const {
-        for (const auto& line : lines) {
-            if (line.find(text) != std::string::npos)
-                return true;
-        }
-        return false;
     }
 
     SourcePage page;

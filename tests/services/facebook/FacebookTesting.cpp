@@ -1,6 +1,7 @@
 #include "services/facebook/FacebookTesting.h"
 
 #include "devserver/DevServer.h"
+#include "services/StandInServer.h"
 #include "devserver/Settings.h"
 
 #include <httplib.h>
@@ -12,18 +13,7 @@
 
 namespace facebook_testing {
 
-GraphStandIn::GraphStandIn() {
-    devserver::Settings settings;
-    settings.contentDir = dir_.path() / "content";
-    std::filesystem::create_directories(settings.contentDir);
-    settings.assetsDir = dir_.path() / "assets";
-    std::filesystem::create_directories(settings.assetsDir);
-    settings.dbPath = dir_.path() / "server.sqlite";
-    settings.threads = 4;
-    settings.testMode = true;
-    server_ = std::make_unique<devserver::DevServer>(settings);
-    server_->start();
-}
+GraphStandIn::GraphStandIn() : server_(services_testing::startStandIn(dir_.path(), 4)) {}
 
 GraphStandIn::~GraphStandIn() = default;
 
@@ -61,8 +51,5 @@ std::vector<std::string> GraphStandIn::pendingRequestIds(const std::string& toke
     return ids;
 }
 
-void FacebookTest::pause() {
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-}
 
 } // namespace facebook_testing

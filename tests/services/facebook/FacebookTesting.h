@@ -53,30 +53,6 @@ protected:
     FacebookTest() { orvane::TimeUtils::setNow(NOW); }
     ~FacebookTest() override { orvane::TimeUtils::useSystemClock(); }
 
-    // Drives the loop 1 ms at a time while real time passes for the server; bounded so a hang fails.
-    bool runUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 20000 && !done(); ++i) {
-            loop.advance(1);
-            pause();
-        }
-        return done();
-    }
-    template <class T> std::shared_ptr<Outcome<T>> settle(const orvane::Promise<T>& promise) {
-        auto outcome = watch(promise);
-        runUntil([&] { return outcome->settled(); });
-        return outcome;
-    }
-    // True when some line of the log holds the text.
-    bool logHolds(const std::string& text) const {
-        for (const auto& line : lines) {
-            if (line.find(text) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
-
-private:
-    static void pause();
 };
 
 } // namespace facebook_testing
