@@ -3,7 +3,8 @@
 set(ORVANE_WARNINGS -Wall -Wextra -Werror -Wno-error=deprecated-declarations)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # GCC 12 reports these inside libstdc++'s string code when optimising; they are false alarms.
-  list(APPEND ORVANE_WARNINGS -Wno-stringop-overflow -Wno-restrict -Wno-array-bounds -Wno-maybe-uninitialized)
+  list(APPEND ORVANE_WARNINGS -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict -Wno-array-bounds
+       -Wno-maybe-uninitialized)
 endif()
 
 # orvane_library(NAME [DIRS dir...] [TREES dir...] [FILES file...] [EXCLUDE file...]
