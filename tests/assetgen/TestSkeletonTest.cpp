@@ -1,10 +1,10 @@
 #include "assetgen/AssetPack.h"
+#include "common/FolderAttachmentLoader.h"
 #include "common/ManualLoop.h"
 #include "runtime/display/BitmapCodec.h"
 #include "runtime/display/ConcreteTexture.h"
 #include "runtime/display/NullRenderer.h"
 #include "runtime/display/TextureAtlas.h"
-#include "runtime/skeleton/AtlasAttachmentLoader.h"
 #include "runtime/skeleton/SkeletonDisplay.h"
 #include "runtime/skeleton/SkeletonReader.h"
 
@@ -14,20 +14,6 @@
 #include <vector>
 
 namespace {
-
-// The pack's skeleton names its pictures by file; the atlas holds them under the folder "chest/".
-class FolderLoader : public rt::AtlasAttachmentLoader {
-public:
-    using AtlasAttachmentLoader::AtlasAttachmentLoader;
-    std::shared_ptr<rt::RegionAttachment> newRegionAttachment(const rt::Skin& skin, const std::string& name,
-                                                              const std::string& path) override {
-        return AtlasAttachmentLoader::newRegionAttachment(skin, name, "chest/" + path);
-    }
-    std::shared_ptr<rt::MeshAttachment> newMeshAttachment(const rt::Skin& skin, const std::string& name,
-                                                          const std::string& path) override {
-        return AtlasAttachmentLoader::newMeshAttachment(skin, name, "chest/" + path);
-    }
-};
 
 std::string text(const std::vector<std::uint8_t>& bytes) {
     return {bytes.begin(), bytes.end()};
@@ -42,7 +28,8 @@ TEST(TestSkeletonTest, TheChestReadsWithItsAnimationsEventsAndPictures) {
     auto page =
         rt::Texture::fromBitmapData(rt::BitmapCodec::decode(files.at("SD/skeletons/chest.png")), {}, nullptr, renderer);
     auto atlas = std::make_shared<rt::TextureAtlas>(page, text(files.at("SD/skeletons/chest.xml")));
-    FolderLoader loader(atlas);
+    // The pack's skeleton names its pictures by file; the atlas holds them under the folder "chest/".
+    testing_support::FolderAttachmentLoader loader(atlas, "chest/");
     const auto data = rt::SkeletonReader(loader).read(text(files.at("SD/skeletons/chest.json")));
 
     std::vector<std::string> names;

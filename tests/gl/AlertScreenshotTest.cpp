@@ -1,33 +1,23 @@
 // A confirm alert of the classic layer over a GPU scene, through the window's own classic view:
 // held against its golden, and its dimmed screen keeping touches and presses from the scene.
 // With ORVANE_UPDATE_GOLDENS set, the capture becomes the golden.
-#include "GLTestSupport.h"
+#include "ClassicGLTest.h"
+#include "ScreenshotFiles.h"
 #include "common/PromiseOutcome.h"
 #include "orvane/display/Alert.h"
-#include "runtime/classic/Stage.h"
 #include "runtime/display/TouchEvent.h"
-#include "screenshot/GoldenCheck.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 namespace {
 
-const std::filesystem::path kSource = ORVANE_SOURCE_ROOT;
-
-class AlertScreenshot : public gl_test::GLTest {
+class AlertScreenshot : public gl_test::ClassicGLTest {
 protected:
-    std::shared_ptr<rt::classic::Stage> classic = std::make_shared<rt::classic::Stage>();
-    int gpuTouches = 0;
-
     void SetUp() override {
-        window.attach(&scene);
-        scene.start();
-        window.setClassicStage(classic);
+        ClassicGLTest::SetUp();
         // Design sizes: the window is small.
         orvane::UIContainer::resetForTesting();
         orvane::UIContainer::computeRatio(*classic, "PlugIn");
@@ -45,7 +35,7 @@ protected:
         board->addEventListener(rt::Event::TOUCH, [this](rt::Event&) { ++gpuTouches; });
     }
     void TearDown() override {
-        window.setClassicStage(nullptr);
+        ClassicGLTest::TearDown();
         orvane::UIContainer::resetForTesting();
     }
     void frames(int n = 1) { loop.advance(n * 1000.0 / 60 + 0.001); }
@@ -59,12 +49,7 @@ protected:
         frames();
     }
     void mouse(Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-        window.handleEvent(e);
+        window.handleEvent(mouseButton(type, x, y));
         frames();
     }
     void tap(double x, double y) {
@@ -89,16 +74,7 @@ TEST_F(AlertScreenshot, AConfirmAlertOverTheSceneTakesItsTouches) {
 
     const rt::BitmapData shot = read(stage);
     ASSERT_EQ(shot.width, std::uint32_t(window.width()));
-    const auto golden = kSource / "tests/golden";
-    if (std::getenv("ORVANE_UPDATE_GOLDENS")) {
-        screenshot::GoldenCheck::update("ui_confirm_alert", shot, golden);
-    } else {
-        const auto outcome = screenshot::GoldenCheck::check("ui_confirm_alert", shot, golden,
-                                                            std::filesystem::current_path() / "screenshot-failures");
-        EXPECT_TRUE(outcome.matches) << outcome.message << "\n  capture: " << outcome.capture.string()
-                                     << "\n  diff: " << outcome.diff.string()
-                                     << "\n  (ORVANE_UPDATE_GOLDENS=1 rewrites the golden once a change is meant)";
-    }
+    screenshot_assets::expectGolden("ui_confirm_alert", shot);
 
     // The dimmed screen over a cell, away from the dialog: nothing below hears the touch or press.
     tap(20, 20);

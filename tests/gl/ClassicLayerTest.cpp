@@ -1,6 +1,6 @@
 // The window's classic layer: pointer input reaches it first, what its listeners stop never
 // reaches the GPU scene, and its picture is kept on top of the GPU stage.
-#include "GLTestSupport.h"
+#include "ClassicGLTest.h"
 #include "runtime/classic/MouseEvent.h"
 #include "runtime/classic/Sprite.h"
 #include "runtime/classic/Stage.h"
@@ -12,32 +12,17 @@
 
 namespace {
 
-SDL_Event button(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
-
-class ClassicLayer : public gl_test::GLTest {
+class ClassicLayer : public gl_test::ClassicGLTest {
 protected:
-    std::shared_ptr<rt::classic::Stage> classic = std::make_shared<rt::classic::Stage>();
-    int gpuTouches = 0;
-
     void SetUp() override {
-        window.attach(&scene);
-        scene.start();
+        ClassicGLTest::SetUp();
         stage.addEventListener(rt::Event::TOUCH, [this](rt::Event&) { ++gpuTouches; });
-        window.setClassicStage(classic);
     }
-    void TearDown() override { window.setClassicStage(nullptr); }
     void frame() { loop.advance(1000.0 / 60); }
     void press(int x, int y) {
-        window.handleEvent(button(SDL_MOUSEBUTTONDOWN, x, y));
+        window.handleEvent(mouseButton(SDL_MOUSEBUTTONDOWN, x, y));
         frame();
-        window.handleEvent(button(SDL_MOUSEBUTTONUP, x, y));
+        window.handleEvent(mouseButton(SDL_MOUSEBUTTONUP, x, y));
         frame();
     }
 };

@@ -2,53 +2,36 @@
 // with setToFrame (never enabled), drawn by the GL renderer and held against its golden: shut at
 // the first frame of "open", open with its gem at the first frame of "idle". With
 // ORVANE_UPDATE_GOLDENS set, the capture becomes the new golden.
+#include "ScreenshotFiles.h"
 #include "orvane/scene/skeletal/PrefixedAttachmentLoader.h"
 #include "orvane/scene/skeletal/SkeletalAnimation.h"
 #include "orvane/scene/skeletal/SkeletalAsset.h"
 #include "orvane/sound/NullFxPlayer.h"
-#include "runtime/display/ConcreteTexture.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Scene.h"
 #include "runtime/display/Stage.h"
-#include "runtime/display/Texture.h"
-#include "runtime/display/TextureAtlas.h"
 #include "runtime/skeleton/SkeletonReader.h"
 #include "screenshot/Capture.h"
-#include "screenshot/GoldenCheck.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
 
-const std::filesystem::path kSource = ORVANE_SOURCE_ROOT;
-const std::filesystem::path kAssets = kSource / "tests/fixtures/screenshot";
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path.string());
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using screenshot_assets::kAssets;
+using screenshot_assets::readText;
 
 } // namespace
 
 TEST(SkeletalAnimationScreenshots, TheChestPosedAtFirstFrames) {
     screenshot::Capture capture(kAssets);
-    const std::string png = readFile(kAssets / "SD/skeletons/chest.png");
-    auto page = rt::Texture::fromEncodedImage(std::vector<std::uint8_t>(png.begin(), png.end()));
-    auto atlas = std::make_shared<rt::TextureAtlas>(page, readFile(kAssets / "SD/skeletons/chest.xml"));
+    const auto atlas = screenshot_assets::chestAtlas();
     orvane::PrefixedAttachmentLoader loader(atlas, "chest/");
     auto asset = std::make_shared<orvane::SkeletalAsset>(
-        "skeletons/chest.json", rt::SkeletonReader(loader).read(readFile(kAssets / "SD/skeletons/chest.json")));
+        "skeletons/chest.json", rt::SkeletonReader(loader).read(readText(kAssets / "SD/skeletons/chest.json")));
 
     auto canvas = capture.scene().stage()->addChild(std::make_shared<rt::DisplayObjectContainer>());
     canvas->addChild(std::make_shared<rt::Quad>(256, 256, 0x20283A));
@@ -71,14 +54,5 @@ TEST(SkeletalAnimationScreenshots, TheChestPosedAtFirstFrames) {
         chest->dispose();
     canvas->removeFromParent(true);
 
-    const auto golden = kSource / "tests/golden";
-    if (std::getenv("ORVANE_UPDATE_GOLDENS")) {
-        screenshot::GoldenCheck::update("ui_skeleton_frame", shot, golden);
-        return;
-    }
-    const auto outcome = screenshot::GoldenCheck::check("ui_skeleton_frame", shot, golden,
-                                                        std::filesystem::current_path() / "screenshot-failures");
-    EXPECT_TRUE(outcome.matches) << outcome.message << "\n  capture: " << outcome.capture.string()
-                                 << "\n  diff: " << outcome.diff.string()
-                                 << "\n  (ORVANE_UPDATE_GOLDENS=1 rewrites the golden once a change is meant)";
+    screenshot_assets::expectGolden("ui_skeleton_frame", shot);
 }

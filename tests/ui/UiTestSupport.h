@@ -46,6 +46,18 @@ protected:
         scene.touchProcessor().enqueue(id, phase, x, y);
         frames();
     }
+    // Disposes the list halfway through a scroll to y and drops it; the weak pointer shows whether
+    // anything (such as the scroll's tween) still holds it.
+    template <class List> std::weak_ptr<List> disposeMidScroll(std::shared_ptr<List>& list, double y) {
+        std::weak_ptr<List> weak = list;
+        list->scrollTo(0, y, 2);
+        frames(3);
+        list->dispose();
+        root().removeChild(list.get());
+        list.reset();
+        frames(3);
+        return weak;
+    }
     void native(const std::string& type, double x, double y, double delta = 0) {
         rt::NativeMouseEvent e(type, x, y, delta);
         nativeStage->dispatchEvent(e);

@@ -5,25 +5,31 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+
 namespace assetgen {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
+// A dark rim round a wooden face shaded from top to bottom: the box and its lid.
+Canvas plank(int width, int height, double radius, std::uint32_t top, std::uint32_t bottom) {
+    Canvas c(width, height);
+    c.fill(Shape::roundedRect(0, 0, width, height, radius), 0x5A3414);
+    c.fillGradient(Shape::roundedRect(3, 3, width - 6, height - 6, radius - 2), top, bottom);
+    return c;
+}
+
 rt::BitmapData body() {
-    Canvas c(64, 44);
-    c.fill(Shape::roundedRect(0, 0, 64, 44, 5), 0x5A3414);
-    c.fillGradient(Shape::roundedRect(3, 3, 58, 38, 3), 0xB8773A, 0x7C4A1E);
+    Canvas c = plank(64, 44, 5, 0xB8773A, 0x7C4A1E);
     c.fillPixels(8, 3, 6, 38, 0xE8C04A);
     c.fillPixels(50, 3, 6, 38, 0xE8C04A);
     return c.toBitmap();
 }
 
 rt::BitmapData lid() {
-    Canvas c(68, 16);
-    c.fill(Shape::roundedRect(0, 0, 68, 16, 6), 0x5A3414);
-    c.fillGradient(Shape::roundedRect(3, 3, 62, 10, 4), 0xD08C48, 0x9A5E28);
+    Canvas c = plank(68, 16, 6, 0xD08C48, 0x9A5E28);
     c.fillPixels(30, 0, 8, 16, 0xF2D060);
     return c.toBitmap();
 }

@@ -74,18 +74,22 @@ std::shared_ptr<AlertButton> Alert::addButton(const std::string& text, std::func
     return button;
 }
 
+void Alert::addOption(const std::string& option) {
+    addButton(option, [this, option] {
+        if (hiding_)
+            return;
+        chosen_ = option;
+        hide();
+    });
+}
+
 Promise<bool> Alert::show(const Markup& text, const Markup& title, const std::string& caption) {
     this->text = text;
     this->title = title;
     this->caption = caption;
     if (!answer_)
         answer_.emplace();
-    addButton(caption, [this, caption] {
-        if (hiding_)
-            return;
-        chosen_ = caption;
-        hide();
-    });
+    addOption(caption);
     redraw();
     animateIn();
     return answer_->promise().then([](const std::string&) { return true; });
@@ -105,12 +109,7 @@ Promise<std::string> Alert::showOptions(const std::vector<std::string>& options,
     if (!answer_)
         answer_.emplace();
     for (const std::string& option : options)
-        addButton(option, [this, option] {
-            if (hiding_)
-                return;
-            chosen_ = option;
-            hide();
-        });
+        addOption(option);
     redraw();
     animateIn();
     return answer_->promise();
@@ -126,52 +125,35 @@ Promise<bool> Alert::hide() {
     if (juggler_ && tween_)
         juggler_->remove(tween_.get());
     auto weak = weak_from_this();
-    auto self = [weak]() -> Alert* {
-        auto strong = weak.lock();
-        return strong ? static_cast<Alert*>(strong.get()) : nullptr;
-    };
-    tween_ = std::make_shared<rt::Tween>(this, kAnimationSeconds, rt::ease::easeInBack);
-    tween_->animateFromTo(
-        [self](double a) {
-            if (Alert* alert = self())
-                alert->dialog->setAlpha(a);
-        },
-        dialog->alpha(), 0);
-    tween_->animateFromTo(
-        [self](double v) {
-            if (Alert* alert = self()) {
-                alert->offset_ = v;
-                alert->dialog->setY(alert->dialogY_ + v);
-            }
-        },
-        offset_, -double(animationHeight));
-    tween_->onComplete = [weak] {
+    slide(rt::ease::easeInBack, 0, -double(animationHeight), [weak] {
         if (auto strong = weak.lock())
             static_cast<Alert&>(*strong).dispose();
-    };
-    juggler_ = &rt::Loop::current().juggler();
-    juggler_->add(tween_);
+    });
     return promise;
 }
 
 void Alert::animateIn() {
     if (juggler_ && tween_)
         juggler_->remove(tween_.get());
+    offset_ = -double(animationHeight);
+    dialog->setAlpha(0);
+    dialog->setY(dialogY_ + offset_);
+    slide(rt::ease::easeOutBack, 1, 0, nullptr);
+}
+
+void Alert::slide(rt::EaseFn ease, double alphaTo, double offsetTo, std::function<void()> onComplete) {
     auto weak = weak_from_this();
     auto self = [weak]() -> Alert* {
         auto strong = weak.lock();
         return strong ? static_cast<Alert*>(strong.get()) : nullptr;
     };
-    offset_ = -double(animationHeight);
-    dialog->setAlpha(0);
-    dialog->setY(dialogY_ + offset_);
-    tween_ = std::make_shared<rt::Tween>(this, kAnimationSeconds, rt::ease::easeOutBack);
+    tween_ = std::make_shared<rt::Tween>(this, kAnimationSeconds, ease);
     tween_->animateFromTo(
         [self](double a) {
             if (Alert* alert = self())
                 alert->dialog->setAlpha(a);
         },
-        0, 1);
+        dialog->alpha(), alphaTo);
     tween_->animateFromTo(
         [self](double v) {
             if (Alert* alert = self()) {
@@ -179,7 +161,8 @@ void Alert::animateIn() {
                 alert->dialog->setY(alert->dialogY_ + v);
             }
         },
-        offset_, 0);
+        offset_, offsetTo);
+    tween_->onComplete = std::move(onComplete);
     juggler_ = &rt::Loop::current().juggler();
     juggler_->add(tween_);
 }

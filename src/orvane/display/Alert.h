@@ -7,6 +7,7 @@
 #include "orvane/display/Markup.h"
 #include "orvane/display/UIContainer.h"
 #include "orvane/promise/Deferred.h"
+#include "runtime/tween/Ease.h"
 
 #include <cstdint>
 #include <functional>
@@ -70,7 +71,11 @@ public:
 private:
     // Settles the pending answer: with the value when given, else "cancelled".
     void answer(std::optional<std::string> option);
+    // A button whose first click, unless already hiding, chooses the option and hides.
+    void addOption(const std::string& option);
     void animateIn();
+    // Tweens the dialog's alpha and drop offset from where they stand to the goals, on the shared juggler.
+    void slide(rt::EaseFn ease, double alphaTo, double offsetTo, std::function<void()> onComplete);
 
     std::vector<rt::ListenerId> stoppers_;
     std::optional<Deferred<std::string>> answer_;

@@ -50,25 +50,7 @@ Promise<bool> Banner::show(const std::string& text, double seconds, bool /*click
     offset_ = -double(animationHeight);
     setAlpha(0);
     setY(boxY_ + offset_);
-    auto tween = std::make_shared<rt::Tween>(this, kAnimationSeconds, rt::ease::easeOutBack);
-    tween->animateFromTo(
-        [weak](double a) {
-            if (auto self = weak.lock())
-                self->setAlpha(a);
-        },
-        0, 1);
-    tween->animateFromTo(
-        [weak](double v) {
-            if (auto self = weak.lock()) {
-                auto& banner = static_cast<Banner&>(*self);
-                banner.offset_ = v;
-                banner.setY(banner.boxY_ + v);
-            }
-        },
-        offset_, 0);
-    juggler_ = &rt::Loop::current().juggler();
-    juggler_->add(tween);
-    tween_ = tween;
+    slide(rt::ease::easeOutBack, 1, 0, nullptr);
 
     if (!d)
         d.emplace();
@@ -106,13 +88,21 @@ void Banner::hide() {
     stopClicks();
     removeAnimations();
     auto weak = weak_from_this();
-    auto tween = std::make_shared<rt::Tween>(this, kAnimationSeconds, rt::ease::easeInBack);
+    slide(rt::ease::easeInBack, 0, -double(animationHeight), [weak] {
+        if (auto self = weak.lock())
+            static_cast<Banner&>(*self).dispose();
+    });
+}
+
+void Banner::slide(rt::EaseFn ease, double alphaTo, double offsetTo, std::function<void()> onComplete) {
+    auto weak = weak_from_this();
+    auto tween = std::make_shared<rt::Tween>(this, kAnimationSeconds, ease);
     tween->animateFromTo(
         [weak](double a) {
             if (auto self = weak.lock())
                 self->setAlpha(a);
         },
-        alpha(), 0);
+        alpha(), alphaTo);
     tween->animateFromTo(
         [weak](double v) {
             if (auto self = weak.lock()) {
@@ -121,11 +111,8 @@ void Banner::hide() {
                 banner.setY(banner.boxY_ + v);
             }
         },
-        offset_, -double(animationHeight));
-    tween->onComplete = [weak] {
-        if (auto self = weak.lock())
-            static_cast<Banner&>(*self).dispose();
-    };
+        offset_, offsetTo);
+    tween->onComplete = std::move(onComplete);
     juggler_ = &rt::Loop::current().juggler();
     juggler_->add(tween);
     tween_ = tween;

@@ -6,8 +6,10 @@
 #include "orvane/promise/Deferred.h"
 #include "runtime/classic/TextField.h"
 #include "runtime/classic/TextFormat.h"
+#include "runtime/tween/Ease.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +57,8 @@ private:
     void stopClicks();
 
     void removeAnimations();
+    // Tweens alpha and the drop offset from where they stand to the goals, on the shared juggler.
+    void slide(rt::EaseFn ease, double alphaTo, double offsetTo, std::function<void()> onComplete);
 
     double boxWidth_ = 0, boxHeight_ = 0;
     double boxY_ = 0, offset_ = 0;

@@ -161,16 +161,14 @@ double ZoomManager::parentCenterY() {
 double ZoomManager::centerX() {
     if (!target_)
         return 0;
-    if (!parentBounds_ || !cacheBounds)
-        updateParentSize();
+    measureParent();
     return (parentCenterX() - target_->x()) / target_->scale() + target_->pivotX();
 }
 
 double ZoomManager::centerY() {
     if (!target_)
         return 0;
-    if (!parentBounds_ || !cacheBounds)
-        updateParentSize();
+    measureParent();
     return (parentCenterY() - target_->y()) / target_->scaleY() + target_->pivotY();
 }
 
@@ -202,11 +200,25 @@ void ZoomManager::updateParentSize(std::optional<rt::Rectangle> bounds) {
     target_->setScaleY(sy);
 }
 
+void ZoomManager::measureParent() {
+    if (!parentBounds_ || !cacheBounds)
+        updateParentSize();
+}
+
+ZoomManager::Move ZoomManager::centering(double x, double y) {
+    measureParent();
+    Move record;
+    record.x = parentCenterX();
+    record.y = parentCenterY();
+    record.pivotX = x;
+    record.pivotY = y;
+    return record;
+}
+
 void ZoomManager::measure() {
     if (!targetBounds_ || !cacheBounds)
         updateTargetSize();
-    if (!parentBounds_ || !cacheBounds)
-        updateParentSize();
+    measureParent();
 }
 
 void ZoomManager::updateScaleMin() {
@@ -331,13 +343,7 @@ std::shared_ptr<rt::Tween> ZoomManager::centerAt(double x, double y, std::option
                                                  std::optional<double> duration, std::optional<double> delay) {
     if (!target_)
         return nullptr;
-    if (!parentBounds_ || !cacheBounds)
-        updateParentSize();
-    Move record;
-    record.x = parentCenterX();
-    record.y = parentCenterY();
-    record.pivotX = x;
-    record.pivotY = y;
+    Move record = centering(x, y);
     if (scale && *scale != 0)
         record.scale = scale;
     if (duration && *duration != 0) {
@@ -353,13 +359,7 @@ std::shared_ptr<rt::Tween> ZoomManager::centerAt(double x, double y, std::option
 double ZoomManager::distanceFromCenter(double x, double y, double scale) {
     if (!target_)
         return 0;
-    if (!parentBounds_ || !cacheBounds)
-        updateParentSize();
-    Move record;
-    record.x = parentCenterX();
-    record.y = parentCenterY();
-    record.pivotX = x;
-    record.pivotY = y;
+    Move record = centering(x, y);
     if (scale != 0)
         record.scale = scale;
     clamp(record);

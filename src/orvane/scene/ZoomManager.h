@@ -123,6 +123,10 @@ protected:
     double configuredScaleMin_;
 
 private:
+    // Measures the parent again unless its bounds are cached.
+    void measureParent();
+    // The move that brings the target's (x, y) to the parent's centre.
+    Move centering(double x, double y);
     void measure();
     void oneFinger(const rt::TouchEvent& event, const rt::Touch& touch);
     void twoFingers(const rt::TouchEvent& event, const rt::Touch& a, const rt::Touch& b);

@@ -1,5 +1,7 @@
 #include "orvane/utils/StringUtils.h"
 
+#include "runtime/classic/HtmlText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -416,30 +418,7 @@ std::string StringUtils::ucfirst(std::string_view text) {
 }
 
 std::string StringUtils::htmlspecialchars(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return rt::classic::HtmlText::escape(text);
 }
 
 std::string StringUtils::BBCodeToHTML(std::string_view text) {

@@ -17,16 +17,11 @@ BitmapFilter BitmapFilter::blur(double blurX, double blurY, int quality) {
 
 BitmapFilter BitmapFilter::dropShadow(double distance, double angle, std::uint32_t color, double alpha, double blurX,
                                       double blurY, double strength, int quality) {
-    BitmapFilter f;
+    // A shadow is a glow moved off the object.
+    BitmapFilter f = glow(color, alpha, blurX, blurY, strength, quality);
     f.kind = Kind::dropShadow;
     f.distance = distance;
     f.angle = angle;
-    f.color = color;
-    f.alpha = alpha;
-    f.blurX = blurX;
-    f.blurY = blurY;
-    f.strength = strength;
-    f.quality = quality;
     return f;
 }
 

@@ -245,6 +245,18 @@ void Graphics::emit(cairo_t* cr, const Segment& segment) const {
     }
 }
 
+void Graphics::traceFill(cairo_t* cr, const std::vector<Segment>& segments) const {
+    cairo_new_path(cr);
+    for (const Segment& p : segments)
+        emit(cr, p);
+}
+
+void Graphics::traceStroke(cairo_t* cr, const Segment& segment) const {
+    cairo_new_path(cr);
+    emit(cr, segment);
+    setStroke(cr, segment.stroke);
+}
+
 void Graphics::setPaint(cairo_t* cr, int index) const {
     const Paint& p = paints_[std::size_t(index)];
     if (!p.radial) {
@@ -285,9 +297,7 @@ void Graphics::render(cairo_t* cr) const {
     struct Painting : Visitor {
         void section(const Graphics& g, cairo_t* cr, int paint, const std::vector<Segment>& segments) override {
             if (paint >= 0) {
-                cairo_new_path(cr);
-                for (const Segment& p : segments)
-                    g.emit(cr, p);
+                g.traceFill(cr, segments);
                 cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
                 g.setPaint(cr, paint);
                 cairo_fill(cr);
@@ -295,9 +305,7 @@ void Graphics::render(cairo_t* cr) const {
             for (const Segment& p : segments) {
                 if (p.stroke < 0)
                     continue;
-                cairo_new_path(cr);
-                g.emit(cr, p);
-                g.setStroke(cr, p.stroke);
+                g.traceStroke(cr, p);
                 cairo_stroke(cr);
             }
         }
@@ -321,18 +329,14 @@ Rectangle Graphics::bounds() const {
         void section(const Graphics& g, cairo_t* cr, int paint, const std::vector<Segment>& segments) override {
             double x1, y1, x2, y2;
             if (paint >= 0) {
-                cairo_new_path(cr);
-                for (const Segment& p : segments)
-                    g.emit(cr, p);
+                g.traceFill(cr, segments);
                 cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
                 add(x1, y1, x2, y2);
             }
             for (const Segment& p : segments) {
                 if (p.stroke < 0)
                     continue;
-                cairo_new_path(cr);
-                g.emit(cr, p);
-                g.setStroke(cr, p.stroke);
+                g.traceStroke(cr, p);
                 cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
                 add(x1, y1, x2, y2);
             }
@@ -354,9 +358,7 @@ bool Graphics::hits(double x, double y) const {
             if (hit)
                 return;
             if (paint >= 0) {
-                cairo_new_path(cr);
-                for (const Segment& p : segments)
-                    g.emit(cr, p);
+                g.traceFill(cr, segments);
                 cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
                 if (cairo_in_fill(cr, x, y))
                     hit = true;
@@ -364,9 +366,7 @@ bool Graphics::hits(double x, double y) const {
             for (const Segment& p : segments) {
                 if (hit || p.stroke < 0)
                     continue;
-                cairo_new_path(cr);
-                g.emit(cr, p);
-                g.setStroke(cr, p.stroke);
+                g.traceStroke(cr, p);
                 if (cairo_in_stroke(cr, x, y))
                     hit = true;
             }

@@ -96,6 +96,9 @@ private:
     void push(Command c);
     void replay(cairo_t* cr, Visitor& visitor) const;
     void emit(cairo_t* cr, const Segment& segment) const;
+    // A fresh path of a section's shapes for filling, or of one segment ready to stroke.
+    void traceFill(cairo_t* cr, const std::vector<Segment>& segments) const;
+    void traceStroke(cairo_t* cr, const Segment& segment) const;
     void setPaint(cairo_t* cr, int paint) const;
     void setStroke(cairo_t* cr, int stroke) const;
 

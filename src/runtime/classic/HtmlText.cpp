@@ -259,7 +259,7 @@ std::vector<HtmlText::Span> HtmlText::parse(std::string_view html, const TextFor
 
 std::string HtmlText::escape(std::string_view text) {
     std::string out;
-    out.reserve(text.size());
+    out.reserve(text.size() + text.size() / 8);
     for (char c : text) {
         switch (c) {
         case '&':

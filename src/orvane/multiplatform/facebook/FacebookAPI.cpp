@@ -12,6 +12,7 @@
 #include "runtime/net/HttpClient.h"
 #include "runtime/random/Random.h"
 
+#include <cctype>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -20,7 +21,23 @@ namespace orvane {
 
 namespace {
 
-std::vector<std::string> splitAtCommas(const std::string& text) {
+// A parameter or id as it travels: texts unchanged, plain objects as their JSON text.
+std::string textOf(const Value& value) {
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_null())
+        return {};
+    return value.dump();
+}
+
+template <class T> Promise<T> abstract(Log& log, const char* operation) {
+    log.error(std::string(operation) + ": ABSTRACT");
+    return Promise<T>::rejectedWith(std::string(Err::ABSTRACT));
+}
+
+} // namespace
+
+std::vector<std::string> FacebookAPI::splitAtCommas(const std::string& text) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (true) {
@@ -32,16 +49,7 @@ std::vector<std::string> splitAtCommas(const std::string& text) {
     }
 }
 
-// A parameter or id as it travels: texts unchanged, plain objects as their JSON text.
-std::string textOf(const Value& value) {
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_null())
-        return {};
-    return value.dump();
-}
-
-bool isHttpAddress(std::string_view address) {
+bool FacebookAPI::isHttpAddress(std::string_view address) {
     auto startsWith = [address](std::string_view scheme) {
         if (address.size() <= scheme.size())
             return false;
@@ -53,13 +61,6 @@ bool isHttpAddress(std::string_view address) {
     };
     return startsWith("https://") || startsWith("http://");
 }
-
-template <class T> Promise<T> abstract(Log& log, const char* operation) {
-    log.error(std::string(operation) + ": ABSTRACT");
-    return Promise<T>::rejectedWith(std::string(Err::ABSTRACT));
-}
-
-} // namespace
 
 FacebookAPI::FacebookAPI(std::optional<std::string> appId, std::optional<std::string> appName,
                          std::optional<std::string> graphPrefix)

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 class HttpClient;
@@ -103,8 +104,12 @@ public:
 
     // The text with every access_token value in a query or JSON text masked, for logs and errors.
     static std::string redact(std::string text);
+    // Starts with "https://" or "http://" in any case, with more after it.
+    static bool isHttpAddress(std::string_view address);
 
 protected:
+    // The pieces between the commas, empty ones kept.
+    static std::vector<std::string> splitAtCommas(const std::string& text);
     Promise<Value> getPermissions();
     // At most MAX_REQUEST_IDS of the comma-separated ids; from that many on they are shuffled first.
     std::string getLimitedRequestIds(const std::string& ids);

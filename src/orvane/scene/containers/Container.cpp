@@ -115,6 +115,16 @@ const SetterTable<Container>& Container::setters() {
     return table;
 }
 
+void Container::replaceBackground(std::shared_ptr<rt::DisplayObject>& slot,
+                                  const std::shared_ptr<rt::DisplayObject>& b) {
+    if (!b)
+        return;
+    if (slot)
+        slot->removeFromParent();
+    slot = b;
+    addChildAt(b, 0);
+}
+
 bool Container::setProperty(std::string_view name, const Value& value) {
     return setters().apply(*this, name, value);
 }

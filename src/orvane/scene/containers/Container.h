@@ -58,6 +58,8 @@ public:
 protected:
     // Sets one named property; false when the view has none of that name.
     virtual bool setProperty(std::string_view name, const Value& value);
+    // Puts b beneath every child in place of the one held in slot; a null b changes nothing.
+    void replaceBackground(std::shared_ptr<rt::DisplayObject>& slot, const std::shared_ptr<rt::DisplayObject>& b);
 
     Value data_;
     double explicitWidth_ = -1;

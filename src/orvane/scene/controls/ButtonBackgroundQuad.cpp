@@ -22,23 +22,8 @@ std::shared_ptr<IButtonBackground> ButtonBackgroundQuad::clone() const {
     return std::make_shared<ButtonBackgroundQuad>(up_, down_, disabled_, selected_);
 }
 
-void ButtonBackgroundQuad::setUp(std::uint32_t c) {
-    up_ = c;
-    setState(state_);
-}
-
-void ButtonBackgroundQuad::setDown(std::uint32_t c) {
-    down_ = c;
-    setState(state_);
-}
-
-void ButtonBackgroundQuad::setDisabled(std::uint32_t c) {
-    disabled_ = c;
-    setState(state_);
-}
-
-void ButtonBackgroundQuad::setSelected(std::uint32_t c) {
-    selected_ = c;
+void ButtonBackgroundQuad::recolor(std::uint32_t& slot, std::uint32_t c) {
+    slot = c;
     setState(state_);
 }
 

@@ -22,15 +22,18 @@ public:
 
     // Each setter shows the remembered state again.
     std::uint32_t up() const { return up_; }
-    void setUp(std::uint32_t c);
+    void setUp(std::uint32_t c) { recolor(up_, c); }
     std::uint32_t down() const { return down_; }
-    void setDown(std::uint32_t c);
+    void setDown(std::uint32_t c) { recolor(down_, c); }
     std::uint32_t disabled() const { return disabled_; }
-    void setDisabled(std::uint32_t c);
+    void setDisabled(std::uint32_t c) { recolor(disabled_, c); }
     std::uint32_t selected() const { return selected_; }
-    void setSelected(std::uint32_t c);
+    void setSelected(std::uint32_t c) { recolor(selected_, c); }
 
 private:
+    // Stores a state's colour and shows the remembered state again.
+    void recolor(std::uint32_t& slot, std::uint32_t c);
+
     std::uint32_t up_, down_, disabled_, selected_;
     std::string state_ = "up";
 };

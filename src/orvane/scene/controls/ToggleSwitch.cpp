@@ -31,12 +31,7 @@ ToggleSwitch::~ToggleSwitch() {
 }
 
 void ToggleSwitch::addBackground(const std::shared_ptr<rt::DisplayObject>& b) {
-    if (!b)
-        return;
-    if (background_)
-        background_->removeFromParent();
-    background_ = b;
-    addChildAt(b, 0);
+    replaceBackground(background_, b);
 }
 
 void ToggleSwitch::addButton(const std::shared_ptr<Button>& b) {

@@ -42,12 +42,7 @@ std::shared_ptr<InputTextField> Input::createTextField(bool multiline) {
 }
 
 void Input::addBackground(const std::shared_ptr<rt::DisplayObject>& b) {
-    if (!b)
-        return;
-    if (background_)
-        background_->removeFromParent();
-    background_ = b;
-    addChildAt(b, 0);
+    replaceBackground(background_, b);
 }
 
 void Input::addCancel(const std::shared_ptr<Button>& c) {

@@ -179,24 +179,23 @@ std::string Text::countText(double value, bool whole, const NumberFormat& format
 
 std::shared_ptr<rt::Tween> Text::tweenNumber(double from, double to, double time, NumberFormat format,
                                              const TweenUtils::TweenOptions& options, double intervalS) {
-    std::weak_ptr<rt::DisplayObject> self = weak_from_this();
-    return TweenUtils::tweenNumber(
-        this,
-        [self, format = std::move(format)](double value) {
-            if (auto label = std::static_pointer_cast<Text>(self.lock()))
-                label->setText(countText(value, false, format));
-        },
-        from, to, time, options, intervalS);
+    return tweenCount(from, to, time, false, std::move(format), options, intervalS);
 }
 
 std::shared_ptr<rt::Tween> Text::tweenInt(int from, int to, double time, NumberFormat format,
                                           const TweenUtils::TweenOptions& options, double intervalS) {
+    return tweenCount(from, to, time, true, std::move(format), options, intervalS);
+}
+
+std::shared_ptr<rt::Tween> Text::tweenCount(double from, double to, double time, bool whole, NumberFormat format,
+                                            const TweenUtils::TweenOptions& options, double intervalS) {
+    // Weak, so a running count does not keep a removed label alive.
     std::weak_ptr<rt::DisplayObject> self = weak_from_this();
     return TweenUtils::tweenNumber(
         this,
-        [self, format = std::move(format)](double value) {
+        [self, whole, format = std::move(format)](double value) {
             if (auto label = std::static_pointer_cast<Text>(self.lock()))
-                label->setText(countText(value, true, format));
+                label->setText(countText(value, whole, format));
         },
         from, to, time, options, intervalS);
 }

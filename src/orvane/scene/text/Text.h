@@ -71,6 +71,9 @@ protected:
     virtual void updateStrike();
 
 private:
+    // Counts the label from one number to another, whole numbers only when asked.
+    std::shared_ptr<rt::Tween> tweenCount(double from, double to, double time, bool whole, NumberFormat format,
+                                          const TweenUtils::TweenOptions& options, double intervalS);
     void applyBatching(std::string_view text);
     void fill(std::string text);
 

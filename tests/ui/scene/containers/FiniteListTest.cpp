@@ -137,13 +137,6 @@ TEST_F(FiniteListTest, ADisposedListMidScrollReleasesItsItems) {
         list->addItem(r);
         list->addItem(row(400));
     }
-    std::weak_ptr<FiniteList> weakList = list;
-    list->scrollTo(0, -500, 2);
-    frames(3);
-    list->dispose();
-    root().removeChild(list.get());
-    list.reset();
-    frames(3);
-    EXPECT_TRUE(weakList.expired());
+    EXPECT_TRUE(disposeMidScroll(list, -500).expired());
     EXPECT_TRUE(weakRow.expired());
 }

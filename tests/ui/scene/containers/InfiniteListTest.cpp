@@ -298,14 +298,7 @@ TEST_F(InfiniteListTest, ReplacedItemsReuseThePoolAndADisposedListMidScrollRelea
     EXPECT_EQ(displayed(*list), range(0, 6));
 
     std::weak_ptr<Container> weakRenderer = list->getItemRenderer(0);
-    std::weak_ptr<InfiniteList> weakList = list;
-    list->scrollTo(0, -1000, 2);
-    frames(3);
-    list->dispose();
-    root().removeChild(list.get());
-    list.reset();
-    frames(3);
-    EXPECT_TRUE(weakList.expired());
+    EXPECT_TRUE(disposeMidScroll(list, -1000).expired());
     EXPECT_TRUE(weakRenderer.expired());
 }
 

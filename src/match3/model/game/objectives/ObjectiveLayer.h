@@ -21,6 +21,13 @@ public:
 
 protected:
     static std::shared_ptr<Layer> readLayer(CLevelBuilder& reader, const orvane::Value& json);
+    // A goal of kind C on the record's layer, with the quantity it names.
+    template <class C>
+    static std::shared_ptr<Objective> fromLayerJSON(Game& game, CLevelBuilder& reader, const orvane::Value& json) {
+        auto objective = std::make_shared<C>(game, readLayer(reader, json));
+        objective->readCollect(json);
+        return objective;
+    }
 };
 
 } // namespace match3

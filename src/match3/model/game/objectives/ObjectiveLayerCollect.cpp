@@ -15,9 +15,7 @@ ObjectiveLayerCollect::ObjectiveLayerCollect(Game& game, std::shared_ptr<Layer> 
 
 std::shared_ptr<Objective> ObjectiveLayerCollect::fromJSON(Game& game, CLevelBuilder& reader,
                                                            const orvane::Value& json) {
-    auto objective = std::make_shared<ObjectiveLayerCollect>(game, readLayer(reader, json));
-    objective->readCollect(json);
-    return objective;
+    return fromLayerJSON<ObjectiveLayerCollect>(game, reader, json);
 }
 
 unsigned ObjectiveLayerCollect::getRemaining() const {

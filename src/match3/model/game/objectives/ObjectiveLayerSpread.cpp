@@ -17,9 +17,7 @@ ObjectiveLayerSpread::ObjectiveLayerSpread(Game& game, std::shared_ptr<Layer> la
 
 std::shared_ptr<Objective> ObjectiveLayerSpread::fromJSON(Game& game, CLevelBuilder& reader,
                                                           const orvane::Value& json) {
-    auto objective = std::make_shared<ObjectiveLayerSpread>(game, readLayer(reader, json));
-    objective->readCollect(json);
-    return objective;
+    return fromLayerJSON<ObjectiveLayerSpread>(game, reader, json);
 }
 
 bool ObjectiveLayerSpread::onAddLayer(Cell& cell) {

@@ -14,18 +14,6 @@ namespace {
 using Outcome = rt::SocialLogin::Outcome;
 using SessionEvent = rt::SocialLogin::SessionEvent;
 
-std::vector<std::string> splitAtCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos)
-            return parts;
-        start = comma + 1;
-    }
-}
-
 std::string joined(const std::set<std::string>& names) {
     std::string text;
     for (const std::string& name : names)

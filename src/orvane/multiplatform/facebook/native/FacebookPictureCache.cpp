@@ -1,8 +1,8 @@
 #include "orvane/multiplatform/facebook/native/FacebookPictureCache.h"
 
 #include "orvane/Err.h"
+#include "orvane/multiplatform/facebook/FacebookAPI.h"
 
-#include <cctype>
 #include <cstdint>
 
 namespace orvane {
@@ -12,19 +12,6 @@ namespace {
 Log& ownLog() {
     static Log& log = Log::use(LogClass("orvane.multiplatform.facebook.native.FacebookPictureCache"));
     return log;
-}
-
-bool isHttpAddress(std::string_view address) {
-    auto startsWith = [address](std::string_view scheme) {
-        if (address.size() <= scheme.size())
-            return false;
-        for (std::size_t i = 0; i < scheme.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i])
-                return false;
-        }
-        return true;
-    };
-    return startsWith("https://") || startsWith("http://");
 }
 
 AssetFolderOptions cacheOptions() {
@@ -66,7 +53,7 @@ bool FacebookPictureCache::isLoading(const std::string& uri) const {
 }
 
 Promise<Asset> FacebookPictureCache::load(const std::string& uri, const std::string& ext) {
-    if (!isHttpAddress(uri)) {
+    if (!FacebookAPI::isHttpAddress(uri)) {
         log().warn("load: refused, not an http(s) address");
         return Promise<Asset>::rejectedWith(Err(Err::LOAD_FILE_FAILED, "not an http(s) address"));
     }
