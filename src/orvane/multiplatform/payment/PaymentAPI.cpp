@@ -12,21 +12,16 @@
 
 namespace orvane {
 
-namespace {
-
-std::string ids(const PaymentAPI::Items& items) {
+std::string PaymentAPI::idsOf(const Items& items) {
     std::string out;
     for (const auto& item : items)
         out += (out.empty() ? "" : ",") + item->id;
     return out;
 }
 
-void sortByQuantity(PaymentAPI::Items& items) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const PaymentAPI::Item& a, const PaymentAPI::Item& b) { return a->quantity < b->quantity; });
+void PaymentAPI::sortByQuantity(Items& items) {
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a->quantity < b->quantity; });
 }
-
-} // namespace
 
 PaymentAPI::PaymentAPI(std::shared_ptr<rt::SharedRecordStore> store)
     : packsStore_(std::move(store)) {
@@ -54,7 +49,7 @@ void PaymentAPI::setItems(const Value& json) {
 }
 
 Promise<PaymentAPI::Items> PaymentAPI::loadItems(Items items) {
-    log().info("loadItems:", ids(items));
+    log().info("loadItems:", idsOf(items));
     return Promise<Items>::resolvedWith(std::move(items));
 }
 
@@ -156,7 +151,7 @@ void PaymentAPI::setPacks(const Value& json) {
         }
     }
     _packs = std::move(kept);
-    log().info("setPacks: kept", ids(_packs));
+    log().info("setPacks: kept", idsOf(_packs));
 }
 
 Promise<bool> PaymentAPI::openExternal(const std::string&, const std::string&, const std::string&) {

@@ -82,6 +82,9 @@ public:
     static std::string query(const std::vector<std::pair<std::string, std::string>>& params);
 
 protected:
+    // The product ids, for the log.
+    static std::string idsOf(const Items& items);
+    static void sortByQuantity(Items& items);
     // The items the store priced; the base resolves with what it was given.
     virtual Promise<Items> loadItems(Items items);
     // The device type of the facade's device service ("" without one).

@@ -11,13 +11,6 @@ namespace {
 
 using Billing = rt::StoreBilling;
 
-std::string ids(const PaymentAPI::Items& items) {
-    std::string out;
-    for (const auto& item : items)
-        out += (out.empty() ? "" : ",") + item->id;
-    return out;
-}
-
 } // namespace
 
 PaymentAPINative::PaymentAPINative(std::string provider, std::string fullProvider, std::string storeKey,
@@ -119,7 +112,7 @@ Promise<PaymentAPI::Items> PaymentAPINative::loadItems(Items items) {
                         priced.push_back(item);
                 }
             }
-            std::stable_sort(priced.begin(), priced.end(), [](const Item& a, const Item& b) { return a->quantity < b->quantity; });
+            sortByQuantity(priced);
             query->answer.resolve(priced);
         });
         query->failed = billing_->productsFailed.add([query, stop](const Billing::Failure& failure) {
@@ -147,7 +140,7 @@ Promise<PaymentAPI::Items> PaymentAPINative::loadItems(Items items) {
             query->answer.reject(Reason(std::current_exception()));
         }
     };
-    log().info("loadItems:", ids(items));
+    log().info("loadItems:", idsOf(items));
     Promise<bool> gate = billing_ ? isInit() : Promise<bool>::rejectedWith(Reason("no billing"));
     gate.then(ask, [query](const Reason& reason) { query->answer.reject(reason); });
     return query->answer.promise().then([](const Items& priced) { return priced; },
@@ -267,10 +260,6 @@ void PaymentAPINative::onPurchaseFailed(const Billing::Failure& failure) {
 
 void PaymentAPINative::consumeItem(const std::string& itemId) {
     log().info("consumeItem: queuing", itemId);
-    if (!hasConsumeChain_) {
-        _consumePromise = Promise<void>::resolvedWith();
-        hasConsumeChain_ = true;
-    }
     std::weak_ptr<void> life = lifeToken();
     _consumePromise = _consumePromise.then([this, life, itemId] {
         if (life.expired())

@@ -45,8 +45,8 @@ private:
     std::shared_ptr<rt::StoreBilling> billing_;
     // Shared by every service: a new one after a reboot sets the extension up again.
     static inline std::optional<Deferred<bool>> initDeferred;
-    Promise<void> _consumePromise;
-    bool hasConsumeChain_ = false;
+    // The tail of the consumption chain.
+    Promise<void> _consumePromise = Promise<void>::resolvedWith();
     // Each waiting purchase by its product.
     std::map<std::string, Deferred<Payment>> waiting_;
     // Products whose purchase answered "already owned": the recovered purchase settles it.

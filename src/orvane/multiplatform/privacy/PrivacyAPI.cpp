@@ -66,14 +66,14 @@ void PrivacyAPI::init(const Value& cfg) {
     _enabled = true;
 }
 
-Value& PrivacyAPI::entry(const std::string& type) {
+Value& PrivacyAPI::entry(const std::string& type) const {
     Value& data = record().data();
     if (!data.contains(type) || !data[type].is_object())
         data[type] = Value{{"version", 0}, {"date", 0}};
     return data[type];
 }
 
-double PrivacyAPI::storedVersion(const std::string& type) {
+double PrivacyAPI::storedVersion(const std::string& type) const {
     Value& kind = entry(type);
     if (!kind["version"].is_number())
         kind["version"] = 0;
@@ -108,11 +108,11 @@ bool PrivacyAPI::isDeleted() const {
     return settings().contains("deleted") && !settings()["deleted"].is_null();
 }
 
-bool PrivacyAPI::isUpdated(const std::string& type) {
+bool PrivacyAPI::isUpdated(const std::string& type) const {
     return storedVersion(type) < configuredVersion(type);
 }
 
-bool PrivacyAPI::isAccepted(const std::string& type) {
+bool PrivacyAPI::isAccepted(const std::string& type) const {
     return !isDeleted() && !entry(type).contains("deleted") && !isUpdated(type);
 }
 
@@ -124,15 +124,14 @@ bool PrivacyAPI::isConnected() const {
 bool PrivacyAPI::requiresConsent() const {
     if (!_enabled)
         return false;
-    auto& self = const_cast<PrivacyAPI&>(*this);
     if (isDeleted() && !isConnected())
         return true;
     const Value& mode = _config.value("mode", Value());
     if (!mode.is_string() || mode.get<std::string>().empty())
         return false;
     if (mode.get<std::string>() == "separate")
-        return !self.isAccepted("both") || !self.isAccepted("tou") || !self.isAccepted("pp");
-    return !self.isAccepted("both");
+        return !isAccepted("both") || !isAccepted("tou") || !isAccepted("pp");
+    return !isAccepted("both");
 }
 
 bool PrivacyAPI::consent(const std::string& type, double version) {

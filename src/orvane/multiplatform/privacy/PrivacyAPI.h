@@ -50,8 +50,8 @@ public:
                               std::string gameName, std::string developerName = "Kelvadro");
 
     bool isDeleted() const;
-    bool isAccepted(const std::string& type);
-    bool isUpdated(const std::string& type);
+    bool isAccepted(const std::string& type) const;
+    bool isUpdated(const std::string& type) const;
     void deleteData();
     bool initialConsent(const std::string& type, double version);
     bool consent(const std::string& type, double version);
@@ -95,8 +95,8 @@ protected:
     std::string _developerName;
 
 private:
-    Value& entry(const std::string& type);
-    double storedVersion(const std::string& type);
+    Value& entry(const std::string& type) const;
+    double storedVersion(const std::string& type) const;
     double configuredVersion(const std::string& type) const;
     std::string configuredUrl(const std::string& type) const;
     std::string linkUrl(const std::string& type, const std::string& document) const;

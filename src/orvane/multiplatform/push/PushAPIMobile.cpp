@@ -72,10 +72,9 @@ void PushAPIMobile::onPush(const rt::PushNotifications::PushEvent& event) {
 }
 
 Promise<std::string> PushAPIMobile::registerPush() {
-    if (pending_ && _registerDeferred)
+    if (registering())
         return _registerDeferred->promise();
     _registerDeferred.emplace();
-    pending_ = true;
     const Deferred<std::string> pending = *_registerDeferred;
     try {
         if (!push_)
@@ -87,7 +86,7 @@ Promise<std::string> PushAPIMobile::registerPush() {
             std::weak_ptr<void> life = lifeToken();
             authorisationListener_ =
                 push_->addAuthorisationListener([this, life, pending](rt::PushNotifications::Authorisation answer) {
-                    if (life.expired() || !pending_)
+                    if (life.expired() || !registering())
                         return;
                     if (answer == rt::PushNotifications::Authorisation::NotDetermined)
                         return;
@@ -120,7 +119,7 @@ void PushAPIMobile::performRegistration(const Deferred<std::string>& pending) {
     using Event = rt::PushNotifications::RegistrationEvent;
     std::weak_ptr<void> life = lifeToken();
     registrationListener_ = push_->addRegistrationListener([this, life, pending](const Event& event) {
-        if (life.expired() || !pending_)
+        if (life.expired() || !registering())
             return;
         switch (event.kind) {
         case Event::Kind::Registering:
@@ -147,7 +146,6 @@ void PushAPIMobile::performRegistration(const Deferred<std::string>& pending) {
 
 void PushAPIMobile::settle(const Deferred<std::string>& pending, std::optional<std::string> token, const char* reason) {
     // The first outcome settles the registration; later events of the extension find nothing pending.
-    pending_ = false;
     stopAwaiting();
     if (token)
         pending.resolve(std::move(*token));

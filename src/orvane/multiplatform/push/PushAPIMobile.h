@@ -55,11 +55,11 @@ private:
     void onPush(const rt::PushNotifications::PushEvent& event);
     void performRegistration(const Deferred<std::string>& pending);
     void stopAwaiting();
+    bool registering() const { return _registerDeferred && !_registerDeferred->promise().completed(); }
     void settle(const Deferred<std::string>& pending, std::optional<std::string> token, const char* reason);
 
     std::shared_ptr<rt::PushNotifications> push_;
     std::shared_ptr<rt::LocalNotifications> local_;
-    bool pending_ = false;
     std::vector<rt::SlotId> pushListeners_;
     rt::SlotId authorisationListener_ = 0;
     rt::SlotId registrationListener_ = 0;
