@@ -1,6 +1,7 @@
 // One frame of a stage holding N images from one atlas, drawn through the recording renderer:
 // the draw calls it takes are reported beside the time. The baseline transforms the same number
 // of quads' vertices by a matrix each into one reused buffer, the least work a frame must do.
+#include "BenchLoop.h"
 #include "runtime/display/BitmapCodec.h"
 #include "runtime/display/ConcreteTexture.h"
 #include "runtime/display/Image.h"
@@ -8,8 +9,6 @@
 #include "runtime/display/Scene.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextureAtlas.h"
-#include "runtime/loop/Loop.h"
-#include "runtime/loop/ManualClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,16 +18,6 @@
 #include <vector>
 
 namespace {
-
-class BenchLoop {
-public:
-    BenchLoop() : loop_(std::make_shared<rt::ManualClock>()) { rt::Loop::setCurrent(&loop_); }
-    ~BenchLoop() { rt::Loop::setCurrent(nullptr); }
-    void flush() { loop_.advance(0); }
-
-private:
-    rt::Loop loop_;
-};
 
 void BaselineTransformQuads(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));

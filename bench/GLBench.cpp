@@ -2,14 +2,13 @@
 // 300 images of the board atlas, drawn to the window by the GL renderer on an offscreen context.
 // The baseline is the same frame on the recording renderer (traverse, transform, batch, no GPU).
 // Both report their draw calls per frame; the GL one is also timed with the GPU's work finished.
+#include "BenchLoop.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/NullRenderer.h"
 #include "runtime/display/Scene.h"
 #include "runtime/display/Stage.h"
 #include "runtime/gl/GLRenderer.h"
-#include "runtime/loop/Loop.h"
-#include "runtime/loop/ManualClock.h"
 #include "runtime/platform/Window.h"
 #include "screenshot/SceneAssets.h"
 
@@ -21,16 +20,6 @@
 namespace {
 
 const char* const kGems[] = {"gem_blue", "gem_red", "gem_green", "gem_yellow", "gem_purple", "gem_orange", "gem_cyan"};
-
-class BenchLoop {
-public:
-    BenchLoop() : loop_(std::make_shared<rt::ManualClock>()) { rt::Loop::setCurrent(&loop_); }
-    ~BenchLoop() { rt::Loop::setCurrent(nullptr); }
-    void flush() { loop_.advance(0); }
-
-private:
-    rt::Loop loop_;
-};
 
 void buildBoard(rt::Stage& stage, const screenshot::SceneAssets& assets) {
     auto board = stage.addChild(std::make_shared<rt::DisplayObjectContainer>());

@@ -1,9 +1,8 @@
 // Settling long then chains and wide alls, next to a plain queue of callbacks run in order
 // from one zero-delay timer of the same manual-clock loop.
+#include "BenchLoop.h"
 #include "orvane/promise/Deferred.h"
 #include "orvane/promise/Promise.h"
-#include "runtime/loop/Loop.h"
-#include "runtime/loop/ManualClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,18 +14,6 @@ using orvane::Deferred;
 using orvane::Promise;
 
 namespace {
-
-// A loop on a manual clock, current while it lives: advance(0) runs what is due now.
-class BenchLoop {
-public:
-    BenchLoop() : loop_(std::make_shared<rt::ManualClock>()) { rt::Loop::setCurrent(&loop_); }
-    ~BenchLoop() { rt::Loop::setCurrent(nullptr); }
-    rt::Loop& loop() { return loop_; }
-    void flush() { loop_.advance(0); }
-
-private:
-    rt::Loop loop_;
-};
 
 // Baseline: as many closures as the chain has links, queued in a vector and run in order
 // from one zero-delay timer, each handing its result to the next.

@@ -3,6 +3,7 @@
 // shaped texts, and given new texts (shaping and layout). Argument 0 is a bitmap font, 1 a system
 // font. The baseline draws one image per glyph of the same labels, the least a frame of them
 // costs through the same painter and renderer.
+#include "BenchLoop.h"
 #include "runtime/display/BitmapCodec.h"
 #include "runtime/display/BitmapFont.h"
 #include "runtime/display/ConcreteTexture.h"
@@ -10,8 +11,6 @@
 #include "runtime/display/NullRenderer.h"
 #include "runtime/display/Scene.h"
 #include "runtime/display/Stage.h"
-#include "runtime/loop/Loop.h"
-#include "runtime/loop/ManualClock.h"
 #include "runtime/text/TextField.h"
 
 #include <benchmark/benchmark.h>
@@ -23,16 +22,6 @@
 namespace {
 
 constexpr int kLabels = 200;
-
-class BenchLoop {
-public:
-    BenchLoop() : loop_(std::make_shared<rt::ManualClock>()) { rt::Loop::setCurrent(&loop_); }
-    ~BenchLoop() { rt::Loop::setCurrent(nullptr); }
-    void flush() { loop_.advance(0); }
-
-private:
-    rt::Loop loop_;
-};
 
 std::string hudFontXml() {
     const std::string drawn = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789:x/%+-.";

@@ -5,6 +5,7 @@
 #include "devserver/Envelope.h"
 #include "devserver/Graph.h"
 #include "devserver/InstallSource.h"
+#include "devserver/Loopback.h"
 #include "devserver/Payments.h"
 #include "devserver/RestApi.h"
 #include "devserver/SignatureVerifier.h"
@@ -44,10 +45,6 @@ struct DevServer::Parts {
 };
 
 namespace {
-
-bool isLoopback(const std::string& address) {
-    return address == "127.0.0.1" || address == "::1" || address.rfind("127.", 0) == 0 || address == "::ffff:127.0.0.1";
-}
 
 void serveFiles(httplib::Server& http, const std::string& prefix, const StaticFiles& files) {
     http.Get(prefix + "(.+)", [&files](const httplib::Request& req, httplib::Response& res) {
@@ -90,7 +87,7 @@ DevServer::DevServer(Settings settings) : settings_(std::move(settings)) {
     });
     if (settings_.testMode) {
         http.Post("/_test(/.*)", [&rest](const httplib::Request& req, httplib::Response& res) {
-            if (!isLoopback(req.remote_addr)) {
+            if (!Loopback::is(req.remote_addr)) {
                 res.status = 404;
                 return;
             }

@@ -1,5 +1,6 @@
 #include "devserver/Graph.h"
 
+#include "devserver/Loopback.h"
 #include "runtime/display/BitmapCodec.h"
 #include "runtime/display/BitmapData.h"
 
@@ -11,10 +12,6 @@
 namespace devserver {
 
 namespace {
-
-bool isLoopback(const std::string& address) {
-    return address == "127.0.0.1" || address == "::1" || address.rfind("127.", 0) == 0 || address == "::ffff:127.0.0.1";
-}
 
 std::string param(const Graph::Params& params, const std::string& name) {
     const auto found = params.find(name);
@@ -41,7 +38,7 @@ void Graph::attach(httplib::Server& http, bool testMode) {
         return;
     auto testRoute = [](auto handler) {
         return [handler](const httplib::Request& req, httplib::Response& res) {
-            if (!isLoopback(req.remote_addr)) {
+            if (!Loopback::is(req.remote_addr)) {
                 res.status = 404;
                 return;
             }

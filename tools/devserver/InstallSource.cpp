@@ -1,14 +1,12 @@
 #include "devserver/InstallSource.h"
 
+#include "devserver/Loopback.h"
+
 #include <httplib.h>
 
 namespace devserver {
 
 namespace {
-
-bool isLoopback(const std::string& address) {
-    return address == "127.0.0.1" || address == "::1" || address.rfind("127.", 0) == 0 || address == "::ffff:127.0.0.1";
-}
 
 std::string escapeHtml(const std::string& text) {
     std::string out;
@@ -40,14 +38,14 @@ void InstallSource::attach(httplib::Server& http, bool testMode) {
     if (!testMode)
         return;
     http.Post("/_test/tracked/source", [this](const httplib::Request& req, httplib::Response& res) {
-        if (!isLoopback(req.remote_addr)) {
+        if (!Loopback::is(req.remote_addr)) {
             res.status = 404;
             return;
         }
         answer(res, setSource(Json::parse(req.body, nullptr, false)));
     });
     http.Get("/_test/tracked/requests", [this](const httplib::Request& req, httplib::Response& res) {
-        if (!isLoopback(req.remote_addr)) {
+        if (!Loopback::is(req.remote_addr)) {
             res.status = 404;
             return;
         }
