@@ -1,5 +1,6 @@
 #include "orvane/display/Alert.h"
 
+#include "orvane/scene/containers/Spacing.h"
 #include "runtime/classic/MouseEvent.h"
 #include "runtime/classic/Stage.h"
 #include "runtime/classic/TouchEvent.h"
@@ -14,8 +15,7 @@ namespace orvane {
 namespace {
 constexpr double kAnimationSeconds = 0.3;
 
-// x as a 32-bit integer without its fraction, shifted right by one bit.
-double half(double x) { return static_cast<double>(static_cast<std::int32_t>(x) >> 1); }
+double half(double x) { return Spacing::integerHalf(x); }
 
 rt::classic::TextFormat format(double size, std::uint32_t color, bool bold) {
     rt::classic::TextFormat f;

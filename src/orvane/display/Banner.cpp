@@ -1,5 +1,6 @@
 #include "orvane/display/Banner.h"
 
+#include "orvane/scene/containers/Spacing.h"
 #include "runtime/classic/MouseEvent.h"
 #include "runtime/classic/TouchEvent.h"
 #include "runtime/loop/Loop.h"
@@ -8,7 +9,6 @@
 #include "runtime/tween/Tween.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace orvane {
 
@@ -16,7 +16,7 @@ namespace {
 constexpr double kAnimationSeconds = 0.3;
 
 double half(double x) {
-    return static_cast<double>(static_cast<std::int32_t>(x) >> 1);
+    return Spacing::integerHalf(x);
 }
 } // namespace
 

@@ -270,6 +270,13 @@ void Assets::unclaimAddress(const void* value) {
     }
 }
 
+void Assets::forgetAddress(const Cached& value) {
+    if (const void* address = addressOf(value)) {
+        names_.erase(address);
+        claims_.erase(address);
+    }
+}
+
 void Assets::registerFont(const TexturePtr& texture, std::string_view xml, const std::string& name) {
     rt::Scene* display = rt::Scene::current();
     if (!display)
@@ -307,12 +314,8 @@ const Assets::Cached* Assets::getCache(const std::string& key) const {
 }
 
 void Assets::cache(const std::string& key, Cached value) {
-    if (auto previous = values_.find(key); previous != values_.end()) {
-        if (const void* address = addressOf(previous->second)) {
-            names_.erase(address);
-            claims_.erase(address);
-        }
-    }
+    if (auto previous = values_.find(key); previous != values_.end())
+        forgetAddress(previous->second);
     if (const void* address = addressOf(value))
         names_[address] = key;
     values_[key] = std::move(value);
@@ -329,10 +332,7 @@ void Assets::uncache(const std::string& key, const std::string& error) {
     // Values are shared with what shows them: forgetting drops only the cache's reference, and
     // the GPU storage goes with the last one.
     if (auto value = values_.find(key); value != values_.end()) {
-        if (const void* address = addressOf(value->second)) {
-            names_.erase(address);
-            claims_.erase(address);
-        }
+        forgetAddress(value->second);
         values_.erase(value);
     } else {
         log().warn("getCache: not found", key);

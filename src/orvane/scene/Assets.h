@@ -135,6 +135,8 @@ private:
     AssetFolder& requireFolder() const;
     void claimAddress(const void* value);
     void unclaimAddress(const void* value);
+    // Drops the name and claims kept for a cached value's address.
+    void forgetAddress(const Cached& value);
     void keepBitmap(const std::string& key, const Asset& fetched);
     // The image and its description (as text), fetched together.
     Promise<AssetFolder::Contents> fetchWithDescription(const std::string& image, const std::string& xml);

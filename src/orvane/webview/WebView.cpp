@@ -1,6 +1,7 @@
 #include "orvane/webview/WebView.h"
 
 #include "orvane/log/Log.h"
+#include "orvane/scene/containers/Spacing.h"
 #include "runtime/classic/MouseEvent.h"
 #include "runtime/classic/Shape.h"
 #include "runtime/classic/Stage.h"
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdint>
 
 namespace orvane {
 
@@ -21,7 +21,7 @@ Log& log() {
 }
 
 double half(double x) {
-    return static_cast<double>(static_cast<std::int32_t>(x) >> 1);
+    return Spacing::integerHalf(x);
 }
 
 unsigned scaled(unsigned value, double factor) {

@@ -214,4 +214,15 @@ TEST(FacebookFriendTest, RowsAndSavedForm) {
     EXPECT_FALSE(orvane::FacebookFriend::fromJSON(Value{{"id", "5"}, {"isAppUser", 1}}).isAppUser);
 }
 
+TEST(FacebookAddressTest, OnlyAnHttpOrHttpsAddressWithSomethingAfterTheSchemeIsFetched) {
+    const struct {
+        const char* address;
+        bool fetched;
+    } cases[] = {
+        {"https://host/p.jpg", true}, {"HTTP://host", true},           {"http://x", true},    {"https://", false},
+        {"http://", false},           {"file:///etc/hostname", false}, {"ftp://host", false}, {"", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FacebookAPI::isHttpAddress(c.address), c.fetched) << c.address;
+}
+
 } // namespace

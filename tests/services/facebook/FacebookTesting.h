@@ -52,7 +52,6 @@ protected:
 
     FacebookTest() { orvane::TimeUtils::setNow(NOW); }
     ~FacebookTest() override { orvane::TimeUtils::useSystemClock(); }
-
 };
 
 } // namespace facebook_testing

@@ -1,10 +1,12 @@
 #include "orvane/multiplatform/facebook/FacebookAPI.h"
 
 #include "orvane/Err.h"
+#include "orvane/loading/LoaderQueue.h"
 #include "orvane/loading/RemoteFolder.h"
 #include "orvane/log/SecretFilter.h"
 #include "orvane/multiplatform/config/ConfigAPIApp.h"
 #include "orvane/utils/ArrayUtils.h"
+#include "orvane/utils/StringUtils.h"
 #include "orvane/utils/TimeUtils.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/native/Settings.h"
@@ -12,7 +14,6 @@
 #include "runtime/net/HttpClient.h"
 #include "runtime/random/Random.h"
 
-#include <cctype>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -50,16 +51,8 @@ std::vector<std::string> FacebookAPI::splitAtCommas(const std::string& text) {
 }
 
 bool FacebookAPI::isHttpAddress(std::string_view address) {
-    auto startsWith = [address](std::string_view scheme) {
-        if (address.size() <= scheme.size())
-            return false;
-        for (std::size_t i = 0; i < scheme.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i])
-                return false;
-        }
-        return true;
-    };
-    return startsWith("https://") || startsWith("http://");
+    // Something must follow the scheme's "//".
+    return LoaderQueue::isHttpAddress(address) && address.find("//") + 2 < address.size();
 }
 
 FacebookAPI::FacebookAPI(std::optional<std::string> appId, std::optional<std::string> appName,
@@ -471,17 +464,7 @@ Promise<Value> FacebookAPI::graph(const std::string& uri, Value params, const st
     if (method != "get")
         params["method"] = method;
 
-    std::string address = graphUrl_ + graphPrefix.value_or("") + uri;
-    address += address.find('?') == std::string::npos ? '?' : '&';
-    bool first = true;
-    for (const auto& [key, value] : params.items()) {
-        if (!first)
-            address += '&';
-        first = false;
-        rt::FormBody::encodeTo(address, key);
-        address += '=';
-        rt::FormBody::encodeTo(address, textOf(value));
-    }
+    std::string address = StringUtils::addParametersToUrl(graphUrl_ + graphPrefix.value_or("") + uri, params, textOf);
     Value shown = params;
     shown["access_token"] = std::string(SecretFilter::MASK);
     log().info("graph:", method, uri, shown);

@@ -72,10 +72,6 @@ void AnalyticsServiceGoogleMobile::trackPage(const std::string& page) {
     }
 }
 
-void AnalyticsServiceGoogleMobile::trackTime(const std::string& type, std::uint64_t time) {
-    trackEvent("time", type, Value{{"time", time}});
-}
-
 void AnalyticsServiceGoogleMobile::trackError(const std::string& type, bool, const Value& data) {
     trackEvent("error", type, data);
 }

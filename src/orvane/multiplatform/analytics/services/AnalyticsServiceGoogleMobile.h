@@ -27,7 +27,6 @@ public:
 
     void trackPage(const std::string& page) override;
     void trackEvent(const std::string& category, const std::string& name, const Value& data = nullptr) override;
-    void trackTime(const std::string& type, std::uint64_t time) override;
     // The fatal flag is not sent: the hit's category is "error" either way.
     void trackError(const std::string& type, bool fatal, const Value& data = nullptr) override;
 

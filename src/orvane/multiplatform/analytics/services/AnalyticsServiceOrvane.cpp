@@ -90,13 +90,7 @@ std::optional<std::string> AnalyticsServiceOrvane::titleOf(std::string_view html
     const std::size_t end = findNoCase(html, "</title", start + 1);
     if (end == std::string_view::npos)
         return std::nullopt;
-    std::string_view inner = html.substr(start + 1, end - start - 1);
-    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!inner.empty() && blank(inner.front()))
-        inner.remove_prefix(1);
-    while (!inner.empty() && blank(inner.back()))
-        inner.remove_suffix(1);
-    return decodeEntities(inner);
+    return decodeEntities(StringUtils::trim(html.substr(start + 1, end - start - 1)));
 }
 
 void AnalyticsServiceOrvane::trackInstall() {

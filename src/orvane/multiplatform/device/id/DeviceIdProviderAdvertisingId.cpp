@@ -23,10 +23,8 @@ bool DeviceIdProviderAdvertisingId::isAdvertisingId(const Value& id) {
 }
 
 Promise<Value> DeviceIdProviderAdvertisingId::getId() {
-    if (deferred_)
-        return deferred_->promise();
-    deferred_.emplace();
-    const orvane::Deferred<Value> answer = *deferred_;
+    // Asked once: the base keeps the promise of the first call.
+    const orvane::Deferred<Value> answer;
     try {
         if (!device_)
             throw std::runtime_error("no device extension");

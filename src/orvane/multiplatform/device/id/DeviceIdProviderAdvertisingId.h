@@ -4,8 +4,6 @@
 #include "orvane/multiplatform/device/id/DeviceIDProvider.h"
 #include "runtime/native/DeviceExtension.h"
 
-#include <optional>
-
 namespace orvane {
 
 class DeviceIdProviderAdvertisingId : public DeviceIDProvider {
@@ -25,7 +23,6 @@ protected:
 
 private:
     std::shared_ptr<rt::DeviceExtension> device_;
-    std::optional<orvane::Deferred<Value>> deferred_;
 };
 
 } // namespace orvane

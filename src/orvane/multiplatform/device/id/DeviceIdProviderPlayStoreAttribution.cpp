@@ -25,10 +25,8 @@ DeviceIdProviderPlayStoreAttribution::DeviceIdProviderPlayStoreAttribution(std::
 }
 
 Promise<Value> DeviceIdProviderPlayStoreAttribution::getId() {
-    if (deferred_)
-        return deferred_->promise();
-    deferred_.emplace();
-    const orvane::Deferred<Value> answer = *deferred_;
+    // Asked once: the base keeps the promise of the first call.
+    const orvane::Deferred<Value> answer;
     std::weak_ptr<void> life = lifeToken();
     source_([this, life, answer](const std::string& id) {
         if (!life.expired())

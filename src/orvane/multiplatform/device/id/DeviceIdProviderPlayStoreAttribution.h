@@ -6,7 +6,6 @@
 #include "orvane/multiplatform/device/id/DeviceIDProvider.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace orvane {
@@ -32,7 +31,6 @@ protected:
 
 private:
     Source source_;
-    std::optional<orvane::Deferred<Value>> deferred_;
 };
 
 } // namespace orvane
