@@ -112,6 +112,15 @@ long toPixel(double v) {
     return std::lround(v);
 }
 
+struct Rgba {
+    float r, g, b, a;
+};
+
+// A 0xRRGGBB colour at opacity a, premultiplied as every colour on the GPU is.
+Rgba premultiplied(std::uint32_t rgb, float a) {
+    return {((rgb >> 16) & 0xFF) / 255.0f * a, ((rgb >> 8) & 0xFF) / 255.0f * a, (rgb & 0xFF) / 255.0f * a, a};
+}
+
 } // namespace
 
 GLRenderer::GLRenderer(std::function<void()> present) : present_(std::move(present)) {
@@ -514,9 +523,8 @@ void GLRenderer::beginFrame(const RenderTarget& target) {
     glClearStencil(0);
     GLbitfield clear = GL_STENCIL_BUFFER_BIT;
     if (target.clear) {
-        const float a = static_cast<float>(std::clamp(target.clearAlpha, 0.0, 1.0));
-        glClearColor(((target.clearColor >> 16) & 0xFF) / 255.0f * a, ((target.clearColor >> 8) & 0xFF) / 255.0f * a,
-                     (target.clearColor & 0xFF) / 255.0f * a, a);
+        const Rgba c = premultiplied(target.clearColor, static_cast<float>(std::clamp(target.clearAlpha, 0.0, 1.0)));
+        glClearColor(c.r, c.g, c.b, c.a);
         clear |= GL_COLOR_BUFFER_BIT;
     }
     glClear(clear);
@@ -639,8 +647,8 @@ void GLRenderer::applyDistanceField() {
     glUniform1f(fieldProgram_.softness, s);
     glUniform1f(fieldProgram_.outerThreshold, f.outerThreshold);
     glUniform1f(fieldProgram_.outerSoftness, outerS);
-    glUniform4f(fieldProgram_.outerColor, ((f.outerColor >> 16) & 0xFF) / 255.0f * a,
-                ((f.outerColor >> 8) & 0xFF) / 255.0f * a, (f.outerColor & 0xFF) / 255.0f * a, a);
+    const Rgba outer = premultiplied(f.outerColor, a);
+    glUniform4f(fieldProgram_.outerColor, outer.r, outer.g, outer.b, outer.a);
     glUniform2f(fieldProgram_.shadowOffset, shadow ? f.shadowOffsetU : 0.0f, shadow ? f.shadowOffsetV : 0.0f);
 }
 
