@@ -1,3 +1,4 @@
+#include "common/SourceRoot.h"
 #include "assetgen/AssetPack.h"
 #include "assetgen/AtlasBuilder.h"
 #include "assetgen/BlockFont.h"
@@ -19,7 +20,7 @@
 namespace {
 
 std::filesystem::path sourceRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    return testsupport::sourceRoot();
 }
 
 std::string text(const std::vector<std::uint8_t>& bytes) {

@@ -3,6 +3,7 @@
 // board and its rules to compare two reads.
 #pragma once
 
+#include "common/SourceRoot.h"
 #include "common/ManualLoop.h"
 #include "match3/controller/game/gems/CGem.h"
 #include "match3/controller/game/levels/CLevelBuilder.h"
@@ -35,7 +36,7 @@ using match3::Gem;
 using orvane::Value;
 
 inline std::filesystem::path fixturePath(const std::string& name) {
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "levels" / name;
+    return testsupport::fixturesRoot() / "levels" / name;
 }
 
 inline Value loadFixture(const std::string& name) {

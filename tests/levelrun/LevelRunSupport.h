@@ -2,6 +2,7 @@
 // standard input, the level fixtures and the content levels.
 #pragma once
 
+#include "common/SourceRoot.h"
 #include "levelrun/Cli.h"
 
 #include <algorithm>
@@ -27,12 +28,12 @@ inline Outcome levelrun(const std::vector<std::string>& args, const std::string&
 }
 
 inline std::filesystem::path fixtureFolder() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "levels";
+    return testsupport::fixturesRoot() / "levels";
 }
 
 // The first episode's level documents.
 inline std::filesystem::path contentFolder() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "levels";
+    return testsupport::sourceRoot() / "content" / "levels";
 }
 
 // Every level document of a folder, sorted.

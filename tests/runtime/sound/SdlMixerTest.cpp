@@ -1,3 +1,4 @@
+#include "common/SourceRoot.h"
 #include "runtime/sound/SdlMixer.h"
 #include "common/ManualLoop.h"
 
@@ -21,7 +22,7 @@ namespace {
 // (tests/fixtures/sound/make-tone.sh).
 std::string toneBytes() {
     const auto path =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "fixtures" / "sound" / "tone.mp3";
+        testsupport::fixturesRoot() / "sound" / "tone.mp3";
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();

@@ -1,3 +1,4 @@
+#include "common/SourceRoot.h"
 #include "services/config/ConfigTesting.h"
 
 #include "devserver/DevServer.h"
@@ -81,8 +82,7 @@ std::vector<std::string> StandIn::requests() const {
 }
 
 fs::path StandIn::contentFile(const std::string& relative) {
-    // This file sits in tests/services/config of the repository.
-    const fs::path root = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    const fs::path root = testsupport::sourceRoot();
     return root / "content" / "config" / relative;
 }
 

@@ -1,3 +1,4 @@
+#include "common/SourceRoot.h"
 #include "services/ServicesTesting.h"
 
 #include "common/PromiseOutcome.h"
@@ -31,7 +32,7 @@ constexpr const char* MIDDLE = "pwk.mplay_4.99usd";
 constexpr const char* DEAR = "pwk.mplay_9.99usd";
 
 std::string readFixture(const std::string& name) {
-    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const auto root = testsupport::sourceRoot() / "tests";
     std::ifstream in(root / "fixtures" / "devserver" / name, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();

@@ -1,5 +1,6 @@
 // The store flavour buying through the desktop billing and verified by the stand-in server on loopback,
 // behind a recorder that notes every request (and may tamper with the next signature).
+#include "common/SourceRoot.h"
 #include "services/ServicesTesting.h"
 #include "services/payment/PaymentTesting.h"
 
@@ -48,7 +49,7 @@ using testing_support::watch;
 constexpr const char* ITEM = "pwk.mplay_4.99usd";
 
 fs::path sourceRoot() {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    return testsupport::sourceRoot();
 }
 
 std::string readFile(const fs::path& file) {

@@ -1,3 +1,4 @@
+#include "common/SourceRoot.h"
 #include "orvane/scene/Assets.h"
 #include "common/PromiseOutcome.h"
 #include "orvane/Err.h"
@@ -361,7 +362,7 @@ TEST_F(AssetsTest, PurgeCancelsPendingForgetsLoadedAndResolvesThirtyMilliseconds
 }
 
 TEST_F(AssetsTest, ThePackagedAtlasLoadsFromOurTextureContainer) {
-    const auto fixtures = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "fixtures";
+    const auto fixtures = testsupport::fixturesRoot();
     orvane::AssetFolder::setApplicationDirectory(fixtures / "screenshot");
     orvane::AssetFolderOptions options;
     Assets packaged(std::make_shared<orvane::LocalFolder>(options));

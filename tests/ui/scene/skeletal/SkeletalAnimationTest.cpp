@@ -1,5 +1,6 @@
 // The skeletal display over the packed test chest (animations "open" 0.5 s, "end" 0.4 s with a
 // "click" event, "idle" 1 s, "anim" 0.6 s; "open" fires "sound_click"), on the manual clock.
+#include "common/SourceRoot.h"
 #include "orvane/scene/skeletal/SkeletalAnimation.h"
 #include "../../UiTestSupport.h"
 #include "../../sound/RecordingFxPlayer.h"
@@ -25,8 +26,7 @@ using orvane::SkeletalAnimation;
 using orvane::SkeletalAsset;
 
 std::string readSkeletonFile(const std::string& name) {
-    const auto dir = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
-                     "fixtures" / "screenshot" / "SD" / "skeletons";
+    const auto dir = testsupport::fixturesRoot() / "screenshot" / "SD" / "skeletons";
     std::ifstream in(dir / name, std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot read " + (dir / name).string());
