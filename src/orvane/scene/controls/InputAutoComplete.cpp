@@ -145,10 +145,11 @@ Promise<void> InputAutoComplete::suggest() {
 }
 
 void InputAutoComplete::show() {
+    const auto target = parentUsed.lock();
+    if (!target || !input)
+        return;
     if (!nextTap_) {
-        NextTap::Exclusions excluded{NextTap::Exclusion::object(shared_from_this())};
-        if (input)
-            excluded.push_back(NextTap::Exclusion::object(input));
+        NextTap::Exclusions excluded{NextTap::Exclusion::object(shared_from_this()), NextTap::Exclusion::object(input)};
         nextTap_ = std::make_unique<NextTap>(std::move(excluded));
         std::weak_ptr<InputAutoComplete> weak = weakSelf();
         const NextTap* watcher = nextTap_.get();
@@ -158,11 +159,8 @@ void InputAutoComplete::show() {
                 self->hide();
         });
     }
-    setW(std::max(500.0, input ? input->w() : 0.0));
+    setW(std::max(500.0, input->w()));
     setH(500);
-    const auto target = parentUsed.lock();
-    if (!target || !input)
-        return;
     const rt::DisplayObjectContainer* inputParent = input->parent();
     rt::Point at{input->x(), input->y() + input->h()};
     if (inputParent != target.get() && inputParent)

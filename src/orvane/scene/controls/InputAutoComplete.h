@@ -43,6 +43,7 @@ public:
     virtual Promise<Value> fetch(const std::string& str);
     // Settles once the list was filled; a refused or malformed answer is logged and changes nothing.
     virtual Promise<void> suggest();
+    // Needs the input and a parent to show in; without them nothing happens.
     virtual void show();
     // Takes the list off the display without disposing it.
     virtual void hide();

@@ -326,6 +326,11 @@ TEST_F(DynamicList, AChatScrolledEndToEndMakesNoMoreRenderersThanItDisplaysAtOnc
     }
     EXPECT_EQ(chat->indexEnd(), 199u);
     EXPECT_EQ(onScreen(*chat, 199) + heights[199], 600);
+    // A jump back to the top hands out no renderers to the items it passes over.
+    chat->scrollTo(0, 1e9);
+    count();
+    EXPECT_EQ(chat->indexStart(), 0u);
+    EXPECT_EQ(onScreen(*chat, 0), 0);
     for (const char* kind : {"a", "b", "c"}) {
         EXPECT_GT(made[kind], 0) << kind;
         EXPECT_LE(made[kind], most[kind]) << kind;
