@@ -36,7 +36,8 @@ std::unique_ptr<screenshot::Capture> Screenshots::capture;
 
 TEST_P(Screenshots, MatchTheirGoldens) {
     const auto outcome =
-        screenshot::GoldenCheck::check(GetParam(), capture->take(GetParam()), kSource / "tests/golden", failures());
+        screenshot::GoldenCheck::check(screenshot::ScreenshotScenes::goldenName(GetParam()), capture->take(GetParam()),
+                                       kSource / "tests/golden", failures());
     EXPECT_TRUE(outcome.matches) << GetParam() << ": " << outcome.message << "\n  capture: " << outcome.capture.string()
                                  << "\n  diff: " << outcome.diff.string()
                                  << "\n  (screenshot --update rewrites the goldens once a change is meant)";

@@ -32,6 +32,8 @@ SceneAssets::SceneAssets(const std::filesystem::path& folder, std::shared_ptr<rt
     atlas_ = std::make_unique<rt::TextureAtlas>(board, readText(sd / "board.xml"));
     auto page = rt::Texture::fromEncodedImage(readFile(sd / "fonts" / "block.png"), {}, nullptr, renderer);
     font_ = std::make_shared<rt::BitmapFont>(page, readText(sd / "fonts" / "block.xml"));
+    auto labelPage = rt::Texture::fromEncodedImage(readFile(sd / "fonts" / "dejavu.png"), {}, nullptr, renderer);
+    labelFont_ = std::make_shared<rt::BitmapFont>(labelPage, readText(sd / "fonts" / "dejavu.xml"));
 }
 
 SceneAssets::~SceneAssets() = default;

@@ -1,5 +1,5 @@
-// The textures the screenshot scenes draw: the board atlas and the block font, read from an asset
-// folder (its SD/ definition) and uploaded through a renderer.
+// The textures the screenshot scenes draw: the board atlas, the block font and the toolkit's label
+// font, read from an asset folder (its SD/ definition) and uploaded through a renderer.
 #pragma once
 
 #include <filesystem>
@@ -27,10 +27,13 @@ public:
     // A region of the atlas; throws std::logic_error for a name it lacks.
     std::shared_ptr<rt::Texture> region(std::string_view name) const;
     const rt::BitmapFont& font() const { return *font_; }
+    // The "dejavu" font that the toolkit's labels name.
+    const std::shared_ptr<rt::BitmapFont>& labelFont() const { return labelFont_; }
 
 private:
     std::unique_ptr<rt::TextureAtlas> atlas_;
     std::shared_ptr<rt::BitmapFont> font_;
+    std::shared_ptr<rt::BitmapFont> labelFont_;
 };
 
 } // namespace screenshot

@@ -6,6 +6,7 @@
 #include "runtime/display/Mesh.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Texture.h"
+#include "screenshot/DynamicListScene.h"
 #include "screenshot/SceneAssets.h"
 
 #include <cmath>
@@ -231,8 +232,12 @@ std::shared_ptr<Container> blendScene(const SceneAssets& a) {
 } // namespace
 
 const std::vector<std::string>& ScreenshotScenes::names() {
-    static const std::vector<std::string> all = {"atlas", "masks", "nineslice", "mesh", "blend"};
+    static const std::vector<std::string> all = {"atlas", "masks", "nineslice", "mesh", "blend", "dynamic_list"};
     return all;
+}
+
+std::string ScreenshotScenes::goldenName(std::string_view scene) {
+    return scene == "dynamic_list" ? "ui_" + std::string(scene) : std::string(scene);
 }
 
 std::shared_ptr<rt::DisplayObjectContainer> ScreenshotScenes::build(std::string_view name, const SceneAssets& assets) {
@@ -246,6 +251,8 @@ std::shared_ptr<rt::DisplayObjectContainer> ScreenshotScenes::build(std::string_
         return meshScene(assets);
     if (name == "blend")
         return blendScene(assets);
+    if (name == "dynamic_list")
+        return DynamicListScene::build(assets);
     throw std::logic_error("ScreenshotScenes.build: no scene is called \"" + std::string(name) + "\"");
 }
 

@@ -1,6 +1,7 @@
 // The named scenes that screenshot tests compare with their golden pictures: atlas images with
-// alpha, tint, rotation and a trimmed region; nested masks; nine-slice panels; meshes; blend modes.
-// Each is a tree of kSize × kSize points over an opaque backdrop.
+// alpha, tint, rotation and a trimmed region; nested masks; nine-slice panels; meshes; blend modes;
+// and the toolkit's chat list with suggestions. Each is a tree over an opaque backdrop, kSize ×
+// kSize points unless the scene says otherwise.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,8 @@ public:
     ScreenshotScenes() = delete;
 
     static const std::vector<std::string>& names();
+    // The golden picture's name: the scene's, with "ui_" before those drawn by the toolkit.
+    static std::string goldenName(std::string_view scene);
     // Throws std::logic_error for a name that is not a scene.
     static std::shared_ptr<rt::DisplayObjectContainer> build(std::string_view name, const SceneAssets& assets);
     // A line of the font's glyphs with the pen starting at (x, y), the top of the line, tinted.

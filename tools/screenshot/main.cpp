@@ -1,4 +1,4 @@
-// screenshot [SCENE...]: draws the named scenes (all by default) offscreen and compares each with
+// screenshot [--scene SCENE] [SCENE...]: draws the named scenes (all by default) offscreen and compares each with
 // its golden picture; a mismatch writes the capture and a diff image into --out and exits 1.
 // --update writes the captures as the new goldens. --show SCENE opens the game's window on it.
 #include "runtime/display/DisplayObjectContainer.h"
@@ -37,7 +37,7 @@ struct Options {
 };
 
 const char* const kUsage =
-    "usage: screenshot [--assets DIR] [--golden DIR] [--out DIR] [--update] [--list] [SCENE...]\n"
+    "usage: screenshot [--assets DIR] [--golden DIR] [--out DIR] [--update] [--list] [--scene SCENE] [SCENE...]\n"
     "       screenshot --show SCENE [--scale F] [--frames N] [--capture FILE]\n";
 
 bool number(const std::string& text, double& out) {
@@ -58,9 +58,11 @@ int show(const Options& o) {
     screenshot::SceneAssets assets(o.assets, renderer);
     loop.runDue(); // the uploads complete
     auto root = screenshot::ScreenshotScenes::build(o.show, assets);
-    const double fit = rt::Scene::kDesignWidth / screenshot::ScreenshotScenes::kSize;
+    // Scaled to the stage's width by its backdrop, centred upright.
+    const double fit = rt::Scene::kDesignWidth / root->width();
+    const double height = root->height() * fit;
     root->setScale(fit);
-    root->setY((rt::Scene::kDesignHeight - screenshot::ScreenshotScenes::kSize * fit) / 2);
+    root->setY((rt::Scene::kDesignHeight - height) / 2);
     scene.stage()->setColor(0x101018);
     scene.stage()->addChild(root);
     window.attach(&scene);
@@ -109,6 +111,8 @@ int main(int argc, char** argv) {
                 o.out = value();
             } else if (arg == "--update") {
                 o.update = true;
+            } else if (arg == "--scene") {
+                o.scenes.push_back(value());
             } else if (arg == "--list") {
                 o.list = true;
             } else if (arg == "--show") {
@@ -163,11 +167,12 @@ int main(int argc, char** argv) {
         for (const std::string& name : o.scenes) {
             const rt::BitmapData bitmap = capture.take(name);
             if (o.update) {
-                screenshot::GoldenCheck::update(name, bitmap, o.golden);
+                screenshot::GoldenCheck::update(screenshot::ScreenshotScenes::goldenName(name), bitmap, o.golden);
                 std::cout << name << ": golden written\n";
                 continue;
             }
-            const auto outcome = screenshot::GoldenCheck::check(name, bitmap, o.golden, o.out);
+            const auto outcome =
+                screenshot::GoldenCheck::check(screenshot::ScreenshotScenes::goldenName(name), bitmap, o.golden, o.out);
             std::cout << name << ": " << (outcome.matches ? "matches" : "MISMATCH") << " (" << outcome.message << ")\n";
             if (!outcome.matches) {
                 std::cout << "  capture: " << outcome.capture.string() << '\n';

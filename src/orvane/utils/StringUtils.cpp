@@ -155,6 +155,25 @@ std::uint32_t upperOf(std::uint32_t cp) {
     return 0;
 }
 
+// Lower case of a two-byte character for the same letters as upperOf; 0 when it has none here.
+std::uint32_t lowerOf(std::uint32_t cp) {
+    if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)
+        return cp + 0x20;
+    if (cp == 0x178)
+        return 0xFF;
+    if ((cp >= 0x100 && cp <= 0x12E) || (cp >= 0x132 && cp <= 0x136) || (cp >= 0x14A && cp <= 0x176))
+        return cp % 2 == 0 ? cp + 1 : 0;
+    if ((cp >= 0x139 && cp <= 0x147) || (cp >= 0x179 && cp <= 0x17D))
+        return cp % 2 == 1 ? cp + 1 : 0;
+    if (cp >= 0x391 && cp <= 0x3A9 && cp != 0x3A2)
+        return cp + 0x20;
+    if (cp >= 0x410 && cp <= 0x42F)
+        return cp + 0x20;
+    if (cp >= 0x400 && cp <= 0x40F)
+        return cp + 0x50;
+    return 0;
+}
+
 std::string twoDigits(double v) {
     const int n = static_cast<int>(v);
     return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
@@ -412,6 +431,26 @@ std::string StringUtils::ucfirst(std::string_view text) {
         if (const std::uint32_t up = upperOf(cp)) {
             out[0] = static_cast<char>(0xC0 | (up >> 6));
             out[1] = static_cast<char>(0x80 | (up & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string StringUtils::toLowerCase(std::string_view text) {
+    // Every letter changed here keeps its length in bytes, so the text is changed in place.
+    std::string out(text);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        if (c >= 'A' && c <= 'Z') {
+            out[i] = static_cast<char>(c + 32);
+        } else if (c >= 0xC2 && c <= 0xDF && i + 1 < out.size() &&
+                   (static_cast<unsigned char>(out[i + 1]) & 0xC0) == 0x80) {
+            const std::uint32_t cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(out[i + 1]) & 0x3Fu);
+            if (const std::uint32_t low = lowerOf(cp)) {
+                out[i] = static_cast<char>(0xC0 | (low >> 6));
+                out[i + 1] = static_cast<char>(0x80 | (low & 0x3F));
+            }
+            ++i;
         }
     }
     return out;

@@ -60,6 +60,9 @@ public:
     static std::string urlDecode(std::string_view text);
     // Number of 16-bit units the UTF-8 text takes.
     static std::size_t length(std::string_view text);
+    // Lower case for searches that ignore case: ASCII, accented Latin, Greek and Cyrillic capitals
+    // become their small letters; everything else, broken sequences included, is kept as it is.
+    static std::string toLowerCase(std::string_view text);
 };
 
 } // namespace orvane

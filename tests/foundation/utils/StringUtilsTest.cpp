@@ -49,6 +49,23 @@ TEST(StringUtils, SmallTextOperations) {
     EXPECT_EQ(StringUtils::count("abc", ""), 4u);
 }
 
+TEST(StringUtils, LowerCaseCoversAccentedLatinGreekAndCyrillicAndKeepsTheRest) {
+    expectAll({
+        {StringUtils::toLowerCase("Apricot GRAPE"), "apricot grape"},
+        {StringUtils::toLowerCase("\u00C9COLE \u00C7A \u00DE\u00D7\u00DF"), "\u00E9cole \u00E7a \u00FE\u00D7\u00DF"},
+        {StringUtils::toLowerCase("\u0178 \u0141\u00F3d\u017A \u0150 \u0104"),
+         "\u00FF \u0142\u00F3d\u017A \u0151 \u0105"},
+        {StringUtils::toLowerCase("\u03A3\u039F\u03A6\u0399\u0391"), "\u03C3\u03BF\u03C6\u03B9\u03B1"},
+        {StringUtils::toLowerCase("\u042F\u0411\u041B\u041E\u041A\u041E \u0401\u0416"),
+         "\u044F\u0431\u043B\u043E\u043A\u043E \u0451\u0436"},
+        // Already small, not letters, or broken: unchanged.
+        {StringUtils::toLowerCase("\u00E9t\u00E9 42 \u20AC \U0001F600"), "\u00E9t\u00E9 42 \u20AC \U0001F600"},
+        {StringUtils::toLowerCase("A\xC3"), "a\xC3"},
+        {StringUtils::toLowerCase("\xC3("), "\xC3("},
+        {StringUtils::toLowerCase(""), ""},
+    });
+}
+
 TEST(StringUtils, NumberTextIsShortestRoundTrip) {
     expectAll({
         {StringUtils::numberToText(0), "0"},

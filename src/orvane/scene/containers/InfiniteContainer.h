@@ -35,7 +35,7 @@ public:
     // An array of items, kept as given (not copied); null for none. Replacing it returns every
     // renderer to the pool, clears the selection silently and goes back to the top left.
     const std::shared_ptr<const Value>& items() const { return items_; }
-    void setItems(std::shared_ptr<const Value> items);
+    virtual void setItems(std::shared_ptr<const Value> items);
     std::uint32_t itemCount() const;
 
     std::uint32_t itemWidth() const { return itemWidth_; }
@@ -47,7 +47,10 @@ public:
     virtual std::uint32_t getContentWidth() const { return 100; }
     virtual std::uint32_t getContentHeight() const { return 100; }
     virtual std::uint32_t getItemX(std::uint32_t index) const { return index * (itemWidth_ + itemSpacing_); }
-    virtual std::uint32_t getItemY(std::uint32_t index) const { return index * (itemHeight_ + itemSpacing_); }
+    // Signed: a list anchored at the bottom may place items above the content's top.
+    virtual std::int64_t getItemY(std::uint32_t index) const {
+        return static_cast<std::int64_t>(index) * (itemHeight_ + itemSpacing_);
+    }
     // Null in the base.
     virtual std::shared_ptr<rt::Tween> centerAt(std::int32_t index, double time = 0);
 

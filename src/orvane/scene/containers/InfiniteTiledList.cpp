@@ -65,9 +65,9 @@ std::uint32_t InfiniteTiledList::getItemX(std::uint32_t index) const {
     return c == 0 ? 0 : (index % c) * (itemWidth_ + itemSpacing_);
 }
 
-std::uint32_t InfiniteTiledList::getItemY(std::uint32_t index) const {
+std::int64_t InfiniteTiledList::getItemY(std::uint32_t index) const {
     const std::uint32_t c = columns();
-    return c == 0 ? 0 : (index / c) * (itemHeight_ + itemSpacing_);
+    return c == 0 ? 0 : static_cast<std::int64_t>(index / c) * (itemHeight_ + itemSpacing_);
 }
 
 std::shared_ptr<rt::Tween> InfiniteTiledList::centerAt(std::int32_t index, double time) {

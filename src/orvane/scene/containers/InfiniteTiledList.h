@@ -18,7 +18,7 @@ public:
     void setW(double value) override;
     void setH(double value) override;
     std::uint32_t getItemX(std::uint32_t index) const override;
-    std::uint32_t getItemY(std::uint32_t index) const override;
+    std::int64_t getItemY(std::uint32_t index) const override;
     // Centres the item as far as the bounds allow; an already finished empty animation for an index
     // that denotes no item.
     std::shared_ptr<rt::Tween> centerAt(std::int32_t index, double time = 0) override;

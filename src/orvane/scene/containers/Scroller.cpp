@@ -104,17 +104,28 @@ std::shared_ptr<rt::Tween> Scroller::scrollTo(double x, double y, double duratio
     const double ty = inBoundsY(std::trunc(y));
     auto tween = std::make_shared<rt::Tween>(content_.get(), std::max(0.0, duration), ease ? ease : rt::ease::easeOut);
     std::weak_ptr<Container> weak = content_;
-    tween->animate([weak] { auto c = weak.lock(); return c ? c->x() : 0.0; },
-                   [weak](double v) {
-                       if (auto c = weak.lock())
-                           c->setX(v);
-                   },
+    // Named, so that a list whose bounds change while it runs can re-aim it.
+    tween->animate(rt::TweenProperty::of(
+                       "x",
+                       [weak] {
+                           auto c = weak.lock();
+                           return c ? c->x() : 0.0;
+                       },
+                       [weak](double v) {
+                           if (auto c = weak.lock())
+                               c->setX(v);
+                       }),
                    tx);
-    tween->animate([weak] { auto c = weak.lock(); return c ? c->y() : 0.0; },
-                   [weak](double v) {
-                       if (auto c = weak.lock())
-                           c->setY(v);
-                   },
+    tween->animate(rt::TweenProperty::of(
+                       "y",
+                       [weak] {
+                           auto c = weak.lock();
+                           return c ? c->y() : 0.0;
+                       },
+                       [weak](double v) {
+                           if (auto c = weak.lock())
+                               c->setY(v);
+                       }),
                    ty);
     tween_ = tween;
     if (duration <= 0) {
