@@ -202,7 +202,8 @@ void DesktopDevice::exit() {
 
 void DesktopDevice::handleEvent(const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN) {
-        if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
+        const SDL_Keycode key = event.key.keysym.sym;
+        if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.key.repeat)
             dispatchKey(BACK_KEY);
         return;
     }
@@ -212,17 +213,21 @@ void DesktopDevice::handleEvent(const SDL_Event& event) {
         return;
     switch (event.window.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-        // Reported once per transition: a second minimise without a restore between is not news.
-        if (active_) {
-            active_ = false;
-            dispatchActivation(false);
-        }
+        minimized_ = true;
+        updateActivation();
         break;
     case SDL_WINDOWEVENT_RESTORED:
-        if (!active_) {
-            active_ = true;
-            dispatchActivation(true);
-        }
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        minimized_ = false;
+        updateActivation();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        focused_ = false;
+        updateActivation();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        focused_ = true;
+        updateActivation();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
         // The new size comes with the event: the window itself reads it only after the watch.
@@ -236,6 +241,16 @@ void DesktopDevice::handleEvent(const SDL_Event& event) {
     default:
         break;
     }
+}
+
+void DesktopDevice::updateActivation() {
+    // Away while minimised or without focus; each change of that is reported once, so the two
+    // directions strictly alternate whatever order the window's events come in.
+    const bool active = focused_ && !minimized_;
+    if (active == active_)
+        return;
+    active_ = active;
+    dispatchActivation(active);
 }
 
 } // namespace rt

@@ -1,6 +1,7 @@
 // The desktop's device extension over SDL: the window's size and its display's resolution and DPI,
-// minimise and restore as the app leaving and coming back, a start link as the invocation, Escape
-// as the back key, keep-awake, http and https addresses (and store links) in the system's browser.
+// minimise or focus loss and their end as the app leaving and coming back, a start link as the
+// invocation, Escape and the back key of a keyboard or remote as the back key, keep-awake, http
+// and https addresses (and store links) in the system's browser.
 #pragma once
 
 #include "runtime/native/DeviceExtension.h"
@@ -51,7 +52,8 @@ public:
     // Closes the window (or posts SDL's quit without one).
     void exit() override;
 
-    // What the SDL event watch is given: minimise, restore, resizes that turn the window, Escape.
+    // What the SDL event watch is given: minimise, restore, focus, resizes that turn the window,
+    // Escape and the back key.
     void handleEvent(const SDL_Event& event);
 
     // Tests replace the browser and the way out; null restores SDL's.
@@ -60,11 +62,14 @@ public:
 
 private:
     int displayIndex() const;
+    void updateActivation();
 
     Window* window_;
     std::optional<std::string> link_;
     bool linkQueued_ = false;
     bool active_ = true;
+    bool focused_ = true;
+    bool minimized_ = false;
     std::optional<bool> portrait_;
     Opener opener_;
     std::function<void()> exiter_;

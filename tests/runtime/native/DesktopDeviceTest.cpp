@@ -49,18 +49,39 @@ protected:
     std::vector<std::string> opened;
 };
 
-TEST_F(DesktopDeviceTest, MinimiseAndRestoreReportEachTransitionOnce) {
-    std::vector<bool> seen;
-    device.addActivationListener([&](bool active) { seen.push_back(active); });
-    push(SDL_WINDOWEVENT_RESTORED);
-    push(SDL_WINDOWEVENT_MINIMIZED);
-    push(SDL_WINDOWEVENT_MINIMIZED);
-    push(SDL_WINDOWEVENT_RESTORED);
-    push(SDL_WINDOWEVENT_RESTORED);
-    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+TEST_F(DesktopDeviceTest, MinimiseAndFocusLossReportEachTransitionOnceAlternately) {
+    struct Row {
+        const char* name;
+        std::vector<Uint8> events;
+        std::vector<bool> seen;
+    };
+    const Row rows[] = {
+        {"minimise",
+         {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+          SDL_WINDOWEVENT_RESTORED},
+         {false, true}},
+        {"focus",
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+         {false, true}},
+        // Away until both have ended, whichever comes first.
+        {"both",
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED,
+          SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED,
+          SDL_WINDOWEVENT_MAXIMIZED},
+         {false, true, false, true}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        rt::DesktopDevice fresh{nullptr, std::nullopt};
+        std::vector<bool> seen;
+        fresh.addActivationListener([&](bool active) { seen.push_back(active); });
+        for (const Uint8 event : row.events)
+            push(event);
+        EXPECT_EQ(seen, row.seen);
+    }
 }
 
-TEST_F(DesktopDeviceTest, EscapeIsTheBackKeyAndARepeatIsNot) {
+TEST_F(DesktopDeviceTest, EscapeAndTheBackKeyAreTheBackKeyAndARepeatIsNot) {
     std::vector<unsigned> keys;
     device.addKeyListener([&](unsigned code) {
         keys.push_back(code);
@@ -69,7 +90,8 @@ TEST_F(DesktopDeviceTest, EscapeIsTheBackKeyAndARepeatIsNot) {
     pushKey(SDLK_ESCAPE);
     pushKey(SDLK_ESCAPE, 1);
     pushKey(SDLK_a);
-    EXPECT_EQ(keys, (std::vector<unsigned>{rt::DeviceExtension::BACK_KEY}));
+    pushKey(SDLK_AC_BACK);
+    EXPECT_EQ(keys, (std::vector<unsigned>{rt::DeviceExtension::BACK_KEY, rt::DeviceExtension::BACK_KEY}));
 }
 
 TEST_F(DesktopDeviceTest, ATurnOfTheWindowIsAnOrientationChange) {

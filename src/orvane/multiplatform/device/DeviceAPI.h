@@ -70,8 +70,8 @@ public:
     bool isTabletScreen() { return screenInches() >= 6; }
     int getWidth();
     int getHeight();
-    // The safe-area margins: all zero.
-    const Spacing& getSpacing() const { return spacing_; }
+    // The safe-area margins in pixels: all zero here.
+    virtual const Spacing& getSpacing() const { return spacing_; }
     virtual void preventSystemIdle() {}
     virtual bool canExit() const { return false; }
     virtual void exit() {}

@@ -1,0 +1,18 @@
+#include "shell/support/TestGame.h"
+
+#include "orvane/minigames/MiniGameScene.h"
+#include "orvane/minigames/seams/NullDisplaySurface.h"
+
+namespace shell_testing {
+
+TestGame::TestGame(std::shared_ptr<rt::classic::DisplayObjectContainer> sprite,
+                   std::shared_ptr<orvane::ExternalAPI> external)
+    : MiniGame(BUILD, std::move(sprite), std::move(external), "Test Game") {
+    buildHash = "15:3";
+    recordingUi = std::make_shared<RecordingUiHost>(this);
+    ui = recordingUi;
+    surface = std::make_shared<orvane::NullDisplaySurface>();
+    scene->surface = surface;
+}
+
+} // namespace shell_testing
