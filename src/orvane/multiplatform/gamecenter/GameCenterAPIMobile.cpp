@@ -110,6 +110,7 @@ bool GameCenterAPIMobile::isAccepted() const {
 }
 
 void GameCenterAPIMobile::saveSignOutPreference() {
+    // Written at once, before anything is asked of the extension: the refusal must outlive the app.
     _shared->data()[REJECTED_KEY] = true;
     _shared->save(false);
     player.reset();
