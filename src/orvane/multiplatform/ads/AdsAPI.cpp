@@ -92,73 +92,27 @@ std::string textOf(const Value& object, const char* key) {
 
 } // namespace
 
-AdsAPI::AdsAPI(std::shared_ptr<LocalData> shared) : _shared(std::move(shared)) {
-    if (!_shared && LocalData::sharedStore())
-        _shared = std::make_shared<LocalData>(RECORD);
-    Value& data = record();
-    if (!has(data, "firstDate") || !data.at("firstDate").is_number()) {
-        data["firstDate"] = TimeUtils::now();
-        saveRecord(false);
+AdsAPI::AdsAPI(std::shared_ptr<LocalData> shared) : _shared(RECORD, std::move(shared)) {
+    if (!has(_shared.data(), "firstDate") || !_shared.data().at("firstDate").is_number()) {
+        _shared.data()["firstDate"] = TimeUtils::now();
+        _shared.save(true);
     }
-    if (has(data, "busy")) {
-        const Value busy = data.at("busy");
-        log().warn("the app ended during an ad", busy);
+    if (auto busy = _shared.takeLeftBehind()) {
+        log().warn("the app ended during an ad", busy->entry);
         _date = TimeUtils::now() + CRASH_PAUSE_MS;
-        clearBusy();
-        const std::string type = textOf(busy, "type");
-        std::optional<std::string> placement;
-        if (has(busy, "placement") && busy.at("placement").is_string())
-            placement = busy.at("placement").get<std::string>();
         std::weak_ptr<void> life = lifeToken();
-        rt::Loop::current().setTimeout(CRASH_REPORT_MS, [this, life, type, placement] {
+        rt::Loop::current().setTimeout(CRASH_REPORT_MS, [this, life, busy = std::move(*busy)] {
             if (!life.expired())
-                sendEvent(type + "_crash", placement);
+                sendEvent(busy.type + "_crash", busy.placement);
         });
     }
 }
 
-AdsAPI::~AdsAPI() {
-    stopListeningToDevice();
-}
-
-Value& AdsAPI::record() {
-    return _shared ? _shared->data() : memory_;
-}
-
-void AdsAPI::saveRecord(bool now) {
-    if (_shared)
-        _shared->save(!now);
-}
-
-void AdsAPI::setBusy(const char* type, const std::optional<std::string>& placement, const std::string& name) {
-    record()["busy"] = Value{{"type", type}, {"placement", placement ? Value(*placement) : Value()}, {"name", name}};
-    saveRecord(true);
-}
-
-void AdsAPI::clearBusy() {
-    record()["busy"] = nullptr;
-    saveRecord(true);
-}
+AdsAPI::~AdsAPI() = default;
 
 void AdsAPI::setExternal(ExternalAPI* external) {
-    stopListeningToDevice();
     ExternalBaseAPI::setExternal(external);
-    const std::shared_ptr<DeviceAPI> device = external ? external->device() : nullptr;
-    if (!device)
-        return;
-    std::weak_ptr<void> life = lifeToken();
-    device_ = device;
-    deactivation_ = device->signalDeactivated.add([this, life] {
-        if (!life.expired())
-            clearBusy();
-    });
-}
-
-void AdsAPI::stopListeningToDevice() {
-    if (auto device = device_.lock())
-        device->signalDeactivated.remove(deactivation_);
-    device_.reset();
-    deactivation_ = 0;
+    _shared.clearBusyOnDeactivation(external ? external->device() : nullptr);
 }
 
 void AdsAPI::addService(std::shared_ptr<AdsService> service) {
@@ -234,10 +188,9 @@ void AdsAPI::init(const Value& json, const std::string& serverId, const std::str
             return;
         }
         const double now = TimeUtils::now();
-        const double firstDate = record().value("firstDate", now);
-        if (registrationTime > now - firstDate) {
-            record()["firstDate"] = now - registrationTime;
-            saveRecord(false);
+        if (registrationTime > now - _shared.number("firstDate", now)) {
+            _shared.data()["firstDate"] = now - registrationTime;
+            _shared.save();
         }
         const Value* rules = json.is_array() ? &json : (has(json, "rules") ? &json.at("rules") : nullptr);
         if (rules && !rules->is_array())
@@ -302,8 +255,7 @@ std::shared_ptr<AdsService> AdsAPI::currentService() {
 double AdsAPI::minimumTime() const {
     if (!frequency)
         return 0;
-    const double firstDate = _shared ? _shared->data().value("firstDate", 0.0) : memory_.value("firstDate", 0.0);
-    const double days = (TimeUtils::now() - firstDate) / TimeUtils::DAY;
+    const double days = (TimeUtils::now() - _shared.number("firstDate")) / TimeUtils::DAY;
     double minimum = std::numeric_limits<double>::infinity();
     for (const Frequency& entry : *frequency) {
         if (entry.days <= days)
@@ -335,12 +287,12 @@ Promise<bool> AdsAPI::getAd(const std::optional<std::string>& placement) {
         if (service->isPreloaded())
             return Promise<bool>::resolvedWith(true);
         sendEvent("req", placement);
-        setBusy("req", placement, service->name());
+        _shared.setBusy("req", placement, service->name());
         std::weak_ptr<void> life = lifeToken();
         auto settled = [this, life, placement](bool available) {
             if (!life.expired()) {
                 sendEvent(available ? "req_fill" : "req_nofill", placement);
-                clearBusy();
+                _shared.clearBusy();
             }
             return available;
         };
@@ -348,7 +300,7 @@ Promise<bool> AdsAPI::getAd(const std::optional<std::string>& placement) {
             if (!life.expired()) {
                 log().error("getAd: failed", reason.message());
                 sendEvent("req_error", placement);
-                clearBusy();
+                _shared.clearBusy();
             }
             return false;
         });
@@ -374,14 +326,14 @@ Promise<bool> AdsAPI::showAd(const std::optional<std::string>& placement) {
         if (!service->isPreloaded())
             return Promise<bool>::rejectedWith(std::string(Err::NOT_READY));
         sendEvent("show", placement);
-        setBusy("show", placement, service->name());
+        _shared.setBusy("show", placement, service->name());
         std::weak_ptr<void> life = lifeToken();
         return service->showAd(placement).then(
             [this, life, placement, t](bool clicked) {
                 if (!life.expired()) {
                     _date = t;
                     sendEvent(clicked ? "show_clicked" : "show_hidden", placement);
-                    clearBusy();
+                    _shared.clearBusy();
                 }
                 return clicked;
             },
@@ -389,7 +341,7 @@ Promise<bool> AdsAPI::showAd(const std::optional<std::string>& placement) {
                 if (!life.expired()) {
                     log().error("showAd: failed", reason.message());
                     sendEvent("show_error", placement);
-                    clearBusy();
+                    _shared.clearBusy();
                 }
                 return false;
             });
@@ -407,7 +359,7 @@ void AdsAPI::dispose() {
             log().error("dispose: failed", service->className, Log::uncaughtText(std::current_exception()));
         }
     }
-    stopListeningToDevice();
+    _shared.stopListening();
     ExternalBaseAPI::dispose();
 }
 

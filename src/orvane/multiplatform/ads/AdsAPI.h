@@ -6,10 +6,9 @@
 #pragma once
 
 #include "orvane/multiplatform/ExternalBaseAPI.h"
+#include "orvane/multiplatform/ProviderHubRecord.h"
 #include "orvane/multiplatform/ads/services/AdsService.h"
-#include "orvane/utils/LocalData.h"
 #include "runtime/random/Random.h"
-#include "runtime/signal/Signal.h"
 
 #include <memory>
 #include <optional>
@@ -17,8 +16,6 @@
 #include <vector>
 
 namespace orvane {
-
-class DeviceAPI;
 
 class AdsAPI : public ExternalBaseAPI {
 public:
@@ -78,25 +75,17 @@ protected:
     Log& log() const override;
 
 private:
-    Value& record();
-    void saveRecord(bool now);
-    void setBusy(const char* type, const std::optional<std::string>& placement, const std::string& name);
-    void clearBusy();
     // The next provider by weighted rotation; the current one stays when none qualifies.
     std::shared_ptr<AdsService> chooseService();
     std::shared_ptr<AdsService> currentService();
     void splitRatesEqually();
     void applyRule(const Value& rule);
     void sendEvent(const std::string& name, const std::optional<std::string>& placement);
-    void stopListeningToDevice();
 
-    std::shared_ptr<LocalData> _shared;
-    Value memory_ = Value::object();
+    ProviderHubRecord _shared;
     std::vector<std::shared_ptr<AdsService>> _services;
     double _date = 0;
     std::shared_ptr<AdsService> _currentService;
-    std::weak_ptr<DeviceAPI> device_;
-    rt::SlotId deactivation_ = 0;
 };
 
 } // namespace orvane

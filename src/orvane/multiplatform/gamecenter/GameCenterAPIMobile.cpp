@@ -315,21 +315,8 @@ Promise<bool> GameCenterAPIMobile::displayLeaderboard(const std::string& id) {
         log().error("displayLeaderboard: id missing");
         return rejectWith<bool>(Err::GAMECENTER_LEADERBOARD_UNKNOWN);
     }
-    Deferred<bool> closed;
-    const rt::SlotId listener = listen([closed](const Event& event) {
-        if (event.kind != Kind::LeaderboardClosed)
-            return false;
-        closed.resolve(true);
-        return true;
-    });
-    try {
-        extension_->showLeaderboard(*storeId);
-    } catch (...) {
-        log().error("displayLeaderboard: failed", Log::uncaughtText(std::current_exception()));
-        unlisten(listener);
-        closed.reject(std::string(Err::GAMECENTER_NOTSUPPORTED));
-    }
-    return closed.promise();
+    return openScreen(Kind::LeaderboardClosed, "displayLeaderboard",
+                      [this, &storeId] { extension_->showLeaderboard(*storeId); });
 }
 
 Promise<bool> GameCenterAPIMobile::showAchievements() {
@@ -339,17 +326,22 @@ Promise<bool> GameCenterAPIMobile::showAchievements() {
 }
 
 Promise<bool> GameCenterAPIMobile::displayAchievements() {
+    return openScreen(Kind::AchievementsClosed, "displayAchievements", [this] { extension_->showAchievements(); });
+}
+
+Promise<bool> GameCenterAPIMobile::openScreen(rt::GameServices::Event::Kind closes, const char* operation,
+                                              const std::function<void()>& show) {
     Deferred<bool> closed;
-    const rt::SlotId listener = listen([closed](const Event& event) {
-        if (event.kind != Kind::AchievementsClosed)
+    const rt::SlotId listener = listen([closed, closes](const Event& event) {
+        if (event.kind != closes)
             return false;
         closed.resolve(true);
         return true;
     });
     try {
-        extension_->showAchievements();
+        show();
     } catch (...) {
-        log().error("displayAchievements: failed", Log::uncaughtText(std::current_exception()));
+        log().error(std::string(operation) + ": failed", Log::uncaughtText(std::current_exception()));
         unlisten(listener);
         closed.reject(std::string(Err::GAMECENTER_NOTSUPPORTED));
     }

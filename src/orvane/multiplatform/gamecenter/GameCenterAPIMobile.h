@@ -81,6 +81,9 @@ private:
     // Ends a sign-in: stops its timer, takes its alert away and stops listening.
     void cleanUp(SignIn& attempt);
     void showAbortAlert(const std::shared_ptr<SignIn>& attempt);
+    // Shows one of the extension's screens and resolves with true once it closes.
+    Promise<bool> openScreen(rt::GameServices::Event::Kind closes, const char* operation,
+                             const std::function<void()>& show);
     // Runs the operation once the queue's previous one has settled, whatever its outcome.
     Promise<std::string> enqueue(Promise<void>& tail, std::function<Promise<std::string>()> operation);
 

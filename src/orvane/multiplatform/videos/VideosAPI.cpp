@@ -24,55 +24,22 @@ std::string seconds(double ms) {
 
 } // namespace
 
-VideosAPI::VideosAPI(std::shared_ptr<LocalData> shared) : _shared(std::move(shared)) {
-    if (!_shared && LocalData::sharedStore())
-        _shared = std::make_shared<LocalData>(RECORD);
-    const Value& data = record();
-    if (has(data, "busy")) {
-        const Value busy = data.at("busy");
-        log().warn("the app ended during a video", busy);
-        clearBusy();
-        const std::string type =
-            has(busy, "type") && busy.at("type").is_string() ? busy.at("type").get<std::string>() : "";
-        std::optional<std::string> placement;
-        if (has(busy, "placement") && busy.at("placement").is_string())
-            placement = busy.at("placement").get<std::string>();
+VideosAPI::VideosAPI(std::shared_ptr<LocalData> shared) : _shared(RECORD, std::move(shared)) {
+    // Unlike the ads, no pause follows.
+    if (auto busy = _shared.takeLeftBehind()) {
+        log().warn("the app ended during a video", busy->entry);
         std::weak_ptr<void> life = lifeToken();
-        rt::Loop::current().setTimeout(CRASH_REPORT_MS, [this, life, type, placement] {
+        rt::Loop::current().setTimeout(CRASH_REPORT_MS, [this, life, busy = std::move(*busy)] {
             if (!life.expired())
-                sendEvent(type + "_crash", placement);
+                sendEvent(busy.type + "_crash", busy.placement);
         });
     }
 }
 
-VideosAPI::~VideosAPI() {
-    stopListeningToDevice();
-}
-
-Value& VideosAPI::record() {
-    return _shared ? _shared->data() : memory_;
-}
-
-void VideosAPI::saveRecord(bool now) {
-    if (_shared)
-        _shared->save(!now);
-}
-
-void VideosAPI::setBusy(const char* type, const std::optional<std::string>& placement, const Value& name) {
-    record()["busy"] = Value{{"type", type}, {"placement", placement ? Value(*placement) : Value()}, {"name", name}};
-    saveRecord(true);
-}
-
-void VideosAPI::clearBusy() {
-    record()["busy"] = nullptr;
-    saveRecord(true);
-}
+VideosAPI::~VideosAPI() = default;
 
 double VideosAPI::lastCompletion() const {
-    const Value& data = _shared ? _shared->data() : memory_;
-    return has(data, "lastCompletion") && data.at("lastCompletion").is_number()
-               ? data.at("lastCompletion").get<double>()
-               : 0;
+    return _shared.number("lastCompletion");
 }
 
 void VideosAPI::applyConfig(const Value& entry) {
@@ -88,24 +55,8 @@ void VideosAPI::applyConfig(const Value& entry) {
 }
 
 void VideosAPI::setExternal(ExternalAPI* external) {
-    stopListeningToDevice();
     ExternalBaseAPI::setExternal(external);
-    const std::shared_ptr<DeviceAPI> device = external ? external->device() : nullptr;
-    if (!device)
-        return;
-    std::weak_ptr<void> life = lifeToken();
-    device_ = device;
-    deactivation_ = device->signalDeactivated.add([this, life] {
-        if (!life.expired())
-            clearBusy();
-    });
-}
-
-void VideosAPI::stopListeningToDevice() {
-    if (auto device = device_.lock())
-        device->signalDeactivated.remove(deactivation_);
-    device_.reset();
-    deactivation_ = 0;
+    _shared.clearBusyOnDeactivation(external ? external->device() : nullptr);
 }
 
 void VideosAPI::addService(std::shared_ptr<VideosService> service) {
@@ -205,21 +156,21 @@ Promise<bool> VideosAPI::getVideos(const std::string& serverId, const std::strin
         if (!_searchPromise.valid() || _searchPromise.completed()) {
             _serviceAvailable.reset();
             sendEvent("req", placement);
-            setBusy("req", placement, nullptr);
+            _shared.setBusy("req", placement, nullptr);
             std::weak_ptr<void> life = lifeToken();
             _searchPromise = cascade(0, placement)
                                  .then(
                                      [this, life, placement](bool found) {
                                          if (!life.expired()) {
                                              sendEvent(found ? "req_fill" : "req_nofill", placement);
-                                             clearBusy();
+                                             _shared.clearBusy();
                                          }
                                          return found;
                                      },
                                      [this, life, placement](const Reason& reason) {
                                          if (!life.expired()) {
                                              sendEvent("req_error", placement, Value{{"error", reason.message()}});
-                                             clearBusy();
+                                             _shared.clearBusy();
                                          }
                                          return false;
                                      });
@@ -234,8 +185,8 @@ Promise<bool> VideosAPI::getVideos(const std::string& serverId, const std::strin
 bool VideosAPI::earn(const std::optional<std::string>& placement) {
     sendEvent("show_complete", placement);
     _serviceAvailable.reset();
-    record()["lastCompletion"] = TimeUtils::now();
-    saveRecord(false);
+    _shared.data()["lastCompletion"] = TimeUtils::now();
+    _shared.save();
     signalVideoCompleted.dispatch();
     return true;
 }
@@ -249,19 +200,19 @@ Promise<bool> VideosAPI::showVideo(const std::optional<std::string>& placement) 
         if (!service)
             return Promise<bool>::resolvedWith(false);
         sendEvent("show", placement);
-        setBusy("show", placement, service->name());
+        _shared.setBusy("show", placement, service->name());
         std::weak_ptr<void> life = lifeToken();
         return service->showVideo(placement).then(
             [this, life, placement](bool) {
                 if (life.expired())
                     return false;
-                clearBusy();
+                _shared.clearBusy();
                 return earn(placement);
             },
             [this, life, service, placement](const Reason& reason) {
                 if (life.expired())
                     return false;
-                clearBusy();
+                _shared.clearBusy();
                 if (!(reason == Err::CANCELLED)) {
                     _serviceAvailable.reset();
                     log().error("showVideo: failed", reason.message());
@@ -297,7 +248,7 @@ void VideosAPI::dispose() {
         }
     }
     signalVideoCompleted.removeAll();
-    stopListeningToDevice();
+    _shared.stopListening();
     ExternalBaseAPI::dispose();
 }
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "orvane/multiplatform/ExternalBaseAPI.h"
+#include "orvane/multiplatform/ProviderHubRecord.h"
 #include "orvane/multiplatform/videos/services/VideosService.h"
-#include "orvane/utils/LocalData.h"
 #include "runtime/signal/Signal.h"
 
 #include <cstdint>
@@ -16,8 +16,6 @@
 #include <vector>
 
 namespace orvane {
-
-class DeviceAPI;
 
 class VideosAPI : public ExternalBaseAPI {
 public:
@@ -76,26 +74,18 @@ protected:
     Log& log() const override;
 
 private:
-    Value& record();
-    void saveRecord(bool now);
-    void setBusy(const char* type, const std::optional<std::string>& placement, const Value& name);
-    void clearBusy();
     std::shared_ptr<VideosService> serviceNamed(const std::string& name) const;
     // Asks the providers from that position of `providers` on until one has a video.
     Promise<bool> cascade(std::size_t position, const std::optional<std::string>& placement);
     bool earn(const std::optional<std::string>& placement);
     void sendEvent(const std::string& name, const std::optional<std::string>& placement, const Value& data = nullptr);
-    void stopListeningToDevice();
 
-    std::shared_ptr<LocalData> _shared;
-    Value memory_ = Value::object();
+    ProviderHubRecord _shared;
     std::vector<std::shared_ptr<VideosService>> _services;
     std::shared_ptr<VideosService> _serviceAvailable;
     std::string _serverId;
     std::string _memberId;
     Promise<bool> _searchPromise;
-    std::weak_ptr<DeviceAPI> device_;
-    rt::SlotId deactivation_ = 0;
 };
 
 } // namespace orvane

@@ -5,17 +5,7 @@
 
 namespace orvane {
 
-namespace {
-
-std::string withoutSuffix(std::string name, const std::string& suffix) {
-    if (const auto at = name.find(suffix); at != std::string::npos)
-        name.erase(at, suffix.size());
-    return name;
-}
-
-} // namespace
-
-AdsService::AdsService(const std::string& typeName) : name_(withoutSuffix(typeName, "AdsService")) {}
+AdsService::AdsService(const std::string& typeName) : name_(nameWithout(typeName, "AdsService")) {}
 
 Promise<bool> AdsService::getAd(const std::optional<std::string>&) {
     return Promise<bool>::rejectedWith(std::string(Err::ABSTRACT));

@@ -7,17 +7,7 @@
 
 namespace orvane {
 
-namespace {
-
-std::string withoutSuffix(std::string name, const std::string& suffix) {
-    if (const auto at = name.find(suffix); at != std::string::npos)
-        name.erase(at, suffix.size());
-    return name;
-}
-
-} // namespace
-
-VideosService::VideosService(const std::string& typeName) : name_(withoutSuffix(typeName, "VideosService")) {}
+VideosService::VideosService(const std::string& typeName) : name_(nameWithout(typeName, "VideosService")) {}
 
 Promise<bool> VideosService::getVideos(const std::string& userId, const std::optional<std::string>& placement) {
     log().info("getVideos", name_, userId, placement.value_or(""), "no video");
