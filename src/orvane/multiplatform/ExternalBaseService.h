@@ -2,6 +2,9 @@
 // back-reference to its hub and disposal.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace orvane {
 
 class ExternalBaseAPI;
@@ -18,6 +21,14 @@ public:
 
     // The hub that owns the provider, set by the hub's addService.
     ExternalBaseAPI* parentAPI = nullptr;
+
+protected:
+    // A provider's name: its class name without its hub's suffix, such as "AdsService".
+    static std::string nameWithout(std::string typeName, std::string_view suffix) {
+        if (const auto at = typeName.find(suffix); at != std::string::npos)
+            typeName.erase(at, suffix.size());
+        return typeName;
+    }
 };
 
 } // namespace orvane

@@ -23,12 +23,24 @@ public:
         int height = 0;
         double seconds = 0;
         bool clickToHide = false;
+        bool dismissed = false;
     };
 
     orvane::Promise<bool> showAlert(const std::string& text, const std::string& title, const std::string& button,
                                     int width, int height) override {
         shown.push_back({"alert", text, {title, button}, width, height});
         return answer();
+    }
+    DismissibleAlert showDismissibleAlert(const std::string& text, const std::string& title, const std::string& button,
+                                          int width, int height) override {
+        shown.push_back({"alert", text, {title, button}, width, height});
+        const std::size_t index = shown.size() - 1;
+        orvane::Promise<bool> answered = answer();
+        orvane::Deferred<bool> pending = closed;
+        return {answered, [this, index, pending] {
+                    shown[index].dismissed = true;
+                    pending.reject(orvane::Reason("cancelled"));
+                }};
     }
     orvane::Promise<bool> showConfirm(const std::string& text, const std::string& title, const std::string& accept,
                                       const std::string& reject, int width, int height) override {

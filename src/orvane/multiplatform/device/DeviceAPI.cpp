@@ -111,6 +111,18 @@ Promise<bool> DeviceAPI::showAlert(const std::string& text, const std::string& t
                         [&](DeviceDialogs& dialogs) { return dialogs.showAlert(text, title, button, 400, 200); });
 }
 
+DeviceDialogs::DismissibleAlert DeviceAPI::showDismissibleAlert(const std::string& text, const std::string& title,
+                                                                const std::string& button, int width, int height) {
+    try {
+        if (!dialogs_)
+            throw std::runtime_error("no dialogs");
+        return dialogs_->showDismissibleAlert(text, title, button, width, height);
+    } catch (...) {
+        log().error("showDismissibleAlert: failed", Log::uncaughtText(std::current_exception()));
+        return {Promise<bool>::rejectedWith("cancelled"), [] {}};
+    }
+}
+
 Promise<bool> DeviceAPI::showConfirm(const std::string& text, const std::string& title, const std::string& accept,
                                      const std::string& reject) {
     return dialog<bool>("showConfirm", [&](DeviceDialogs& dialogs) {

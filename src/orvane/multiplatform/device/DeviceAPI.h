@@ -82,6 +82,9 @@ public:
     // isModal has no effect.
     Promise<bool> showAlert(const std::string& text, const std::string& title = "", const std::string& button = "OK",
                             bool isModal = true);
+    // An alert that the caller may take away; without dialogs it answers "cancelled" at once.
+    DeviceDialogs::DismissibleAlert showDismissibleAlert(const std::string& text, const std::string& title,
+                                                         const std::string& button, int width = 400, int height = 200);
     Promise<bool> showConfirm(const std::string& text, const std::string& title = "", const std::string& accept = "Yes",
                               const std::string& reject = "No");
     Promise<std::string> showSelect(const std::vector<std::string>& options, const std::string& text,

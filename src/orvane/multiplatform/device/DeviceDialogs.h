@@ -4,6 +4,7 @@
 
 #include "orvane/promise/Deferred.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,14 @@ namespace orvane {
 
 class DeviceDialogs {
 public:
+    // An alert that its caller may take away before it is answered.
+    struct DismissibleAlert {
+        // As showAlert's.
+        Promise<bool> closed;
+        // Removes the alert if it is still shown; `closed` then answers "cancelled".
+        std::function<void()> dismiss;
+    };
+
     DeviceDialogs() = default;
     virtual ~DeviceDialogs() = default;
     DeviceDialogs(const DeviceDialogs&) = delete;
@@ -19,6 +28,8 @@ public:
     // True once closed by its one button.
     virtual Promise<bool> showAlert(const std::string& text, const std::string& title, const std::string& button,
                                     int width, int height) = 0;
+    virtual DismissibleAlert showDismissibleAlert(const std::string& text, const std::string& title,
+                                                  const std::string& button, int width, int height) = 0;
     // True when accept was pressed, false otherwise.
     virtual Promise<bool> showConfirm(const std::string& text, const std::string& title, const std::string& accept,
                                       const std::string& reject, int width, int height) = 0;

@@ -30,6 +30,16 @@ Promise<bool> StageDialogs::showAlert(const std::string& text, const std::string
     return alertOn(stage_, width, height)->show(Markup(text), Markup(title), button);
 }
 
+DeviceDialogs::DismissibleAlert StageDialogs::showDismissibleAlert(const std::string& text, const std::string& title,
+                                                                   const std::string& button, int width, int height) {
+    auto alert = alertOn(stage_, width, height);
+    std::weak_ptr<Alert> weak = alert;
+    return {alert->show(Markup(text), Markup(title), button), [weak] {
+                if (auto shown = weak.lock())
+                    shown->dispose();
+            }};
+}
+
 Promise<bool> StageDialogs::showConfirm(const std::string& text, const std::string& title, const std::string& accept,
                                         const std::string& reject, int width, int height) {
     return alertOn(stage_, width, height)->showConfirm(Markup(text), Markup(title), accept, reject);

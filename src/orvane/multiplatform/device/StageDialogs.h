@@ -23,6 +23,8 @@ public:
 
     Promise<bool> showAlert(const std::string& text, const std::string& title, const std::string& button, int width,
                             int height) override;
+    DismissibleAlert showDismissibleAlert(const std::string& text, const std::string& title, const std::string& button,
+                                          int width, int height) override;
     Promise<bool> showConfirm(const std::string& text, const std::string& title, const std::string& accept,
                               const std::string& reject, int width, int height) override;
     Promise<std::string> showSelect(const std::vector<std::string>& options, const std::string& text,
