@@ -3,6 +3,7 @@
 // outlives each service (so a new service on it is a reboot), and a manual wall clock.
 #pragma once
 
+#include "common/SourceRoot.h"
 #include "common/TempDir.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/analytics/AnalyticsAPI.h"
@@ -62,8 +63,7 @@ protected:
     }
     // A small file of tests/fixtures/devserver.
     static std::string devserverFixture(const std::string& name) {
-        const auto root = std::filesystem::path(__FILE__).parent_path().parent_path();
-        std::ifstream in(root / "fixtures" / "devserver" / name, std::ios::binary);
+        std::ifstream in(testsupport::fixturesRoot() / "devserver" / name, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
