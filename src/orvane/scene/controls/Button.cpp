@@ -326,10 +326,17 @@ void Button::placeY() {
 
 void Button::setup(const Value& record) {
     Container::setup(record);
-    if (record.is_object() && !record.empty()) {
+    if (!record.is_object() || record.empty())
+        return;
+    // Through the writers, so that a subclass places its own parts too.
+    if (explicitWidth_ != -1)
+        setW(explicitWidth_);
+    else
         placeX();
+    if (explicitHeight_ != -1)
+        setH(explicitHeight_);
+    else
         placeY();
-    }
 }
 
 const SetterTable<Button>& Button::setters() {
