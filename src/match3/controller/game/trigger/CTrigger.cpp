@@ -322,7 +322,7 @@ Promise<bool> CTrigger::expendLimit() {
 
 bool CTrigger::triggerPowerful() {
     // Killing may take gems off the board at once, so the list is read first.
-    const std::vector<std::shared_ptr<Gem>> gems = crun->game->grid->gems;
+    const std::vector<std::shared_ptr<Gem>> gems = crun->game->grid->gems.toList();
     bool any = false;
     for (const auto& gem : gems) {
         if (!gem->power)

@@ -329,7 +329,7 @@ TEST(GridTest, ResizeKeepsCellsAndDropsWhatFallsOutside) {
     EXPECT_EQ(grid->cells.size(), 12u);
     EXPECT_TRUE(grid->getCell(1, 1)->isGenerator);
     EXPECT_EQ(grid->getGem(1, 1), kept.get());
-    EXPECT_EQ(raw(grid->gems), (std::vector<Gem*>{kept.get()}));
+    EXPECT_EQ(raw(grid->gems.toList()), (std::vector<Gem*>{kept.get()}));
     EXPECT_EQ(raw(grid->getGemsByTypeMatch("all")), (std::vector<Gem*>{kept.get()}));
     EXPECT_TRUE(grid->getGemsByTypeMatch("blue").empty());
     EXPECT_TRUE(grid->getGemsByTypeMatch("box").empty());
