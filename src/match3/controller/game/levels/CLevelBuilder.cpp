@@ -11,6 +11,7 @@
 #include "match3/model/game/LevelJSONUtils.h"
 #include "match3/model/game/Teleporter.h"
 #include "match3/model/game/Wall.h"
+#include "match3/model/game/cameras/Camera.h"
 #include "match3/model/game/games/Game.h"
 #include "match3/model/game/games/generation/GenerationRuleDropper.h"
 #include "match3/model/game/games/generation/GenerationRuleRandomGem.h"
@@ -603,8 +604,13 @@ void CLevelBuilder::setupGame(Game& game) {
     // The objectives look at the finished board (quantities of "all" and "dynamic" goals).
     ObjectiveRegistry::build(game, *this);
 
-    if (const Value* cameras = J::find(document, "cameras"))
-        game.camerasEntry = *cameras;
+    Game* const owner = &game;
+    game.cameras = Camera::createCameras(game, [owner] {
+        Camera::ObjectiveList out;
+        for (const auto& objective : owner->objectives)
+            out.push_back(objective.get());
+        return out;
+    });
     game.generationBase->print();
 }
 

@@ -63,6 +63,8 @@ void CTriggerMatch3::processTriggered(Trigger& trigger) {
 void CTriggerMatch3::processTriggeredMatch(TriggerMatch& t) {
     const Processing scope(*this);
     keep(t);
+    // A gem beside two gems of the match is hit once.
+    const CGem::Blow blow(*crun->cgem);
     Gem& g = *t.gem;
     const bool makesPower = t.matchType > TriggerMatch::MATCH_3;
     std::shared_ptr<Death> death;
