@@ -178,6 +178,7 @@ TEST(Cli, TheCommandLineIsChecked) {
         {level, "--moves", "booster:killOne@1"},
         {level, "--replay", "moves.json", "--auto", "3"},
         {level, "--record", ""},
+        {level, "--every-idle", "--print", "events"},
         {level, level},
         {"no/such/level.json"},
     };
