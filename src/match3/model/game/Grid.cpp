@@ -201,6 +201,8 @@ void Grid::addGem(std::shared_ptr<Gem> gem) {
 void Grid::addGemToCell(std::shared_ptr<Gem> gem, Cell& cell) {
     if (!gem || !gem->type)
         throw std::logic_error("addGemToCell: a gem needs a type");
+    if (gems.contains(gem.get()))
+        throw std::logic_error("addGemToCell: the gem is on the board already");
     gem->cell = &cell;
     cell.gem = gem;
     gems.push_back(gem);

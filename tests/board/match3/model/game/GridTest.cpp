@@ -130,6 +130,9 @@ TEST(GridTest, AddingAGemRefusesCellsThatCannotTakeIt) {
     EXPECT_THROW(grid->addGem(second), std::logic_error);
     second->x = 0.5;
     EXPECT_THROW(grid->addGem(second), std::logic_error);
+    // A gem on the board already is not listed twice, and its cell stays as it was.
+    EXPECT_THROW(grid->addGemToCell(grid->gems.front(), *grid->getCell(0, 0)), std::logic_error);
+    EXPECT_EQ(grid->getCell(0, 0)->gem, nullptr);
     EXPECT_EQ(grid->gems.size(), 1u);
     EXPECT_EQ(grid->gemsByMatch["all"].size(), 1u);
 }
