@@ -87,7 +87,8 @@ struct StandIn {
         settings.contentDir = dir.path / "content";
         settings.assetsDir = dir.path;
         settings.dbPath = dir.path / "bench.sqlite";
-        settings.threads = 80; // every client of the widest run gets a thread of its own
+        settings.threads = 80;           // every client of the widest run gets a thread of its own
+        settings.newMembers = {1000, 1}; // every client logs in as a new member
         server = std::make_unique<devserver::DevServer>(settings);
         port = server->start();
     }

@@ -120,8 +120,11 @@ bool ConnectionGate::receive(Connection& c) {
         return false;
     if (n < 0)
         return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
-    if (c.phase == Connection::Phase::Lingering)
-        return true; // dropped unread
+    if (c.phase == Connection::Phase::Lingering) {
+        // Dropped unread, for as long as it keeps coming, up to a request's time.
+        c.deadline = std::min(nowMs() + limits_.lingerMs, c.lingerUntil);
+        return true;
+    }
     if (c.phase == Connection::Phase::Idle)
         c.deadline = nowMs() + limits_.requestReadMs;
     c.phase = Connection::Phase::Reading;
@@ -174,6 +177,7 @@ void ConnectionGate::giveBack(std::unique_ptr<Connection> c, bool keep) {
         c->buffer.clear();
         c->phase = Connection::Phase::Lingering;
         c->deadline = now + limits_.lingerMs;
+        c->lingerUntil = now + limits_.requestReadMs;
     } else if (!keep) {
         close(std::move(c));
         return;

@@ -26,7 +26,7 @@ public:
         std::int64_t requestReadMs = 10000; // from a request's first byte (or the connection) to its last
         std::int64_t idleMs = 2000;         // a kept connection without a new request
         std::int64_t writeMs = 10000;       // to send one reply
-        std::int64_t lingerMs = 1000;       // reading what a refused client still sends, before closing
+        std::int64_t lingerMs = 1000;       // a refused client's silence that ends the reading of what it sends
         std::size_t maxBodyBytes = std::size_t(2) << 20;
         std::size_t maxConnections = 512;
         std::size_t maxConnectionsPerPeer = 128;
@@ -49,7 +49,8 @@ public:
         bool bodyRefused = false;   // the library gets the head only: the body is over the limit
         bool closeAfterReply = false;
         Phase phase = Phase::Fresh;
-        std::int64_t deadline = 0; // steady-clock milliseconds
+        std::int64_t deadline = 0;    // steady-clock milliseconds
+        std::int64_t lingerUntil = 0; // a lingering connection that keeps sending is closed then
         std::int64_t writeDeadline = 0;
         std::size_t served = 0;
     };
