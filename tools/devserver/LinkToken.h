@@ -1,8 +1,8 @@
 // The proof of an outside identity that "/linkService" takes as `verif`: a record of the service, the login,
 // the audience (the id of the server it is meant for), the time it was issued and a nonce, each field written
 // as its length in decimal, ":" and its bytes, so that no field can run into the next; then "." and the
-// base64 of its RSA-SHA256 signature. The record itself travels as base64 too. The desktop doubles and the
-// tests make them with the private key of the "verifPublicKey" pair.
+// base64 of its RSA-SHA256 signature. The record itself travels as base64 too. They are made with the
+// private key of the "verifPublicKey" pair (the tests use the test pair).
 #pragma once
 
 #include <cstdint>
