@@ -154,6 +154,21 @@ TEST(Limits, APeerGetsSoManyConnectionsAndOthersStillGetTheirs) {
     EXPECT_EQ(bodyOf(held[0]->readReply()), Json({{"data", Json::object()}}));
 }
 
+TEST(Limits, APeerNeverTakesEveryWorker) {
+    ServerHarness server([](devserver::Settings& s) {
+        s.threads = 4;
+        s.requestReadMs = 600000;
+    });
+    // Bodies of no known length hold a worker each until they end: three of the four are the peer's share.
+    std::vector<std::unique_ptr<RawClient>> holding;
+    for (int i = 0; i < 4; ++i) {
+        holding.push_back(std::make_unique<RawClient>(server.port(), "127.0.0.2"));
+        holding.back()->send("POST /rest/log/error HTTP/1.1\r\nTransfer-Encoding: identity\r\n\r\nmethod=POST");
+    }
+    MemberClient m(server.rest());
+    EXPECT_EQ(m.save({{"a", 1}}, nullptr), Json({{"data", Json::object()}}));
+}
+
 TEST(Limits, JsonOnEveryRouteIsReadWithinTheDepthLimit) {
     ServerHarness server;
     const std::string deep = std::string(200000, '[') + std::string(200000, ']');

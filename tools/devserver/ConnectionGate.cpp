@@ -53,8 +53,11 @@ ConnectionGate::ConnectionGate(Limits limits, std::size_t workers, Serve serve)
     wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (wakeFd_ < 0)
         throw std::runtime_error("devserver: no eventfd for the connection gate");
+    workers = std::max<std::size_t>(workers, 1);
+    // A quarter of the workers stays for the other peers.
+    maxBusyPerPeer_ = std::max<std::size_t>(1, workers - workers / 4);
     poller_ = std::thread([this] { poll(); });
-    for (std::size_t i = 0; i < std::max<std::size_t>(workers, 1); ++i)
+    for (std::size_t i = 0; i < workers; ++i)
         workers_.emplace_back([this] { work(); });
 }
 
@@ -165,6 +168,8 @@ void ConnectionGate::giveBack(std::unique_ptr<Connection> c, bool keep) {
     // What the library left of a whole request (a body it did not want) goes with it.
     const std::size_t used = c->requestEnd == std::string::npos ? c->readPos : std::max(c->readPos, c->requestEnd);
     c->buffer.erase(0, std::min(used, c->buffer.size()));
+    if (c->buffer.empty() && c->buffer.capacity() > readChunk)
+        std::string().swap(c->buffer); // an idle connection keeps no large buffer
     c->readPos = 0;
     c->requestEnd = 0;
     c->writeDeadline = 0;
@@ -201,16 +206,25 @@ void ConnectionGate::giveBack(std::unique_ptr<Connection> c, bool keep) {
     wake();
 }
 
+std::deque<std::unique_ptr<ConnectionGate::Connection>>::iterator ConnectionGate::nextReady() {
+    return std::find_if(ready_.begin(), ready_.end(), [this](const std::unique_ptr<Connection>& c) {
+        const auto busy = busyPerPeer_.find(c->peer);
+        return busy == busyPerPeer_.end() || busy->second < maxBusyPerPeer_;
+    });
+}
+
 void ConnectionGate::work() {
     while (true) {
         std::unique_ptr<Connection> c;
         {
             std::unique_lock lock(mutex_);
-            readyChanged_.wait(lock, [this] { return stopping_ || !ready_.empty(); });
+            readyChanged_.wait(lock, [this] { return stopping_ || nextReady() != ready_.end(); });
             if (stopping_)
                 return;
-            c = std::move(ready_.front());
-            ready_.pop_front();
+            const auto next = nextReady();
+            c = std::move(*next);
+            ready_.erase(next);
+            ++busyPerPeer_[c->peer];
         }
         bool keep = false;
         serving = c.get();
@@ -220,6 +234,17 @@ void ConnectionGate::work() {
             keep = false;
         }
         serving = nullptr;
+        bool wasFull = false;
+        {
+            std::lock_guard lock(mutex_);
+            const auto busy = busyPerPeer_.find(c->peer);
+            wasFull = busy->second == maxBusyPerPeer_;
+            if (--busy->second == 0)
+                busyPerPeer_.erase(busy);
+        }
+        // The peer may have a request that waited for this share.
+        if (wasFull)
+            readyChanged_.notify_one();
         ++c->served;
         if (c->served >= limits_.maxRequestsPerConnection)
             keep = false;
@@ -292,6 +317,7 @@ void ConnectionGate::stop() {
             return;
         stopping_ = true;
     }
+    halting_ = true;
     wake();
     readyChanged_.notify_all();
     if (poller_.joinable())

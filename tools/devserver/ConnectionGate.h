@@ -2,10 +2,12 @@
 // request whole (head and body) into the connection's buffer, with a deadline per request and per idle
 // connection and a limit of connections in all and per peer; only then does a worker take the request,
 // answer it from the buffer and give the connection back. A slow or silent client costs a buffer, never a
-// thread. A request whose body passes the limit reaches the worker as its head only and the connection is
-// closed after the reply, once what the client still sends has been read and dropped.
+// thread, and one peer's requests never take more than a share of the workers. A request whose body passes
+// the limit reaches the worker as its head only and the connection is closed after the reply, once what the
+// client still sends has been read and dropped.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -69,6 +71,8 @@ public:
     void stop();
 
     const Limits& limits() const { return limits_; }
+    // True once stop() began: a worker waiting on a client gives up.
+    bool halting() const { return halting_; }
     // The connection answered on this thread, or null.
     static Connection* current();
     static std::int64_t nowMs();
@@ -81,6 +85,8 @@ private:
     // Hands the connection to a worker when its request is whole; true when it was handed on.
     bool advance(std::unique_ptr<Connection>& c);
     void giveBack(std::unique_ptr<Connection> c, bool keep);
+    // With the mutex held: the first ready request whose peer is under its share, or ready_.end().
+    std::deque<std::unique_ptr<Connection>>::iterator nextReady();
     void close(std::unique_ptr<Connection> c);
     void wake();
 
@@ -91,9 +97,12 @@ private:
     std::mutex mutex_;
     std::condition_variable readyChanged_;
     bool stopping_ = false;
+    std::atomic<bool> halting_{false};
     std::vector<std::unique_ptr<Connection>> inbox_; // admitted or given back, for the polling thread
     std::deque<std::unique_ptr<Connection>> ready_;  // whole requests waiting for a worker
     std::map<std::string, std::size_t> perPeer_;
+    std::map<std::string, std::size_t> busyPerPeer_;
+    std::size_t maxBusyPerPeer_ = 1;
     std::size_t open_ = 0;
 
     std::vector<std::unique_ptr<Connection>> waiting_; // the polling thread's own

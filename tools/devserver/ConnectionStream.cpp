@@ -12,7 +12,7 @@ namespace devserver {
 bool ConnectionStream::waitFor(short events, std::int64_t deadline) const {
     while (true) {
         const std::int64_t left = deadline - ConnectionGate::nowMs();
-        if (left <= 0)
+        if (left <= 0 || gate_.halting())
             return false;
         pollfd p{c_.fd, events, 0};
         const int n = ::poll(&p, 1, static_cast<int>(std::min<std::int64_t>(left, 1000)));

@@ -11,8 +11,8 @@ namespace devserver {
 
 class ConnectionStream : public httplib::Stream {
 public:
-    ConnectionStream(ConnectionGate::Connection& connection, std::int64_t writeMs)
-        : c_(connection), writeMs_(writeMs) {}
+    ConnectionStream(ConnectionGate::Connection& connection, const ConnectionGate& gate)
+        : c_(connection), gate_(gate), writeMs_(gate.limits().writeMs) {}
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -27,6 +27,7 @@ private:
     bool waitFor(short events, std::int64_t deadline) const;
 
     ConnectionGate::Connection& c_;
+    const ConnectionGate& gate_;
     std::int64_t writeMs_;
 };
 

@@ -37,7 +37,7 @@ bool Listener::process_and_close_socket(socket_t sock) {
 }
 
 bool Listener::serve(ConnectionGate::Connection& c) {
-    ConnectionStream stream(c, gate_.limits().writeMs);
+    ConnectionStream stream(c, gate_);
     const bool last = c.served + 1 >= gate_.limits().maxRequestsPerConnection;
     bool closed = false;
     const bool ok = process_request(stream, last, closed, nullptr);
