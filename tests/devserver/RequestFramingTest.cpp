@@ -39,9 +39,23 @@ TEST(RequestFraming, TellsAWholeRequestFromAPartOfOne) {
         std::string bytes = c.bytes;
         const RequestFraming::Result r = RequestFraming::check(bytes, 100);
         EXPECT_EQ(r.state, c.state) << c.name;
-        if (c.state == State::Whole) {
-            EXPECT_EQ(r.end, c.end) << c.name;
+        if (c.state != State::Whole)
+            continue;
+        EXPECT_EQ(r.end, c.end) << c.name;
+        // The same request arriving a byte at a time, looked at after each byte with one progress.
+        std::string arriving;
+        RequestFraming::Progress progress;
+        RequestFraming::Result last;
+        for (std::size_t i = 0; i < c.end; ++i) {
+            arriving += c.bytes[i];
+            last = RequestFraming::check(arriving, 100, progress);
+            if (i + 1 < c.end && last.state != State::NeedMore) {
+                ADD_FAILURE() << c.name << ": done after " << i + 1 << " bytes";
+                break;
+            }
         }
+        EXPECT_EQ(last.state, State::Whole) << c.name;
+        EXPECT_EQ(last.end, c.end) << c.name;
     }
 }
 

@@ -138,7 +138,7 @@ bool ConnectionGate::receive(Connection& c) {
 bool ConnectionGate::advance(std::unique_ptr<Connection>& c) {
     if (c->phase == Connection::Phase::Lingering || c->buffer.empty())
         return false;
-    const RequestFraming::Result framing = RequestFraming::check(c->buffer, limits_.maxBodyBytes);
+    const RequestFraming::Result framing = RequestFraming::check(c->buffer, limits_.maxBodyBytes, c->framing);
     switch (framing.state) {
     case RequestFraming::State::NeedMore:
         if (framing.continueAsked) {
@@ -173,6 +173,7 @@ void ConnectionGate::giveBack(std::unique_ptr<Connection> c, bool keep) {
     c->readPos = 0;
     c->requestEnd = 0;
     c->writeDeadline = 0;
+    c->framing = {};
     c->bodyRefused = false;
     c->closeAfterReply = false;
     const std::int64_t now = nowMs();
@@ -192,6 +193,7 @@ void ConnectionGate::giveBack(std::unique_ptr<Connection> c, bool keep) {
     } else {
         c->phase = Connection::Phase::Reading;
         c->deadline = now + limits_.requestReadMs;
+        c->unchecked = true;
     }
     std::lock_guard lock(mutex_);
     if (stopping_) {
@@ -264,9 +266,12 @@ void ConnectionGate::poll() {
             inbox_.clear();
         }
         // A connection given back may already hold its next request.
-        for (auto& c : waiting_)
-            if (c && c->phase == Connection::Phase::Reading)
+        for (auto& c : waiting_) {
+            if (c->unchecked) {
+                c->unchecked = false;
                 advance(c);
+            }
+        }
         waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), nullptr), waiting_.end());
 
         std::int64_t now = nowMs();

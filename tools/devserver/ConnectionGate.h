@@ -7,6 +7,8 @@
 // client still sends has been read and dropped.
 #pragma once
 
+#include "devserver/RequestFraming.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -50,6 +52,8 @@ public:
         std::size_t requestEnd = 0; // the end of what the library may read of the buffer
         bool bodyRefused = false;   // the library gets the head only: the body is over the limit
         bool closeAfterReply = false;
+        RequestFraming::Progress framing; // of the request at the start of the buffer
+        bool unchecked = false;           // given back holding bytes not yet framed
         Phase phase = Phase::Fresh;
         std::int64_t deadline = 0;    // steady-clock milliseconds
         std::int64_t lingerUntil = 0; // a lingering connection that keeps sending is closed then

@@ -1,5 +1,6 @@
 #include "devserver/RequestFraming.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -52,56 +53,57 @@ int hexDigit(char c) {
     return -1;
 }
 
-// The chunks that follow the head: the end of the last one and its trailer, or how far they got.
-RequestFraming::Result chunks(const std::string& b, std::size_t pos, std::size_t maxBody) {
+// The chunks that follow the head, from where the last look stopped: the end of the last one and its
+// trailer, or how far they got.
+RequestFraming::Result chunks(const std::string& b, std::size_t maxBody, RequestFraming::Progress& p) {
     constexpr std::size_t maxSizeLine = 1024;
-    std::uint64_t body = 0;
-    const std::size_t head = pos;
-    while (true) {
-        const std::size_t eol = b.find("\r\n", pos);
-        if (eol == std::string::npos)
-            return {b.size() - pos > maxSizeLine ? State::HeadOnly : State::NeedMore, head};
-        std::uint64_t size = 0;
-        std::size_t digits = 0;
-        for (std::size_t i = pos; i < eol && hexDigit(b[i]) >= 0; ++i, ++digits) {
-            if (digits >= 15)
+    const std::size_t head = p.headEnd;
+    if (p.trailerAt == 0) {
+        while (true) {
+            const std::size_t pos = p.nextChunk;
+            const std::size_t eol = b.find("\r\n", pos);
+            if (eol == std::string::npos)
+                return {b.size() - pos > maxSizeLine ? State::HeadOnly : State::NeedMore, head};
+            std::uint64_t size = 0;
+            std::size_t digits = 0;
+            for (std::size_t i = pos; i < eol && hexDigit(b[i]) >= 0; ++i, ++digits) {
+                if (digits >= 15)
+                    return {State::TooLarge, head};
+                size = size * 16 + static_cast<std::uint64_t>(hexDigit(b[i]));
+            }
+            if (digits == 0)
+                return {State::HeadOnly, head};
+            if (size == 0) {
+                p.trailerAt = eol + 2;
+                break;
+            }
+            if (p.chunked + size > maxBody)
                 return {State::TooLarge, head};
-            size = size * 16 + static_cast<std::uint64_t>(hexDigit(b[i]));
+            const std::size_t dataEnd = eol + 2 + static_cast<std::size_t>(size);
+            if (b.size() < dataEnd + 2)
+                return {State::NeedMore, head};
+            if (b.compare(dataEnd, 2, "\r\n") != 0)
+                return {State::HeadOnly, head};
+            p.chunked += size;
+            p.nextChunk = dataEnd + 2;
         }
-        if (digits == 0)
-            return {State::HeadOnly, head};
-        if (size == 0) {
-            // The trailer: an empty line, or header lines closed by one.
-            const std::size_t after = eol + 2;
-            if (b.size() >= after + 2 && b.compare(after, 2, "\r\n") == 0)
-                return {State::Whole, after + 2};
-            const std::size_t end = b.find("\r\n\r\n", after);
-            if (end == std::string::npos)
-                return {b.size() - after > RequestFraming::maxHeadBytes ? State::HeadOnly : State::NeedMore, head};
-            return {State::Whole, end + 4};
-        }
-        body += size;
-        if (body > maxBody)
-            return {State::TooLarge, head};
-        const std::size_t dataEnd = eol + 2 + static_cast<std::size_t>(size);
-        if (b.size() < dataEnd + 2)
-            return {State::NeedMore, head};
-        if (b.compare(dataEnd, 2, "\r\n") != 0)
-            return {State::HeadOnly, head};
-        pos = dataEnd + 2;
+        p.searched = p.trailerAt;
     }
+    // The trailer: an empty line, or header lines closed by one.
+    const std::size_t after = p.trailerAt;
+    if (b.size() >= after + 2 && b.compare(after, 2, "\r\n") == 0)
+        return {State::Whole, after + 2};
+    const std::size_t end = b.find("\r\n\r\n", std::max(after, p.searched > 3 ? p.searched - 3 : 0));
+    if (end == std::string::npos) {
+        p.searched = b.size();
+        return {b.size() - after > RequestFraming::maxHeadBytes ? State::HeadOnly : State::NeedMore, head};
+    }
+    return {State::Whole, end + 4};
 }
 
-} // namespace
-
-RequestFraming::Result RequestFraming::check(std::string& b, std::size_t maxBody) {
-    std::size_t headEnd = b.find("\r\n\r\n");
-    if (headEnd == std::string::npos)
-        return {b.size() > maxHeadBytes ? State::HeadOnly : State::NeedMore, 0};
-    if (headEnd + 4 > maxHeadBytes)
-        return {State::HeadOnly, headEnd + 4};
-
-    bool continueAsked = false;
+// Reads the head once it is whole: how its body is framed; takes an expectation line out.
+void readHead(std::string& b, std::size_t headEnd, RequestFraming::Progress& p, bool& continueAsked) {
+    using Body = RequestFraming::Progress::Body;
     bool chunked = false;
     bool otherCoding = false;
     bool lengthGiven = false;
@@ -134,30 +136,56 @@ RequestFraming::Result RequestFraming::check(std::string& b, std::size_t maxBody
         } else if (sameName(name, "expect")) {
             // Answered here; the library must not send a second interim reply after the body.
             continueAsked = true;
-            b.erase(line, eol + 2 - line);
-            end -= eol + 2 - line;
-            headEnd -= eol + 2 - line;
+            const std::size_t removed = eol + 2 - line;
+            b.erase(line, removed);
+            end -= removed;
+            headEnd -= removed;
             continue;
         }
         line = eol + 2;
     }
+    p.headEnd = end;
+    p.nextChunk = end;
+    p.length = length;
+    p.body = otherCoding || lengthBroken ? Body::Other : chunked ? Body::Chunked : Body::Length;
+}
 
+} // namespace
+
+RequestFraming::Result RequestFraming::check(std::string& b, std::size_t maxBody, Progress& p) {
     Result result;
-    result.continueAsked = continueAsked;
-    result.end = end;
-    if (otherCoding || lengthBroken) {
+    if (p.headEnd == 0) {
+        const std::size_t headEnd = b.find("\r\n\r\n", p.searched > 3 ? p.searched - 3 : 0);
+        if (headEnd == std::string::npos) {
+            p.searched = b.size();
+            return {b.size() > maxHeadBytes ? State::HeadOnly : State::NeedMore, 0};
+        }
+        if (headEnd + 4 > maxHeadBytes)
+            return {State::HeadOnly, headEnd + 4};
+        readHead(b, headEnd, p, result.continueAsked);
+    }
+    result.end = p.headEnd;
+    switch (p.body) {
+    case Progress::Body::Unknown:
+    case Progress::Body::Other:
         result.state = State::HeadOnly;
-    } else if (chunked) {
-        const Result body = chunks(b, end, maxBody);
+        break;
+    case Progress::Body::Chunked: {
+        const Result body = chunks(b, maxBody, p);
         result.state = body.state;
-        result.end = body.state == State::Whole ? body.end : end;
-    } else if (length > maxBody) {
-        result.state = State::TooLarge;
-    } else if (b.size() >= end + length) {
-        result.state = State::Whole;
-        result.end = end + static_cast<std::size_t>(length);
-    } else {
-        result.state = State::NeedMore;
+        result.end = body.end;
+        break;
+    }
+    case Progress::Body::Length:
+        if (p.length > maxBody) {
+            result.state = State::TooLarge;
+        } else if (b.size() >= p.headEnd + p.length) {
+            result.state = State::Whole;
+            result.end = p.headEnd + static_cast<std::size_t>(p.length);
+        } else {
+            result.state = State::NeedMore;
+        }
+        break;
     }
     return result;
 }
