@@ -4,39 +4,13 @@
 #include "devserver/BodyLimit.h"
 #include "devserver/JsonInput.h"
 #include "devserver/Loopback.h"
+#include "runtime/classic/HtmlText.h"
 
 #include <httplib.h>
 
 namespace devserver {
 
 namespace {
-
-std::string escapeHtml(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 void answer(httplib::Response& res, InstallSource::Reply reply) {
     res.status = reply.status;
@@ -83,7 +57,7 @@ InstallSource::Reply InstallSource::page(const std::string& app, const std::stri
         return {400, "<html><body>app and id are needed</body></html>"};
     const auto found = sources_.find(id);
     const std::string& source = found == sources_.end() ? std::string(DEFAULT_SOURCE) : found->second;
-    return {200, "<!DOCTYPE html>\n<html><head><title>" + escapeHtml(source) + "</title></head><body></body></html>"};
+    return {200, "<!DOCTYPE html>\n<html><head><title>" + rt::classic::HtmlText::escape(source) + "</title></head><body></body></html>"};
 }
 
 InstallSource::Reply InstallSource::setSource(const Json& body) {

@@ -1,5 +1,7 @@
 #include "orvane/log/SecretFilter.h"
 
+#include "runtime/net/FormBody.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -56,34 +58,6 @@ struct Cut {
     // When not empty, put in place of the cut instead of the mask.
     std::string replacement = {};
 };
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// '+' is a blank and a broken escape stays as it is written.
-std::string percentDecoded(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '+') {
-            out += ' ';
-        } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(hexValue(text[i + 1]) << 4 | hexValue(text[i + 2]));
-            i += 2;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 std::string percentEncoded(std::string_view text) {
     static constexpr char digits[] = "0123456789ABCDEF";
@@ -256,7 +230,7 @@ private:
         // An encoded value (a form field holding JSON or another form) is opened and masked inside.
         const std::string_view raw(text_.data() + vs, ve - vs);
         if (depth_ < SecretFilter::MAX_ENCODED_DEPTH && raw.find('%') != std::string_view::npos) {
-            std::string decoded = percentDecoded(raw);
+            std::string decoded = *rt::FormBody::decode(raw, false);
             if (maskFrom(decoded, 0, depth_ + 1)) {
                 cuts_.push_back({vs, ve, -1, percentEncoded(decoded)});
                 return ve;
