@@ -29,50 +29,8 @@ std::string readText(const std::filesystem::path& path) {
 
 } // namespace
 
-orvane::Promise<bool> TestUi::showAlert(const std::string& text, const std::string&, const std::string&) {
-    calls.push_back("alert: " + text);
-    return orvane::Promise<bool>::resolvedWith(true);
-}
-
-orvane::Promise<bool> TestUi::showConfirm(const std::string& text, const std::shared_ptr<orvane::IconLabel>&,
-                                          const std::string&, const std::string&, const std::string&, double) {
-    calls.push_back("confirm: " + text);
-    return orvane::Promise<bool>::rejectedWith("cancelled");
-}
-
-orvane::Promise<bool> TestUi::showError(const orvane::Reason& error, const std::string&) {
-    calls.push_back("error: " + error.message());
-    return orvane::Promise<bool>::resolvedWith(true);
-}
-
-orvane::Promise<void> TestUi::showLinkDialog(const LinkDialog&) {
-    return orvane::Promise<void>::rejectedWith("cancelled");
-}
-
-orvane::Promise<void> TestUi::showSelectDialog(const std::shared_ptr<orvane::Select>&) {
-    calls.push_back("selectDialog");
-    return orvane::Promise<void>::resolvedWith();
-}
-
-orvane::Promise<void> TestUi::showSelectCallout(const std::shared_ptr<orvane::Select>&) {
-    calls.push_back("selectCallout");
-    return orvane::Promise<void>::resolvedWith();
-}
-
-UiGame::UiGame(std::shared_ptr<rt::classic::DisplayObjectContainer> sprite,
-               std::shared_ptr<orvane::ExternalAPI> external)
-    : MiniGame(1.2, std::move(sprite), std::move(external), "Shell UI Game") {
-    shellUi = std::make_shared<TestUi>(this);
-    ui = shellUi;
-    scene->surface = std::make_shared<orvane::NullDisplaySurface>();
-}
-
-std::shared_ptr<orvane::ThemeHost> UiGame::createTheme(const std::string& lang) {
-    return orvane::MiniGameTheme::create<orvane::MiniGameTheme>(this, lang);
-}
-
 ShellUiTest::ShellUiTest() : renderer_(orvane::InputTextField::RENDERER_CLASS) {
-    uiGame = orvane::MiniGame::create<UiGame>(sprite, makeFacade());
+    uiGame = orvane::MiniGame::create<UiGame>(sprite, makeFacade(), std::make_shared<orvane::NullDisplaySurface>());
     ui = uiGame->shellUi.get();
     uiGame->lang.changeFromText("en", readText(testsupport::sourceRoot() / "content/lang/en.json"));
     ui->setup();
