@@ -135,6 +135,29 @@ TEST_F(MiniGameUITest, TheBackKeyClosesTheNewestFirstAsThePlayerWhileHidingIsNoC
     EXPECT_EQ(ui->back->size(), 0u);
 }
 
+TEST_F(MiniGameUITest, ADialogShownAgainOverAnotherHasOneBackKeyEntryOnTop) {
+    auto a = alert(), b = alert();
+    ui->showDialog(a->dialog);
+    advance(400);
+    ui->showDialog(b->dialog);
+    advance(700);
+    ui->showDialog(a->dialog);
+    advance(700);
+    EXPECT_EQ(ui->back->size(), 2u);
+
+    pressBack();
+    advance(700);
+    EXPECT_EQ(a->closed, 1);
+    EXPECT_EQ(b->closed, 0);
+    EXPECT_TRUE(b->dialog->visible());
+    pressBack();
+    advance(700);
+    EXPECT_EQ(b->closed, 1);
+    // Nothing stale is left for the key.
+    EXPECT_EQ(ui->back->size(), 0u);
+    EXPECT_EQ(a->closed, 1);
+}
+
 TEST_F(MiniGameUITest, ATapOnTheOverlayClosesADialogThatAllowsItModalOrNot) {
     const struct {
         bool modal, closeableOutside;

@@ -13,6 +13,8 @@
 #include "orvane/scene/controls/ButtonSettings.h"
 #include "orvane/scene/controls/ButtonToggle.h"
 #include "orvane/scene/controls/Callout.h"
+#include "orvane/scene/controls/Select.h"
+#include "orvane/scene/controls/SelectSettings.h"
 #include "orvane/scene/text/Input.h"
 #include "orvane/scene/text/InputTextField.h"
 #include "orvane/scene/text/Text.h"
@@ -260,6 +262,19 @@ TEST_F(MiniGameThemeTest, PaymentTexturesRepeatTheLastAndCalloutsStartAtTheirMin
     ASSERT_TRUE(callout->arrow());
     EXPECT_FALSE(callout->arrow()->visible());
     EXPECT_NE(callout->settings, theme().calloutSettings);
+}
+
+TEST_F(MiniGameThemeTest, ASelectOpensTheHostsChooserItsSettingsName) {
+    auto inDialog = theme().createSelect();
+    EXPECT_NE(inDialog->settings, theme().selectSettings);
+    EXPECT_EQ(inDialog->w(), 140);
+    ASSERT_TRUE(inDialog->option());
+    inDialog->click();
+
+    auto settings = theme().selectSettings->clone();
+    settings->isCallout = true;
+    theme().createSelect(settings)->click();
+    EXPECT_EQ(ui->calls, (std::vector<std::string>{"selectDialog", "selectCallout"}));
 }
 
 // The community library's views, made through the theme's table.
