@@ -752,8 +752,10 @@ std::shared_ptr<VMiniGameDialogConfirm> MiniGameTheme::createDialogConfirm(const
 
 std::shared_ptr<VMiniGamePaymentDialog> MiniGameTheme::createPaymentDialog() {
     const auto& make = viewMakers().paymentDialog;
-    auto dialog = std::static_pointer_cast<VMiniGamePaymentDialog>(
+    auto dialog = std::dynamic_pointer_cast<VMiniGamePaymentDialog>(
         createDialog(DialogMaker([make]() -> std::shared_ptr<VMiniGameDialog> { return make(); })));
+    if (!dialog)
+        throw std::logic_error("createPaymentDialog: the maker made no payment dialog");
     if (paymentDialogShowPremium)
         dialog->addPremium(createDialogPremium());
     dialog->title->setText(t("lib.payments.title"));

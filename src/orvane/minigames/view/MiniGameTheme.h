@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -188,7 +189,11 @@ public:
     template <class T>
     std::shared_ptr<T> createDialog(const std::shared_ptr<MiniGameDialogSettings>& settings = nullptr) {
         static_assert(std::is_base_of_v<VMiniGameDialog, T>, "createDialog makes dialogs");
-        return std::static_pointer_cast<T>(createDialog(DialogMaker([] { return std::make_shared<T>(); }), settings));
+        auto dialog =
+            std::dynamic_pointer_cast<T>(createDialog(DialogMaker([] { return std::make_shared<T>(); }), settings));
+        if (!dialog)
+            throw std::logic_error("createDialog: the theme made a dialog of another class");
+        return dialog;
     }
     virtual std::shared_ptr<Button> createDialogButtonClose();
     virtual std::shared_ptr<VMiniGameCurrency> createDialogPremium();

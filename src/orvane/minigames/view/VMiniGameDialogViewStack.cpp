@@ -54,8 +54,10 @@ void VMiniGameDialogViewStack::addOverlay(const std::shared_ptr<rt::DisplayObjec
     overlayTouch_.click = [this] { onOverlayClick(); };
     hideOverlay();
     addChildAt(overlay, 0);
-    Container::setWidth(*overlay, w() > 0 ? w() : 0);
-    Container::setHeight(*overlay, h() > 0 ? h() : 0);
+    if (w() > 0 && h() > 0) {
+        Container::setWidth(*overlay, w());
+        Container::setHeight(*overlay, h());
+    }
 }
 
 void VMiniGameDialogViewStack::hideOverlay() {
