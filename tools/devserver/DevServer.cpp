@@ -10,6 +10,7 @@
 #include "devserver/RestApi.h"
 #include "devserver/SignatureVerifier.h"
 #include "devserver/StaticFiles.h"
+#include "devserver/TestControls.h"
 
 #include <httplib.h>
 
@@ -32,7 +33,7 @@ public:
 struct DevServer::Parts {
     explicit Parts(const Settings& s)
         : db(s.dbPath), payments(db, s, s.contentDir), rest(db, s, payments), config(s.contentDir / "config"),
-          assets(s.assetsDir) {}
+          assets(s.assetsDir), controls(s.testMode) {}
 
     Database db;
     Payments payments;
@@ -41,6 +42,7 @@ struct DevServer::Parts {
     StaticFiles assets;
     Graph graph;
     InstallSource installSource;
+    TestControls controls;
     Listener http;
 };
 
@@ -77,13 +79,18 @@ DevServer::DevServer(Settings settings) : settings_(std::move(settings)) {
 
     parts_->graph.attach(http, settings_.testMode);
     parts_->installSource.attach(http, settings_.testMode);
+    parts_->controls.attach(http);
     RestApi& rest = parts_->rest;
-    http.Post("/rest(/.*)", [&rest](const httplib::Request& req, httplib::Response& res) {
-        const std::size_t q = req.target.find('?');
-        const std::string query = q == std::string::npos ? std::string() : req.target.substr(q + 1);
-        RestApi::Reply reply = rest.handle(req.matches[1].str(), req.body, query);
-        res.status = reply.status;
-        res.set_content(std::move(reply.body), reply.contentType.c_str());
+    TestControls& controls = parts_->controls;
+    http.Post("/rest(/.*)", [&rest, &controls](const httplib::Request& req, httplib::Response& res) {
+        const std::string path = req.matches[1].str();
+        controls.serve(path, req.body, res, [&] {
+            const std::size_t q = req.target.find('?');
+            const std::string query = q == std::string::npos ? std::string() : req.target.substr(q + 1);
+            RestApi::Reply reply = rest.handle(path, req.body, query);
+            res.status = reply.status;
+            res.set_content(std::move(reply.body), reply.contentType.c_str());
+        });
     });
     if (settings_.testMode) {
         http.Post("/_test(/.*)", [&rest](const httplib::Request& req, httplib::Response& res) {
