@@ -122,6 +122,20 @@ TEST_F(PollingTest, MessagesOutsideTheHoldAreAcknowledgedHalfASecondLater) {
     ASSERT_TRUE(runUntil([&] { return record(memberId())["pendingMessages"].empty(); }));
 }
 
+TEST_F(PollingTest, ThePollingLoopAsksUntilStopped) {
+    game = makeServerGame();
+    login(*game);
+    requests(true);
+    game->polling->start(0.2);
+    ASSERT_TRUE(runUntil([&] { return requestsTo("/polling").size() >= 2; }));
+    game->polling->stop();
+    loop.flush();
+    const std::size_t sent = requestsTo("/polling").size();
+    linger(600);
+    EXPECT_EQ(requestsTo("/polling").size(), sent);
+    EXPECT_FALSE(game->polling->polling());
+}
+
 TEST_F(PollingTest, ASecondRegistrationKeepsTheFirstTest) {
     game = makeGame();
     auto& first = game->polling->registerFilter("mine", [](const Value& m) { return m.value("type", "") == "a"; });

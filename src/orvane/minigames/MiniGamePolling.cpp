@@ -151,15 +151,16 @@ void MiniGamePolling::step() {
         return;
     std::weak_ptr<void> life = lifeToken();
     promise_ = get();
-    const auto next = [this, life](double seconds) {
+    // After a failure the loop waits three times as long.
+    const auto next = [this, life](double times) {
         if (life.expired() || !polling_)
             return;
-        stepTimer_ = rt::Loop::current().setTimeout(seconds * 1000, [this, life] {
+        stepTimer_ = rt::Loop::current().setTimeout(interval * times * 1000, [this, life] {
             if (!life.expired())
                 step();
         });
     };
-    promise_.then([next, this](const Value&) { next(interval); }, [next, this](const Reason&) { next(interval * 3); });
+    promise_.then([next](const Value&) { next(1); }, [next](const Reason&) { next(3); });
 }
 
 void MiniGamePolling::stop() {

@@ -183,11 +183,13 @@ Promise<Value> MiniGameServer::request(const std::string& verb, const std::strin
     std::weak_ptr<void> life = lifeToken();
     if (options.isOnce()) {
         once_[uri].push_back({params, result});
-        result.always([this, life, uri, result] {
+        // By its state's address: the callback must not hold the promise it is registered on.
+        const void* key = result.resolver().get();
+        result.always([this, life, uri, key] {
             if (life.expired())
                 return;
             auto& list = once_[uri];
-            std::erase_if(list, [&](const Pending& p) { return p.promise == result; });
+            std::erase_if(list, [&](const Pending& p) { return p.promise.resolver().get() == key; });
             if (list.empty())
                 once_.erase(uri);
         });
