@@ -12,6 +12,7 @@
 #include "devserver/RestApi.h"
 #include "devserver/SignatureVerifier.h"
 #include "devserver/StaticFiles.h"
+#include "devserver/TestControls.h"
 
 #include <httplib.h>
 
@@ -40,7 +41,7 @@ ConnectionGate::Limits gateLimits(const Settings& s) {
 struct DevServer::Parts {
     explicit Parts(const Settings& s)
         : db(s.dbPath), payments(db, s, s.contentDir), rest(db, s, payments), config(s.contentDir / "config"),
-          assets(s.assetsDir), http(gateLimits(s), static_cast<std::size_t>(s.threads)) {}
+          assets(s.assetsDir), controls(s.testMode), http(gateLimits(s), static_cast<std::size_t>(s.threads)) {}
 
     Database db;
     Payments payments;
@@ -49,6 +50,7 @@ struct DevServer::Parts {
     StaticFiles assets;
     Graph graph;
     InstallSource installSource;
+    TestControls controls;
     Listener http;
 };
 
@@ -82,14 +84,20 @@ DevServer::DevServer(Settings settings) : settings_(std::move(settings)) {
 
     parts_->graph.attach(http, settings_.testMode, limit);
     parts_->installSource.attach(http, settings_.testMode, limit);
+    parts_->controls.attach(http, limit);
     RestApi& rest = parts_->rest;
-    http.Post("/rest(/.*)", BodyLimit::reading(limit, [&rest](const httplib::Request& req, const std::string& body,
-                                                              httplib::Response& res) {
-                  const std::size_t q = req.target.find('?');
-                  const std::string query = q == std::string::npos ? std::string() : req.target.substr(q + 1);
-                  RestApi::Reply reply = rest.handle(req.matches[1].str(), body, query, req.remote_addr);
-                  res.status = reply.status;
-                  res.set_content(std::move(reply.body), reply.contentType.c_str());
+    TestControls& controls = parts_->controls;
+    http.Post("/rest(/.*)", BodyLimit::reading(limit, [&rest, &controls](const httplib::Request& req,
+                                                                          const std::string& body,
+                                                                          httplib::Response& res) {
+                  const std::string path = req.matches[1].str();
+                  controls.serve(path, body, res, [&] {
+                      const std::size_t q = req.target.find('?');
+                      const std::string query = q == std::string::npos ? std::string() : req.target.substr(q + 1);
+                      RestApi::Reply reply = rest.handle(path, body, query, req.remote_addr);
+                      res.status = reply.status;
+                      res.set_content(std::move(reply.body), reply.contentType.c_str());
+                  });
               }));
     if (settings_.testMode) {
         http.Post("/_test(/.*)", BodyLimit::reading(limit, [&rest](const httplib::Request& req, const std::string& body,

@@ -211,6 +211,14 @@ Json Members::record(std::int64_t memberId) {
     while (as.step())
         actions.push_back(Json::parse(as.text(0)));
     out["storedActions"] = std::move(actions);
+
+    // Server messages not acknowledged yet by a pid.
+    Json pending = Json::array();
+    auto ms = db_.prepare("SELECT id, type FROM messages WHERE member_id = ? ORDER BY id");
+    ms.bind(1, memberId);
+    while (ms.step())
+        pending.push_back({{"id", ms.integer(0)}, {"type", ms.text(1)}});
+    out["pendingMessages"] = std::move(pending);
     return out;
 }
 

@@ -48,7 +48,8 @@ public:
 
     // The fields of the member read by the client; never the actions or the old data.
     nlohmann::ordered_json replyJson(std::int64_t memberId);
-    // Everything stored about the member for a person to read, without secrets; null when there is none.
+    // Everything stored about the member for a person to read, without secrets, with its unacknowledged
+    // messages (pendingMessages: id, type); null when there is none.
     nlohmann::ordered_json record(std::int64_t memberId);
 
 private:

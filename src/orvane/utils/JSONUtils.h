@@ -97,6 +97,8 @@ public:
             return out;
         } else if constexpr (MetaSharedType<T>) {
             return value ? toJSON(*value) : Value();
+        } else if constexpr (MetaOptionalType<T>) {
+            return value ? toJSON(*value) : Value();
         } else if constexpr (OwnToJSON<T>) {
             return value.toJSON();
         } else {
@@ -122,6 +124,14 @@ public:
             slot = toText(value);
         } else if constexpr (MetaListType<T> || MetaMapType<T>) {
             fromJSONArray(slot, value);
+        } else if constexpr (MetaOptionalType<T>) {
+            if (value.is_null()) {
+                slot.reset();
+            } else {
+                typename T::value_type item{};
+                store(item, value);
+                slot = std::move(item);
+            }
         } else if constexpr (MetaSharedType<T>) {
             if (ObjectUtils::isSet(value)) {
                 if (!slot) {

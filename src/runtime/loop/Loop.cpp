@@ -34,6 +34,12 @@ Loop::Loop(std::shared_ptr<Clock> clock) : clock_(std::move(clock)), uncaught_(p
 }
 
 Loop::~Loop() {
+    // Newest first; each may still use the timers while it goes.
+    while (!attachments_.empty()) {
+        auto last = std::move(attachments_.back());
+        attachments_.pop_back();
+        last.second.reset();
+    }
     if (currentLoop == this) currentLoop = nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <queue>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -71,6 +72,10 @@ public:
     // Runs one frame of the given length now (platforms that drive frames themselves).
     void frame(double seconds);
 
+    // The one T of this loop, made from it on first use and destroyed before the loop's own state:
+    // for shared clients that static functions reach through the current loop.
+    template <class T> T& attached();
+
 private:
     struct Timer {
         std::function<void()> fn;
@@ -115,9 +120,22 @@ private:
     double lastFrameAt_ = 0;
 
     Juggler juggler_;
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> attachments_;
     std::function<void(std::exception_ptr)> uncaught_;
     std::function<void(double)> waiter_;
     bool quit_ = false;
 };
+
+template <class T> T& Loop::attached() {
+    static const char key = 0;
+    for (const auto& [k, object] : attachments_) {
+        if (k == &key)
+            return *static_cast<T*>(object.get());
+    }
+    auto object = std::make_shared<T>(*this);
+    T& ref = *object;
+    attachments_.emplace_back(&key, std::move(object));
+    return ref;
+}
 
 } // namespace rt

@@ -27,6 +27,8 @@ public:
     const orvane::Spacing& getSpacing() const override { return insets; }
     // Notes "facade" when the facade disposes its services.
     void dispose() override;
+    // As if the app had been opened by a deep link: {"path", "scheme", "params"}.
+    void setDeepLink(orvane::Value link) { setDeeplinking(std::move(link)); }
 
     orvane::Spacing insets;
     std::shared_ptr<Journal> journal;
