@@ -2,10 +2,14 @@
 // plain baseline of the same run:
 // - one move resolved through its cascades, beside as many frames of a board at rest;
 // - a level document read into a game, beside parsing its JSON text;
-// - a whole level played by the move search (--auto), beside building it and its opening only.
+// - a whole level played by the move search (--auto), beside building it and its opening only;
+// - the largest board the reader takes, every cell drawn, read into a game (its opening shuffle
+//   included), beside parsing its JSON text: with the six default colours, and with two, where
+//   the shuffle spends all its attempts.
 #include "levelrun/Cli.h"
 #include "levelrun/Options.h"
 #include "levelrun/Runner.h"
+#include "match3/controller/game/levels/CLevelBuilder.h"
 #include "orvane/utils/Value.h"
 
 #include <benchmark/benchmark.h>
@@ -131,8 +135,45 @@ void BaselineOpening(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 
+// Every cell of the largest board drawn; with fewer than six colours, from that many.
+Value largestBoard(std::int64_t colours) {
+    const unsigned side = match3::CLevelBuilder::MAX_BOARD_SIDE;
+    Value doc = {{"size", {side, side}}, {"cells", Value::array()}};
+    for (unsigned i = 0; i < side * side; ++i)
+        doc["cells"].push_back("?");
+    if (colours < 6) {
+        const char* names[] = {"blue", "red", "green", "yellow", "purple"};
+        Value rules = Value::array();
+        for (std::int64_t c = 0; c < colours; ++c)
+            rules.push_back({{"gem", names[c]}, {"rate", 0}});
+        doc["generation"] = std::move(rules);
+    }
+    return doc;
+}
+
+void ReadLargestBoard(benchmark::State& state) {
+    const Value document = largestBoard(state.range(0));
+    for (auto _ : state) {
+        Runner runner{Options{}};
+        runner.build(document);
+        benchmark::DoNotOptimize(&runner.game());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+
+void BaselineParseLargestBoard(benchmark::State& state) {
+    const std::string text = largestBoard(state.range(0)).dump();
+    for (auto _ : state) {
+        Value document = Value::parse(text);
+        benchmark::DoNotOptimize(document);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+
 } // namespace
 
+BENCHMARK(ReadLargestBoard)->Arg(6)->Arg(2)->ArgName("colours")->Unit(benchmark::kMillisecond);
+BENCHMARK(BaselineParseLargestBoard)->Arg(6)->Arg(2)->ArgName("colours")->Unit(benchmark::kMillisecond);
 BENCHMARK(OneMove)->DenseRange(0, 2)->ArgName("level")->Unit(benchmark::kMicrosecond);
 // 120 frames: about what a move with its cascades takes (see frames/move above).
 BENCHMARK(BaselineRestingFrames)

@@ -2,7 +2,8 @@
 // batchable) on the recording renderer, per frame: drawn unchanged, laid out again from the
 // shaped texts, and given new texts (shaping and layout). Argument 0 is a bitmap font, 1 a system
 // font. The baseline draws one image per glyph of the same labels, the least a frame of them
-// costs through the same painter and renderer.
+// costs through the same painter and renderer; the draw_calls counter of each shows that labels of
+// one font share a draw call as the images do, whatever their length.
 #include "BenchLoop.h"
 #include "runtime/display/BitmapCodec.h"
 #include "runtime/display/BitmapFont.h"

@@ -21,6 +21,7 @@
 #include "match3/model/game/gems/properties/PropertyPower.h"
 #include "match3/model/game/gems/spawns/Spawn.h"
 #include "match3/model/game/gems/types/Type.h"
+#include "match3/model/game/objectives/Objective.h"
 #include "match3/model/levels/Level.h"
 #include "pwk/controller/game/CGameRunnerPWK.h"
 
@@ -181,11 +182,15 @@ inline Value describeSet(const match3::GenerationRuleSet* set) {
     return out;
 }
 
+// The objectives as they write themselves, with their state.
 inline Value describeRules(const match3::Game& game) {
+    Value objectives = Value::array();
+    for (const auto& objective : game.objectives)
+        objectives.push_back({objective->toJSON(), objective->state});
     return {{"before", describeSet(game.generationBefore.get())},
             {"base", describeSet(game.generationBase.get())},
             {"after", describeSet(game.generationAfter.get())},
-            {"objectives", game.objectiveEntries}};
+            {"objectives", std::move(objectives)}};
 }
 
 } // namespace level_test

@@ -1,7 +1,10 @@
 // Buttons drawn by the GL renderer, held against their golden: one button per state (up, down,
-// disabled, selected) on an image background with up and down textures, each with an icon, a
-// label, a price tag of a coin and a price, and an old price struck through. With
-// ORVANE_UPDATE_GOLDENS set, the capture becomes the new golden.
+// disabled, selected) on an image background with up, down and selected textures (disabled is the
+// down texture tinted, its icon, label and tag dimmed), each with an icon, a label, a price tag of
+// a coin and a price, and an old price struck through. With ORVANE_UPDATE_GOLDENS set, the capture
+// becomes the new golden.
+#include "gl/ScreenshotAssets.h"
+#include "gl/ScreenshotFiles.h"
 #include "orvane/scene/containers/Spacing.h"
 #include "orvane/scene/controls/Button.h"
 #include "orvane/scene/controls/ButtonBackgroundImage.h"
@@ -19,7 +22,6 @@
 #include "runtime/loop/Loop.h"
 #include "screenshot/Capture.h"
 #include "screenshot/GoldenCheck.h"
-#include "gl/ScreenshotAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +36,9 @@
 
 namespace {
 
+using screenshot_assets::box;
 using screenshot_assets::kAssets;
+using screenshot_assets::kBoxGrid;
 using screenshot_assets::kSource;
 using screenshot_assets::label;
 using screenshot_assets::loadBoardAndFont;
@@ -44,6 +48,8 @@ TEST(ButtonScreenshots, FourStatesWithIconLabelTagAndStruckPrice) {
     rt::Scene& scene = capture.scene();
     const auto board = loadBoardAndFont(scene);
     rt::TextureAtlas& atlas = *board;
+    const auto up = box(0x3E9B4F, 0x2B6E37), down = box(0x2A6E36, 0x1D4F26), selected = box(0xB8651A, 0xFFD27A);
+    rt::Loop::current().advance(0); // uploads
 
     auto canvas = scene.stage()->addChild(std::make_shared<rt::DisplayObjectContainer>());
     canvas->addChild(std::make_shared<rt::Quad>(256, 256, 0x20283A));
@@ -60,31 +66,31 @@ TEST(ButtonScreenshots, FourStatesWithIconLabelTagAndStruckPrice) {
     double y = 8;
     for (const auto& row : rows) {
         auto button = canvas->addChild(std::make_shared<orvane::Button>());
-        auto background =
-            std::make_shared<orvane::ButtonBackgroundImage>(atlas.getTexture("panel"), atlas.getTexture("cell_dark"));
-        background->setScale9Grid(rt::Rectangle{14, 14, 20, 20});
+        auto background = std::make_shared<orvane::ButtonBackgroundImage>(up, down, nullptr, selected);
+        background->setScale9Grid(kBoxGrid);
         button->addBackground(background);
-        button->addLabel(label(row.text, 20, 0xFFFFFF));
+        button->addLabel(label(row.text, 19, 0xFFFFFF));
         auto icon = std::make_shared<orvane::Image>(atlas.getTexture("gem_blue"));
         icon->scaleInBounds(32);
         button->addIcon(icon);
 
         auto tag = std::make_shared<orvane::IconLabel>();
-        tag->addLabel(label("120", 18, 0xFFE070));
+        tag->addLabel(label("120", 18, 0xFFFFFF));
         auto coin = std::make_shared<orvane::Image>(atlas.getTexture("gem_yellow"));
         coin->scaleInBounds(20);
         tag->addIcon(coin);
         tag->gap = 4;
         button->addTag(tag);
-        button->paddingL = button->paddingR = 10;
+        button->paddingL = button->paddingR = 12;
 
-        auto oldPrice = label("150", 16, 0xC0C8D8);
-        oldPrice->strike(std::make_shared<rt::Quad>(4, 2, 0xFF4040));
-        button->addChild(oldPrice);
+        // Inside the tag, so that it dims with the price.
+        auto oldPrice = label("150", 16, 0xD8E4DA);
+        oldPrice->strike(std::make_shared<rt::Quad>(4, 2, 0xFF5050));
+        tag->addChild(oldPrice);
+        oldPrice->setPosition(-orvane::Container::getWidth(*oldPrice) - 6,
+                              orvane::Spacing::integerHalf(tag->h() - oldPrice->height()));
 
         button->resize(240, 52);
-        oldPrice->setPosition(tag->x() - orvane::Container::getWidth(*oldPrice) - 10,
-                              orvane::Spacing::integerHalf(52 - oldPrice->height()));
         button->setPosition(8, y);
         row.toState(*button);
         y += 62;
@@ -93,16 +99,7 @@ TEST(ButtonScreenshots, FourStatesWithIconLabelTagAndStruckPrice) {
     const rt::BitmapData shot = *scene.drawToBitmapData(*canvas);
     canvas->removeFromParent(true);
     scene.unregisterBitmapFont("dejavu");
-    const auto golden = kSource / "tests/golden";
-    if (std::getenv("ORVANE_UPDATE_GOLDENS")) {
-        screenshot::GoldenCheck::update("ui_buttons", shot, golden);
-        return;
-    }
-    const auto outcome = screenshot::GoldenCheck::check("ui_buttons", shot, golden,
-                                                        std::filesystem::current_path() / "screenshot-failures");
-    EXPECT_TRUE(outcome.matches) << outcome.message << "\n  capture: " << outcome.capture.string()
-                                 << "\n  diff: " << outcome.diff.string()
-                                 << "\n  (ORVANE_UPDATE_GOLDENS=1 rewrites the golden once a change is meant)";
+    screenshot_assets::expectGolden("ui_buttons", shot);
 }
 
 } // namespace

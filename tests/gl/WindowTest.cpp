@@ -1,4 +1,6 @@
 #include "GLTestSupport.h"
+#include "orvane/scene/controls/Button.h"
+#include "orvane/scene/controls/ButtonBackgroundQuad.h"
 #include "runtime/display/NativeMouseEvent.h"
 #include "runtime/display/ResizeEvent.h"
 #include "runtime/display/TouchEvent.h"
@@ -83,6 +85,23 @@ TEST_F(WindowInput, TheMouseIsTouchZeroInStagePoints) {
         {{0, TouchPhase::hover, 500, 500}},
     };
     EXPECT_EQ(rounds, expected);
+}
+
+TEST_F(WindowInput, TheWindowShowsTheHandOverAnEnabledButtonOfTheScene) {
+    auto b = stage.addChild(std::make_shared<orvane::Button>());
+    b->addBackground(std::make_shared<orvane::ButtonBackgroundQuad>());
+    b->resize(200, 200);
+    b->setPosition(100, 100); // window points 20 to 60
+    window.handleEvent(motion(40, 40));
+    frame();
+    EXPECT_TRUE(window.handCursorShown());
+    window.handleEvent(motion(100, 100));
+    frame();
+    EXPECT_FALSE(window.handCursorShown());
+    b->setEnabled(false);
+    window.handleEvent(motion(41, 40));
+    frame();
+    EXPECT_FALSE(window.handCursorShown());
 }
 
 TEST_F(WindowInput, CtrlHeldMirrorsASecondTouchThroughTheCentre) {

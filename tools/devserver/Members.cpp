@@ -44,6 +44,15 @@ std::string Members::issueCode(std::int64_t memberId) {
     return code;
 }
 
+std::string Members::handoverCode(std::int64_t memberId, const std::string& key) {
+    std::string code = Secrets::hmacHex(key, "handover:" + std::to_string(memberId), Secrets::codeBytes);
+    db_.prepare("INSERT OR IGNORE INTO member_codes (code_hash, member_id) VALUES (?, ?)")
+        .bind(1, Secrets::sha256Hex(code))
+        .bind(2, memberId)
+        .run();
+    return code;
+}
+
 std::optional<std::int64_t> Members::findByCode(const std::string& code) {
     auto st = db_.prepare("SELECT member_id FROM member_codes WHERE code_hash = ?");
     st.bind(1, Secrets::sha256Hex(code));

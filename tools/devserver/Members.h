@@ -21,6 +21,9 @@ public:
     std::int64_t create(const std::string& language, const std::string& source);
     // A fresh login code for the member (the old ones stay valid); only its digest is stored.
     std::string issueCode(std::int64_t memberId);
+    // The member's code for handing the account to another device: the same each time for one key, made
+    // from the key and the member id; only its digest is stored.
+    std::string handoverCode(std::int64_t memberId, const std::string& key);
     std::optional<std::int64_t> findByCode(const std::string& code);
     bool exists(std::int64_t memberId);
 

@@ -109,6 +109,18 @@ int Cli::run(const std::vector<std::string>& args, std::istream& in, std::ostrea
         return ExitCodes::INVALID_DOCUMENT;
     }
     Runner runner(options);
+    Printer printer(out, options.json);
+    if (options.everyIdle) {
+        runner.onIdle = [&](unsigned idle) {
+            printer.idle(idle, runner.frame());
+            for (const Options::Print item : options.prints) {
+                if (item == Options::Print::Board)
+                    printer.board(*runner.game().grid);
+                else if (item == Options::Print::Objectives)
+                    printer.objectives(runner.game());
+            }
+        };
+    }
     try {
         runner.build(document);
     } catch (const std::exception& e) {
@@ -155,7 +167,6 @@ int Cli::run(const std::vector<std::string>& args, std::istream& in, std::ostrea
         }
     }
 
-    Printer printer(out, options.json);
     for (const Options::Print item : options.prints) {
         switch (item) {
         case Options::Print::Board:
@@ -178,6 +189,9 @@ int Cli::run(const std::vector<std::string>& args, std::istream& in, std::ostrea
             break;
         case Options::Print::Hash:
             printer.hash(runner.hash());
+            break;
+        case Options::Print::Search:
+            printer.events(*runner.search());
             break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "levelrun/seams/AimedVCBoosters.h"
 #include "levelrun/seams/ContinueVCObjectives.h"
+#include "levelrun/seams/RecordingRunEvents.h"
 #include "levelrun/seams/RecordingVCBoosters.h"
 #include "levelrun/seams/RecordingVCCell.h"
 #include "levelrun/seams/RecordingVCGame.h"
@@ -18,6 +19,8 @@ std::shared_ptr<match3::CGameRun> LevelController::createRunner() {
     if (!run)
         return run;
     match3::CGameRun& r = *run;
+    if (events_ != nullptr || search_ != nullptr)
+        r.events = std::make_shared<RecordingRunEvents>(events_, search_);
     if (events_ == nullptr) {
         r.vcobjectives = std::make_shared<ContinueVCObjectives>(r, acceptContinue_);
         r.vcboosters = std::make_shared<AimedVCBoosters>(r);

@@ -26,7 +26,7 @@ struct MoveToken {
 };
 
 struct Options {
-    enum class Print { Board, Doc, Events, Moves, Objectives, Result, Hash };
+    enum class Print { Board, Doc, Events, Moves, Objectives, Result, Hash, Search };
     enum class Pick { Best, Random };
     enum class Continue { Never, Always };
 
@@ -63,6 +63,8 @@ struct Options {
     std::string replay;
     // In the order asked, each at most once.
     std::vector<Print> prints;
+    // The board and the objectives are printed at every idle too, not only at the end.
+    bool everyIdle = false;
     bool json = false;
     bool checkRoundTrip = false;
     bool help = false;

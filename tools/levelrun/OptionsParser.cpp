@@ -1,6 +1,7 @@
 #include "levelrun/OptionsParser.h"
 
 #include "match3/controller/game/boosters/CBoosters.h"
+#include "match3/controller/game/levels/CLevelBuilder.h"
 #include "match3/model/player/Booster.h"
 
 #include <algorithm>
@@ -41,30 +42,39 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 } // namespace
 
 const char* OptionsParser::usage() {
-    return "usage: levelrun LEVEL.json|- [options]\n"
-           "  --seed N            the rules' random stream (default 1)\n"
-           "  --difficulty D      the game's difficulty, -1 to 1 (default 0)\n"
-           "  --editor            build the level as the editor does\n"
-           "  --no-play           build only\n"
-           "  --dt S              frame length in seconds (default 1/60)\n"
-           "  --frames N          play exactly N frames instead of until the board rests\n"
-           "  --max-frames N      frames allowed for the board to rest (default 200000)\n"
-           "  --moves \"T;T;...\"   x,y,left|right|up|down (a drag), tap:x,y, booster:TYPE[@x,y], wait,\n"
-           "                      frames:N\n"
-           "  --no-wait           send each move without waiting for the board to rest\n"
-           "  --auto N            play N moves from the move search\n"
-           "  --pick best|random  which move --auto plays (default best)\n"
-           "  --boosters T:Q,...  the player's boosters: type and count\n"
-           "  --select T,...      boosters of --boosters used when the board opens (bomb, duo, flies)\n"
-           "  --continue never|always  whether a failure's continue offer is taken (default never)\n"
-           "  --record FILE       write the moves played with their frames\n"
-           "  --replay FILE       play the moves of a recording at their frames\n"
-           "  --print ITEM        board, doc, events, moves, objectives, result or hash; repeatable\n"
-           "  --json              one JSON object per printed item\n"
-           "  --check-roundtrip   read, write, re-read and compare the level\n"
-           "exit codes: 0 done, 1 failed, 2 quit or the moves ran out before the level was decided,\n"
-           "            3 invalid document, 4 stuck, 5 round-trip mismatch, 64 bad command line,\n"
-           "            70 an error inside the engine, 74 the recording could not be written\n";
+    static const std::string text =
+        std::string("usage: levelrun LEVEL.json|- [options]\n"
+                    "  --seed N            the rules' random stream (default 1)\n"
+                    "  --difficulty D      the game's difficulty, -1 to 1 (default 0)\n"
+                    "  --editor            build the level as the editor does\n"
+                    "  --no-play           build only\n"
+                    "  --dt S              frame length in seconds (default 1/60)\n"
+                    "  --frames N          play exactly N frames instead of until the board rests\n"
+                    "  --max-frames N      frames allowed for the board to rest (default 200000)\n"
+                    "  --moves \"T;T;...\"   x,y,left|right|up|down (a drag), tap:x,y, booster:TYPE[@x,y], wait,\n"
+                    "                      frames:N\n"
+                    "  --no-wait           send each move without waiting for the board to rest\n"
+                    "  --auto N            play N moves from the move search\n"
+                    "  --pick best|random  which move --auto plays (default best)\n"
+                    "  --boosters T:Q,...  the player's boosters: type and count\n"
+                    "  --select T,...      boosters of --boosters used when the board opens (bomb, duo, flies)\n"
+                    "  --continue never|always  whether a failure's continue offer is taken (default never)\n"
+                    "  --record FILE       write the moves played with their frames\n"
+                    "  --replay FILE       play the moves of a recording at their frames\n"
+                    "  --print ITEM        board, doc, events, moves, objectives, result, hash or search (the\n"
+                    "                      moves found at each idle); repeatable\n"
+                    "  --every-idle        print the board and the objectives asked for at every idle too\n"
+                    "  --json              one JSON object per printed item\n"
+                    "  --check-roundtrip   read, write, re-read and compare the level\n"
+                    "boards may be at most ") +
+        std::to_string(match3::CLevelBuilder::MAX_BOARD_SIDE) + " x " +
+        std::to_string(match3::CLevelBuilder::MAX_BOARD_SIDE) +
+        " cells\n"
+        "exit codes: 0 done, 1 failed, 2 quit or the moves ran out before the level was decided,\n"
+        "            3 invalid document or a board beyond the limit, 4 stuck, 5 round-trip mismatch,\n"
+        "            64 bad command line, 70 an error inside the engine, 74 the recording could not be\n"
+        "            written\n";
+    return text.c_str();
 }
 
 Options OptionsParser::parse(const std::vector<std::string>& args) {
@@ -154,6 +164,8 @@ Options OptionsParser::run() {
             const Options::Print item = printItem(value(name));
             if (!options.wants(item))
                 options.prints.push_back(item);
+        } else if (name == "every-idle") {
+            flag(options.everyIdle);
         } else if (name == "json") {
             flag(options.json);
         } else if (name == "check-roundtrip") {
@@ -170,6 +182,8 @@ Options OptionsParser::run() {
         fail("--moves and --auto cannot be given together");
     if (!options.replay.empty() && (options.movesGiven || options.autoMoves))
         fail("--replay cannot be given with --moves or --auto");
+    if (options.everyIdle && !options.wants(Options::Print::Board) && !options.wants(Options::Print::Objectives))
+        fail("--every-idle needs --print board or --print objectives");
     for (const std::string& type : options.select) {
         const bool owned = std::any_of(options.boosters.begin(), options.boosters.end(),
                                        [&](const auto& entry) { return entry.first == type; });
@@ -222,7 +236,9 @@ Options::Print OptionsParser::printItem(const std::string& text) {
         return Options::Print::Result;
     if (text == "hash")
         return Options::Print::Hash;
-    fail("--print takes board, doc, events, moves, objectives, result or hash, got \"" + text + "\"");
+    if (text == "search")
+        return Options::Print::Search;
+    fail("--print takes board, doc, events, moves, objectives, result, hash or search, got \"" + text + "\"");
 }
 
 std::string OptionsParser::path(std::string_view name, const std::string& text) {

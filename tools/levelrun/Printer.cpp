@@ -51,6 +51,13 @@ void Printer::events(const EventLog& log) {
     }
 }
 
+void Printer::idle(unsigned idle, std::uint64_t frame) {
+    if (json_)
+        line(Value{{"idle", idle}, {"frame", frame}});
+    else
+        *out_ << "idle " << idle << " frame " << frame << '\n';
+}
+
 void Printer::moves(const std::vector<Runner::PlayedMove>& played) {
     unsigned counted = 0;
     for (const Runner::PlayedMove& move : played) {

@@ -5,6 +5,7 @@
 #include "levelrun/Runner.h"
 #include "orvane/utils/Value.h"
 
+#include <cstdint>
 #include <ostream>
 
 namespace match3 {
@@ -23,7 +24,11 @@ public:
     void board(const match3::Grid& grid);
     // The level document the game writes.
     void doc(const orvane::Value& document);
+    // "frame name arg…" per entry: the events, or the moves of the search ("frame search
+    // priority token", "frame search none").
     void events(const EventLog& log);
+    // "idle N frame F": what is printed next is the board at that idle.
+    void idle(unsigned idle, std::uint64_t frame);
     // "move N TOKEN" for a move counted, "played TOKEN: counts no move" for a free tap,
     // "refused TOKEN: reason" for one refused.
     void moves(const std::vector<Runner::PlayedMove>& played);

@@ -2,6 +2,7 @@
 
 #include "levelrun/BoardPrinter.h"
 #include "levelrun/LevelController.h"
+#include "levelrun/MoveTokens.h"
 #include "levelrun/OptionsParser.h"
 #include "levelrun/seams/AimedVCBoosters.h"
 #include "match3/controller/game/CGameRun.h"
@@ -16,8 +17,6 @@
 #include "match3/model/game/Grid.h"
 #include "match3/model/game/games/Game.h"
 #include "match3/model/game/gems/Gem.h"
-#include "match3/model/game/moves/MoveSwap.h"
-#include "match3/model/game/moves/MoveTap.h"
 #include "match3/model/levels/Level.h"
 #include "match3/model/levels/LevelResult.h"
 #include "match3/model/player/Booster.h"
@@ -36,6 +35,8 @@ using orvane::Value;
 Runner::Runner(Options options) : options_(std::move(options)), loop_(options_.dt), picks_(options_.seed) {
     if (options_.wants(Options::Print::Events))
         events_ = std::make_unique<EventLog>(loop_);
+    if (options_.wants(Options::Print::Search))
+        search_ = std::make_unique<EventLog>(loop_);
     std::vector<std::shared_ptr<match3::Booster>>& owned = main_.playerBoosters().all;
     for (const auto& [type, quantity] : options_.boosters) {
         auto booster = match3::CBoosters::createBooster(type);
@@ -56,8 +57,8 @@ Runner::Runner(Options options) : options_(std::move(options)), loop_(options_.d
 
 Runner::~Runner() = default;
 
-std::shared_ptr<match3::CGameRun> Runner::makeRun(const Value& document, EventLog* events) {
-    LevelController controller(main_, events, options_.continueOffer == Options::Continue::Always);
+std::shared_ptr<match3::CGameRun> Runner::makeRun(const Value& document, EventLog* events, EventLog* search) {
+    LevelController controller(main_, events, search, options_.continueOffer == Options::Continue::Always);
     controller.seed = options_.seed;
     auto level = std::make_shared<match3::Level>();
     level->levelData = document;
@@ -68,7 +69,7 @@ std::shared_ptr<match3::CGameRun> Runner::makeRun(const Value& document, EventLo
 void Runner::build(const Value& document) {
     if (run_)
         throw std::logic_error("build: the level is built already");
-    run_ = makeRun(document, events_.get());
+    run_ = makeRun(document, events_.get(), search_.get());
 }
 
 const match3::Game& Runner::game() const {
@@ -114,7 +115,7 @@ std::optional<std::string> Runner::checkRoundTrip() {
     const Value written = first.toJSON();
     std::shared_ptr<match3::CGameRun> again;
     try {
-        again = makeRun(written, nullptr);
+        again = makeRun(written, nullptr, nullptr);
     } catch (const std::exception& e) {
         return std::string("roundtrip: the written level does not read back: ") + e.what();
     }
@@ -136,6 +137,8 @@ void Runner::watchIdle() {
     run_->getIdlePromise().then([this](bool) {
         ++idles_;
         resting_ = true;
+        if (onIdle)
+            onIdle(idles_);
         watchIdle();
     });
 }
@@ -399,43 +402,6 @@ Runner::Play Runner::playMoves(const std::vector<MoveToken>& tokens) {
     return decided() ? Play::DECIDED : Play::DONE;
 }
 
-namespace {
-
-// The token that plays a found move: a tap on its gem, or a drag of its first gem towards the
-// second; none for a swap towards an empty cell, which the move carries no cell of.
-std::optional<MoveToken> tokenOf(const match3::Move& move) {
-    MoveToken token;
-    if (const auto* tap = dynamic_cast<const match3::MoveTap*>(&move)) {
-        if (!tap->target || tap->target->cell == nullptr)
-            return std::nullopt;
-        token.kind = MoveToken::Kind::Tap;
-        token.x = static_cast<int>(tap->target->cell->gridX);
-        token.y = static_cast<int>(tap->target->cell->gridY);
-        return token;
-    }
-    const auto* swap = dynamic_cast<const match3::MoveSwap*>(&move);
-    if (swap == nullptr || !swap->swapped[0] || !swap->swapped[1])
-        return std::nullopt;
-    const match3::Cell* a = swap->swapped[0]->cell;
-    const match3::Cell* b = swap->swapped[1]->cell;
-    if (a == nullptr || b == nullptr)
-        return std::nullopt;
-    const int dx = static_cast<int>(b->gridX) - static_cast<int>(a->gridX);
-    const int dy = static_cast<int>(b->gridY) - static_cast<int>(a->gridY);
-    if (std::abs(dx) + std::abs(dy) != 1)
-        return std::nullopt;
-    token.kind = MoveToken::Kind::Drag;
-    token.x = static_cast<int>(a->gridX);
-    token.y = static_cast<int>(a->gridY);
-    token.direction = dx < 0   ? MoveToken::Direction::Left
-                      : dx > 0 ? MoveToken::Direction::Right
-                      : dy < 0 ? MoveToken::Direction::Up
-                               : MoveToken::Direction::Down;
-    return token;
-}
-
-} // namespace
-
 Runner::Play Runner::playAuto(std::uint64_t count, Options::Pick pick) {
     if (!touch_)
         throw std::logic_error("playAuto: play has not started");
@@ -453,7 +419,7 @@ Runner::Play Runner::playAuto(std::uint64_t count, Options::Pick pick) {
             if (attempt == 1 && !settle())
                 return Play::STUCK;
             for (const auto& move : run_->ctrigger->findMoves(false))
-                if (const auto token = tokenOf(*move))
+                if (const auto token = MoveTokens::of(*move))
                     found.push_back(*token);
         }
         if (decided())

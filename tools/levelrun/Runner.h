@@ -12,6 +12,7 @@
 #include "runtime/random/Random.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,8 +34,9 @@ public:
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
-    // Reads the document into the run, with recording views when events are printed. The
-    // reader's errors escape (std::invalid_argument with its message).
+    // Reads the document into the run, with recording views when events are printed and the
+    // engine's own events logged when events or the search are printed. The reader's errors
+    // escape (std::invalid_argument with its message).
     void build(const orvane::Value& document);
     // Writes the built game as a document, reads that into a second run and compares the two
     // documents and boards: nothing when they agree, else where they first differ.
@@ -86,11 +88,15 @@ public:
     match3::Game& game();
     // Null unless events are printed.
     const EventLog* events() const { return events_.get(); }
+    // The moves the move search found at each idle; null unless the search is printed.
+    const EventLog* search() const { return search_.get(); }
+    // Called each time the board has come to rest during play, with the count of idles so far.
+    std::function<void(unsigned)> onIdle;
     // Errors that escaped the engine during play, in order, then a refused opening.
     std::vector<std::string> errors() const;
 
 private:
-    std::shared_ptr<match3::CGameRun> makeRun(const orvane::Value& document, EventLog* events);
+    std::shared_ptr<match3::CGameRun> makeRun(const orvane::Value& document, EventLog* events, EventLog* search);
     void watchIdle();
     void watchMove();
     // The wait before a move: at once when the board rests already.
@@ -106,6 +112,7 @@ private:
     Options options_;
     HeadlessLoop loop_;
     std::unique_ptr<EventLog> events_;
+    std::unique_ptr<EventLog> search_;
     HeadlessMain main_;
     // Draws of the runner's own (--pick random), apart from the rules' stream so that a replay
     // of the moves draws the same rules.

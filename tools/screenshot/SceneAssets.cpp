@@ -29,11 +29,11 @@ std::string readText(const std::filesystem::path& path) {
 SceneAssets::SceneAssets(const std::filesystem::path& folder, std::shared_ptr<rt::Renderer> renderer) {
     const std::filesystem::path sd = folder / "SD";
     auto board = rt::Texture::fromEncodedImage(readFile(sd / "board.png"), {}, nullptr, renderer);
-    atlas_ = std::make_unique<rt::TextureAtlas>(board, readText(sd / "board.xml"));
+    atlas_ = std::make_unique<rt::TextureAtlas>(board, readText(sd / "board.xml"), "board.xml");
     auto page = rt::Texture::fromEncodedImage(readFile(sd / "fonts" / "block.png"), {}, nullptr, renderer);
-    font_ = std::make_shared<rt::BitmapFont>(page, readText(sd / "fonts" / "block.xml"));
+    font_ = std::make_shared<rt::BitmapFont>(page, readText(sd / "fonts" / "block.xml"), "fonts/block.xml");
     auto labelPage = rt::Texture::fromEncodedImage(readFile(sd / "fonts" / "dejavu.png"), {}, nullptr, renderer);
-    labelFont_ = std::make_shared<rt::BitmapFont>(labelPage, readText(sd / "fonts" / "dejavu.xml"));
+    labelFont_ = std::make_shared<rt::BitmapFont>(labelPage, readText(sd / "fonts" / "dejavu.xml"), "fonts/dejavu.xml");
 }
 
 SceneAssets::~SceneAssets() = default;

@@ -54,6 +54,14 @@ void FullScreenView::reposition() {
     c.beginFill(closeColor);
     c.drawRoundRect(0, 0, closeSize, closeSize, closeRadius);
     c.endFill();
+    // A white cross, so that the square reads as the close button it is.
+    const double size = closeSize, inset = size * 0.3;
+    c.lineStyle(std::max(2.0, size * 0.12), 0xFFFFFF);
+    c.moveTo(inset, inset);
+    c.lineTo(size - inset, size - inset);
+    c.moveTo(size - inset, inset);
+    c.lineTo(inset, size - inset);
+    c.lineStyle();
     close->setPosition(w - headerPadding - closeSize, headerPadding);
 
     labelTitle->setDefaultTextFormat(formatTitle);

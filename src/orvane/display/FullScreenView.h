@@ -1,5 +1,6 @@
 // A full-screen dimmed overlay of the classic stage with a white header, a title and a red close
-// square; a click on the square disposes it. Unlike an alert it lets touches through.
+// square marked with a white cross; a click on the square disposes it. Unlike an alert it lets
+// touches through.
 #pragma once
 
 #include "orvane/display/UIContainer.h"

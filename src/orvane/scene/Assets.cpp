@@ -141,7 +141,7 @@ Promise<Assets::AtlasPtr> Assets::loadAtlas(const std::string& name, double scal
             auto description = std::make_shared<const std::string>(descriptionText(contents.at(xml), xml));
             return uploadTexture(fetched, scale, mipMaps, optimizeRenderTexture, "bgra", false)
                 .then([=, this](const TexturePtr& texture) {
-                    auto atlas = std::make_shared<rt::TextureAtlas>(texture, *description);
+                    auto atlas = std::make_shared<rt::TextureAtlas>(texture, *description, xml);
                     if (!life.expired())
                         keepBitmap(key, fetched);
                     return atlas;
@@ -282,7 +282,7 @@ void Assets::registerFont(const TexturePtr& texture, std::string_view xml, const
     if (!display)
         return;
     log().info("registerFont:", name);
-    auto font = std::make_shared<rt::BitmapFont>(texture, xml);
+    auto font = std::make_shared<rt::BitmapFont>(texture, xml, fontPath(name) + ".xml");
     font->setSmoothing(rt::TextureSmoothing::trilinear);
     display->registerBitmapFont(std::move(font), name);
 }

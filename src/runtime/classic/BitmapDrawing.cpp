@@ -7,6 +7,8 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace rt::classic {
 
@@ -14,13 +16,24 @@ BitmapData BitmapDrawing::draw(const DisplayObject& object, int width, int heigh
     width = std::max(1, width);
     height = std::max(1, height);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    // Cairo answers a size it cannot make with an empty error surface, not a failure.
+    if (const cairo_status_t status = cairo_surface_status(surface); status != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        throw std::runtime_error("BitmapDrawing: cannot make a " + std::to_string(width) + " x " +
+                                 std::to_string(height) + " bitmap: " + cairo_status_to_string(status));
+    }
     cairo_t* cr = cairo_create(surface);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
     cairo_matrix_t cm;
     cairo_matrix_init(&cm, matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty);
     cairo_set_matrix(cr, &cm);
     object.render(cr);
+    const cairo_status_t drawn = cairo_status(cr);
     cairo_destroy(cr);
+    if (drawn != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        throw std::runtime_error(std::string("BitmapDrawing: drawing failed: ") + cairo_status_to_string(drawn));
+    }
     BitmapData out = fromSurface(surface);
     cairo_surface_destroy(surface);
     return out;

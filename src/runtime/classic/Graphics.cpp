@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 
@@ -346,6 +347,57 @@ Rectangle Graphics::bounds() const {
     replay(scratch.cr, measuring);
     bounds_ = measuring.out;
     return *bounds_;
+}
+
+Rectangle Graphics::pathExtent() const {
+    double left = 0, top = 0, right = 0, bottom = 0, stroke = 0;
+    bool any = false, finite = true;
+    const auto add = [&](double x1, double y1, double x2, double y2) {
+        if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
+            finite = false;
+            return;
+        }
+        if (!any) {
+            left = right = x1;
+            top = bottom = y1;
+            any = true;
+        }
+        left = std::min({left, x1, x2});
+        right = std::max({right, x1, x2});
+        top = std::min({top, y1, y2});
+        bottom = std::max({bottom, y1, y2});
+    };
+    for (const Stroke& st : strokes_)
+        stroke = std::max(stroke, st.thickness);
+    for (const Command& c : commands_) {
+        switch (c.op) {
+        case Op::move:
+        case Op::line:
+            add(c.v[0], c.v[1], c.v[0], c.v[1]);
+            break;
+        case Op::curve:
+            add(c.v[0], c.v[1], c.v[2], c.v[3]);
+            break;
+        case Op::rect:
+        case Op::roundRect:
+            add(c.v[0], c.v[1], c.v[0] + c.v[2], c.v[1] + c.v[3]);
+            break;
+        case Op::ellipse:
+            add(c.v[0] - std::abs(c.v[2]), c.v[1] - std::abs(c.v[3]), c.v[0] + std::abs(c.v[2]),
+                c.v[1] + std::abs(c.v[3]));
+            break;
+        default:
+            break;
+        }
+    }
+    if (!finite || !std::isfinite(stroke)) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        return {nan, nan, nan, nan};
+    }
+    if (!any)
+        return {};
+    const double grow = stroke / 2;
+    return {left - grow, top - grow, right - left + 2 * grow, bottom - top + 2 * grow};
 }
 
 bool Graphics::hits(double x, double y) const {

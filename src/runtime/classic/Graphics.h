@@ -57,6 +57,10 @@ public:
     bool empty() const { return commands_.empty(); }
     // The area drawn, strokes included.
     Rectangle bounds() const;
+    // The box of every point and shape of the path, grown by half the thickest stroke, found without
+    // drawing: cheap whatever the size, so callers can refuse a drawing before Cairo works on it.
+    // Not finite when a coordinate is not.
+    Rectangle pathExtent() const;
     // Whether a fill or stroke covers the local point.
     bool hits(double x, double y) const;
     void render(cairo_t* cr) const;

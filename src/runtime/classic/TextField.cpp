@@ -5,6 +5,7 @@
 #include "runtime/classic/TextEvent.h"
 #include "runtime/native/SystemBrowser.h"
 #include "runtime/text/FontLibrary.h"
+#include "runtime/text/TextLayout.h"
 
 #include <cairo-ft.h>
 #include <cairo.h>
@@ -75,6 +76,37 @@ double textAdvance(const std::string& text, const TextFormat& f) {
     return e.x_advance;
 }
 
+// The end of the UTF-8 code point that starts at i.
+std::size_t nextCodePoint(const std::string& s, std::size_t i) {
+    ++i;
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
+        ++i;
+    return i;
+}
+
+// The spans cut after the longest text shown (TextLayout::kMaxChars code points in all), the last
+// one ending in an ellipsis.
+void capSpans(std::vector<HtmlText::Span>& spans) {
+    std::size_t left = TextLayout::kMaxChars;
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+        std::string& text = spans[k].text;
+        std::size_t chars = 0;
+        for (std::size_t i = 0; i < text.size(); i = nextCodePoint(text, i))
+            ++chars;
+        if (chars <= left) {
+            left -= chars;
+            continue;
+        }
+        std::size_t cut = 0;
+        for (std::size_t n = 0; n + 1 < left; ++n)
+            cut = nextCodePoint(text, cut);
+        text.resize(cut);
+        text += "\u2026";
+        spans.resize(k + 1);
+        return;
+    }
+}
+
 void metrics(const TextFormat& f, double& ascent, double& height) {
     cairo_t* cr = measurer();
     useFont(cr, f);
@@ -121,6 +153,7 @@ void TextField::setText(std::string text) {
     spans_.clear();
     if (!text_.empty())
         spans_.push_back({text_, format_});
+    capSpans(spans_);
     changed();
 }
 
@@ -128,6 +161,7 @@ void TextField::setHtmlText(std::string html) {
     html_ = std::move(html);
     spans_ = HtmlText::parse(html_, format_);
     text_ = HtmlText::plain(spans_);
+    capSpans(spans_);
     changed();
 }
 
@@ -228,6 +262,37 @@ void TextField::layout() {
                 continue;
             if (!space && wrap && !line.chunks.empty() && line.width + chunk.width > avail) {
                 finish(span.format);
+            }
+            if (!space && wrap && chunk.width > avail) {
+                // A word wider than the box is broken between characters: each line takes as many
+                // as fit, at least one.
+                cairo_t* cr = measurer();
+                useFont(cr, span.format);
+                const std::string word = std::move(chunk.text);
+                std::size_t at = 0;
+                while (at < word.size()) {
+                    std::size_t end = at;
+                    double width = 0;
+                    while (end < word.size()) {
+                        const std::size_t next = nextCodePoint(word, end);
+                        const std::string one = word.substr(end, next - end);
+                        cairo_text_extents_t e;
+                        cairo_text_extents(cr, one.c_str(), &e);
+                        if (end > at && width + e.x_advance > avail)
+                            break;
+                        width += e.x_advance;
+                        end = next;
+                    }
+                    Chunk piece{word.substr(at, end - at), span.format};
+                    piece.width = width;
+                    piece.x = line.width;
+                    line.width += width;
+                    line.chunks.push_back(std::move(piece));
+                    at = end;
+                    if (at < word.size())
+                        finish(span.format);
+                }
+                continue;
             }
             chunk.x = line.width;
             line.width += chunk.width;

@@ -1,7 +1,9 @@
 // A classic text field: plain text or the small HTML subset (see HtmlText), drawn with the system's
-// fonts (FontRegistry's first) through Cairo and FreeType; word wrap, alignment, auto size, the
-// text's measured width and height, and links: a click on an https link opens it in the system
-// browser, one on "event:…" dispatches TextEvent::LINK with the rest; other addresses do nothing.
+// fonts (FontRegistry's first) through Cairo and FreeType; word wrap (a word wider than the box
+// broken between characters), a text shown cut with an ellipsis past TextLayout::kMaxChars code
+// points, alignment, auto size, the text's measured width and height, and links: a click on an
+// https link opens it in the system browser, one on "event:…" dispatches TextEvent::LINK with the
+// rest; other addresses do nothing.
 #pragma once
 
 #include "runtime/classic/DisplayObject.h"

@@ -18,9 +18,14 @@ class Texture;
 
 class BitmapFont {
 public:
-    // Throws FormatError for a description that is no well-formed font, or that puts glyphs on
-    // pages other than the first.
-    BitmapFont(std::shared_ptr<Texture> texture, std::string_view xml);
+    // Throws FormatError, naming the source (the description's file) and the character, for a
+    // description that is no well-formed font: broken XML, no info, common or chars element, a size
+    // or line height not above 0, a metric beyond kMaxMetric, a character id outside Unicode, or a
+    // glyph on another page than the first or reaching outside it.
+    BitmapFont(std::shared_ptr<Texture> texture, std::string_view xml, std::string source = {});
+
+    // The largest size, line height, offset, advance or kerning a description may give, in pixels.
+    static constexpr double kMaxMetric = 16384;
 
     // The info face, until renamed.
     const std::string& name() const { return name_; }

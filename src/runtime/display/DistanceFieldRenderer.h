@@ -33,6 +33,8 @@ public:
         // texture (the shadow of the texel at uv is drawn at uv + offset).
         float shadowOffsetU = 0;
         float shadowOffsetV = 0;
+
+        bool operator==(const Params&) const = default;
     };
 
     virtual ~DistanceFieldRenderer() = default;

@@ -6,11 +6,17 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace rt {
 
 TextureHandle NullRenderer::createTexture(const TextureLayout& layout) {
     if (layout.width <= 0 || layout.height <= 0) throw std::logic_error("createTexture: the size must be positive");
+    // The same refusal as a GPU's, so that a headless test cannot pass on what a device rejects.
+    if (layout.width > kMaxTextureSize || layout.height > kMaxTextureSize)
+        throw std::runtime_error("createTexture: " + std::to_string(layout.width) + " x " +
+                                 std::to_string(layout.height) + " pixels is above the limit of " +
+                                 std::to_string(kMaxTextureSize));
     const TextureHandle handle = nextTexture_++;
     textures_.emplace(handle, layout);
     return handle;

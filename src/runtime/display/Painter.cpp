@@ -24,6 +24,7 @@ void Painter::begin(const RenderTarget& target, const DisplayObject* rootSpace) 
     scissors_.clear();
     vertices_.clear();
     indices_.clear();
+    field_.reset(); // every frame begins plain
     drawCount_ = 0;
     // Open only once the frame is: a target the renderer refuses leaves no pass to close.
     renderer_->beginFrame(target);
@@ -31,6 +32,7 @@ void Painter::begin(const RenderTarget& target, const DisplayObject* rootSpace) 
 }
 
 void Painter::end() {
+    useField(nullptr);
     flush();
     open_ = false;
     renderer_->endFrame();
@@ -154,13 +156,29 @@ void Painter::drawMaskShape(const DisplayObject& mask, const Matrix& matrix) {
     popState();
 }
 
+void Painter::useField(const DistanceFieldRenderer::Params* field) {
+    if (field ? field_ && *field_ == *field : !field_)
+        return;
+    auto* renderer = dynamic_cast<DistanceFieldRenderer*>(renderer_);
+    if (field && !renderer)
+        return; // drawn plainly
+    flush();
+    if (field)
+        field_ = *field;
+    else
+        field_.reset();
+    if (renderer)
+        renderer->setDistanceField(field);
+}
+
 void Painter::batchMesh(const Mesh& mesh) {
     batchTriangles(mesh.vertices().data(), mesh.vertices().size(), mesh.indices().data(), mesh.indices().size(),
                    mesh.texture().get(), mesh.textureSmoothing());
 }
 
 void Painter::batchTriangles(const MeshVertex* vertices, std::size_t numVertices, const std::uint16_t* indices,
-                             std::size_t numIndices, const Texture* texture, TextureSmoothing smoothing) {
+                             std::size_t numIndices, const Texture* texture, TextureSmoothing smoothing,
+                             const DistanceFieldRenderer::Params* field) {
     numIndices -= numIndices % 3;
     if (numIndices == 0 || numVertices == 0 || numVertices > kMaxBatchVertices) return;
     if (texture && texture->isDisposed()) return;
@@ -169,6 +187,7 @@ void Painter::batchTriangles(const MeshVertex* vertices, std::size_t numVertices
 
     const State& s = states_[depth_];
     BatchKey key;
+    useField(field);
     if (texture) {
         const ConcreteTexture& root = texture->root();
         key.texture = root.gpuHandle();

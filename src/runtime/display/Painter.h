@@ -4,12 +4,14 @@
 #pragma once
 
 #include "runtime/display/BlendMode.h"
+#include "runtime/display/DistanceFieldRenderer.h"
 #include "runtime/display/Matrix.h"
 #include "runtime/display/MeshVertex.h"
 #include "runtime/display/Renderer.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace rt {
@@ -43,9 +45,13 @@ public:
     // Appends a mesh's triangles at the current transform and alpha. A mesh whose texture is
     // disposed, or whose indices point past its vertices, is left out.
     void batchMesh(const Mesh& mesh);
-    // The same for vertices of a custom object (such as a text field's glyph quads).
+    // The same for vertices of a custom object (such as a text field's glyph quads). With field
+    // inputs the triangles are distance-field glyphs (on a renderer that draws them); they join
+    // the pending batch only when the inputs are the same, so labels of one font and style share
+    // a draw call.
     void batchTriangles(const MeshVertex* vertices, std::size_t numVertices, const std::uint16_t* indices,
-                        std::size_t numIndices, const Texture* texture, TextureSmoothing smoothing);
+                        std::size_t numIndices, const Texture* texture, TextureSmoothing smoothing,
+                        const DistanceFieldRenderer::Params* field = nullptr);
 
     const Matrix& modelview() const { return states_[depth_].modelview; }
     double alpha() const { return states_[depth_].alpha; }
@@ -81,6 +87,8 @@ private:
     void popMask();
     void drawMaskShape(const DisplayObject& mask, const Matrix& matrix);
     void draw(DisplayObject& object, bool checkVisibility);
+    // Flushes and switches the renderer when the distance-field inputs change.
+    void useField(const DistanceFieldRenderer::Params* field);
 
     Renderer* renderer_;
     const DisplayObject* rootSpace_ = nullptr;
@@ -91,6 +99,7 @@ private:
     std::vector<DrawVertex> vertices_;
     std::vector<std::uint16_t> indices_;
     BatchKey key_;
+    std::optional<DistanceFieldRenderer::Params> field_;
     std::size_t drawCount_ = 0;
     bool open_ = false;
 };

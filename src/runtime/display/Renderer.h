@@ -73,6 +73,9 @@ struct RenderTarget {
 class Renderer : public std::enable_shared_from_this<Renderer> {
 public:
     enum class MaskStep { push, pop };
+    // The longest texture side that every renderer accepts, the GPU's own limit aside: a texture
+    // that passes a headless run must pass on the device.
+    static constexpr int kMaxTextureSize = 16384;
 
     virtual ~Renderer() = default;
 
@@ -80,6 +83,9 @@ public:
     static std::shared_ptr<Renderer> current();
     static void setCurrent(const std::shared_ptr<Renderer>& renderer);
 
+    // The longest texture side this renderer accepts (at most kMaxTextureSize).
+    virtual int maxTextureSize() const { return kMaxTextureSize; }
+    // Throws std::logic_error for a size below 1 and std::runtime_error above maxTextureSize().
     virtual TextureHandle createTexture(const TextureLayout& layout) = 0;
     // Copies the pixels during the call; calls done later from the loop, never inside the call.
     virtual void uploadTexture(TextureHandle texture, const BitmapData& bitmap, std::function<void()> done) = 0;

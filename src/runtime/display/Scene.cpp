@@ -228,4 +228,12 @@ void Scene::dispose() {
     if (currentScene == this) currentScene = nullptr;
 }
 
+void Scene::setMouseCursor(MouseCursor cursor) {
+    if (cursor == mouseCursor_)
+        return;
+    mouseCursor_ = cursor;
+    if (mouseCursorChanged)
+        mouseCursorChanged();
+}
+
 } // namespace rt

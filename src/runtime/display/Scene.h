@@ -4,6 +4,7 @@
 #pragma once
 
 #include "runtime/display/EventDispatcher.h"
+#include "runtime/display/MouseCursor.h"
 #include "runtime/display/Painter.h"
 #include "runtime/display/Rectangle.h"
 #include "runtime/display/TouchProcessor.h"
@@ -93,6 +94,13 @@ public:
     std::shared_ptr<BitmapFont> getBitmapFont(std::string_view name) const;
     void unregisterBitmapFont(std::string_view name, bool dispose = true);
 
+    // The pointer's look that the display's controls ask for while hovered; the window shows it
+    // (beside the classic layer's own hand cursor).
+    MouseCursor mouseCursor() const { return mouseCursor_; }
+    void setMouseCursor(MouseCursor cursor);
+    // Called after each change of the cursor.
+    std::function<void()> mouseCursorChanged;
+
     // False once the renderer reported a lost GPU context ("contextLost" was dispatched).
     bool contextValid() const { return contextValid_; }
 
@@ -119,6 +127,7 @@ private:
     bool contextValid_ = true;
     bool disposed_ = false;
     std::size_t lastDrawCount_ = 0;
+    MouseCursor mouseCursor_ = MouseCursor::automatic;
     std::map<std::string, std::shared_ptr<BitmapFont>, std::less<>> fonts_;
 };
 

@@ -19,8 +19,13 @@ class Texture;
 
 class TextureAtlas {
 public:
-    // Throws FormatError for a description that is no well-formed atlas.
-    TextureAtlas(std::shared_ptr<Texture> texture, std::string_view xml = {});
+    // Throws FormatError, naming the source (the description's file) and the region, for a
+    // description that is no well-formed atlas: broken XML, a region without a name or given twice,
+    // of no size, or reaching outside the page, or a frame beyond kMaxFrame.
+    TextureAtlas(std::shared_ptr<Texture> texture, std::string_view xml = {}, std::string source = {});
+
+    // The largest frame side and offset a description may give, in points.
+    static constexpr double kMaxFrame = 16384;
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }
 
@@ -44,7 +49,10 @@ public:
     void dispose();
 
 private:
+    std::string where() const;
+
     std::shared_ptr<Texture> texture_;
+    std::string source_;
     std::map<std::string, std::shared_ptr<SubTexture>, std::less<>> regions_;
 };
 

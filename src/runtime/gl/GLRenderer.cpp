@@ -135,6 +135,8 @@ GLRenderer::GLRenderer(std::function<void()> present) : present_(std::move(prese
     npotMipmaps_ = std::strncmp(version, "OpenGL ES 3", 11) == 0 ||
                    (extensions && std::strstr(extensions, "GL_OES_texture_npot") != nullptr);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+    // A larger GPU still keeps to the limit that every renderer shares.
+    maxTextureSize_ = std::min(maxTextureSize_, kMaxTextureSize);
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbufferSize_);
     createPrograms();
     glGenBuffers(1, &vertexBuffer_);

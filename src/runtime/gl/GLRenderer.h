@@ -45,7 +45,7 @@ public:
     void release();
 
     // The largest texture or offscreen buffer side the context allows, in pixels.
-    int maxTextureSize() const { return maxTextureSize_; }
+    int maxTextureSize() const override { return maxTextureSize_; }
     // GL's own name of the device ("llvmpipe …" on the software rasteriser).
     const std::string& deviceName() const { return deviceName_; }
     std::size_t drawCallsLastFrame() const { return lastFrameDraws_; }

@@ -45,15 +45,17 @@ void ScriptedStoreBilling::queryProducts(const std::vector<std::string>& product
     DesktopStoreBilling::queryProducts(kept);
 }
 
-void ScriptedStoreBilling::purchase(const std::string& productId, int quantity) {
+void ScriptedStoreBilling::purchase(const std::string& productId, int quantity, const std::string& accountId) {
     calls_.push_back("purchase " + productId);
     if (!purchaseFailures_.empty()) {
         Failure failure = std::move(purchaseFailures_.front());
         purchaseFailures_.pop_front();
+        if (failure.productId.empty())
+            failure.productId = productId;
         later([this, failure] { purchaseFailed.dispatch(failure); });
         return;
     }
-    DesktopStoreBilling::purchase(productId, quantity);
+    DesktopStoreBilling::purchase(productId, quantity, accountId);
 }
 
 void ScriptedStoreBilling::finishPurchase(const Purchase& purchase) {

@@ -20,7 +20,7 @@ public:
     bool isSupported() override;
     bool setup(const std::string& publicKey) override;
     void queryProducts(const std::vector<std::string>& productIds) override;
-    void purchase(const std::string& productId, int quantity) override;
+    void purchase(const std::string& productId, int quantity, const std::string& accountId) override;
     void finishPurchase(const Purchase& purchase) override;
     void queryPurchases() override;
     void consume(const std::string& productId) override;
@@ -34,7 +34,7 @@ public:
     void failQueries(Failure failure) { queryFailure_ = std::move(failure); }
     // Queries never answer.
     void silenceQueries() { silentQueries_ = true; }
-    // The next purchase fails so.
+    // The next purchase fails so (for its own product when the failure names none).
     void failNextPurchase(Failure failure) { purchaseFailures_.push_back(std::move(failure)); }
     void failConsume(Failure failure) { consumeFailure_ = std::move(failure); }
     // Consumptions never answer.

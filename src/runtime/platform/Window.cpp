@@ -226,9 +226,16 @@ void Window::resized() {
 void Window::attach(Scene* scene) {
     if (scene_ && scene_ != scene)
         scene_->touchProcessor().cancelTouches();
+    if (scene_ && scene_ != scene)
+        scene_->mouseCursorChanged = nullptr;
     scene_ = scene;
     fingers_.clear();
     if (scene_) {
+        // The scene may outlive the window.
+        scene_->mouseCursorChanged = [this, alive = std::weak_ptr<bool>(alive_)] {
+            if (!alive.expired())
+                showCursor();
+        };
         scene_->setSimulateMultitouch(true);
         setModifiers(mods_);
         scene_->setWindowSize(pixelWidth_, pixelHeight_);
@@ -281,7 +288,10 @@ void Window::placeClassicView() {
 }
 
 void Window::showCursor() {
-    const bool hand = classic_ && classic_->handCursor();
+    // Over a classic object the classic layer decides; elsewhere either layer's hover shows the hand.
+    const bool classicHand = classic_ && classic_->handCursor();
+    const bool sceneHand = scene_ && scene_->mouseCursor() == MouseCursor::button;
+    const bool hand = classicHand || (!classicTaken_ && sceneHand);
     if (hand == handShown_)
         return;
     if (hand && !handCursor_)
@@ -410,6 +420,7 @@ void Window::handleEvent(const SDL_Event& e) {
         if (classic_) {
             const bool taken = classic_->mouseMove(double(e.motion.x) * pixelWidth_ / width_,
                                                    double(e.motion.y) * pixelHeight_ / height_);
+            classicTaken_ = taken;
             showCursor();
             if (taken)
                 return;

@@ -82,6 +82,9 @@ public:
     void setClassicStage(std::shared_ptr<classic::Stage> stage);
     const std::shared_ptr<classic::Stage>& classicStage() const { return classic_; }
 
+    // Whether the hand cursor is shown now (from either layer's hover).
+    bool handCursorShown() const { return handShown_; }
+
     // The user asked to close the window; it is closed after the listeners ran.
     Signal<> onClose;
 
@@ -117,6 +120,10 @@ private:
     ListenerId classicFrames_ = 0;
     SDL_Cursor* handCursor_ = nullptr;
     bool handShown_ = false;
+    // The classic layer took the last pointer move.
+    bool classicTaken_ = false;
+    // Expires with the window, for the scene's cursor callback.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace rt

@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace rt {
 
@@ -163,9 +165,29 @@ public:
         checkSetupAttachments();
         events(doc);
         animations(doc);
+        checkScales();
     }
 
 private:
+    // Nested bones multiply their scales: each bone's largest setup scale, times its largest
+    // animated factor, along its chain of parents, stays within the limit.
+    void checkScales() const {
+        std::vector<double> keyed(data_.bones.size(), 1.0);
+        for (const auto& animation : data_.animations)
+            for (const Animation::BoneTimeline& tl : animation->bones)
+                for (const Animation::PairKey& k : tl.scale)
+                    keyed[std::size_t(tl.bone)] = std::max({keyed[std::size_t(tl.bone)], std::abs(k.x), std::abs(k.y)});
+        std::vector<double> product(data_.bones.size(), 1.0);
+        for (std::size_t i = 0; i < data_.bones.size(); ++i) {
+            const BoneData& b = data_.bones[i];
+            const double own = std::max(std::abs(b.scaleX), std::abs(b.scaleY)) * keyed[i];
+            product[i] = (b.parent >= 0 ? product[std::size_t(b.parent)] : 1.0) * own;
+            if (product[i] > R::kMaxScaleProduct)
+                fail(at("bones", i), "the scales down to bone \"" + b.name + "\" multiply to more than " +
+                                         std::to_string(static_cast<long long>(R::kMaxScaleProduct)));
+        }
+    }
+
     void bones(const Json& doc) {
         const Json* v = member(doc, "bones");
         if (!v)

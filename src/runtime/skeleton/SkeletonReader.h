@@ -26,6 +26,8 @@ public:
     static constexpr std::size_t kMaxNameLength = 256;
     static constexpr double kMaxDuration = 3600;
     static constexpr double kMaxCoordinate = 1e6;
+    // The product of the scales from the root to any bone, setup and animated keys at their largest.
+    static constexpr double kMaxScaleProduct = 1e4;
 
     explicit SkeletonReader(AttachmentLoader& loader) : loader_(&loader) {}
 

@@ -155,7 +155,7 @@ void TextField::ensureLayout() const {
     ensureFont();
     if (!layoutDirty_) return;
     if (shapeDirty_ || !shaped_) {
-        shaped_ = ShapeCache::shared().get(*font_, text_, format_.kerning());
+        shaped_ = ShapeCache::shared().get(*font_, TextLayout::displayed(text_, shown_), format_.kerning());
         shapeDirty_ = false;
     }
     layout_.layOut(*shaped_, *font_, format_, box_);
@@ -222,38 +222,35 @@ void TextField::render(Painter& painter) {
 
 void TextField::drawGlyphs(Painter& painter) {
     Renderer& renderer = painter.renderer();
-    DistanceFieldRenderer* field = nullptr;
     DistanceFieldRenderer::Params params;
+    const DistanceFieldRenderer::Params* field = nullptr;
     TextureSmoothing smoothing = TextureSmoothing::bilinear;
     if (font_->kind() == TextFont::Kind::bitmap) {
         const BitmapFont& bitmap = *static_cast<const BitmapTextFont&>(*font_).bitmapFont();
         smoothing = bitmap.smoothing();
-        if (style_) field = dynamic_cast<DistanceFieldRenderer*>(&renderer);
-        if (field) {
+        if (style_ && dynamic_cast<DistanceFieldRenderer*>(&renderer)) {
             const ConcreteTexture& root = bitmap.texture()->root();
             const double glyphScale = layout_.fontSize() / font_->nativeSize();
             const Matrix& m = painter.modelview();
             const double onScreen = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
             params = style_->params(onScreen * glyphScale / root.scale(), root.width() * glyphScale,
                                     root.height() * glyphScale);
+            field = &params;
         }
     }
-    const bool alone = !batchable_ || field;
-    if (alone) painter.flush();
-    if (field) field->setDistanceField(&params);
+    // Glyphs join the painter's batch like any image: fields of one font page, smoothing and
+    // style drawn one after another share a draw call.
     const std::vector<std::uint16_t>& indices = quadIndices();
     for (const Segment& segment : segments_) {
         const Texture* texture = font_->texture(segment.slot, renderer);
         if (!texture) continue;
         for (std::uint32_t done = 0; done < segment.numVertices;) {
             const std::uint32_t n = std::min(segment.numVertices - done, kMaxQuadsPerBatch * 4);
-            painter.batchTriangles(vertices_.data() + segment.firstVertex + done, n, indices.data(), n / 4 * 6,
-                                   texture, smoothing);
+            painter.batchTriangles(vertices_.data() + segment.firstVertex + done, n, indices.data(), n / 4 * 6, texture,
+                                   smoothing, field);
             done += n;
         }
     }
-    if (alone) painter.flush();
-    if (field) field->setDistanceField(nullptr);
 }
 
 Rectangle TextField::contentBounds(const Matrix& toTarget) const {

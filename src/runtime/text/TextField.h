@@ -2,7 +2,8 @@
 // current scene (drawn as a distance field when the field has a distance-field style) or in a
 // system font. It can shrink its font until the text fits, grow to the text, and report the
 // text's bounds. Layout is lazy: changes mark it, and drawing, a bounds query or updateLayout()
-// redo it once; drawing an unchanged field reuses its glyph quads.
+// redo it once; drawing an unchanged field reuses its glyph quads, and neighbouring fields of one
+// font and style share a draw call.
 #pragma once
 
 #include "runtime/display/DisplayObjectContainer.h"
@@ -27,6 +28,7 @@ class TextField : public DisplayObjectContainer {
 public:
     TextField(double width, double height, std::string text = {}, TextFormat format = TextFormat());
 
+    // The text as given; past TextLayout::kMaxChars code points it is shown cut, with an ellipsis.
     const std::string& text() const { return text_; }
     void setText(std::string text);
     const TextFormat& format() const { return format_; }
@@ -40,7 +42,9 @@ public:
     void setAutoSize(std::string_view mode);
     bool wordWrap() const { return box_.wordWrap; }
     void setWordWrap(bool v);
-    // A batchable field's glyphs join its neighbours' batch; any other is drawn in a batch of its own.
+    // The widget layer's mark of a short text. Drawing does not depend on it: the painter moves
+    // every vertex on the CPU, so a field drawn alone would save nothing and cost a draw call;
+    // glyphs of every field join the batch of their font page and style, as images do.
     bool batchable() const { return batchable_; }
     void setBatchable(bool v) { batchable_ = v; }
     // For distance-field fonts; none draws the glyphs plainly. A system font ignores it.
@@ -102,6 +106,7 @@ private:
     void changed() { layoutDirty_ = true; }
 
     std::string text_;
+    mutable std::string shown_; // the cut text, when text_ is too long to show whole
     TextFormat format_;
     mutable TextLayout::Box box_;
     bool batchable_ = false;

@@ -14,7 +14,8 @@ public:
     enum class Horizontal : std::uint8_t { left, center, right };
     enum class Vertical : std::uint8_t { top, center, bottom };
 
-    // −1 as the size is the font's own size (a bitmap font's, or 12 for a system font).
+    // −1 as the size is the font's own size (a bitmap font's, or 12 for a system font); so is any
+    // size that is not a finite number above 0.
     explicit TextFormat(std::string font = "Arial", double size = 12, std::uint32_t color = 0x000000, bool bold = false,
                         std::string_view horizontalAlign = "center", std::string_view verticalAlign = "center");
 

@@ -160,17 +160,35 @@ void TextLayout::layOut(const ShapeCache::Shaped& shaped, const TextFont& font, 
     const double spacing = format.letterSpacing();
     const double leading = format.leading();
 
-    double size = format.size() < 0 ? font.nativeSize() : format.size();
+    // A size that is no finite number above 0 is the font's own (−1 asks for it).
+    double size = format.size() > 0 && std::isfinite(format.size()) ? format.size() : font.nativeSize();
     double textWidth = 0, textHeight = 0;
-    for (;;) {
-        const bool whole = breakLines(shaped, size, spacing, wrap, maxWidth);
+    bool whole = true;
+    const auto layAt = [&](double at) {
+        whole = breakLines(shaped, at, spacing, wrap, maxWidth);
         textWidth = 0;
         for (const Line& line : lines_) textWidth = std::max(textWidth, line.width);
         const auto n = static_cast<double>(lines_.size());
-        textHeight = n > 0 ? n * font.lineHeight() * size + (n - 1) * leading : 0;
-        if (!shrink || size <= kMinSize) break;
-        if (whole && textWidth <= box.width + kEpsilon && textHeight <= box.height + kEpsilon) break;
-        size = std::max(kMinSize, size - 1);
+        textHeight = n > 0 ? n * font.lineHeight() * at + (n - 1) * leading : 0;
+    };
+    const auto fits = [&] { return whole && textWidth <= box.width + kEpsilon && textHeight <= box.height + kEpsilon; };
+    layAt(size);
+    if (shrink && size > kMinSize && !fits()) {
+        // The size is the largest of size − 1, size − 2, … that fits, or kMinSize. Smaller text
+        // fits at least as well, so halving the steps finds it in a few passes, whatever the size.
+        const double steps = std::ceil(size - kMinSize);
+        const auto at = [&](double k) { return std::max(kMinSize, size - k); };
+        double lo = 1, hi = steps;
+        while (lo < hi) {
+            const double mid = std::floor((lo + hi) / 2);
+            layAt(at(mid));
+            if (fits())
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        size = at(lo);
+        layAt(size);
     }
 
     fontSize_ = size;
@@ -202,9 +220,25 @@ void TextLayout::layOut(const ShapeCache::Shaped& shaped, const TextFont& font, 
     bounds_ = lines_.empty() ? Rectangle{} : Rectangle{left, top, right - left, textHeight};
 }
 
+std::string_view TextLayout::displayed(std::string_view text, std::string& storage) {
+    if (text.size() <= kMaxChars) return text; // a code point takes a byte at least
+    std::size_t chars = 0, cut = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (chars == kMaxChars - 1) cut = i;
+        if (++chars > kMaxChars) {
+            storage.assign(text.substr(0, cut));
+            storage += "\u2026";
+            return storage;
+        }
+    }
+    return text;
+}
+
 TextLayout TextLayout::measure(std::string_view text, const TextFormat& format, const Box& box) {
     const auto font = FontLibrary::shared().find(format.font(), format.bold());
-    const auto shaped = ShapeCache::shared().get(*font, text, format.kerning());
+    std::string storage;
+    const auto shaped = ShapeCache::shared().get(*font, displayed(text, storage), format.kerning());
     TextLayout layout;
     layout.layOut(*shaped, *font, format, box);
     return layout;

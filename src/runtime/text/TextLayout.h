@@ -9,6 +9,7 @@
 #include "runtime/text/TextFormat.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,12 @@ class TextFont;
 
 class TextLayout {
 public:
+    // The longest text shown, in code points: a longer one shows its first kMaxChars − 1 and an
+    // ellipsis. Layout takes time linear in the length shown.
+    static constexpr std::size_t kMaxChars = 10000;
+    // The text as shown: text itself, or its cut form written into storage.
+    static std::string_view displayed(std::string_view text, std::string& storage);
+
     enum class AutoSize : std::uint8_t { none, horizontal, vertical, bothDirections };
     // "none", "horizontal", "vertical", "bothDirections"; throws std::logic_error for others.
     static AutoSize parseAutoSize(std::string_view name);

@@ -37,6 +37,14 @@ TEST(SecretFilterTest, MasksSecretValues) {
         {"https://h/cb#access_token=zz&state=1", "https://h/cb#access_token=***&state=1"},
         {"sid=abc&c=1&name=bob", "sid=***&c=***&name=bob"},
         {R"({"url":"https://h/?token=abc&y=2"})", R"({"url":"https://h/?token=***&y=2"})"},
+        // Keys in any case and either spelling.
+        {R"({"SID":"abc","accessToken":"t","Access_Token":"u"})",
+         R"({"SID":"***","accessToken":"***","Access_Token":"***"})"},
+        {"https://h/cb?ACCESS_TOKEN=zz&PushToken=p&x=1", "https://h/cb?ACCESS_TOKEN=***&PushToken=***&x=1"},
+        // Percent-encoded values: JSON in a form field, a form inside a form field.
+        {"method=POST&actions=%5B%7B%22_a%22%3A%22x%22%2C%22facebookAuth%22%3A%22T%22%7D%5D&qid=3",
+         "method=POST&actions=%5B%7B%22_a%22%3A%22x%22%2C%22facebookAuth%22%3A%22***%22%7D%5D&qid=3"},
+        {"GET https://h/p?next=a%3D1%26sid%3Dxyz&y=2", "GET https://h/p?next=a%3D1%26sid%3D***&y=2"},
         // A value runs to a blank, so a comma after it is masked too rather than part of it kept.
         {"posted to /save?sid=a%2Fb,c retrying", "posted to /save?sid=*** retrying"},
     };
@@ -53,6 +61,7 @@ TEST(SecretFilterTest, LeavesTextWithoutSecretsAlone) {
         R"({"name":"sid","list":["c","token"],"sidx":1,"xc":"a"})",
         "https://h/p?sidx=1&xc=2&tokens=3",
         "what? c=3",
+        "https://h/p?x=%41%42&accessTokens=3&next=a%3D1%26sidx%3D2",
         "",
     };
     for (const std::string& text : untouched) {

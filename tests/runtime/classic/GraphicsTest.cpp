@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 using rt::classic::BitmapDrawing;
 using rt::classic::BitmapFilter;
@@ -193,4 +195,14 @@ TEST(ClassicGraphics, TransformsAndAlphaApplyToTheDrawing) {
     EXPECT_EQ(alphaAt(b, 15, 10), 0u);
     EXPECT_TRUE(s->hitTestPoint(39, 14));
     EXPECT_FALSE(s->hitTestPoint(41, 14));
+}
+
+TEST(ClassicBitmapDrawing, ASizeCairoCannotMakeIsAnErrorNotAnEmptyBitmap) {
+    const auto shape = ring();
+    try {
+        (void)BitmapDrawing::draw(*shape, 40000, 2);
+        ADD_FAILURE() << "drew a bitmap wider than Cairo allows";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot make a 40000 x 2 bitmap"), std::string::npos) << e.what();
+    }
 }

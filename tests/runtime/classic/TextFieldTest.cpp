@@ -9,6 +9,7 @@
 #include "runtime/classic/Stage.h"
 #include "runtime/classic/TextEvent.h"
 #include "runtime/native/SystemBrowser.h"
+#include "runtime/text/TextLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -158,4 +159,44 @@ TEST(ClassicFontList, ListsTheSystemsFamiliesAndRegisteredNames) {
     EXPECT_EQ(all.front(), "Game Font");
     EXPECT_TRUE(FontList::has("Game Font"));
     rt::FontRegistry::clear();
+}
+
+TEST(ClassicTextField, AWordWiderThanTheBoxBreaksBetweenItsLettersAndHugeTextsAreCut) {
+    TextField field;
+    field.setDefaultTextFormat(base());
+    field.setWidth(104); // 100 inside the gutters
+    field.setWordWrap(true);
+    const struct {
+        const char* what;
+        std::string text;
+        std::size_t minLines;
+    } rows[] = {
+        {"an error code longer than a line", "ERR_NETWORK_UNREACHABLE_0x8007274C_AFTER_RETRY", 3},
+        {"a long word after a short one", "Code: ABCDEFGHIJKLMNOPQRSTUVWXYZ", 3},
+        {"letters of two bytes",
+         "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
+         "\u00e9\u00e9\u00e9\u00e9\u00e9",
+         2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        field.setText(row.text);
+        EXPECT_GE(field.numLines(), row.minLines);
+        EXPECT_LE(field.textWidth(), 100.5); // nothing runs past the box
+        EXPECT_GT(field.textWidth(), 60);    // the lines are filled
+        EXPECT_EQ(field.text(), row.text);
+    }
+    // Without word wrap the line stays whole.
+    field.setWordWrap(false);
+    field.setText(rows[0].text);
+    EXPECT_EQ(field.numLines(), 1u);
+    EXPECT_GT(field.textWidth(), 100);
+
+    // A megabyte of text keeps its text but lays out only what is shown.
+    const std::string huge(1 << 20, 'x');
+    field.setWordWrap(true);
+    field.setWidth(1004);
+    field.setText(huge);
+    EXPECT_EQ(field.text().size(), huge.size());
+    EXPECT_LE(field.numLines(), rt::TextLayout::kMaxChars / 50);
 }

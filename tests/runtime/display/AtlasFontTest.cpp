@@ -70,12 +70,29 @@ TEST_F(AtlasAndFonts, BrokenAtlasDescriptionsFailClearlyAndKeepWhatWasThere) {
         {"another root", R"(<atlas><SubTexture name="a"/></atlas>)", "no TextureAtlas element"},
         {"a number that is not one",
          R"(<TextureAtlas><SubTexture name="star" x="1O" y="0" width="4" height="4"/></TextureAtlas>)",
-         "the x of \"star\" is not a number"},
+         "the x of region \"star\" is not a number"},
         {"no name", R"(<TextureAtlas><SubTexture x="0" y="0" width="4" height="4"/></TextureAtlas>)", "has no name"},
-        {"negative size", R"(<TextureAtlas><SubTexture name="a" width="-4" height="4"/></TextureAtlas>)", "negative"},
+        {"negative size", R"(<TextureAtlas><SubTexture name="a" width="-4" height="4"/></TextureAtlas>)",
+         "board.xml: region \"a\" has no size"},
+        {"zero size", R"(<TextureAtlas><SubTexture name="dot" x="3" y="3" width="0" height="4"/></TextureAtlas>)",
+         "region \"dot\" has no size"},
+        {"past the page",
+         R"(<TextureAtlas><SubTexture name="wide" x="40" y="0" width="32" height="8"/></TextureAtlas>)",
+         "region \"wide\" lies outside its 64 x 64 page"},
+        {"negative coordinate",
+         R"(<TextureAtlas><SubTexture name="up" x="0" y="-2" width="8" height="8"/></TextureAtlas>)",
+         "region \"up\" lies outside"},
+        {"absurd width", R"(<TextureAtlas><SubTexture name="huge" width="1e300" height="8"/></TextureAtlas>)",
+         "region \"huge\" lies outside"},
+        {"same name twice", R"(<TextureAtlas><SubTexture name="twin" width="8" height="8"/>
+            <SubTexture name="twin" x="8" width="8" height="8"/></TextureAtlas>)",
+         "region \"twin\" is given twice"},
+        {"absurd frame",
+         R"(<TextureAtlas><SubTexture name="f" width="8" height="8" frameWidth="1e9" frameHeight="8"/></TextureAtlas>)",
+         "the frame of region \"f\""},
     };
     TextureAtlas atlas(texture(64, 64),
-                       R"(<TextureAtlas><SubTexture name="kept" width="8" height="8"/></TextureAtlas>)");
+                       R"(<TextureAtlas><SubTexture name="kept" width="8" height="8"/></TextureAtlas>)", "board.xml");
     for (const Case& c : cases) {
         try {
             atlas.addRegionsFromXml(c.xml);
@@ -131,16 +148,33 @@ TEST_F(AtlasAndFonts, BrokenFontDescriptionsFailClearly) {
     const std::vector<Case> cases = {
         {"truncated", R"(<font><info face="A" size="10"/><chars><char id="65")", "broken XML"},
         {"no font element", R"(<TextureAtlas/>)", "no font element"},
-        {"no chars", R"(<font><info face="A" size="10"/></font>)", "no chars element"},
-        {"char without id", R"(<font><chars><char x="0" y="0" width="2" height="2"/></chars></font>)", "whole id"},
-        {"bad metric", R"(<font><chars><char id="65" xadvance="wide"/></chars></font>)", "not a number"},
-        {"second page", R"(<font><chars><char id="65" width="2" height="2" page="1"/></chars></font>)",
+        {"no chars", R"(<font><info face="A" size="10"/><common lineHeight="12"/></font>)", "no chars element"},
+        {"no info", R"(<font><common lineHeight="12"/><chars/></font>)", "no info element"},
+        {"no common", R"(<font><info face="A" size="10"/><chars/></font>)", "no common element"},
+        {"char without id", R"(<font>_<chars><char x="0" y="0" width="2" height="2"/></chars></font>)", "whole id"},
+        {"negative id", R"(<font>_<chars><char id="-65" width="2" height="2"/></chars></font>)",
+         "char -65: the id is outside Unicode"},
+        {"bad metric", R"(<font>_<chars><char id="65" xadvance="wide"/></chars></font>)", "not a number"},
+        {"absurd advance", R"(<font>_<chars><char id="65" xadvance="1e300"/></chars></font>)",
+         "the xadvance of char 65 is 1e+300, beyond 16384"},
+        {"negative line height", R"(<font><info face="A" size="10"/><common lineHeight="-12"/><chars/></font>)",
+         "lineHeight of the common element must be above 0"},
+        {"huge line height", R"(<font><info face="A" size="10"/><common lineHeight="1e7"/><chars/></font>)",
+         "the lineHeight of the common element is 1e+07, beyond"},
+        {"no size", R"(<font><info face="A"/><common lineHeight="12"/><chars/></font>)", "size of the info element"},
+        {"glyph past the page", R"(<font>_<chars><char id="66" x="30" y="0" width="4" height="4"/></chars></font>)",
+         "fonts/a.xml: char 66 lies outside its 32 x 32 page"},
+        {"second page", R"(<font>_<chars><char id="65" width="2" height="2" page="1"/></chars></font>)",
          "page other than the first"},
     };
     auto t = texture(32, 32);
     for (const Case& c : cases) {
+        std::string xml = c.xml;
+        // "_" stands for a valid info and common.
+        if (const auto at = xml.find("<font>_"); at != std::string::npos)
+            xml.replace(at, 7, R"(<font><info face="A" size="10"/><common lineHeight="12"/>)");
         try {
-            rt::BitmapFont font(t, c.xml);
+            rt::BitmapFont font(t, xml, "fonts/a.xml");
             ADD_FAILURE() << c.what << ": no error";
         } catch (const FormatError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using rt::BitmapCodec;
@@ -82,6 +83,20 @@ TEST_F(Textures, FromEncodedImageAndBrokenBytes) {
     } catch (const rt::FormatError& e) {
         EXPECT_NE(std::string(e.what()).find("too large (9000 x 9000)"), std::string::npos) << e.what();
     }
+}
+
+TEST_F(Textures, TheRecordingRendererRefusesWhatAGpuRefuses) {
+    // The limit every renderer keeps: a side of 16384 is made, one more is not.
+    EXPECT_NO_THROW(Texture::fromBitmapData(BitmapCodec::filled(rt::Renderer::kMaxTextureSize, 1)));
+    for (auto [w, h] : {std::pair{rt::Renderer::kMaxTextureSize + 1, 1}, std::pair{1, 40000}}) {
+        try {
+            Texture::fromBitmapData(BitmapCodec::filled(std::uint32_t(w), std::uint32_t(h)));
+            ADD_FAILURE() << w << " x " << h << " was made";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("above the limit of 16384"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(renderer->maxTextureSize(), rt::Renderer::kMaxTextureSize);
 }
 
 TEST_F(Textures, WithoutARendererTexturesCannotBeMade) {

@@ -94,6 +94,22 @@ TEST(Amf3Decoder, EachMarkerAndReference) {
         {"byte array as base64", Stream().m({0x0C, 0x07, 0x01, 0x02, 0x03}), "AQID"},
         {"byte array padding", Stream().m({0x0C}).s("abcd"), "YWJjZA=="},
         {"byte array reference", Stream().m({0x09, 0x05, 0x01, 0x0C, 0x03, 0xFF, 0x0C, 0x02}), {"/w==", "/w=="}},
+        // The array is table entry 1; the object's member list grows three times before the reference.
+        {"reference to a member of a list that grew",
+         Stream().m({0x0A, 0x0B, 0x01, 0x03, 0x61, 0x09, 0x03, 0x01, 0x04, 0x01, 0x03, 0x62,
+                     0x04, 0x01, 0x03, 0x63, 0x04, 0x01, 0x03, 0x64, 0x09, 0x02, 0x01}),
+         {{"a", {1}}, {"b", 1}, {"c", 1}, {"d", {1}}}},
+        {"references to members of a mixed array that grew",
+         Stream()
+             .m({0x09, 0x05})
+             .s("p")
+             .m({0x0C})
+             .s("abc")
+             .s("q")
+             .m({0x0A, 0x0B, 0x01})
+             .s("r")
+             .m({0x04, 0x02, 0x01, 0x01, 0x0C, 0x02, 0x0A, 0x04}),
+         {{"p", "YWJj"}, {"q", {{"r", 2}}}, {"0", "YWJj"}, {"1", {{"r", 2}}}}},
         {"strings shared with member names",
          Stream().m({0x0A, 0x0B, 0x01}).s("id").m({0x06, 0x00, 0x01}),
          {{"id", "id"}}},

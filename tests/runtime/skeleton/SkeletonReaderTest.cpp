@@ -77,6 +77,18 @@ TEST_F(SkeletonReaderTest, BrokenDocumentsFailWithAnErrorNamingTheFault) {
          },
          "bones: more than 256 entries"},
         {"a huge coordinate", [](Json& d) { d["bones"][1]["y"] = 1e300; }, "bones[1].y: out of range"},
+        {"nested scales that multiply past the limit",
+         [](Json& d) {
+             for (Json& bone : d["bones"])
+                 bone["scaleX"] = 30; // each fine, 27000 three bones down
+         },
+         "bones[2]: the scales down to bone \"lid\" multiply to more than 10000"},
+        {"an animated scale that multiplies past the limit",
+         [](Json& d) {
+             d["bones"][0]["scaleY"] = -200;
+             d["animations"][2]["bones"]["body"]["scale"][1]["x"] = 80;
+         },
+         "bones[1]: the scales down to bone \"body\" multiply to more than 10000"},
         {"a number as text", [](Json& d) { d["bones"][1]["x"] = "3"; }, "bones[1].x: expected a number"},
         {"a slot on an unknown bone", [](Json& d) { d["slots"][0]["bone"] = "tail"; },
          "slots[0].bone: unknown bone \"tail\""},

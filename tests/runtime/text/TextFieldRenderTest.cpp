@@ -75,7 +75,7 @@ TEST_F(TextFieldRenderTest, DrawsOneQuadPerVisibleGlyphAtItsFontOffsets) {
     EXPECT_EQ(big[0].b, 0x99);
 }
 
-TEST_F(TextFieldRenderTest, BatchableFieldsShareADrawAndOthersDrawAlone) {
+TEST_F(TextFieldRenderTest, FieldsOfOneFontShareADrawWhateverTheirLength) {
     std::vector<std::shared_ptr<rt::TextField>> fields;
     for (int i = 0; i < 3; ++i) {
         fields.push_back(stage.addChild(mono(100, 20, "AB")));
@@ -85,11 +85,17 @@ TEST_F(TextFieldRenderTest, BatchableFieldsShareADrawAndOthersDrawAlone) {
     scene.render();
     EXPECT_EQ(draws(), 1u);
     fields[1]->setBatchable(false);
+    fields[1]->setText("A long text of more than ten characters");
     scene.render();
-    EXPECT_EQ(draws(), 3u); // the first flushed before the middle one, the last after it
+    EXPECT_EQ(draws(), 1u);
+    EXPECT_GT(renderer->lastFrame().draws[0].numVertices, 3u * 8);
+    // Something else between them splits the batch, as it would split images.
+    auto between = stage.addChildAt(std::make_shared<rt::Quad>(5, 5), 1);
+    scene.render();
+    EXPECT_EQ(draws(), 3u);
+    between->removeFromParent();
     // An empty field draws nothing, and interrupts nothing.
     fields[1]->setText("");
-    fields[1]->setBatchable(true);
     scene.render();
     EXPECT_EQ(draws(), 1u);
 }
@@ -206,6 +212,19 @@ TEST_F(DistanceFieldDrawTest, AStyledFieldDrawsItsGlyphsAloneWithItsInputs) {
     EXPECT_FLOAT_EQ(p.pointsPerTexel, 3);
     // 4 points of the field at glyph scale 2 are 2 texels of the 256-texel page.
     EXPECT_FLOAT_EQ(p.shadowOffsetU, 2.0f / 256);
+
+    // A second field of the same font and style joins the glyphs' draw; another style does not.
+    auto twin = stage.addChildAt(std::make_shared<rt::TextField>(200, 50, "VA", rt::TextFormat("Mono", 20)),
+                                 stage.getChildIndex(field.get()) + 1);
+    twin->setScale(1.5);
+    twin->setStyle(DistanceFieldStyle::dropShadow(0.2, 4, 4, 0x000000, 0.5));
+    scene.render();
+    EXPECT_EQ(renderer->perDraw.size(), 3u);
+    twin->setStyle(DistanceFieldStyle::outline());
+    scene.render();
+    ASSERT_EQ(renderer->perDraw.size(), 4u);
+    EXPECT_EQ(renderer->perDraw[2]->mode, Params::Mode::outline);
+    twin->removeFromParent();
 
     // Without a style the same field batches plainly with its neighbours.
     field->setStyle(std::nullopt);

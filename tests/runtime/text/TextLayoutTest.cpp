@@ -233,3 +233,34 @@ TEST(TextFormatTest, RefusesUnknownAlignments) {
     EXPECT_EQ(format.horizontalAlign(), "right");
     EXPECT_THROW(rt::TextFormat("Mono", 10, 0, false, "justify"), std::logic_error);
 }
+
+TEST_F(TextLayoutTest, SizesAndLengthsBeyondReasonAreShownWithinTheirLimits) {
+    // A size that is no size is the font's own; a huge one shrinks to fit in a few passes.
+    auto nan = mono(200, 40, "AB");
+    nan->setFormat(rt::TextFormat("Mono", std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_DOUBLE_EQ(nan->fontSize(), 10);
+    auto zero = mono(200, 40, "AB");
+    zero->setFormat(rt::TextFormat("Mono", 0));
+    EXPECT_DOUBLE_EQ(zero->fontSize(), 10);
+    auto huge = mono(100, 20, "AB");
+    huge->setFormat(rt::TextFormat("Mono", 1e9));
+    huge->setAutoScale(true);
+    EXPECT_LE(huge->textBounds().width, 100);
+    EXPECT_GT(huge->fontSize(), 10);
+
+    // A megabyte in one word keeps its text but shows the first characters and an ellipsis.
+    const std::string word(1 << 20, 'A');
+    auto field = mono(400, 40, word);
+    EXPECT_EQ(field->text().size(), word.size());
+    const auto& placements = field->layout().placements();
+    EXPECT_LE(placements.size(), rt::TextLayout::kMaxChars);
+    EXPECT_GT(placements.size(), rt::TextLayout::kMaxChars / 2);
+    std::string storage;
+    const std::string_view shown = rt::TextLayout::displayed(word, storage);
+    ASSERT_EQ(shown.size(), rt::TextLayout::kMaxChars - 1 + 3);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+    // Short texts, multi-byte ones included, are shown as they are.
+    EXPECT_EQ(rt::TextLayout::displayed("\u00e9t\u00e9", storage), "\u00e9t\u00e9");
+    const std::string wide(rt::TextLayout::kMaxChars, 'A');
+    EXPECT_EQ(rt::TextLayout::displayed(wide, storage).size(), wide.size());
+}

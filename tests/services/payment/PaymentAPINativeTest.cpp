@@ -8,8 +8,8 @@
 #include "orvane/multiplatform/device/DeviceAPI.h"
 #include "orvane/multiplatform/device/id/DeviceIdProviderInstallation.h"
 #include "orvane/multiplatform/payment/PaymentAPINative.h"
-#include "runtime/native/ScriptedStoreBilling.h"
 #include "runtime/native/ScriptedDevice.h"
+#include "runtime/native/ScriptedStoreBilling.h"
 #include "runtime/store/SharedRecordStore.h"
 
 #include <algorithm>
@@ -74,7 +74,8 @@ protected:
         facade.setDevice(device);
         server.serve("/verify", {200, R"({"error": "not_now"})"});
         rt::DesktopStoreBilling::Options options;
-        options.catalogue = {{CHEAP, "EUR", 0.99, "0,99 €"}, {MIDDLE, "EUR", 4.99, "4,99 €"}, {DEAR, "EUR", 9.99, "9,99 €"}};
+        options.catalogue = {
+            {CHEAP, "EUR", 0.99, "0,99 €"}, {MIDDLE, "EUR", 4.99, "4,99 €"}, {DEAR, "EUR", 9.99, "9,99 €"}};
         options.privateKeyPem = readFixture("test_store_private.pem");
         billing = std::make_shared<QueryRecordingBilling>(options);
         storeKey = rt::DesktopStoreBilling::publicKeyOf(options.privateKeyPem);
@@ -147,8 +148,9 @@ TEST_F(PaymentAPINativeTest, AQueryThatNeverAnswersGivesTheUnpricedItemsAfterTen
         EXPECT_FALSE(item->loadedByStore) << item->id;
         EXPECT_EQ(item->price.front(), '$') << item->id;
     }
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.find("loadItems: onTimeout") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("loadItems: onTimeout") != std::string::npos;
+    }));
 
     auto again = watch(api.getItems(api.items()));
     loop.flush();
@@ -206,8 +208,8 @@ TEST_F(PaymentAPINativeTest, AFailedPurchaseRejectsWithTheStoresReason) {
         std::string reason;
     };
     const std::vector<Case> cases = {
-        {{"-1005", "User canceled", {}}, "cancelled"},
-        {{"6", "Fatal error during the API action", {}}, "Fatal error during the API action"},
+        {{"-1005", "User canceled", {}, {}}, "cancelled"},
+        {{"6", "Fatal error during the API action", {}, {}}, "Fatal error during the API action"},
     };
     ExposedNative& api = build();
     loop.flush();
@@ -221,11 +223,28 @@ TEST_F(PaymentAPINativeTest, AFailedPurchaseRejectsWithTheStoresReason) {
     EXPECT_TRUE(payments->transactions().empty());
 }
 
+TEST_F(PaymentAPINativeTest, AFailureSettlesOnlyThePurchaseOfItsOwnProduct) {
+    ExposedNative& api = build();
+    api.acceptLocalPayment = true;
+    loop.flush();
+    // "7": owned, but the store holds no such purchase any more, so nothing is recovered.
+    for (const char* code : {"6", "7"}) {
+        billing->failNextPurchase({code, "failed", {}, {}});
+        auto failed = watch(api.purchase("48", "7", CHEAP));
+        auto bought = watch(api.purchase("48", "7", MIDDLE));
+        loop.flush();
+        ASSERT_TRUE(failed->reason) << code;
+        ASSERT_TRUE(bought->value) << code << ": " << (bought->reason ? describe(*bought->reason) : "pending");
+        EXPECT_EQ(bought->value->amount, 5500);
+        EXPECT_EQ(bought->value->rawData["itemId"], MIDDLE);
+    }
+}
+
 TEST_F(PaymentAPINativeTest, AnAlreadyOwnedProductSettlesThePurchaseWithTheRecoveredOne) {
     // Bought in an earlier run that never saw the update, so never consumed.
     billing->setup(storeKey);
     loop.flush();
-    billing->purchase(MIDDLE, 1);
+    billing->purchase(MIDDLE, 1, "7");
     loop.flush();
     ASSERT_EQ(billing->owned().count(MIDDLE), 1u);
 
@@ -245,7 +264,7 @@ TEST_F(PaymentAPINativeTest, AnAlreadyOwnedProductSettlesThePurchaseWithTheRecov
 }
 
 TEST_F(PaymentAPINativeTest, AnOwnedProductAlreadyCreditedEndsTheNewPurchaseAndIsConsumedAgain) {
-    billing->failConsume({"6", "Consume failed", {}});
+    billing->failConsume({"6", "Consume failed", {}, {}});
     ExposedNative& api = build();
     api.acceptLocalPayment = true;
     loop.flush();
@@ -316,7 +335,7 @@ TEST_F(PaymentAPINativeTest, PricesAreAskedForAfterARefusedOrFailedSetUp) {
         if (c.refuse)
             billing->refuseSetup();
         else
-            billing->failSetup({"3", "Billing service unavailable", {}});
+            billing->failSetup({"3", "Billing service unavailable", {}, {}});
         ExposedNative& api = build();
         loop.flush();
         auto items = watch(api.getItems(api.items()));

@@ -32,6 +32,13 @@ orvane::Promise<bool> RecordingDialogs::showAlert(const std::string& text, const
     return orvane::Promise<bool>::resolvedWith(true);
 }
 
+orvane::DeviceDialogs::DismissibleAlert RecordingDialogs::showDismissibleAlert(const std::string& text,
+                                                                              const std::string& title,
+                                                                              const std::string& button, int width,
+                                                                              int height) {
+    return {showAlert(text, title, button, width, height), [] {}};
+}
+
 orvane::Promise<bool> RecordingDialogs::showConfirm(const std::string& text, const std::string& title,
                                                     const std::string&, const std::string&, int, int) {
     shown.push_back("confirm: " + text + "|" + title);

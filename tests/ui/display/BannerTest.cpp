@@ -45,11 +45,14 @@ TEST_F(BannerTest, APillAroundItsTextWithTheTextStartingAtThePadding) {
     EXPECT_TRUE(banner->graphics().hits(banner->boxWidth() / 2, 1));
     EXPECT_TRUE(banner->graphics().hits(1, banner->boxHeight() / 2));
 
-    // A text wider than the label wraps inside it: the box stops at the widest text.
+    // A text wider than the label wraps inside it, a word too long for a line broken between its
+    // letters: the box stops at the widest line, within the label.
     auto wide = make("top");
     wide->show(std::string(30, 'W') + " " + std::string(30, 'W'));
-    EXPECT_EQ(wide->boxWidth(), 460);
-    EXPECT_GT(wide->label->numLines(), 1u);
+    EXPECT_LE(wide->label->textWidth(), 400 - 4);
+    EXPECT_GT(wide->label->textWidth(), 300);
+    EXPECT_EQ(wide->boxWidth(), wide->label->textWidth() + 60);
+    EXPECT_GE(wide->label->numLines(), 4u);
 }
 
 TEST_F(BannerTest, TopMiddleAndBottomPlaces) {

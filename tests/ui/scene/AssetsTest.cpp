@@ -294,7 +294,8 @@ TEST_F(AssetsTest, DescriptionsExpandNoDeclaredEntities) {
     folder->give("SD/main.xml", Asset::ofText(doctype + R"(<TextureAtlas>
   <SubTexture name="&outside;&big;" x="0" y="0" width="2" height="2"/></TextureAtlas>)"));
     folder->give("SD/fonts/title.png", bitmap());
-    folder->give("SD/fonts/title.xml", Asset::ofText(doctype + R"(<font><info face="&outside;&big;" size="8"/>
+    folder->give("SD/fonts/title.xml",
+                 Asset::ofText(doctype + R"(<font><info face="&outside;&big;" size="8"/><common lineHeight="10"/>
   <chars><char id="65" x="0" y="0" width="2" height="2" xadvance="3"/></chars></font>)"));
     settle();
     ASSERT_TRUE(atlas->value.has_value()) << (atlas->reason ? atlas->reason->toString() : "pending");

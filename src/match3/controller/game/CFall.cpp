@@ -44,6 +44,7 @@ void CFall::init() {
     game_ = crun->game;
     grid = crun->game->grid.get();
     time = 0;
+    left_.clear();
     removedListener_ = grid->signalGemRemoved.add([this](Gem* gem) { forgetLeaving(gem); });
 }
 
@@ -138,6 +139,8 @@ void CFall::addGem(Cell& cell, std::shared_ptr<Gem> gem) {
 }
 
 void CFall::forgetLeaving(const Gem* gem) {
+    if (left_.erase(gem) == 0)
+        return;
     for (auto& cell : grid->cells)
         if (cell && cell->leaving == gem)
             cell->leaving = nullptr;
@@ -261,6 +264,7 @@ void CFall::pathGem(Gem& gem, double) {
         if (cell->gem.get() == &gem)
             cell->gem.reset();
         cell->leaving = &gem;
+        left_.insert(&gem);
         gem.cell = target;
         target->gem = std::move(self);
         gem.clipTo = nullptr;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 
 namespace match3 {
 
@@ -76,6 +77,8 @@ private:
 
     std::weak_ptr<Game> game_;
     std::uint64_t removedListener_ = 0;
+    // Gems that have left a cell since they came: only their removal needs the board searched.
+    std::unordered_set<const Gem*> left_;
 };
 
 } // namespace match3

@@ -16,6 +16,7 @@
 #include "match3/controller/game/seams/ICTutorial.h"
 #include "match3/controller/game/seams/IFrameListener.h"
 #include "match3/controller/game/seams/IVGame.h"
+#include "match3/controller/game/seams/NullRunEvents.h"
 #include "match3/controller/game/seams/NullVCBoosters.h"
 #include "match3/controller/game/seams/NullVCCell.h"
 #include "match3/controller/game/seams/NullVCGame.h"
@@ -58,6 +59,7 @@ CGameRun::CGameRun() {
     vcgem = std::make_shared<NullVCGem>(*this);
     vcboosters = std::make_shared<NullVCBoosters>(*this);
     vcproperties = std::make_shared<NullVCProperties>(*this);
+    events = std::make_shared<NullRunEvents>();
     paused = false;
 }
 
@@ -164,6 +166,7 @@ void CGameRun::wake() {
 
 void CGameRun::idle() {
     auto weak = self("idle");
+    events->onIdle();
     const bool moved = moveInProgress;
     moveInProgress = false;
     // Each step starts once the previous one has resolved; a failed step skips the rest, and the

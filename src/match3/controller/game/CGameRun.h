@@ -29,6 +29,7 @@ class CTrigger;
 class Game;
 class ICMain;
 class IFrameListener;
+class IRunEvents;
 class IVCBoosters;
 class IVCCell;
 class IVCGame;
@@ -81,6 +82,8 @@ public:
     std::shared_ptr<IVCProperties> vcproperties;
     // The board view, taken from vcgame once the views are made.
     std::shared_ptr<IVGame> vgame;
+    // Told what the engine does on its own account; nobody listens by default.
+    std::shared_ptr<IRunEvents> events;
     // The per-frame hook, made when play starts; dropping it stops the frames.
     std::unique_ptr<IFrameListener> frameListener;
 

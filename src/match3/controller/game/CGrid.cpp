@@ -146,21 +146,44 @@ void CGrid::processGridRoots(Grid& g) {
     });
 }
 
-// A cell already under way contributes nothing, so every cell is computed once.
-void CGrid::addRootsToCell(Cell& cell) {
-    if (cell.isRooted)
-        return;
-    cell.isRooted = true;
-    for (std::size_t i = 0; i < cell.previous.size(); ++i) {
-        Cell* p = cell.previous[i];
-        if (p->previous.empty()) {
-            appendUnique(cell.roots, p);
+// A cell already under way contributes nothing, so every cell is computed once. Each frame is a
+// cell with the index of the incoming link under way; `kind` 1 means that link's roots were
+// asked for and are ready to be taken.
+void CGrid::addRootsToCell(Cell& start) {
+    walk_.clear();
+    const auto call = [this](Cell& cell) {
+        if (cell.isRooted)
+            return;
+        cell.isRooted = true;
+        walk_.push_back({&cell, nullptr, 0, 0, 0});
+    };
+    call(start);
+    while (!walk_.empty()) {
+        WalkFrame& frame = walk_.back();
+        Cell& cell = *frame.cell;
+        if (frame.kind == 1) {
+            for (Cell* root : cell.previous[frame.next]->roots)
+                appendUnique(cell.roots, root);
+            frame.kind = 0;
+            ++frame.next;
             continue;
         }
-        if (p->roots.empty())
-            addRootsToCell(*p);
-        for (Cell* root : p->roots)
-            appendUnique(cell.roots, root);
+        if (frame.next == cell.previous.size()) {
+            walk_.pop_back();
+            continue;
+        }
+        Cell* p = cell.previous[frame.next];
+        if (p->previous.empty()) {
+            appendUnique(cell.roots, p);
+            ++frame.next;
+        } else if (p->roots.empty()) {
+            frame.kind = 1;
+            call(*p);
+        } else {
+            for (Cell* root : p->roots)
+                appendUnique(cell.roots, root);
+            ++frame.next;
+        }
     }
 }
 
@@ -171,17 +194,32 @@ void CGrid::processGeneratorDistance(Grid& g) {
             addGeneratorDistance(*root, 1, false);
 }
 
-// A cell only ever takes a smaller distance, so the walk ends on cycles too.
-void CGrid::addGeneratorDistance(Cell& cell, int distance, bool diagonal) {
-    const bool takes = cell.generatorDistance == 0 ||
-                       (distance < cell.generatorDistance && (!diagonal || cell.conveyType() != Cell::CONVEY_DOWN));
-    if (!takes)
-        return;
-    cell.generatorDistance = distance;
-    for (std::size_t i = 0; i < cell.nextStraight.size(); ++i)
-        addGeneratorDistance(*cell.nextStraight[i], distance + 1, false);
-    for (std::size_t i = 0; i < cell.nextDiagonal.size(); ++i)
-        addGeneratorDistance(*cell.nextDiagonal[i], distance + 2, true);
+// A cell only ever takes a smaller distance, so the walk ends on cycles too. A diagonal arrival
+// never lowers a downward cell's distance, which makes the result depend on the order of
+// arrival: the frames keep the depth-first order, straight links before diagonal ones.
+void CGrid::addGeneratorDistance(Cell& start, int distance, bool diagonal) {
+    walk_.clear();
+    const auto offer = [this](Cell& cell, int d, bool diag) {
+        const bool takes = cell.generatorDistance == 0 ||
+                           (d < cell.generatorDistance && (!diag || cell.conveyType() != Cell::CONVEY_DOWN));
+        if (!takes)
+            return;
+        cell.generatorDistance = d;
+        walk_.push_back({&cell, nullptr, d, 0, 0});
+    };
+    offer(start, distance, diagonal);
+    while (!walk_.empty()) {
+        WalkFrame& frame = walk_.back();
+        const Cell& cell = *frame.cell;
+        const int d = frame.distance;
+        const std::size_t k = frame.next++;
+        if (k < cell.nextStraight.size())
+            offer(*cell.nextStraight[k], d + 1, false);
+        else if (k - cell.nextStraight.size() < cell.nextDiagonal.size())
+            offer(*cell.nextDiagonal[k - cell.nextStraight.size()], d + 2, true);
+        else
+            walk_.pop_back();
+    }
 }
 
 void CGrid::removeGridLoops(Grid& g) {
@@ -194,6 +232,52 @@ void CGrid::removeGridLoops(Grid& g) {
         Visited list{std::vector<char>(g.cells.size(), 0), 0};
         removeLoops(g, *root, list);
     }
+    cutCycles(g);
+}
+
+// A depth-first walk from the roots, then from every cell no root reached, in board order: a
+// link back into a cell on the current path closes a cycle and is cut. Where that frees a cell
+// of its incoming links, the roots are taken again.
+void CGrid::cutCycles(Grid& g) {
+    static constexpr unsigned char UNSEEN = 0;
+    static constexpr unsigned char ON_PATH = 1;
+    static constexpr unsigned char DONE = 2;
+    colour_.assign(g.cells.size(), UNSEEN);
+    bool cut = false;
+    const auto from = [&](Cell& start) {
+        if (colour_[indexOf(g, start)] != UNSEEN)
+            return;
+        colour_[indexOf(g, start)] = ON_PATH;
+        walk_.clear();
+        walk_.push_back({&start, nullptr, 0, 0, 0});
+        while (!walk_.empty()) {
+            WalkFrame& frame = walk_.back();
+            Cell& cell = *frame.cell;
+            if (frame.next == cell.next.size()) {
+                colour_[indexOf(g, cell)] = DONE;
+                walk_.pop_back();
+                continue;
+            }
+            Cell* target = cell.next[frame.next];
+            unsigned char& seen = colour_[indexOf(g, *target)];
+            if (seen == ON_PATH) {
+                unlink(cell, *target); // the next link moves into this place
+                cut = true;
+                continue;
+            }
+            ++frame.next;
+            if (seen == UNSEEN) {
+                seen = ON_PATH;
+                walk_.push_back({target, nullptr, 0, 0, 0});
+            }
+        }
+    };
+    const std::vector<Cell*> roots = g.roots;
+    for (Cell* root : roots)
+        from(*root);
+    eachCell(g, from);
+    if (cut)
+        processGridRoots(g);
 }
 
 // The depth-first walk from one root. The visited list is never shortened and a visited cell
@@ -248,52 +332,91 @@ void CGrid::removeLoops(Grid& g, Cell& start, Visited& list) {
     }
 }
 
-void CGrid::connectNeighboursToGenerator(Grid& g, Cell& cell, Visited& path) {
-    const std::size_t index = indexOf(g, cell);
-    if (path.in[index])
-        return;
-    path.in[index] = 1;
-    ++path.count;
-    if (cell.dy != 0) {
+namespace {
+// The frames of the diagonal walk: everything a cell feeds, or one diagonal step.
+constexpr unsigned WALK_FEED = 0;
+constexpr unsigned WALK_DIAGONAL = 1;
+} // namespace
+
+// From the root: a vertically conveying cell offers diagonal links to the cells beside it in the
+// rows it conveys towards (and below), then the cells it feeds straight are walked. A diagonal
+// step links, goes on along the same diagonal, then walks everything its target feeds. Each cell
+// is walked once per root.
+void CGrid::connectNeighboursToGenerator(Grid& g, Cell& root, Visited& path) {
+    walk_.clear();
+    const auto feed = [&](Cell& cell) {
+        const std::size_t index = indexOf(g, cell);
+        if (path.in[index])
+            return;
+        path.in[index] = 1;
+        ++path.count;
+        walk_.push_back({&cell, nullptr, 0, 0, WALK_FEED});
+    };
+    const auto diagonal = [&](Cell& cell, Cell& target) {
+        if (connectNeighboursDiagonally(g, cell, target))
+            walk_.push_back({&cell, &target, 0, 0, WALK_DIAGONAL});
+    };
+    feed(root);
+    while (!walk_.empty()) {
+        WalkFrame& frame = walk_.back();
+        Cell& cell = *frame.cell;
+        const std::size_t k = frame.next++;
         const int x = static_cast<int>(cell.gridX);
         const int y = static_cast<int>(cell.gridY);
-        for (int dy = cell.dy; dy <= 1; dy += 2) {
-            for (int dx : {-1, 1}) {
-                Cell* target = g.getCell(x + dx, y + dy);
-                if (target != nullptr && target->generatorConnectionType <= Cell::CONNECTION_DIAGONAL)
-                    connectNeighboursDiagonally(g, cell, *target, path);
+        if (frame.kind == WALK_DIAGONAL) {
+            Cell& target = *frame.target;
+            if (k == 0) {
+                const int tx = static_cast<int>(target.gridX);
+                const int ty = static_cast<int>(target.gridY);
+                if (Cell* further = g.getCell(2 * tx - x, 2 * ty - y))
+                    diagonal(target, *further);
+            } else if (k == 1) {
+                feed(target);
+            } else {
+                walk_.pop_back();
             }
+            continue;
+        }
+        // A downward cell looks at the row below; an upward one at the row above, then below.
+        const std::size_t offsets = cell.dy == 0 ? 0 : static_cast<std::size_t>((1 - cell.dy) / 2 + 1) * 2;
+        if (k < offsets) {
+            const int dy = cell.dy + 2 * static_cast<int>(k / 2);
+            const int dx = k % 2 == 0 ? -1 : 1;
+            Cell* target = g.getCell(x + dx, y + dy);
+            if (target != nullptr && target->generatorConnectionType <= Cell::CONNECTION_DIAGONAL)
+                diagonal(cell, *target);
+        } else if (k - offsets < cell.nextStraight.size()) {
+            feed(*cell.nextStraight[k - offsets]);
+        } else {
+            walk_.pop_back();
         }
     }
-    for (std::size_t i = 0; i < cell.nextStraight.size(); ++i)
-        connectNeighboursToGenerator(g, *cell.nextStraight[i], path);
 }
 
-void CGrid::connectNeighboursDiagonally(Grid& g, Cell& cell, Cell& target, Visited& path) {
+bool CGrid::connectNeighboursDiagonally(Grid&, Cell& cell, Cell& target) {
     if (!cell.canPathTo(&target))
-        return;
+        return false;
     link(cell, target, true);
     markIsConnectedToGenerator(target, Cell::CONNECTION_DIAGONAL);
-    const int fx = 2 * static_cast<int>(target.gridX) - static_cast<int>(cell.gridX);
-    const int fy = 2 * static_cast<int>(target.gridY) - static_cast<int>(cell.gridY);
-    if (Cell* further = g.getCell(fx, fy))
-        connectNeighboursDiagonally(g, target, *further, path);
-    connectNeighboursToGenerator(g, target, path);
+    return true;
 }
 
-void CGrid::markIsConnectedToGenerator(Cell& cell, unsigned type, unsigned subtype) {
-    markFrom(cell, cell, type, subtype);
-}
-
-// Types only rise, so the walk ends; it also stops on coming back to where it started.
-void CGrid::markFrom(const Cell& start, Cell& cell, unsigned type, unsigned subtype) {
-    if (type <= cell.generatorConnectionType)
+// Types only rise, so the walk ends; it does not come back to where it started.
+void CGrid::markIsConnectedToGenerator(Cell& start, unsigned type, unsigned subtype) {
+    if (type <= start.generatorConnectionType)
         return;
-    cell.generatorConnectionType = type;
-    for (std::size_t i = 0; i < cell.nextStraight.size(); ++i) {
-        Cell* next = cell.nextStraight[i];
-        if (next != &start)
-            markFrom(start, *next, subtype, subtype);
+    start.generatorConnectionType = type;
+    pending_.clear();
+    pending_.push_back(&start);
+    while (!pending_.empty()) {
+        const Cell* cell = pending_.back();
+        pending_.pop_back();
+        for (Cell* next : cell->nextStraight) {
+            if (next == &start || subtype <= next->generatorConnectionType)
+                continue;
+            next->generatorConnectionType = subtype;
+            pending_.push_back(next);
+        }
     }
 }
 

@@ -43,19 +43,34 @@ protected:
     virtual void addGeneratorDistance(Cell& cell, int distance, bool diagonal);
     virtual void removeGridLoops(Grid& grid);
     virtual void removeLoops(Grid& grid, Cell& cell, Visited& list);
+    // Cuts every cycle the walk from the roots left standing (cycles of equal distances, and
+    // rings no root reaches), so that every gem comes to rest.
+    virtual void cutCycles(Grid& grid);
+    // The diagonal links of everything a generator root feeds, walked from the root.
     virtual void connectNeighboursToGenerator(Grid& grid, Cell& cell, Visited& path);
-    virtual void connectNeighboursDiagonally(Grid& grid, Cell& cell, Cell& target, Visited& path);
+    // One diagonal link from cell to target when the cell may pass gems there; false otherwise.
+    virtual bool connectNeighboursDiagonally(Grid& grid, Cell& cell, Cell& target);
     virtual void markIsConnectedToGenerator(Cell& cell, unsigned type = 2, unsigned subtype = 2);
 
 private:
-    void markFrom(const Cell& start, Cell& cell, unsigned type, unsigned subtype);
+    // The walks keep their own stacks, so a board of any height builds without deep recursion;
+    // the stacks are kept between builds.
+    struct WalkFrame {
+        Cell* cell;
+        Cell* target;
+        int distance;
+        std::size_t next;
+        unsigned kind;
+    };
+    std::vector<WalkFrame> walk_;
+    std::vector<Cell*> pending_;
 
     // Loop removal: links cut so far, the versions of the frames on the current path (by cell),
     // and the link lists being walked (by depth), reused between builds.
     std::size_t cuts_ = 0;
     std::vector<std::vector<std::size_t>> onPath_;
     std::vector<std::vector<Cell*>> scratch_;
-    std::size_t depth_ = 0;
+    std::vector<unsigned char> colour_;
 };
 
 } // namespace match3

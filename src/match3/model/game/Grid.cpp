@@ -92,7 +92,7 @@ void Grid::resize(unsigned nx, unsigned ny) {
     for (auto& h : lostHidden)
         removeHidden(*h);
     GemList lostGems;
-    for (auto& g : gems)
+    for (const auto& g : gems)
         if (g->cell && outside(g->cell->gridX, g->cell->gridY))
             lostGems.push_back(g);
     for (auto& g : lostGems)
@@ -145,7 +145,7 @@ void Grid::resize(unsigned nx, unsigned ny) {
         std::erase_if(cell->roots, isDropped);
     }
     std::erase_if(roots, isDropped);
-    for (auto& g : gems) {
+    for (const auto& g : gems) {
         if (isDropped(g->from))
             g->from = nullptr;
         if (isDropped(g->clipTo))
@@ -160,9 +160,7 @@ void Grid::addElement(GridElement& element) {
 }
 
 void Grid::removeElement(GridElement& element) {
-    auto it = std::find(elements.begin(), elements.end(), &element);
-    if (it != elements.end())
-        elements.erase(it);
+    elements.erase(&element);
     element.grid = nullptr;
 }
 
@@ -203,6 +201,8 @@ void Grid::addGem(std::shared_ptr<Gem> gem) {
 void Grid::addGemToCell(std::shared_ptr<Gem> gem, Cell& cell) {
     if (!gem || !gem->type)
         throw std::logic_error("addGemToCell: a gem needs a type");
+    if (gems.contains(gem.get()))
+        throw std::logic_error("addGemToCell: the gem is on the board already");
     gem->cell = &cell;
     cell.gem = gem;
     gems.push_back(gem);
@@ -216,28 +216,21 @@ void Grid::addGemToCell(std::shared_ptr<Gem> gem, Cell& cell) {
     addElement(*gem);
 }
 
-void Grid::eraseFrom(GemList& list, const Gem* gem) {
-    auto it = std::find_if(list.begin(), list.end(), [gem](const auto& g) { return g.get() == gem; });
-    if (it != list.end())
-        list.erase(it);
-}
-
 void Grid::removeGem(Gem& gem) {
-    auto it = std::find_if(gems.begin(), gems.end(), [&](const auto& g) { return g.get() == &gem; });
-    if (it == gems.end())
+    if (!gems.contains(&gem))
         throw std::logic_error("remove: cant remove" + StringUtils::numberToText(gem.x) + "," +
                                StringUtils::numberToText(gem.y));
-    const std::shared_ptr<Gem> keep = *it; // the lists below may hold the last other owners
-    gems.erase(it);
+    const std::shared_ptr<Gem> keep = gem.shared_from_this(); // the lists below may hold the last owners
+    gems.erase(&gem);
     if (gem.type) {
         auto byType = gemsByType.find(std::type_index(typeid(*gem.type)));
         if (byType != gemsByType.end())
-            eraseFrom(byType->second, &gem);
+            byType->second.erase(&gem);
         auto byMatch = gemsByMatch.find(gem.type->match);
         if (byMatch != gemsByMatch.end() && gem.type->match != ALL_KEY)
-            eraseFrom(byMatch->second, &gem);
+            byMatch->second.erase(&gem);
     }
-    eraseFrom(gemsByMatch[ALL_KEY], &gem);
+    gemsByMatch[ALL_KEY].erase(&gem);
     if (!gem.canMove && gem.cell)
         unlockCell(*gem.cell);
     if (gem.isMoving && gem.from) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "match3/model/game/GridRect.h"
+#include "match3/model/game/IndexedList.h"
 #include "orvane/utils/Value.h"
 #include "runtime/signal/Signal.h"
 
@@ -27,6 +28,8 @@ class Wall;
 class Grid {
 public:
     using GemList = std::vector<std::shared_ptr<Gem>>;
+    // The board's own gem lists: in order of adding, with constant-time look-up and removal.
+    using GemIndex = IndexedList<std::shared_ptr<Gem>>;
     using CellList = std::vector<Cell*>;
     // Tells whether a gem kind is of a class or one of its subclasses.
     using TypeTest = bool (*)(const Type&);
@@ -51,16 +54,16 @@ public:
 
     bool cellDebug = true;
     bool isPathValid = false;
-    std::vector<GridElement*> elements;
+    IndexedList<GridElement*> elements;
     std::vector<std::shared_ptr<Cell>> cells;
     unsigned cellsX = 0;
     unsigned cellsY = 0;
     unsigned viewX = 9;
     unsigned viewY = 12;
     CellList roots;
-    GemList gems;
-    std::unordered_map<std::type_index, GemList> gemsByType;
-    std::unordered_map<std::string, GemList> gemsByMatch;
+    GemIndex gems;
+    std::unordered_map<std::type_index, GemIndex> gemsByType;
+    std::unordered_map<std::string, GemIndex> gemsByMatch;
     std::vector<std::shared_ptr<Teleporter>> teleporters;
     std::vector<std::shared_ptr<Wall>> walls;
     std::vector<std::shared_ptr<Hidden>> hidden;
@@ -84,6 +87,7 @@ public:
     void addGem(std::shared_ptr<Gem> gem);
     void addGemToCell(std::shared_ptr<Gem> gem, Cell& cell);
     void removeGem(Gem& gem);
+    bool hasGem(const Gem& gem) const { return gems.contains(&gem); }
     Gem* getGem(int x, int y) const;
 
     // --- walls, teleporters, hidden shapes
@@ -155,7 +159,6 @@ public:
     orvane::Value toJSON() const;
 
 private:
-    static void eraseFrom(GemList& list, const Gem* gem);
     void flagPaths() { isPathValid = false; }
     Cell& cellAt(unsigned x, unsigned y, std::string_view op) const;
 };

@@ -38,24 +38,45 @@ void LevelJSONUtils::fail(std::string_view op, std::string_view message) {
     throw std::invalid_argument(text);
 }
 
-int LevelJSONUtils::toInt(const Value& value, std::string_view op, std::string_view what) {
-    if (value.is_number_integer()) {
-        const auto n = value.get<long long>();
-        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
-            return static_cast<int>(n);
+// A whole number within [low, high]: anything else fails, a whole number outside the range with
+// the range named.
+static long long toWhole(const Value& value, std::string_view op, std::string_view what, long long low,
+                         long long high) {
+    bool whole = false;
+    bool inRange = false;
+    long long n = 0;
+    if (value.is_number_unsigned()) {
+        const auto u = value.get<unsigned long long>();
+        whole = true;
+        inRange = u <= static_cast<unsigned long long>(high);
+        n = inRange ? static_cast<long long>(u) : 0;
+    } else if (value.is_number_integer()) {
+        n = value.get<long long>();
+        whole = true;
+        inRange = n >= low && n <= high;
     } else if (value.is_number_float()) {
-        const double n = value.get<double>();
-        if (std::floor(n) == n && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
-            return static_cast<int>(n);
+        const double d = value.get<double>();
+        whole = std::isfinite(d) && std::floor(d) == d;
+        inRange = whole && d >= static_cast<double>(low) && d <= static_cast<double>(high);
+        n = inRange ? static_cast<long long>(d) : 0;
     }
-    fail(op, std::string(what) + " must be a whole number, got " + value.dump());
+    if (!whole)
+        LevelJSONUtils::fail(op, std::string(what) + " must be a whole number, got " + value.dump());
+    if (!inRange) {
+        if (low == 0 && value.is_number() && value.get<double>() < 0)
+            LevelJSONUtils::fail(op, std::string(what) + " must not be negative, got " + value.dump());
+        LevelJSONUtils::fail(op, std::string(what) + " is out of range: it must be from " + std::to_string(low) +
+                                     " to " + std::to_string(high) + ", got " + value.dump());
+    }
+    return n;
+}
+
+int LevelJSONUtils::toInt(const Value& value, std::string_view op, std::string_view what) {
+    return static_cast<int>(toWhole(value, op, what, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 unsigned LevelJSONUtils::toUnsigned(const Value& value, std::string_view op, std::string_view what) {
-    const int n = toInt(value, op, what);
-    if (n < 0)
-        fail(op, std::string(what) + " must not be negative, got " + value.dump());
-    return static_cast<unsigned>(n);
+    return static_cast<unsigned>(toWhole(value, op, what, 0, std::numeric_limits<int>::max()));
 }
 
 int LevelJSONUtils::intOr(const Value& json, std::string_view key, int fallback, std::string_view op) {

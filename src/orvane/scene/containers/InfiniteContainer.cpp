@@ -180,4 +180,20 @@ void InfiniteContainer::giveBack(std::shared_ptr<Container> renderer) {
     pool_.giveObject(std::move(renderer));
 }
 
+const SetterTable<InfiniteContainer>& InfiniteContainer::setters() {
+    static const SetterTable<InfiniteContainer> table = [] {
+        SetterTable<InfiniteContainer> t(Scroller::setters());
+        t.field("multipleSelection", &InfiniteContainer::multipleSelection)
+            .writer("itemWidth", &InfiniteContainer::setItemWidth)
+            .writer("itemHeight", &InfiniteContainer::setItemHeight)
+            .writer("selectedIndex", &InfiniteContainer::setSelectedIndex);
+        return t;
+    }();
+    return table;
+}
+
+bool InfiniteContainer::setProperty(std::string_view name, const Value& value) {
+    return setters().apply(*this, name, value);
+}
+
 } // namespace orvane

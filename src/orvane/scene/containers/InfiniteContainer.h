@@ -81,7 +81,11 @@ public:
     rt::Signal<> signalClick;
     bool multipleSelection = false;
 
+    // setup's table: the base's entries and this view's own fields.
+    static const SetterTable<InfiniteContainer>& setters();
+
 protected:
+    bool setProperty(std::string_view name, const Value& value) override;
     virtual void reset();
     virtual void selectIndex(std::int32_t index);
     virtual void onClick() {}

@@ -1,5 +1,6 @@
 #include "orvane/scene/containers/Scroller.h"
 
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/NativeMouseEvent.h"
 #include "runtime/display/Quad.h"
 #include "runtime/loop/Loop.h"
@@ -380,7 +381,11 @@ void Scroller::animateInertia() {
 }
 
 std::shared_ptr<rt::DisplayObject> Scroller::createScrollbar() {
-    auto bar = std::make_shared<rt::Quad>(kBarThickness, 100, 0x000000);
+    // The black bar inside a one-point light rim: black alone vanishes on the game's dark screens.
+    auto bar = std::make_shared<rt::DisplayObjectContainer>();
+    bar->addChild(std::make_shared<rt::Quad>(kBarThickness, 100, 0xE8ECF4));
+    auto inside = bar->addChild(std::make_shared<rt::Quad>(kBarThickness - 2, 98, 0x000000));
+    inside->setPosition(1, 1);
     bar->setAlpha(kBarOpacity);
     return bar;
 }
@@ -429,6 +434,29 @@ void Scroller::updateVisibleChildren() {
                               viewport_.y < r.bottom();
         child.setVisible(overlaps);
     }
+}
+
+const SetterTable<Scroller>& Scroller::setters() {
+    static const SetterTable<Scroller> table = [] {
+        SetterTable<Scroller> t(Container::setters());
+        t.field("scrollingX", &Scroller::scrollingX)
+            .field("scrollingY", &Scroller::scrollingY)
+            .field("scrollbarsShow", &Scroller::scrollbarsShow)
+            .field("paddingL", &Scroller::paddingL)
+            .field("paddingR", &Scroller::paddingR)
+            .field("paddingT", &Scroller::paddingT)
+            .field("paddingB", &Scroller::paddingB)
+            .writer("padding", &Scroller::setPadding)
+            .field("elastic", &Scroller::elastic)
+            .field("inertia", &Scroller::inertia)
+            .writer("visibleFilter", &Scroller::setVisibleFilter);
+        return t;
+    }();
+    return table;
+}
+
+bool Scroller::setProperty(std::string_view name, const Value& value) {
+    return setters().apply(*this, name, value);
 }
 
 } // namespace orvane

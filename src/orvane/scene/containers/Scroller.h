@@ -96,7 +96,11 @@ public:
     double elastic = defaultElastic;
     double inertia = defaultInertia;
 
+    // setup's table: the container's entries and this view's own fields.
+    static const SetterTable<Scroller>& setters();
+
 protected:
+    bool setProperty(std::string_view name, const Value& value) override;
     virtual void onDown();
     virtual void onMove();
     virtual void onUp();

@@ -1,6 +1,7 @@
 #include "orvane/scene/containers/Spacing.h"
 
 #include "orvane/scene/containers/Container.h"
+#include "orvane/scene/containers/SetterTable.h"
 #include "runtime/display/DisplayObject.h"
 
 #include <algorithm>
@@ -72,6 +73,30 @@ void Spacing::scaleInBounds(rt::DisplayObject& d, std::uint32_t maxWidth, std::u
     // Nothing to fit: an object without a size would end at an infinite or undefined scale.
     if (std::isfinite(scale))
         d.setScale(scale);
+}
+
+void Spacing::setup(const Value& record) {
+    static const SetterTable<Spacing> table = [] {
+        SetterTable<Spacing> t;
+        t.field("paddingT", &Spacing::paddingT)
+            .field("paddingB", &Spacing::paddingB)
+            .field("paddingL", &Spacing::paddingL)
+            .field("paddingR", &Spacing::paddingR)
+            .field("marginT", &Spacing::marginT)
+            .field("marginB", &Spacing::marginB)
+            .field("marginL", &Spacing::marginL)
+            .field("marginR", &Spacing::marginR)
+            .field("gap", &Spacing::gap)
+            .field("horizontalAlign", &Spacing::horizontalAlign)
+            .field("verticalAlign", &Spacing::verticalAlign)
+            .writer("padding", &Spacing::setPadding)
+            .writer("margin", &Spacing::setMargin);
+        return t;
+    }();
+    if (!record.is_object())
+        return;
+    for (auto it = record.begin(); it != record.end(); ++it)
+        table.apply(*this, it.key(), it.value());
 }
 
 } // namespace orvane

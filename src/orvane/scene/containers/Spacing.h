@@ -2,6 +2,8 @@
 // alignments that widget settings carry, with placement functions for one object beside another.
 #pragma once
 
+#include "orvane/utils/Value.h"
+
 #include <cstdint>
 #include <string>
 
@@ -42,6 +44,9 @@ public:
     std::int32_t spacingB() const { return marginB + paddingB; }
     std::int32_t spacingH() const { return spacingL() + spacingR(); }
     std::int32_t spacingV() const { return spacingT() + spacingB(); }
+
+    // Sets the fields a record names (the eleven fields, padding and margin); other keys are ignored.
+    void setup(const Value& record);
 
     Spacing clone() const { return *this; }
     void copyTo(Spacing& s) const { s = *this; }

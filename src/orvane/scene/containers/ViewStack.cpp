@@ -348,4 +348,21 @@ std::shared_ptr<rt::Animatable> ViewStack::getHideAnimation(const ViewPtr& view)
     return tween;
 }
 
+const SetterTable<ViewStack>& ViewStack::setters() {
+    static const SetterTable<ViewStack> table = [] {
+        SetterTable<ViewStack> t(Container::setters());
+        t.field("paddingT", &ViewStack::paddingT)
+            .field("paddingB", &ViewStack::paddingB)
+            .field("paddingL", &ViewStack::paddingL)
+            .field("paddingR", &ViewStack::paddingR)
+            .field("transitionTime", &ViewStack::transitionTime);
+        return t;
+    }();
+    return table;
+}
+
+bool ViewStack::setProperty(std::string_view name, const Value& value) {
+    return setters().apply(*this, name, value);
+}
+
 } // namespace orvane

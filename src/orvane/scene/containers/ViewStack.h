@@ -59,7 +59,11 @@ public:
     // The view shown or being shown; none while a view is being hidden.
     ViewPtr current;
 
+    // setup's table: the container's entries and this view's own fields.
+    static const SetterTable<ViewStack>& setters();
+
 protected:
+    bool setProperty(std::string_view name, const Value& value) override;
     virtual ViewPromise replaceView(const ViewPtr& view);
     virtual ViewPromise showNext();
     virtual void cancelShowAndHide();

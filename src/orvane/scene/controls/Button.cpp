@@ -9,6 +9,7 @@
 #include "orvane/scene/display/SyncClickListener.h"
 #include "orvane/scene/text/IconLabel.h"
 #include "orvane/scene/text/Text.h"
+#include "runtime/display/Scene.h"
 #include "runtime/display/TouchEvent.h"
 
 #include <algorithm>
@@ -62,6 +63,8 @@ void Button::addIcon(const std::shared_ptr<rt::DisplayObject>& i) {
     if (!i)
         return;
     icon_ = i;
+    if (contentDimmed_)
+        dimPart(*i, true);
     if (label_ && label_->parent() == this)
         addChildAt(i, getChildIndex(label_.get()));
     else
@@ -77,6 +80,8 @@ void Button::addLabel(const std::shared_ptr<Text>& l) {
     if (!l)
         return;
     label_ = l;
+    if (contentDimmed_)
+        dimPart(*l, true);
     l->setX(innerL());
     l->setY(offsetY + half(h() - l->height()));
     addChild(l);
@@ -90,6 +95,8 @@ void Button::addTag(const std::shared_ptr<IconLabel>& i) {
     if (!i)
         return;
     tag_ = i;
+    if (contentDimmed_)
+        dimPart(*i, true);
     addChild(i);
     updateTagPosition(UPDATE_ALL);
 }
@@ -192,9 +199,25 @@ void Button::setState(const std::string& s) {
 void Button::onStateChanged() {
     if (background_) {
         background_->setState(state_);
+        dimContent(state_ == STATE_DISABLED);
         return;
     }
     setAlpha(state_ == STATE_DISABLED ? 0.3 : state_ == STATE_DOWN ? 0.6 : state_ == STATE_SELECTED ? 0.8 : 1);
+}
+
+void Button::dimContent(bool dim) {
+    if (dim == contentDimmed_)
+        return;
+    contentDimmed_ = dim;
+    for (rt::DisplayObject* part :
+         {icon_.get(), static_cast<rt::DisplayObject*>(label_.get()), static_cast<rt::DisplayObject*>(tag_.get())})
+        if (part)
+            dimPart(*part, dim);
+}
+
+void Button::dimPart(rt::DisplayObject& part, bool dim) const {
+    const double f = DISABLED_CONTENT_ALPHA > 0 ? DISABLED_CONTENT_ALPHA : 1;
+    part.setAlpha(dim ? part.alpha() * f : std::min(1.0, part.alpha() / f));
 }
 
 void Button::closeWindow() {
@@ -273,6 +296,10 @@ void Button::onClick() {
 
 void Button::setW(double value) {
     Container::setW(value);
+    placeX();
+}
+
+void Button::placeX() {
     if (backgroundDisplay_)
         backgroundDisplay_->setWidth(w());
     updateIconPosition(UPDATE_X);
@@ -285,12 +312,71 @@ void Button::setW(double value) {
 
 void Button::setH(double value) {
     Container::setH(value);
+    placeY();
+}
+
+void Button::placeY() {
     if (backgroundDisplay_)
         backgroundDisplay_->setHeight(h());
     if (label_)
         label_->setY(innerT() + half(innerH() - label_->height()) + offsetY);
     updateIconPosition(UPDATE_Y);
     updateTagPosition(UPDATE_Y);
+}
+
+void Button::setup(const Value& record) {
+    Container::setup(record);
+    if (!record.is_object() || record.empty())
+        return;
+    // Through the writers, so that a subclass places its own parts too.
+    if (explicitWidth_ != -1)
+        setW(explicitWidth_);
+    else
+        placeX();
+    if (explicitHeight_ != -1)
+        setH(explicitHeight_);
+    else
+        placeY();
+}
+
+const SetterTable<Button>& Button::setters() {
+    static const SetterTable<Button> table = [] {
+        SetterTable<Button> t(Container::setters());
+        t.field("paddingL", &Button::paddingL)
+            .field("paddingR", &Button::paddingR)
+            .field("paddingT", &Button::paddingT)
+            .field("paddingB", &Button::paddingB)
+            .writer("padding", &Button::setPadding)
+            .field("gap", &Button::gap)
+            .field("offsetX", &Button::offsetX)
+            .field("offsetY", &Button::offsetY)
+            .field("iconInLayout", &Button::iconInLayout)
+            .field("iconOffsetX", &Button::iconOffsetX)
+            .field("iconOffsetY", &Button::iconOffsetY)
+            .field("alignRight", &Button::alignRight)
+            .field("minClickDisabledTime", &Button::minClickDisabledTime)
+            .field("maxClickDisabledTime", &Button::maxClickDisabledTime)
+            .writer("state", &Button::setState)
+            .writer("enabled", &Button::setEnabled)
+            .writer("selected", &Button::setSelected)
+            .writer("textLabel", &Button::setTextLabel)
+            .writer("textTag", &Button::setTextTag);
+        return t;
+    }();
+    return table;
+}
+
+bool Button::setProperty(std::string_view name, const Value& value) {
+    return setters().apply(*this, name, value);
+}
+
+void Button::onAny() {
+    rt::Scene* scene = rt::Scene::current();
+    const rt::TouchEvent* event = touch_.event();
+    if (!scene || !event)
+        return;
+    scene->setMouseCursor(enabled() && event->interactsWith(this) ? rt::MouseCursor::button
+                                                                  : rt::MouseCursor::automatic);
 }
 
 void Button::updateIconPosition(int flags) {

@@ -80,6 +80,9 @@ public:
     inline static std::shared_ptr<SyncClickListener> syncClickListener;
     inline static int MIN_CLICK_DISABLED_TIME = 500;
     inline static int MAX_CLICK_DISABLED_TIME = 5000;
+    // The opacity of icon, label and tag while a button with a background is disabled: the
+    // background's tint alone leaves them looking live.
+    inline static double DISABLED_CONTENT_ALPHA = 0.5;
 
     Button();
 
@@ -124,6 +127,11 @@ public:
 
     void setW(double value) override;
     void setH(double value) override;
+    // After the base's copy, the parts are placed again, so that paddings and offsets set by the
+    // record show at once.
+    void setup(const Value& record) override;
+    // setup's table: the container's entries, this button's fields and its state writers.
+    static const SetterTable<Button>& setters();
     virtual void updateIconPosition(int flags = UPDATE_ALL);
     virtual void updateTagPosition(int flags = UPDATE_ALL);
 
@@ -152,7 +160,9 @@ public:
     int maxClickDisabledTime = MAX_CLICK_DISABLED_TIME;
 
 protected:
-    virtual void onAny() {}
+    bool setProperty(std::string_view name, const Value& value) override;
+    // The hand cursor while an enabled button is under the pointer, else the automatic one.
+    virtual void onAny();
     virtual void onClick();
     virtual void onDown();
     virtual void onUp();
@@ -160,6 +170,12 @@ protected:
 
 private:
     void bindTouches();
+    // What the width and the height writers place.
+    void placeX();
+    void placeY();
+    // Dims or restores icon, label and tag.
+    void dimContent(bool dim);
+    void dimPart(rt::DisplayObject& part, bool dim) const;
     void closeWindow();
     void applyEnabled(bool v);
 
@@ -170,6 +186,7 @@ private:
     bool iconCentered_ = false;
     bool tagCentered_ = false;
     bool tagAsLabel_ = false;
+    bool contentDimmed_ = false;
     std::shared_ptr<IButtonBackground> background_;
     std::shared_ptr<rt::DisplayObject> backgroundDisplay_;
     std::shared_ptr<rt::DisplayObject> icon_;

@@ -31,4 +31,17 @@ void ButtonToggle::onClick() {
     Button::onClick();
 }
 
+const SetterTable<ButtonToggle>& ButtonToggle::setters() {
+    static const SetterTable<ButtonToggle> table = [] {
+        SetterTable<ButtonToggle> t(Button::setters());
+        t.field("textSelected", &ButtonToggle::textSelected).field("textUnSelected", &ButtonToggle::textUnSelected);
+        return t;
+    }();
+    return table;
+}
+
+bool ButtonToggle::setProperty(std::string_view name, const Value& value) {
+    return setters().apply(*this, name, value);
+}
+
 } // namespace orvane

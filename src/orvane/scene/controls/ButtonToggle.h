@@ -25,7 +25,11 @@ public:
     std::string textSelected;
     std::string textUnSelected;
 
+    // setup's table: the base's entries and this widget's own fields.
+    static const SetterTable<ButtonToggle>& setters();
+
 protected:
+    bool setProperty(std::string_view name, const Value& value) override;
     void onClick() override;
 };
 

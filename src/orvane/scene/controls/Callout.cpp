@@ -355,4 +355,19 @@ void Callout::dispose() {
     Container::dispose();
 }
 
+const SetterTable<Callout>& Callout::setters() {
+    static const SetterTable<Callout> table = [] {
+        SetterTable<Callout> t(Container::setters());
+        t.field("autoResize", &Callout::autoResize)
+            .writer("text", &Callout::setText)
+            .writer("follow", &Callout::setFollow);
+        return t;
+    }();
+    return table;
+}
+
+bool Callout::setProperty(std::string_view name, const Value& value) {
+    return setters().apply(*this, name, value);
+}
+
 } // namespace orvane

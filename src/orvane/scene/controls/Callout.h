@@ -80,7 +80,11 @@ public:
     std::shared_ptr<NextTap> nextTap;
     bool autoResize = true;
 
+    // setup's table: the container's entries and this widget's own fields.
+    static const SetterTable<Callout>& setters();
+
 protected:
+    bool setProperty(std::string_view name, const Value& value) override;
     virtual void resizeAuto();
     virtual void onFrame();
     virtual void stop();

@@ -100,4 +100,21 @@ std::shared_ptr<rt::Tween> Progress::tweenTo(double target, double time, rt::Eas
     return tween;
 }
 
+const SetterTable<Progress>& Progress::setters() {
+    static const SetterTable<Progress> table = [] {
+        SetterTable<Progress> t(Container::setters());
+        t.field("min", &Progress::min).field("max", &Progress::max).field("step", &Progress::step);
+        // Virtual writers: a subclass's drawing follows.
+        t.add("progress", [](Progress& p, const Value& v) { p.setProgress(JSONUtils::toNumber(v)); });
+        t.add("value", [](Progress& p, const Value& v) { p.setValue(JSONUtils::toNumber(v)); });
+        t.add("spacing", [](Progress& p, const Value& v) { p.spacing.setup(v); });
+        return t;
+    }();
+    return table;
+}
+
+bool Progress::setProperty(std::string_view name, const Value& value) {
+    return setters().apply(*this, name, value);
+}
+
 } // namespace orvane

@@ -52,7 +52,11 @@ public:
     // In value units; 0 or less, or more than max, switches snapping off.
     double step = -1;
 
+    // setup's table: the container's entries and this widget's own fields.
+    static const SetterTable<Progress>& setters();
+
 protected:
+    bool setProperty(std::string_view name, const Value& value) override;
     virtual void updateWidth();
     virtual void updateHeight();
 

@@ -53,4 +53,17 @@ void ProgressBar::update() {
     }
 }
 
+const SetterTable<ProgressBar>& ProgressBar::setters() {
+    static const SetterTable<ProgressBar> table = [] {
+        SetterTable<ProgressBar> t(Progress::setters());
+        t.add("spacingBar", [](ProgressBar& p, const Value& v) { p.spacingBar.setup(v); });
+        return t;
+    }();
+    return table;
+}
+
+bool ProgressBar::setProperty(std::string_view name, const Value& value) {
+    return setters().apply(*this, name, value);
+}
+
 } // namespace orvane

@@ -27,7 +27,11 @@ public:
     // Its margins inset the bar and the mask.
     Spacing spacingBar;
 
+    // setup's table: the base's entries and this widget's own fields.
+    static const SetterTable<ProgressBar>& setters();
+
 protected:
+    bool setProperty(std::string_view name, const Value& value) override;
     void updateWidth() override;
     void updateHeight() override;
 

@@ -51,4 +51,17 @@ void ProgressCircle::updateHeight() {
     }
 }
 
+const SetterTable<ProgressCircle>& ProgressCircle::setters() {
+    static const SetterTable<ProgressCircle> table = [] {
+        SetterTable<ProgressCircle> t(Progress::setters());
+        t.field("angleStart", &ProgressCircle::angleStart).field("angleSpan", &ProgressCircle::angleSpan);
+        return t;
+    }();
+    return table;
+}
+
+bool ProgressCircle::setProperty(std::string_view name, const Value& value) {
+    return setters().apply(*this, name, value);
+}
+
 } // namespace orvane

@@ -29,7 +29,11 @@ public:
     // The arc that a full fraction fills.
     double angleSpan = PIx2;
 
+    // setup's table: the base's entries and this widget's own fields.
+    static const SetterTable<ProgressCircle>& setters();
+
 protected:
+    bool setProperty(std::string_view name, const Value& value) override;
     void updateWidth() override;
     void updateHeight() override;
 

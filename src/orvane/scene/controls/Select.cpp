@@ -89,4 +89,18 @@ void Select::setH(double value) {
     option_->setH(innerH());
 }
 
+const SetterTable<Select>& Select::setters() {
+    static const SetterTable<Select> table = [] {
+        SetterTable<Select> t(Button::setters());
+        t.add("value", [](Select& s, const Value& v) { s.setValue(v); });
+        t.add("values", [](Select& s, const Value& v) { s.setValues(v); });
+        return t;
+    }();
+    return table;
+}
+
+bool Select::setProperty(std::string_view name, const Value& value) {
+    return setters().apply(*this, name, value);
+}
+
 } // namespace orvane

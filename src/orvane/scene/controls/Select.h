@@ -49,6 +49,12 @@ public:
     rt::Signal<> signalChanged;
     std::shared_ptr<SelectSettings> settings;
 
+    // setup's table: the base's entries and this widget's own fields.
+    static const SetterTable<Select>& setters();
+
+protected:
+    bool setProperty(std::string_view name, const Value& value) override;
+
 private:
     void clearMissingValue();
 

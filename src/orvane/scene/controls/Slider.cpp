@@ -76,4 +76,17 @@ void Slider::dispose() {
     ProgressBar::dispose();
 }
 
+const SetterTable<Slider>& Slider::setters() {
+    static const SetterTable<Slider> table = [] {
+        SetterTable<Slider> t(ProgressBar::setters());
+        t.field("cursorOffsetX", &Slider::cursorOffsetX);
+        return t;
+    }();
+    return table;
+}
+
+bool Slider::setProperty(std::string_view name, const Value& value) {
+    return setters().apply(*this, name, value);
+}
+
 } // namespace orvane

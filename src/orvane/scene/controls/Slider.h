@@ -34,7 +34,11 @@ public:
     // How far the cursor may overhang each end.
     double cursorOffsetX = 0;
 
+    // setup's table: the base's entries and this widget's own fields.
+    static const SetterTable<Slider>& setters();
+
 protected:
+    bool setProperty(std::string_view name, const Value& value) override;
     // x in the slider's own coordinates.
     virtual void moveTo(double x);
 

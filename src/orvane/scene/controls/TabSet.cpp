@@ -97,4 +97,20 @@ void TabSet::setH(double value) {
     }
 }
 
+const SetterTable<TabSet>& TabSet::setters() {
+    static const SetterTable<TabSet> table = [] {
+        SetterTable<TabSet> t(Container::setters());
+        t.field("resizeTabsH", &TabSet::resizeTabsH)
+            .field("resizeTabsV", &TabSet::resizeTabsV)
+            .writer("selectedIndex", &TabSet::setSelectedIndex);
+        t.add("spacing", [](TabSet& s, const Value& v) { s.spacing.setup(v); });
+        return t;
+    }();
+    return table;
+}
+
+bool TabSet::setProperty(std::string_view name, const Value& value) {
+    return setters().apply(*this, name, value);
+}
+
 } // namespace orvane

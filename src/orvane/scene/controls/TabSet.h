@@ -40,7 +40,11 @@ public:
     bool resizeTabsH;
     bool resizeTabsV;
 
+    // setup's table: the container's entries and this widget's own fields.
+    static const SetterTable<TabSet>& setters();
+
 protected:
+    bool setProperty(std::string_view name, const Value& value) override;
     void selectTab(const std::shared_ptr<Button>& tab, bool dispatch = true);
 
 private:

@@ -5,6 +5,8 @@
 #include "orvane/scene/text/Text.h"
 #include "runtime/display/Event.h"
 #include "runtime/display/Quad.h"
+#include "runtime/display/Scene.h"
+#include "runtime/display/TouchEvent.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/tween/DisplayTweenProperties.h"
 #include "runtime/tween/Juggler.h"
@@ -16,6 +18,7 @@ ToggleSwitch::ToggleSwitch() : mask_(std::make_shared<rt::Quad>(1, 1)) {
     addChild(content_);
     setMask(mask_);
     touch_.click = [this] { onClick(); };
+    touch_.any = [this] { onAny(); };
     // The touch listener needs the owning pointer, which exists once the switch is placed.
     addEventListener(rt::Event::ADDED, [this](rt::Event&) {
         if (touch_.target())
@@ -128,6 +131,37 @@ void ToggleSwitch::setH(double value) {
         labelOff_->setY(Spacing::integerHalf(height - labelOff_->height()));
     if (button_)
         button_->setY(Spacing::integerHalf(height - button_->h()));
+}
+
+const SetterTable<ToggleSwitch>& ToggleSwitch::setters() {
+    static const SetterTable<ToggleSwitch> table = [] {
+        SetterTable<ToggleSwitch> t(Container::setters());
+        t.writer("selected", &ToggleSwitch::setSelected).writer("enabled", &ToggleSwitch::setEnabled);
+        // The labels must exist for the texts; a switch without them ignores the keys.
+        t.add("textOn", [](ToggleSwitch& s, const Value& v) {
+            if (s.labelOn_)
+                s.setTextOn(JSONUtils::toText(v));
+        });
+        t.add("textOff", [](ToggleSwitch& s, const Value& v) {
+            if (s.labelOff_)
+                s.setTextOff(JSONUtils::toText(v));
+        });
+        return t;
+    }();
+    return table;
+}
+
+bool ToggleSwitch::setProperty(std::string_view name, const Value& value) {
+    return setters().apply(*this, name, value);
+}
+
+void ToggleSwitch::onAny() {
+    rt::Scene* scene = rt::Scene::current();
+    const rt::TouchEvent* event = touch_.event();
+    if (!scene || !event)
+        return;
+    scene->setMouseCursor(handCursor_ && event->interactsWith(this) ? rt::MouseCursor::button
+                                                                    : rt::MouseCursor::automatic);
 }
 
 void ToggleSwitch::onClick() {

@@ -45,6 +45,8 @@ public:
 
     void setW(double value) override;
     void setH(double value) override;
+    // setup's table: the container's entries, selected, enabled and the two texts.
+    static const SetterTable<ToggleSwitch>& setters();
 
     const std::shared_ptr<rt::DisplayObject>& background() const { return background_; }
     const std::shared_ptr<Button>& button() const { return button_; }
@@ -59,7 +61,10 @@ public:
     Callback<void()> click;
 
 protected:
+    bool setProperty(std::string_view name, const Value& value) override;
     virtual void onClick();
+    // The hand cursor while the pointer is over an enabled switch, else the automatic one.
+    virtual void onAny();
 
 private:
     double knobWidth() const;

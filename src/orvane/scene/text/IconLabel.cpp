@@ -182,4 +182,20 @@ std::shared_ptr<rt::Tween> IconLabel::tweenInt(int from, int to, double time, Te
     return count(from, to, time, true, std::move(format), options, intervalS);
 }
 
+const SetterTable<IconLabel>& IconLabel::setters() {
+    static const SetterTable<IconLabel> table = [] {
+        SetterTable<IconLabel> t(Container::setters());
+        t.field("gap", &IconLabel::gap)
+            .writer("text", &IconLabel::setText)
+            .writer("horizontalAlign", &IconLabel::setHorizontalAlign)
+            .writer("iconAlign", &IconLabel::setIconAlign);
+        return t;
+    }();
+    return table;
+}
+
+bool IconLabel::setProperty(std::string_view name, const Value& value) {
+    return setters().apply(*this, name, value);
+}
+
 } // namespace orvane

@@ -56,7 +56,11 @@ public:
 
     void render(rt::Painter& painter) override;
 
+    // setup's table: the container's entries and this widget's own fields.
+    static const SetterTable<IconLabel>& setters();
+
 protected:
+    bool setProperty(std::string_view name, const Value& value) override;
     rt::Rectangle contentBounds(const rt::Matrix& toTarget) const override;
 
 private:

@@ -151,4 +151,19 @@ void Input::dispose() {
     Container::dispose();
 }
 
+const SetterTable<Input>& Input::setters() {
+    static const SetterTable<Input> table = [] {
+        SetterTable<Input> t(Container::setters());
+        t.writer("text", &Input::setText)
+            .writer("placeHolder", &Input::setPlaceHolder)
+            .writer("maxChars", &Input::setMaxChars);
+        return t;
+    }();
+    return table;
+}
+
+bool Input::setProperty(std::string_view name, const Value& value) {
+    return setters().apply(*this, name, value);
+}
+
 } // namespace orvane

@@ -54,7 +54,11 @@ public:
 
     rt::Signal<> signalClear;
 
+    // setup's table: the container's entries and this widget's own fields.
+    static const SetterTable<Input>& setters();
+
 protected:
+    bool setProperty(std::string_view name, const Value& value) override;
     // A subclass chooses its kind of field here, since construction cannot call its override.
     Input(std::shared_ptr<InputSettings> settings, bool multiline);
     // Called once by the constructor.

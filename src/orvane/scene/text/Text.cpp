@@ -1,5 +1,7 @@
 #include "orvane/scene/text/Text.h"
 
+#include "orvane/log/Log.h"
+#include "orvane/log/LogClass.h"
 #include "orvane/scene/containers/Spacing.h"
 #include "runtime/display/Scene.h"
 #include "runtime/tween/Tween.h"
@@ -10,6 +12,11 @@
 namespace orvane {
 
 namespace {
+
+Log& log() {
+    static Log& instance = Log::use(LogClass("orvane.scene.text.Text"));
+    return instance;
+}
 
 std::size_t codePoints(std::string_view text) {
     std::size_t n = 0;
@@ -29,7 +36,9 @@ void Text::setSettings(const std::shared_ptr<TextSettings>& settings) {
     if (!settings)
         return;
     settings_ = settings;
-    setFormat(static_cast<const rt::TextFormat&>(*settings));
+    rt::TextFormat format = *settings;
+    format.setSize(checkedSize(settings->size()));
+    setFormat(format);
     setAutoScale(settings->autoScale);
     setAutoSize(settings->autoSize);
     setAutoBatchable(settings->autoBatchable);
@@ -41,7 +50,7 @@ void Text::setSettings(const std::shared_ptr<TextSettings>& settings) {
         setWidth(settings->width);
     if (settings->height != 0)
         setHeight(settings->height);
-    else if (settings->size() != 0)
+    else if (settings->size() != 0 && format.size() == settings->size())
         setHeight(settings->size());
     setStyle(settings->style ? std::optional<rt::DistanceFieldStyle>(*settings->style) : std::nullopt);
 }
@@ -137,11 +146,18 @@ void Text::useSettings(const TextSettings& settings, bool isFallback) {
     const std::uint32_t color = isFallback && format().color() != 0xFFFFFF ? format().color() : settings.color();
     rt::TextFormat f = format();
     f.setFont(settings.font());
-    f.setSize(settings.size());
+    f.setSize(checkedSize(settings.size()));
     f.setColor(color);
     f.setBold(settings.bold());
     setFormat(f);
     setStyle(settings.style ? std::optional<rt::DistanceFieldStyle>(*settings.style) : std::nullopt);
+}
+
+double Text::checkedSize(double size) {
+    if (size == -1 || (size > 0 && std::isfinite(size)))
+        return size;
+    log().warn("a text size of", size, "is no size; the font's own size is used");
+    return -1;
 }
 
 void Text::strike(const std::shared_ptr<rt::DisplayObject>& line) {

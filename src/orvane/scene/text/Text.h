@@ -65,6 +65,10 @@ public:
     // The label's text: rounds halves up when whole numbers are asked for.
     static std::string countText(double value, bool whole, const NumberFormat& format);
 
+    // A record's size as the label uses it: -1 (the font's own size) or a finite size above 0;
+    // anything else is logged and taken as -1.
+    static double checkedSize(double size);
+
 protected:
     // Font, size, colour, weight and style from the record; a tinted label keeps its tint in a fallback.
     virtual void useSettings(const TextSettings& settings, bool isFallback = false);

@@ -33,7 +33,11 @@ std::optional<double> leadingInteger(const char* text) {
     return negative ? -v : v;
 }
 
+// A result that a 32-bit reader cannot hold is refused, never written.
 void setInteger(pugi::xml_attribute attribute, double value) {
+    if (!(std::abs(value) <= 2147483647.0))
+        throw std::invalid_argument("BitmapFontUtils: the " + std::string(attribute.name()) + " \"" +
+                                    attribute.value() + "\" would leave the 32-bit range");
     attribute.set_value(std::to_string(static_cast<long long>(value)).c_str());
 }
 
@@ -72,6 +76,10 @@ void shiftChars(pugi::xml_document& doc, const char* name, std::int32_t delta, b
 } // namespace
 
 BitmapFontUtils::XMLPtr BitmapFontUtils::scaleFontXML(const pugi::xml_document& xml, double scale) {
+    if (!(scale >= kMinScale && scale <= kMaxScale))
+        throw std::invalid_argument("BitmapFontUtils.scaleFontXML: the scale must lie within " +
+                                    std::to_string(kMinScale) + " and " + std::to_string(kMaxScale) + ", not " +
+                                    std::to_string(scale));
     XMLPtr out = copyOf(xml);
     eachElement(*out, [&](pugi::xml_node node) {
         for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())

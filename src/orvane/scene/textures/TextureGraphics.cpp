@@ -1,12 +1,15 @@
 #include "orvane/scene/textures/TextureGraphics.h"
 
 #include "runtime/classic/BitmapDrawing.h"
+#include "runtime/display/Renderer.h"
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 
 namespace orvane {
 
@@ -265,7 +268,49 @@ TextureGraphics& TextureGraphics::crop(unsigned width, unsigned height, double x
     return size(width, height);
 }
 
+int TextureGraphics::sizeLimit() {
+    const auto renderer = rt::Renderer::current();
+    return renderer ? std::min(renderer->maxTextureSize(), rt::Renderer::kMaxTextureSize)
+                    : rt::Renderer::kMaxTextureSize;
+}
+
+namespace {
+
+void checkSize(const char* what, double width, double height, int limit) {
+    if (width <= limit && height <= limit)
+        return; // NaN fails both tests
+    const auto text = [](double v) {
+        return std::isfinite(v) ? std::to_string(static_cast<long long>(std::ceil(v))) : std::string("unbounded");
+    };
+    throw std::invalid_argument("TextureGraphics: " + std::string(what) + " is " + text(width) + " x " + text(height) +
+                                " pixels, above the texture limit of " + std::to_string(limit));
+}
+
+} // namespace
+
+// Cairo takes unbounded time on huge paths (it flattens them first), so sizes are checked on the
+// path's own numbers before it sees them.
+void TextureGraphics::checkLayers() const {
+    const int limit = sizeLimit();
+    const auto check = [limit](const rt::classic::DisplayObject& object) {
+        const auto* layer = dynamic_cast<const rt::classic::Sprite*>(&object);
+        if (!layer)
+            return;
+        rt::Rectangle r = layer->graphics().pathExtent();
+        if (!r.isEmpty())
+            for (const rt::classic::BitmapFilter& f : layer->filters())
+                r = f.extent(r);
+        checkSize("a layer", r.width, r.height, limit);
+    };
+    for (const auto& layer : shapes_) {
+        check(*layer);
+        if (layer->mask())
+            check(*layer->mask());
+    }
+}
+
 rt::Rectangle TextureGraphics::getBounds() const {
+    checkLayers();
     rt::Rectangle out;
     for (const auto& layer : shapes_) {
         rt::Rectangle b = layer->contentBounds();
@@ -292,6 +337,8 @@ rt::BitmapData TextureGraphics::toBitmapData() const {
         if (height_ == 0)
             area.height = canvas_->height();
     }
+    checkLayers();
+    checkSize("the output", area.width, area.height, sizeLimit());
     const int w = std::max(1, static_cast<int>(area.width)), h = std::max(1, static_cast<int>(area.height));
     return rt::classic::BitmapDrawing::draw(*canvas_, w, h, rt::Matrix::translation(-area.x, -area.y));
 }

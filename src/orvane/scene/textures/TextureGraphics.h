@@ -87,8 +87,13 @@ public:
     TextureGraphics& crop(unsigned width, unsigned height, double x = 0, double y = 0);
 
     // The drawing's rectangle: the layers' bounds, each grown by its filters' extent.
+    // Both throw std::invalid_argument, before any drawing, for a layer or an output area wider or
+    // higher than the current renderer's texture limit (or not finite), and toBitmapData throws
+    // std::runtime_error when Cairo cannot make the bitmap.
     rt::Rectangle getBounds() const;
     rt::BitmapData toBitmapData() const;
+    // The longest side a drawing may have: the current renderer's texture limit.
+    static int sizeLimit();
     // A texture of toBitmapData() on the current scene's renderer.
     std::shared_ptr<rt::ConcreteTexture> toTexture() const;
 
@@ -102,6 +107,7 @@ public:
 
 private:
     rt::classic::Graphics& g() { return shape_->graphics(); }
+    void checkLayers() const;
 
     std::shared_ptr<rt::classic::Sprite> canvas_;
     std::vector<std::shared_ptr<rt::classic::Sprite>> shapes_;

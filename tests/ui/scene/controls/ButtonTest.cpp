@@ -465,3 +465,39 @@ TEST_F(ButtonTest, ANewTagTextKeepsTheTagAtTheRightEnd) {
         EXPECT_EQ(tag->x() + tag->w(), button->innerR()) << text;
     }
 }
+
+TEST_F(ButtonTest, HoveringAnEnabledButtonShowsTheHandCursor) {
+    EXPECT_EQ(scene.mouseCursor(), rt::MouseCursor::automatic);
+    touch(TouchPhase::hover, 150, 130);
+    EXPECT_EQ(scene.mouseCursor(), rt::MouseCursor::button);
+    touch(TouchPhase::hover, 20, 20); // off the button: it hears the hover end
+    EXPECT_EQ(scene.mouseCursor(), rt::MouseCursor::automatic);
+    button->setEnabled(false);
+    touch(TouchPhase::hover, 150, 130);
+    EXPECT_EQ(scene.mouseCursor(), rt::MouseCursor::automatic);
+    button->setEnabled(true);
+    touch(TouchPhase::hover, 160, 130);
+    EXPECT_EQ(scene.mouseCursor(), rt::MouseCursor::button);
+}
+
+TEST_F(ButtonTest, ADisabledButtonDimsItsIconLabelAndTagAndRestoresThem) {
+    auto icon = std::make_shared<rt::Quad>(20, 20);
+    icon->setAlpha(0.8);
+    button->addIcon(icon);
+    button->addLabel(std::make_shared<orvane::Text>(50, 20, "Buy"));
+    button->setEnabled(false);
+    EXPECT_DOUBLE_EQ(icon->alpha(), 0.8 * Button::DISABLED_CONTENT_ALPHA);
+    EXPECT_DOUBLE_EQ(button->label()->alpha(), Button::DISABLED_CONTENT_ALPHA);
+    EXPECT_EQ(button->alpha(), 1); // the background shows the state
+    // A part added while disabled is dimmed too, and everything comes back together.
+    auto tag = std::make_shared<orvane::IconLabel>();
+    button->addTag(tag);
+    EXPECT_DOUBLE_EQ(tag->alpha(), Button::DISABLED_CONTENT_ALPHA);
+    button->setSelected(true); // shows "selected" while staying disabled
+    EXPECT_DOUBLE_EQ(icon->alpha(), 0.8);
+    button->setSelected(false);
+    button->setEnabled(true);
+    EXPECT_DOUBLE_EQ(icon->alpha(), 0.8);
+    EXPECT_DOUBLE_EQ(button->label()->alpha(), 1);
+    EXPECT_DOUBLE_EQ(tag->alpha(), 1);
+}

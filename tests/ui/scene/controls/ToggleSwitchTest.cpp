@@ -84,3 +84,16 @@ TEST_F(ToggleSwitchTest, TapFlipsAndClicksOnlyWhileEnabled) {
     EXPECT_TRUE(toggle->selected());
     EXPECT_EQ(clicks, 1);
 }
+
+TEST_F(ToggleSwitchTest, TheHandCursorShowsOverAnEnabledSwitchOnly) {
+    touch(TouchPhase::hover, 20, 50);
+    EXPECT_EQ(scene.mouseCursor(), rt::MouseCursor::button);
+    touch(TouchPhase::hover, 400, 50);
+    EXPECT_EQ(scene.mouseCursor(), rt::MouseCursor::automatic);
+    toggle->setEnabled(false);
+    EXPECT_FALSE(toggle->useHandCursor());
+    touch(TouchPhase::hover, 20, 50);
+    EXPECT_EQ(scene.mouseCursor(), rt::MouseCursor::automatic);
+    touch(TouchPhase::hover, 200, 50); // on the knob, disabled with the switch
+    EXPECT_EQ(scene.mouseCursor(), rt::MouseCursor::automatic);
+}

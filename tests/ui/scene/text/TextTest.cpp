@@ -5,6 +5,7 @@
 #include "ui/scene/text/TextTestSupport.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -336,4 +337,20 @@ TEST_F(TextTest, NumberTexts) {
     for (const auto& c : cases)
         EXPECT_EQ(Text::countText(c.value, c.whole, nullptr), c.text) << c.value;
     EXPECT_EQ(Text::countText(4, true, [](double v) { return "x" + Text::numberText(v); }), "x4");
+}
+
+TEST_F(TextTest, ASizeThatIsNoSizeFallsBackToTheFontsOwnAndIsLogged) {
+    const double bad[] = {std::numeric_limits<double>::quiet_NaN(), 0, -5, std::numeric_limits<double>::infinity()};
+    for (double size : bad) {
+        SCOPED_TRACE(size);
+        Text label(150, 60, "AB");
+        label.setSettings(std::make_shared<TextSettings>("Block", size));
+        EXPECT_EQ(label.format().size(), -1);
+        EXPECT_EQ(label.boxHeight(), 60); // no height taken from a size that is none
+        EXPECT_GT(label.textBounds().width, 0) << "the label draws its text";
+        EXPECT_GT(label.fontSize(), 0);
+    }
+    // The font's own size (-1) stays what it is.
+    EXPECT_EQ(Text::checkedSize(-1), -1);
+    EXPECT_EQ(Text::checkedSize(12.5), 12.5);
 }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 using orvane::BitmapFontUtils;
@@ -132,4 +134,25 @@ TEST(BitmapFontUtils, AdjustingAppliesTheGivenOptionsInTurn) {
         BitmapFontUtils::adjustXML(original, {.xadvance = std::nullopt, .yoffset = std::nullopt, .spaceWidth = 20});
     EXPECT_EQ(spaced, original);
     EXPECT_EQ(attr(*original, "//char[@id='32']", "xadvance"), "20");
+}
+
+TEST(BitmapFontUtils, ScalesAndResultsOutOfRangeAreRefusedAndTheSourceKept) {
+    const auto original = font();
+    const std::string before = text(*original);
+    for (double scale : {std::numeric_limits<double>::quiet_NaN(), 0.0, -1.0, 1e6,
+                         std::numeric_limits<double>::infinity(), BitmapFontUtils::kMinScale / 2}) {
+        SCOPED_TRACE(scale);
+        EXPECT_THROW(BitmapFontUtils::scaleFontXML(*original, scale), std::invalid_argument);
+    }
+    EXPECT_NO_THROW(BitmapFontUtils::scaleFontXML(*original, BitmapFontUtils::kMaxScale));
+    // A value whose result leaves 32 bits: a scale of 64 on two billion, a digit string of 400.
+    pugi::xml_document big;
+    ASSERT_TRUE(big.load_string(R"(<font><common lineHeight="2000000000"/></font>)"));
+    EXPECT_THROW(BitmapFontUtils::scaleFontXML(big, 64), std::invalid_argument);
+    pugi::xml_document digits;
+    ASSERT_TRUE(digits.load_string(
+        ("<font><chars><char id=\"65\" xadvance=\"" + std::string(400, '9') + "\"/></chars></font>").c_str()));
+    EXPECT_THROW(BitmapFontUtils::scaleFontXML(digits, 1), std::invalid_argument);
+    EXPECT_THROW(BitmapFontUtils::adjustXAdvanceFontXML(digits, 2), std::invalid_argument);
+    EXPECT_EQ(text(*original), before);
 }

@@ -6,7 +6,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <stdexcept>
+#include <string>
 
 using orvane::TextureGraphics;
 
@@ -160,4 +163,41 @@ TEST_F(TextureGraphicsTexture, TheTextureHasTheBitmapsSizeAtOnce) {
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->width(), 80);
     EXPECT_EQ(texture->height(), 60);
+}
+
+TEST(TextureGraphics, DrawingsBeyondTheTextureLimitAreRefusedBeforeCairoSeesThem) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* what;
+        std::function<void(TextureGraphics&)> draw;
+        const char* message;
+    } rows[] = {
+        {"a circle of radius 1e9", [](TextureGraphics& g) { g.fill().circle(1e9); }, "a layer is"},
+        {"a circle twice the limit", [](TextureGraphics& g) { g.fill().circle(16000); }, "32000 x 32000 pixels"},
+        {"an output of 20000 pixels", [](TextureGraphics& g) { g.fill().circle(4).size(20000, 10); },
+         "the output is 20000 x 10 pixels, above the texture limit of 16384"},
+        {"a crop past the limit", [](TextureGraphics& g) { g.fill().circle(4).crop(16385, 16385); }, "the output is"},
+        {"a line to nowhere", [nan](TextureGraphics& g) { g.lineStyle(2).move(0, 0).line(nan, 4); }, "unbounded"},
+        {"a stroke thicker than the limit", [](TextureGraphics& g) { g.lineStyle(1e6).move(0, 0).line(4, 4); },
+         "a layer is"},
+        {"a huge mask", [](TextureGraphics& g) { g.fill().circle(4).mask().fill().circle(1e8); }, "a layer is"},
+        {"a huge second layer", [](TextureGraphics& g) { g.fill().circle(4).layer().fill().rect(1e7, 2); },
+         "a layer is"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TextureGraphics g = TextureGraphics::create();
+        row.draw(g);
+        try {
+            (void)g.toBitmapData();
+            ADD_FAILURE() << "no error";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos) << e.what();
+        }
+    }
+    // Right at the limit is drawn, and so is a small drawing cropped out of a larger canvas.
+    const rt::BitmapData line = TextureGraphics::create().fill().rect(16384, 1).toBitmapData();
+    EXPECT_EQ(line.width, 16384u);
+    EXPECT_EQ(line.height, 1u);
+    EXPECT_EQ(TextureGraphics::sizeLimit(), 16384);
 }

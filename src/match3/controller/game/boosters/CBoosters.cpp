@@ -178,9 +178,7 @@ Promise<BoosterPtr> CBoosters::useBooster(BoosterPtr booster, Cell* cell, rt::Di
         return run;
     };
     return Promise<void>::resolvedWith()
-        .then([live, booster, cell, from] {
-            return orDone(live()->vcboosters->playBeforeUse(*booster, cell, from));
-        })
+        .then([live, booster, cell, from] { return orDone(live()->vcboosters->playBeforeUse(*booster, cell, from)); })
         .then([this, live, effect, booster, cell] {
             live();
             return effect(*this, booster, cell);
@@ -288,6 +286,8 @@ Promise<BoosterPtr> CBoosters::useBoosterKillOne(const BoosterPtr& booster, Cell
 
 Promise<BoosterPtr> CBoosters::useBoosterKillLine(const BoosterPtr& booster, Cell* cell) {
     const auto& line = static_cast<const BoosterKillLine&>(*booster);
+    // The cells of one multi-cell gem in the line make one hit.
+    const CGem::Blow blow(*crun->cgem);
     const Grid& grid = *crun->game->grid;
     const GridRect& view = grid.viewport;
     const int x0 = static_cast<int>(cell->gridX);

@@ -1,6 +1,7 @@
 #include "match3/controller/game/cameras/CCamera.h"
 
 #include "match3/controller/game/CGameRun.h"
+#include "match3/controller/game/seams/IRunEvents.h"
 #include "match3/controller/game/seams/IVGame.h"
 #include "match3/controller/game/seams/IVGrid.h"
 #include "match3/model/game/Grid.h"
@@ -28,21 +29,12 @@ void CCamera::initViewport() {
         grid.viewport = {static_cast<int>(grid.cellsX) - viewX, static_cast<int>(grid.cellsY) - viewY, viewX, viewY};
     else
         grid.viewport = {0, 0, viewX, viewY};
-    cameras = Camera::createCameras(*crun->game, [this] { return objectives(); });
-}
-
-Camera::ObjectiveList CCamera::objectives() const {
-    Camera::ObjectiveList out;
-    if (crun->game)
-        for (const auto& objective : crun->game->objectives)
-            out.push_back(objective.get());
-    return out;
 }
 
 Promise<bool> CCamera::onIdle() {
     Grid& grid = *crun->game->grid;
     GridRect wanted = grid.viewport;
-    for (const auto& camera : cameras) {
+    for (const auto& camera : crun->game->cameras) {
         if (camera->isValid()) {
             camera->getViewport(wanted);
             break;
@@ -57,6 +49,7 @@ Promise<bool> CCamera::onIdle() {
     if (wanted == grid.viewport)
         return Promise<bool>::resolvedWith(true);
 
+    crun->events->onCameraMove(grid.viewport, wanted);
     grid.viewport = wanted;
     std::shared_ptr<rt::Animatable> pan;
     if (crun->vgame)

@@ -17,20 +17,14 @@ public:
     using CGameController::CGameController;
     ~CCamera() override;
 
-    // The level's cameras, asked in this order; made with the viewport.
-    std::vector<std::shared_ptr<Camera>> cameras;
-
     // Once, after the level is built: a board larger than the view starts at its bottom-right
-    // window, and the cameras are made.
+    // window.
     virtual void initViewport();
     // The first placement, after the level's opening message.
     virtual orvane::Promise<bool> onStart() { return onIdle(); }
-    // The idle chain's camera step; resolves when the viewport is in place.
+    // The idle chain's camera step: the first valid camera of the game's list, in order, says
+    // where; resolves when the viewport is in place.
     virtual orvane::Promise<bool> onIdle();
-
-protected:
-    // The level's objectives in the game's order, as the cameras read them.
-    virtual Camera::ObjectiveList objectives() const;
 };
 
 } // namespace match3

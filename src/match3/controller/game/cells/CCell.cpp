@@ -2,6 +2,7 @@
 
 #include "match3/controller/game/CGameRun.h"
 #include "match3/controller/game/objectives/CObjectives.h"
+#include "match3/controller/game/seams/IRunEvents.h"
 #include "match3/controller/game/seams/IVCCell.h"
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
@@ -30,8 +31,10 @@ void CCell::kill(Cell& cell) {
         if (cell.hidden != nullptr && cell.hidden->isAlive && cell.hidden->checkRevealed())
             cell.hidden->isAlive = false;
         if (layer->isAlive) {
+            crun->events->onLayerPeeled(cell);
             crun->vccell->playLayerPeel(cell);
         } else {
+            crun->events->onLayerRemoved(cell);
             onObjectivesDeathLayer(cell);
             crun->vccell->playLayerDeath(cell);
         }
@@ -48,8 +51,10 @@ void CCell::kill(Cell& cell) {
 }
 
 void CCell::killWall(Wall& wall, const PropertyPower*) {
-    if (wall.isMortal && wall.lives > 0)
+    if (wall.isMortal && wall.lives > 0) {
         --wall.lives;
+        crun->events->onWallHit(wall);
+    }
 }
 
 void CCell::removeWall(Wall& wall) {
@@ -60,6 +65,7 @@ void CCell::removeWall(Wall& wall) {
     if (it != grid.walls.end())
         keep = *it;
     grid.removeWall(wall);
+    crun->events->onWallRemoved(wall);
     crun->vccell->playWallBreak(wall);
 }
 

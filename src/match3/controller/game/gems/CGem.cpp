@@ -6,6 +6,7 @@
 #include "match3/controller/game/levels/CLevelBuilder.h"
 #include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/controller/game/properties/CProperties.h"
+#include "match3/controller/game/seams/IRunEvents.h"
 #include "match3/controller/game/seams/IVCGem.h"
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
@@ -409,6 +410,8 @@ void CGem::spawn(GemPtr gem, std::shared_ptr<Spawn> record, int gridX, int gridY
     pushChanging(*gem);
     gem->isAlive = false;
     gem->spawn = std::move(record);
+    if (gem->spawn)
+        crun->events->onSpawn(*gem, *gem->spawn);
     onAnimationComplete(PlayResult::of(crun->vcgem->playSpawn(*gem)), step(&CGem::spawnComplete), *gem);
 }
 
@@ -472,6 +475,24 @@ void CGem::beforeDeath(Gem& gem, Death& death) {
     }
 }
 
+CGem::Blow::Blow(CGem& cgem) : cgem_(cgem) {
+    if (cgem_.blows_.size() <= cgem_.blowDepth_)
+        cgem_.blows_.emplace_back();
+    cgem_.blows_[cgem_.blowDepth_++].clear();
+}
+
+CGem::Blow::~Blow() {
+    cgem_.blows_[--cgem_.blowDepth_].clear();
+}
+
+bool CGem::isHitInBlow(const Gem& gem) const {
+    if (blowDepth_ == 0)
+        return false;
+    const Gem* hitGem = gem.master != nullptr ? gem.master : &gem;
+    const std::vector<GemPtr>& hit = blows_[blowDepth_ - 1];
+    return std::any_of(hit.begin(), hit.end(), [&](const GemPtr& g) { return g.get() == hitGem; });
+}
+
 bool CGem::kill(Gem& gem, std::shared_ptr<Death> death) {
     if (gem.master != nullptr && gem.master->isAlive)
         return kill(*gem.master, std::move(death));
@@ -480,8 +501,14 @@ bool CGem::kill(Gem& gem, std::shared_ptr<Death> death) {
     if (!death)
         throw std::logic_error("kill: no death record");
     const GemPtr keep = gem.shared_from_this();
+    if (blowDepth_ > 0) {
+        if (isHitInBlow(gem))
+            return false;
+        blows_[blowDepth_ - 1].push_back(keep);
+    }
     if (gem.hit()) {
         gem.death = std::move(death);
+        crun->events->onKill(gem, *gem.death, false);
         if (gem.type && gem.type->hasOnDamagedBehavior)
             gem.type->onDamaged(*crun, gem);
         onAnimationComplete(crun->vcgem->playDamaged(gem), step(&CGem::damagedComplete), gem);
@@ -490,6 +517,7 @@ bool CGem::kill(Gem& gem, std::shared_ptr<Death> death) {
     beforeDeath(gem, *death);
     pushChanging(gem);
     gem.death = std::move(death);
+    crun->events->onKill(gem, *gem.death, true);
     if (gem.respawn && !gem.death->respawn)
         gem.death->respawn = gem.respawn;
     if (gem.type && gem.type->hasOnDamagedBehavior)
@@ -550,10 +578,18 @@ void CGem::deathComplete(Gem& gem) {
         spawn(respawn->gem, respawn, x, y);
 }
 
-void CGem::killCell(Cell& cell) { crun->ccell->kill(cell); }
-void CGem::addLayer(Cell& cell, const Layer& layer) { crun->ccell->addLayer(cell, layer); }
-void CGem::killProperty(Property& property) { crun->cproperties->killProperty(property); }
-void CGem::onObjectivesDeath(Cell& cell) { crun->cobjectives->onDeath(cell); }
+void CGem::killCell(Cell& cell) {
+    crun->ccell->kill(cell);
+}
+void CGem::addLayer(Cell& cell, const Layer& layer) {
+    crun->ccell->addLayer(cell, layer);
+}
+void CGem::killProperty(Property& property) {
+    crun->cproperties->killProperty(property);
+}
+void CGem::onObjectivesDeath(Cell& cell) {
+    crun->cobjectives->onDeath(cell);
+}
 
 // --- swaps -------------------------------------------------------------------------------------
 

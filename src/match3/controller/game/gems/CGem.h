@@ -96,10 +96,29 @@ public:
     virtual std::shared_ptr<Spawn> respawnByTap(Gem& gem, TriggerTap& trigger);
 
     // --- the lifecycle
+    // One blow: a match or one power's blast. Within a blow a gem is hit once, however many of
+    // its cells are reached and whether or not its damage has finished playing, so a level
+    // plays the same with views that take time and views that take none. Blows nest: a power
+    // set off inside a match is a blow of its own.
+    class Blow {
+    public:
+        explicit Blow(CGem& cgem);
+        ~Blow();
+        Blow(const Blow&) = delete;
+        Blow& operator=(const Blow&) = delete;
+
+    private:
+        CGem& cgem_;
+    };
+
+    // Whether the gem (or its master) was hit in the innermost blow under way.
+    bool isHitInBlow(const Gem& gem) const;
+
     // Puts the gem on the board at (gridX, gridY) with the record and plays its appearance.
     void spawn(GemPtr gem, std::shared_ptr<Spawn> spawn, int gridX, int gridY);
     // Hits the gem; true when this hit makes it die. A hit on a slave goes to its living
-    // master; a gem already dead or damaged is not hit again.
+    // master; a gem already dead or damaged, or hit already in the blow under way, is not hit
+    // again.
     bool kill(Gem& gem, std::shared_ptr<Death> death);
 
     // --- swaps
@@ -140,6 +159,11 @@ protected:
 private:
     using Step = void (CGem::*)(Gem&);
     std::function<void(Gem&)> step(Step member);
+
+    // The gems hit in each blow under way, the innermost last; the lists are kept for reuse.
+    // They hold the gems, so that no new gem can take the address of one hit in the blow.
+    std::vector<std::vector<GemPtr>> blows_;
+    std::size_t blowDepth_ = 0;
 };
 
 } // namespace match3

@@ -11,6 +11,7 @@
 #include "match3/model/game/LevelJSONUtils.h"
 #include "match3/model/game/Teleporter.h"
 #include "match3/model/game/Wall.h"
+#include "match3/model/game/cameras/Camera.h"
 #include "match3/model/game/games/Game.h"
 #include "match3/model/game/games/generation/GenerationRuleDropper.h"
 #include "match3/model/game/games/generation/GenerationRuleRandomGem.h"
@@ -299,8 +300,54 @@ std::shared_ptr<Layer> CLevelBuilder::createLayer(const Value& json) {
     return getByType(layers(), J::textOr(json, "type", "", "createLayer"), plain)(json);
 }
 
+static std::string at(long long x, long long y) {
+    return std::to_string(x) + "," + std::to_string(y);
+}
+
+static std::string boardSize(const Grid& grid) {
+    return std::to_string(grid.cellsX) + " x " + std::to_string(grid.cellsY);
+}
+
 void CLevelBuilder::createTeleporter(Grid& grid, const Value& entry) {
-    grid.addTeleporter(Teleporter::fromJSON(entry));
+    std::shared_ptr<Teleporter> t = Teleporter::fromJSON(entry);
+    for (const auto& [x, y] : {std::pair{t->fx, t->fy}, std::pair{t->tx, t->ty}})
+        if (grid.getCell(static_cast<int>(x), static_cast<int>(y)) == nullptr)
+            J::fail("setupGrid", "the teleporter " + at(t->fx, t->fy) + " to " + at(t->tx, t->ty) +
+                                     " reaches outside the " + boardSize(grid) + " board at " + at(x, y));
+    grid.addTeleporter(std::move(t));
+}
+
+void CLevelBuilder::createWall(Grid& grid, const Value& entry) {
+    std::shared_ptr<Wall> w = Wall::fromJSON(entry);
+    for (const auto& [x, y] : {std::pair{w->fx, w->fy}, std::pair{w->tx, w->ty}})
+        if (grid.getCell(static_cast<int>(x), static_cast<int>(y)) == nullptr)
+            J::fail("setupGrid", "the wall " + at(w->fx, w->fy) + " to " + at(w->tx, w->ty) + " reaches outside the " +
+                                     boardSize(grid) + " board at " + at(x, y));
+    grid.addWall(std::move(w));
+}
+
+void CLevelBuilder::createHidden(Grid& grid, const Value& entry) {
+    constexpr std::string_view op = "setupGrid";
+    const auto where = [&] {
+        const Value* ref = J::find(entry, "ref");
+        return ref != nullptr ? " at " + ref->dump() : std::string();
+    };
+    // A rectangle longer than the board in both ways cannot fit however it is turned; it is
+    // refused before its cells are listed.
+    if (const Value* rect = J::find(entry, "rect"); rect != nullptr && rect->is_array() && rect->size() == 2) {
+        const unsigned w = J::toUnsigned((*rect)[0], op, "rect");
+        const unsigned h = J::toUnsigned((*rect)[1], op, "rect");
+        const unsigned side = std::max(grid.cellsX, grid.cellsY);
+        if (w > side || h > side)
+            J::fail(op, "the hidden shape" + where() + " of " + std::to_string(w) + " x " + std::to_string(h) +
+                            " cells reaches outside the " + boardSize(grid) + " board");
+    }
+    std::shared_ptr<Hidden> hidden = Hidden::fromJSON(entry);
+    for (const GridPoint& p : hidden->getCoords())
+        if (grid.getCell(p.x, p.y) == nullptr)
+            J::fail(op, "the hidden shape" + where() + " reaches outside the " + boardSize(grid) + " board at " +
+                            at(p.x, p.y));
+    grid.addHidden(std::move(hidden));
 }
 
 // --- objectives --------------------------------------------------------------------------------
@@ -429,6 +476,10 @@ void CLevelBuilder::setupGrid(Grid& grid, Value& document) {
     const unsigned height = J::toUnsigned((*size)[1], op, "size");
     if (width == 0 || height == 0)
         J::fail(op, "size must be at least [1, 1]");
+    if (width > MAX_BOARD_SIDE || height > MAX_BOARD_SIDE)
+        J::fail(op, "the board of " + std::to_string(width) + " x " + std::to_string(height) +
+                        " cells is larger than the limit of " + std::to_string(MAX_BOARD_SIDE) + " x " +
+                        std::to_string(MAX_BOARD_SIDE));
     Value* cells = document.contains("cells") ? &document["cells"] : nullptr;
     // Checked before the board is allocated, so a wild size fails as cleanly as a short list.
     if (cells == nullptr || !cells->is_array() ||
@@ -454,8 +505,8 @@ void CLevelBuilder::setupGrid(Grid& grid, Value& document) {
             add(entry);
     };
     each("teleporters", [&](const Value& entry) { createTeleporter(grid, entry); });
-    each("walls", [&](const Value& entry) { grid.addWall(Wall::fromJSON(entry)); });
-    each("hidden", [&](const Value& entry) { grid.addHidden(Hidden::fromJSON(entry)); });
+    each("walls", [&](const Value& entry) { createWall(grid, entry); });
+    each("hidden", [&](const Value& entry) { createHidden(grid, entry); });
 }
 
 void CLevelBuilder::setupCells(Grid& grid, Value& cells) {
@@ -510,7 +561,7 @@ void CLevelBuilder::setupImpliedTeleports(Grid& grid) {
 }
 
 void CLevelBuilder::setupMultiCells(Grid& grid) {
-    const Grid::GemList gems = grid.gems;
+    const Grid::GemList gems = grid.gems.toList();
     for (const auto& gem : gems)
         if (const auto* multi = dynamic_cast<const TypeMultiCell*>(gem->type.get()))
             multi->attach(*gem, grid);
@@ -553,8 +604,13 @@ void CLevelBuilder::setupGame(Game& game) {
     // The objectives look at the finished board (quantities of "all" and "dynamic" goals).
     ObjectiveRegistry::build(game, *this);
 
-    if (const Value* cameras = J::find(document, "cameras"))
-        game.camerasEntry = *cameras;
+    Game* const owner = &game;
+    game.cameras = Camera::createCameras(game, [owner] {
+        Camera::ObjectiveList out;
+        for (const auto& objective : owner->objectives)
+            out.push_back(objective.get());
+        return out;
+    });
     game.generationBase->print();
 }
 

@@ -35,6 +35,12 @@ public:
     using RuleBuilder = std::function<std::shared_ptr<GenerationRule>(Game&, CLevelBuilder&, orvane::Value&)>;
     template <class B> using Registry = std::map<std::string, B, std::less<>>;
 
+    // The widest and tallest board a document may ask for, in cells. The view shows 9 x 12 cells
+    // and pans over larger boards; the largest levels are 12 cells wide and 24 tall. Beyond
+    // this the board's build (and its opening shuffle) would take seconds, so the reader
+    // refuses it, naming the limit and the size asked for.
+    static constexpr unsigned MAX_BOARD_SIDE = 32;
+
     explicit CLevelBuilder(CGameRun& crun);
     ~CLevelBuilder() override;
 
@@ -76,7 +82,10 @@ public:
     // Builds the objective of the entry onto the game; an unknown kind logs "createObjective:
     // invalid" and throws "addObjective: unhandled objective type".
     void addObjective(Game& game, orvane::Value json);
+    // Each refuses an element with a cell outside the board, naming where.
     void createTeleporter(Grid& grid, const orvane::Value& entry);
+    void createWall(Grid& grid, const orvane::Value& entry);
+    void createHidden(Grid& grid, const orvane::Value& entry);
     static bool isPlaceholderGem(const orvane::Value& value);
     static bool isPlaceholderCell(const orvane::Value& entry);
 

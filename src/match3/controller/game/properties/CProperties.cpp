@@ -5,6 +5,7 @@
 #include "match3/controller/game/cells/CCell.h"
 #include "match3/controller/game/gems/CGem.h"
 #include "match3/controller/game/objectives/CObjectives.h"
+#include "match3/controller/game/seams/IRunEvents.h"
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
 #include "match3/model/game/Wall.h"
@@ -63,6 +64,9 @@ void CProperties::killProperty(Property& property) {
     const auto it = funcs.find(typeid(property));
     if (it == funcs.end())
         throw std::logic_error(std::string("killProperty: Unknown property class ") + property.className());
+    // Where beams cross, and on the cells of one multi-cell gem, the blast hits once.
+    const CGem::Blow blow(*crun->cgem);
+    crun->events->onPowerFired(property);
     it->second(property);
 }
 
@@ -291,7 +295,7 @@ void CProperties::usePowerFly(PropertyPowerFly& power) {
     std::vector<ScoredCell> candidates = getObjectiveCells(grid().viewport, home);
     std::erase_if(candidates, [&](const ScoredCell& c) {
         Gem* gem = c.cell->gem.get();
-        return gem == nullptr || !gem->isAlive || gem->death || !canBeHit(*gem, power);
+        return gem == nullptr || !gem->isAlive || gem->death || crun->cgem->isHitInBlow(*gem) || !canBeHit(*gem, power);
     });
     if (candidates.empty())
         return;
@@ -310,7 +314,7 @@ void CProperties::usePowerFly(PropertyPowerFly& power) {
         if (--upper < 0)
             upper = static_cast<int>(candidates.size()) - 1;
         // A target set off by an earlier one (views that end at once) is no longer a target.
-        if (!target || !target->isAlive || target->death)
+        if (!target || !target->isAlive || target->death || crun->cgem->isHitInBlow(*target))
             continue;
         if (power.extra) {
             crun->cgem->removePower(*target);

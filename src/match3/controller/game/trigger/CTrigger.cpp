@@ -4,6 +4,7 @@
 #include "match3/controller/game/CGameRun.h"
 #include "match3/controller/game/gems/CGem.h"
 #include "match3/controller/game/objectives/CObjectives.h"
+#include "match3/controller/game/seams/IRunEvents.h"
 #include "match3/controller/game/seams/IVCGame.h"
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
@@ -212,14 +213,17 @@ void CTrigger::ensureMovesStart() {
     }
     try {
         shuffle(cells, true, true);
+        crun->events->onShuffle(true, shuffleAttempts, {});
     } catch (const std::runtime_error& failure) {
         log().error("ensureMovesStart:", failure.what());
+        crun->events->onShuffle(false, shuffleAttempts, failure.what());
     }
     counts("ensureMovesStart: after");
 }
 
 Promise<bool> CTrigger::ensureMovesAvailable() {
     findMoves(false);
+    crun->events->onMovesFound(moves);
     if (!moves.empty()) {
         log().info("ensureMovesAvailable: has moves");
         return Promise<bool>::resolvedWith(true);
@@ -250,6 +254,7 @@ Promise<bool> CTrigger::ensureMovesAvailable() {
             if (weak.expired())
                 return Promise<std::vector<Cell*>>::rejectedWith("cancelled");
             shuffle(before, false, false);
+            crun->events->onShuffle(true, shuffleAttempts, {});
             return crun->vcgame->playShuffleAfter(std::move(before));
         })
         .then(
@@ -257,7 +262,9 @@ Promise<bool> CTrigger::ensureMovesAvailable() {
                 finish();
                 return true;
             },
-            [finish](const Reason& reason) {
+            [this, weak, finish](const Reason& reason) {
+                if (!weak.expired() && reason.message() != "cancelled")
+                    crun->events->onShuffle(false, shuffleAttempts, reason.message());
                 finish();
                 log().error("ensureMovesAvailable:", reason.message());
                 return false;
@@ -322,7 +329,7 @@ Promise<bool> CTrigger::expendLimit() {
 
 bool CTrigger::triggerPowerful() {
     // Killing may take gems off the board at once, so the list is read first.
-    const std::vector<std::shared_ptr<Gem>> gems = crun->game->grid->gems;
+    const std::vector<std::shared_ptr<Gem>> gems = crun->game->grid->gems.toList();
     bool any = false;
     for (const auto& gem : gems) {
         if (!gem->power)

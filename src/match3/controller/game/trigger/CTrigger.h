@@ -37,6 +37,8 @@ public:
     TriggerList triggers;
     // The last move search, best first.
     MoveList moves;
+    // Attempts the last shuffle made, the one that failed included.
+    unsigned shuffleAttempts = 0;
 
     // Highest priority first; equal priorities compare equal.
     static bool triggersSort(const Trigger* a, const Trigger* b);

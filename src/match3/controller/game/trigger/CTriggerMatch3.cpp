@@ -63,6 +63,8 @@ void CTriggerMatch3::processTriggered(Trigger& trigger) {
 void CTriggerMatch3::processTriggeredMatch(TriggerMatch& t) {
     const Processing scope(*this);
     keep(t);
+    // A gem beside two gems of the match is hit once.
+    const CGem::Blow blow(*crun->cgem);
     Gem& g = *t.gem;
     const bool makesPower = t.matchType > TriggerMatch::MATCH_3;
     std::shared_ptr<Death> death;
@@ -217,22 +219,26 @@ CTrigger::MoveList& CTriggerMatch3::findMoves(bool wholeGrid) {
 
 // --- shuffle -----------------------------------------------------------------------------------
 
-static bool contains(const CTrigger::CellList& cells, const Cell* cell) {
-    return cell != nullptr && std::find(cells.begin(), cells.end(), cell) != cells.end();
-}
-
 static const std::string& colourOf(const Gem& gem) {
     static const std::string none;
     return gem.type ? gem.type->match : none;
 }
 
-Gem* CTriggerMatch3::pickShuffled(const TriggerMatch& t, const CellList& cells) const {
-    if (Gem* b = t.getBarycenter(); b != nullptr && contains(cells, b->cell))
+static std::size_t indexOf(const Grid& grid, const Cell& cell) {
+    return static_cast<std::size_t>(cell.gridY) * grid.cellsX + cell.gridX;
+}
+
+Gem* CTriggerMatch3::pickShuffled(const TriggerMatch& t, const std::vector<char>& shuffled) const {
+    const Grid& grid = *crun->game->grid;
+    const auto on = [&](const Gem* gem) {
+        return gem != nullptr && gem->cell != nullptr && shuffled[indexOf(grid, *gem->cell)] != 0;
+    };
+    if (Gem* b = t.getBarycenter(); on(b))
         return b;
     for (Gem* m : t.matchingWith)
-        if (contains(cells, m->cell))
+        if (on(m))
             return m;
-    return contains(cells, t.gem->cell) ? t.gem : nullptr;
+    return on(t.gem) ? t.gem : nullptr;
 }
 
 Gem* CTriggerMatch3::pickPlaceholder(const TriggerMatch& t) const {
@@ -245,9 +251,23 @@ Gem* CTriggerMatch3::pickPlaceholder(const TriggerMatch& t) const {
     return placeholder(t.gem) ? t.gem : nullptr;
 }
 
+// Whether building the template draws from the generation rules: only a placeholder does, at any
+// depth (a wrapper's or a multi-cell's content).
+static bool drawsFromRules(const orvane::Value& value) {
+    if (value.is_string())
+        return CLevelBuilder::isPlaceholderGem(value);
+    if (value.is_object() || value.is_array()) {
+        for (const auto& item : value)
+            if (drawsFromRules(item))
+                return true;
+    }
+    return false;
+}
+
 std::shared_ptr<Gem> CTriggerMatch3::regenerate(const Gem& old) {
     const std::string& colour = colourOf(old);
-    if (!old.generationData.is_null()) {
+    // A template that draws nothing gives its one colour every time: no redraw can help.
+    if (!old.generationData.is_null() && drawsFromRules(old.generationData)) {
         for (unsigned i = 0; i < REGENERATE_DRAWS_MAX; ++i) {
             std::shared_ptr<Gem> gem = crun->clevel->createGem(old.generationData);
             if (colourOf(*gem) != colour)
@@ -272,16 +292,23 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
     Grid& grid = *crun->game->grid;
     rt::Random& random = crun->random();
 
+    std::vector<char> shuffled(grid.cells.size(), 0);
+    for (const Cell* cell : shuffleable)
+        shuffled[indexOf(grid, *cell)] = 1;
     std::map<std::string, unsigned> counts;
     std::vector<std::string> colours;
+    std::vector<std::string> matchColours;
     std::map<std::string, std::vector<std::shared_ptr<Gem>>> byColour;
     CellList lifted;
     for (unsigned attempt = 1;; ++attempt) {
-        if (attempt >= SHUFFLE_ATTEMPTS_MAX)
+        shuffleAttempts = attempt;
+        if (attempt >= SHUFFLE_ATTEMPTS_MAX) {
+            shuffleAttempts = attempt - 1;
             throw std::runtime_error("shuffle: deadlock");
+        }
 
         // Checked before anything is lifted, so a shuffle that cannot be done leaves the board as
-        // it stands.
+        // it stands. Only gems that match count: no move can come of a colour with fewer than 3.
         counts.clear();
         for (const Cell* cell : shuffleable) {
             const Gem* gem = cell->gem.get();
@@ -289,10 +316,16 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
                 continue;
             if (gem->type && dynamic_cast<const TypeCreeper*>(gem->type.get()) != nullptr)
                 throw std::logic_error("shuffle: forbidden shuffle on creeper");
-            ++counts[colourOf(*gem)];
+            unsigned& matching = counts[colourOf(*gem)];
+            if (gem->triggerMatch && gem->canTriggerMatch)
+                ++matching;
         }
         if (std::none_of(counts.begin(), counts.end(), [](const auto& entry) { return entry.second >= 3; }))
             throw std::runtime_error("shuffle: too few gems of same type");
+        // Gems of one colour deal back into the same picture every time: only a regenerated gem
+        // can make the next attempt differ.
+        const bool oneColour = counts.size() == 1;
+        unsigned regenerated = 0;
 
         // 1. Lift the gems, by colour in the order met.
         colours.clear();
@@ -335,19 +368,52 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
         scratch.clear();
         findTriggeredByMatch(scratch, wholeGrid);
         log().debug("shuffle: triggers before swaps:", scratch.size());
-        while (!scratch.empty()) {
-            TriggerMatch& t1 = static_cast<TriggerMatch&>(*scratch.back());
-            scratch.pop_back();
-            auto other = std::find_if(scratch.begin(), scratch.end(),
-                                      [&](const Trigger* t) { return colourOf(*t->gem) != colourOf(*t1.gem); });
-            if (other == scratch.end())
-                continue;
-            TriggerMatch& t2 = static_cast<TriggerMatch&>(**other);
-            scratch.erase(other);
-            Gem* g1 = pickShuffled(t1, shuffleable);
-            Gem* g2 = pickShuffled(t2, shuffleable);
-            if (g1 != nullptr && g2 != nullptr)
-                crun->cgem->swap(*g1->cell, *g2->cell);
+        // The last match left goes with the first one left of another colour. Each colour keeps
+        // the places of its matches in list order, so the first of another colour is found
+        // among the heads of the other colours.
+        {
+            const std::size_t count = scratch.size();
+            matchColours.clear();
+            std::vector<std::size_t> colourOfMatch(count);
+            std::vector<std::vector<std::size_t>> places;
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::string& colour = colourOf(*scratch[i]->gem);
+                const auto known = std::find(matchColours.begin(), matchColours.end(), colour);
+                colourOfMatch[i] = static_cast<std::size_t>(known - matchColours.begin());
+                if (known == matchColours.end()) {
+                    matchColours.push_back(colour);
+                    places.emplace_back();
+                }
+                places[colourOfMatch[i]].push_back(i);
+            }
+            std::vector<std::size_t> heads(places.size(), 0);
+            std::vector<char> taken(count, 0);
+            for (std::size_t end = count; end > 0;) {
+                if (taken[end - 1]) {
+                    --end;
+                    continue;
+                }
+                const std::size_t last = --end;
+                taken[last] = 1;
+                std::size_t first = count;
+                for (std::size_t c = 0; c < places.size(); ++c) {
+                    if (c == colourOfMatch[last])
+                        continue;
+                    std::size_t& head = heads[c];
+                    while (head < places[c].size() && taken[places[c][head]])
+                        ++head;
+                    if (head < places[c].size())
+                        first = std::min(first, places[c][head]);
+                }
+                if (first == count)
+                    continue;
+                taken[first] = 1;
+                Gem* g1 = pickShuffled(static_cast<TriggerMatch&>(*scratch[last]), shuffled);
+                Gem* g2 = pickShuffled(static_cast<TriggerMatch&>(*scratch[first]), shuffled);
+                if (g1 != nullptr && g2 != nullptr)
+                    crun->cgem->swap(*g1->cell, *g2->cell);
+            }
+            scratch.clear();
         }
 
         // 5. Replace a placeholder gem of each match left.
@@ -360,8 +426,7 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
             for (auto it = scratch.rbegin(); it != scratch.rend(); ++it) {
                 const auto& t = static_cast<const TriggerMatch&>(**it);
                 Gem* old = pickPlaceholder(t);
-                if (old == nullptr ||
-                    std::none_of(grid.gems.begin(), grid.gems.end(), [old](const auto& g) { return g.get() == old; }))
+                if (old == nullptr || !grid.hasGem(*old))
                     continue;
                 std::shared_ptr<Gem> gem = regenerate(*old);
                 if (!gem)
@@ -373,19 +438,33 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
                 grid.signalGemRemoved.dispatch(old);
                 grid.addGem(gem);
                 grid.signalGemAdded.dispatch(gem.get());
+                ++regenerated;
             }
             scratch.clear();
         }
 
-        // 6. Done when a move exists and no match stands.
-        findMoves(wholeGrid);
+        // 6. Done when a move exists and no match stands. A standing match ends the attempt
+        // whatever the moves, so they are searched only on a board without one.
         scratch.clear();
         findTriggeredByMatch(scratch, wholeGrid);
+        if (scratch.empty())
+            findMoves(wholeGrid);
+        else
+            moves.clear();
         log().debug("shuffle: final triggers:", scratch.size(), "moves:", moves.size());
         if (!moves.empty() && scratch.empty()) {
             log().info("shuffle: complete: iterations:", attempt, "moves:", moves.size());
             return;
         }
+        // Attempts that can only repeat this one: gems of one colour that nothing regenerated
+        // deal back into the same picture, and a match of gems the shuffle neither moves nor
+        // replaces stands whatever it does.
+        const bool unbreakable = std::any_of(scratch.begin(), scratch.end(), [&](const Trigger* t) {
+            const auto& match = static_cast<const TriggerMatch&>(*t);
+            return pickShuffled(match, shuffled) == nullptr && (!canRegenerate || pickPlaceholder(match) == nullptr);
+        });
+        if ((oneColour && regenerated == 0) || unbreakable)
+            throw std::runtime_error("shuffle: deadlock");
     }
 }
 

@@ -25,6 +25,7 @@ public:
     static bool movesSort(const std::shared_ptr<Move>& a, const std::shared_ptr<Move>& b);
     // Reused list of cells.
     CellList neighbours;
+
     // The move search tries the neighbour below, then the one to the right.
     static constexpr std::array<std::array<int, 2>, 2> SEARCH_OFFSETS{{{0, 1}, {1, 0}}};
 
@@ -42,8 +43,9 @@ public:
     virtual void regroupScores(TriggerMatch& trigger);
 
 protected:
-    // The gem a shuffle moves or replaces to break the match, or none.
-    Gem* pickShuffled(const TriggerMatch& trigger, const CellList& cells) const;
+    // The gem a shuffle moves or replaces to break the match, or none; `shuffled` flags the
+    // shuffled cells by cell index.
+    Gem* pickShuffled(const TriggerMatch& trigger, const std::vector<char>& shuffled) const;
     Gem* pickPlaceholder(const TriggerMatch& trigger) const;
     // A gem of the same generation data with another colour; bounded.
     std::shared_ptr<Gem> regenerate(const Gem& old);

@@ -1,6 +1,7 @@
 #include "match3/model/game/games/Game.h"
 
 #include "match3/model/game/Grid.h"
+#include "match3/model/game/cameras/Camera.h"
 #include "match3/model/game/games/generation/GenerationRule.h"
 #include "match3/model/game/games/generation/GenerationRuleRandom.h"
 #include "match3/model/game/games/generation/GenerationRuleRandomFiller.h"
@@ -156,11 +157,17 @@ Value Game::toJSON() const {
     if (level && !level->name.empty())
         out["name"] = level->name;
     Value objectives = Value::array();
-    for (const Value& entry : objectiveEntries)
-        objectives.push_back(entry);
+    for (const auto& objective : this->objectives)
+        if (objective->isSaved)
+            objectives.push_back(objective->toJSON());
     out["objectives"] = std::move(objectives);
-    if (!camerasEntry.is_null())
-        out["cameras"] = camerasEntry;
+    // The default camera writes no type.
+    Value written = Value::array();
+    for (const auto& camera : cameras)
+        if (Value type = camera->toJSON(); !type.is_null())
+            written.push_back(std::move(type));
+    if (!written.empty())
+        out["cameras"] = std::move(written);
     Value generation = Value::array();
     for (const auto& rule : rules)
         if (rule->type != GenerationRuleRandomFiller::TYPE)

@@ -17,6 +17,7 @@ class Random;
 
 namespace match3 {
 
+class Camera;
 class GenerationRule;
 class GenerationRuleSet;
 class GenerationRuleSetRandom;
@@ -57,14 +58,14 @@ public:
     // Every rule added, in that order; the filler is not among them.
     std::vector<std::shared_ptr<GenerationRule>> rules;
     // The level document's objective entries, in objectives order (stable by each kind's
-    // order), with the reader's defaults and rewrites; the objectives are built from them and
-    // toJSON writes them back.
+    // order), with the reader's defaults and rewrites; the objectives are built from them.
     std::vector<orvane::Value> objectiveEntries;
-    // The document's `cameras`, written back as read: every game gets the same cameras.
-    orvane::Value camerasEntry;
     // Built from objectiveEntries once the board is read, plus the coins counter; sorted by
     // each objective's order, stable among equals.
     std::vector<std::shared_ptr<Objective>> objectives;
+    // Made by the reader once the board is built, in the order they are asked; the document's
+    // `cameras` are not read, every game gets the same ones.
+    std::vector<std::shared_ptr<Camera>> cameras;
     // The last added objective of each kind; null when there is none.
     ObjectiveLimit* objectiveLimit = nullptr;
     ObjectiveScore* objectiveScore = nullptr;
@@ -88,7 +89,8 @@ public:
     // goalMatches, drawn at random, becomes rarer and the others share what it loses.
     void adjustDifficulty(rt::Random& random, const std::vector<std::string>& goalMatches);
 
-    // The level document of this game.
+    // The level document of this game as it stands: the board, each saved objective and each
+    // camera as they write themselves (the moves left, not the moves read), and the rules.
     orvane::Value toJSON() const;
 
     // The sort key of an objective kind in the objectives list.

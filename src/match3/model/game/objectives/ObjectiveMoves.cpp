@@ -4,6 +4,7 @@
 #include "orvane/log/Log.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace match3 {
 
@@ -17,7 +18,9 @@ ObjectiveMoves::ObjectiveMoves(Game& game, std::int32_t moves) : ObjectiveLimit(
 }
 
 std::shared_ptr<Objective> ObjectiveMoves::fromJSON(Game& game, CLevelBuilder&, const orvane::Value& json) {
-    return std::make_shared<ObjectiveMoves>(game, LevelJSONUtils::intOr(json, "moves", 0, "ObjectiveMoves.fromJSON"));
+    // A count: a negative one would fail the level before the first move.
+    const unsigned moves = LevelJSONUtils::unsignedOr(json, "moves", 0, "ObjectiveMoves.fromJSON");
+    return std::make_shared<ObjectiveMoves>(game, static_cast<std::int32_t>(moves));
 }
 
 bool ObjectiveMoves::onMove() {
@@ -34,7 +37,8 @@ void ObjectiveMoves::check() {
 }
 
 void ObjectiveMoves::extend(unsigned quantity) {
-    moves += static_cast<std::int32_t>(quantity);
+    moves = static_cast<std::int32_t>(
+        std::min<std::int64_t>(std::numeric_limits<std::int32_t>::max(), std::int64_t{moves} + quantity));
     state = STATE_NONE;
 }
 

@@ -130,6 +130,9 @@ TEST(GridTest, AddingAGemRefusesCellsThatCannotTakeIt) {
     EXPECT_THROW(grid->addGem(second), std::logic_error);
     second->x = 0.5;
     EXPECT_THROW(grid->addGem(second), std::logic_error);
+    // A gem on the board already is not listed twice, and its cell stays as it was.
+    EXPECT_THROW(grid->addGemToCell(grid->gems.front(), *grid->getCell(0, 0)), std::logic_error);
+    EXPECT_EQ(grid->getCell(0, 0)->gem, nullptr);
     EXPECT_EQ(grid->gems.size(), 1u);
     EXPECT_EQ(grid->gemsByMatch["all"].size(), 1u);
 }
@@ -329,7 +332,7 @@ TEST(GridTest, ResizeKeepsCellsAndDropsWhatFallsOutside) {
     EXPECT_EQ(grid->cells.size(), 12u);
     EXPECT_TRUE(grid->getCell(1, 1)->isGenerator);
     EXPECT_EQ(grid->getGem(1, 1), kept.get());
-    EXPECT_EQ(raw(grid->gems), (std::vector<Gem*>{kept.get()}));
+    EXPECT_EQ(raw(grid->gems.toList()), (std::vector<Gem*>{kept.get()}));
     EXPECT_EQ(raw(grid->getGemsByTypeMatch("all")), (std::vector<Gem*>{kept.get()}));
     EXPECT_TRUE(grid->getGemsByTypeMatch("blue").empty());
     EXPECT_TRUE(grid->getGemsByTypeMatch("box").empty());

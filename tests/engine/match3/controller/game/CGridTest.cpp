@@ -131,6 +131,25 @@ TEST_F(CGridTest, UpdateRebuildsOnlyWhenTheGridFlagsIt) {
     EXPECT_TRUE(at(*grid, 0, 1).previous.empty());
 }
 
+// Far taller than any board the reader accepts: every walk of the build keeps its own stack, so
+// the depth of the board is no limit. Column 1 is closed at the top and fed diagonally.
+TEST_F(CGridTest, AColumnOfFiftyThousandCellsBuilds) {
+    constexpr int height = 50000;
+    std::vector<std::string> rows(height, "..");
+    rows[0] = "GX";
+    rows[height - 1] = "E.";
+    auto grid = makeGrid(rows);
+    cgrid.repathGrid(*grid);
+    EXPECT_EQ(names(grid->roots), (Names{"0,0"}));
+    EXPECT_EQ(at(*grid, 0, height - 1).generatorDistance, height);
+    EXPECT_EQ(names(at(*grid, 0, 0).next), (Names{"0,1", "1,1"}));
+    EXPECT_EQ(at(*grid, 1, 1).generatorConnectionType, Cell::CONNECTION_DIAGONAL);
+    EXPECT_EQ(at(*grid, 1, height - 1).generatorConnectionType, Cell::CONNECTION_STRAIGHT);
+    EXPECT_EQ(at(*grid, 1, height - 1).generatorDistance, height + 1);
+    EXPECT_TRUE(at(*grid, 0, 0).isConnectedToTrigger);
+    EXPECT_FALSE(at(*grid, 1, height - 1).isConnectedToTrigger);
+}
+
 TEST_F(CGridTest, ExitsMarkEveryCellUpstream) {
     auto grid = makeGrid({"G.", "..", "E.", ".."});
     cgrid.repathGrid(*grid);
@@ -142,18 +161,21 @@ TEST_F(CGridTest, ExitsMarkEveryCellUpstream) {
 }
 
 // A ring of conveyors with no generator: every cell has an incoming link, so no root reaches
-// it; the graph build and the upstream walk from an exit on it must still end.
-TEST_F(CGridTest, ARingNoRootReachesEndsAndKeepsItsLinks) {
+// it. The build cuts the ring where the walk in board order closes it, so gems on it come to
+// rest; the cell after the cut becomes a root and the upstream walk from the exit ends.
+TEST_F(CGridTest, ARingNoRootReachesIsCutWhereTheWalkClosesIt) {
     auto grid = makeGrid({">.", "^<"});
     at(*grid, 1, 1).isTrigger = true;
     cgrid.repathGrid(*grid);
-    EXPECT_TRUE(grid->roots.empty());
+    EXPECT_EQ(names(grid->roots), (Names{"0,0"}));
     EXPECT_EQ(names(at(*grid, 0, 0).next), (Names{"1,0"}));
     EXPECT_EQ(names(at(*grid, 1, 0).next), (Names{"1,1"}));
     EXPECT_EQ(names(at(*grid, 1, 1).next), (Names{"0,1"}));
-    EXPECT_EQ(names(at(*grid, 0, 1).next), (Names{"0,0"}));
-    for (const auto& cell : grid->cells)
-        EXPECT_TRUE(cell->isConnectedToTrigger) << name(cell.get());
+    EXPECT_TRUE(at(*grid, 0, 1).next.empty()) << "the link closing the ring is cut";
+    EXPECT_TRUE(at(*grid, 0, 0).previous.empty());
+    for (const char* upstream : {"0,0", "1,0", "1,1"})
+        EXPECT_TRUE(grid->getCell(upstream[0] - '0', upstream[2] - '0')->isConnectedToTrigger) << upstream;
+    EXPECT_FALSE(at(*grid, 0, 1).isConnectedToTrigger) << "downstream of the exit once the ring is cut";
 }
 
 // Graphs drawn by hand: root R (distance 1) feeding a few cells with given distances.
@@ -204,13 +226,15 @@ TEST_F(LoopRemovalTest, ACycleBackToAFartherCellIsCutWhereItFallsBack) {
     EXPECT_EQ(names(c(2).next), (Names{"1,0"}));
 }
 
-TEST_F(LoopRemovalTest, ACycleOfEqualDistancesEndsWithoutCuts) {
-    // R -> A -> B -> C -> A, all three at distance 5.
+TEST_F(LoopRemovalTest, ACycleOfEqualDistancesIsCutWhereItCloses) {
+    // R -> A -> B -> C -> A, all three at distance 5: no distance tells which link falls back,
+    // so the link that closes the cycle on the walk from R goes.
     links({{0, 1}, {1, 2}, {2, 3}, {3, 1}});
     distances({4, 5, 5, 5});
     removeLoops();
-    EXPECT_EQ(names(c(3).next), (Names{"1,0"}));
+    EXPECT_TRUE(c(3).next.empty());
     EXPECT_EQ(names(c(1).next), (Names{"2,0"}));
+    EXPECT_EQ(names(c(2).next), (Names{"3,0"}));
 }
 
 TEST_F(LoopRemovalTest, CellsAtDistanceZeroLinkingBackAreCut) {

@@ -124,13 +124,13 @@ TEST(CCamera, ABoardLargerThanTheViewStartsAtItsBottomRightWindow) {
 TEST(CCamera, EveryLevelGetsTheSixCamerasInOrder) {
     RunHarness h(board(9, 9));
     std::vector<std::string> types;
-    for (const auto& camera : h.run->ccamera->cameras)
+    for (const auto& camera : h.run->game->cameras)
         types.push_back(camera->type);
     EXPECT_EQ(types, (std::vector<std::string>{"drop", "layerSpread", "layer", "hidden", "gem", ""}));
-    EXPECT_EQ(h.run->ccamera->cameras[0]->toJSON(), Value("drop"));
-    EXPECT_TRUE(h.run->ccamera->cameras[5]->isValid());
+    EXPECT_EQ(h.run->game->cameras[0]->toJSON(), Value("drop"));
+    EXPECT_TRUE(h.run->game->cameras[5]->isValid());
     for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_FALSE(h.run->ccamera->cameras[i]->isValid()) << "no goal of its kind: " << i;
+        EXPECT_FALSE(h.run->game->cameras[i]->isValid()) << "no goal of its kind: " << i;
 }
 
 TEST(CameraSections, RunDownEachColumnOfSectionsCutAtTheEdges) {

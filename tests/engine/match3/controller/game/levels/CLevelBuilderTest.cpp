@@ -227,8 +227,9 @@ TEST_F(CLevelBuilderTest, RulesAreReadBeforeTheCellsWhichAreDrawnRowByRow) {
     const Value generation = {{{"gem", "red"}, {"rate", 0.5}}, {{"gem", "blue"}, {"rate", 0.5}}};
     const std::uint64_t seed = 11;
     // Without the start check, which may shuffle what was drawn.
-    auto level = readLevel(document(3, 2, {"?", "green", "?", "?", "?", "?"}, {{"generation", generation}}), seed,
-                           false, 0, [](pwk::CGameRunnerPWK& run) { run.ctrigger = std::make_shared<NoStartCheck>(run); });
+    auto level =
+        readLevel(document(3, 2, {"?", "green", "?", "?", "?", "?"}, {{"generation", generation}}), seed, false, 0,
+                  [](pwk::CGameRunnerPWK& run) { run.ctrigger = std::make_shared<NoStartCheck>(run); });
     // The same stream, drawn by hand: red up to 0.5, blue above.
     rt::Random probe(seed);
     for (int y = 0; y < 2; ++y) {
@@ -331,7 +332,11 @@ TEST_F(CLevelBuilderTest, BrokenDocumentsFailWithTheReadersMessage) {
         {R"({"size": [2, 1]})", "setupCells: invalid cells array"},
         {R"({"size": [2, 1], "cells": ["red"]})", "setupCells: invalid cells array"},
         {R"({"size": [2, 1], "cells": {"0": "red"}})", "setupCells: invalid cells array"},
-        {R"({"size": [100000, 100000], "cells": ["red"]})", "setupCells: invalid cells array"},
+        // Boards beyond the limit are refused before anything is allocated or walked.
+        {R"({"size": [100000, 100000], "cells": ["red"]})",
+         "setupGrid: the board of 100000 x 100000 cells is larger than the limit of 32 x 32"},
+        {R"({"size": [1, 50000], "cells": []})",
+         "setupGrid: the board of 1 x 50000 cells is larger than the limit of 32 x 32"},
         {R"({"cells": ["red"]})", "setupGrid: size must be [width, height]"},
         {R"({"size": [0, 1], "cells": []})", "setupGrid: size must be at least [1, 1]"},
         {R"({"size": [1.5, 1], "cells": ["red"]})", "setupGrid: size must be a whole number, got 1.5"},
@@ -364,7 +369,29 @@ TEST_F(CLevelBuilderTest, BrokenDocumentsFailWithTheReadersMessage) {
          "setupGeneration: a generation rule needs a gem"},
         {R"({"size": [1, 1], "cells": ["red"], "generation": [{"gem": "red", "rate": "all"}]})",
          "setupGeneration: rate must be a number, got \"all\""},
-        {R"({"size": [1, 1], "cells": ["red"], "teleporters": [[0, 0, 3, 3]]})", "addTeleporter: no cell at 3,3"},
+        // Elements reaching outside the board, named where they do.
+        {R"({"size": [1, 1], "cells": ["red"], "teleporters": [[0, 0, 3, 3]]})",
+         "setupGrid: the teleporter 0,0 to 3,3 reaches outside the 1 x 1 board at 3,3"},
+        {R"({"size": [1, 1], "cells": ["red"], "walls": [{"cells": [0, 1, 0, 0], "lives": 2}]})",
+         "setupGrid: the wall 0,1 to 0,0 reaches outside the 1 x 1 board at 0,1"},
+        {R"({"size": [7, 7], "cells": ["red"], "hidden": [{"ref": [0, 0], "rect": [100000, 100000]}]})",
+         "setupCells: invalid cells array"},
+        {R"({"size": [1, 1], "cells": ["red"], "hidden": [{"ref": [0, 0], "rect": [100000, 100000]}]})",
+         "setupGrid: the hidden shape at [0,0] of 100000 x 100000 cells reaches outside the 1 x 1 board"},
+        {R"({"size": [2, 2], "cells": ["red", "red", "red", "red"], "hidden": [{"ref": [1, 1], "rect": [2, 1]}]})",
+         "setupGrid: the hidden shape at [1,1] reaches outside the 2 x 2 board at 2,1"},
+        {R"({"size": [2, 2], "cells": ["red", "red", "red", "red"],
+             "hidden": [{"ref": [0, 0], "rect": [1, 2], "orientation": "e"}]})",
+         "setupGrid: the hidden shape at [0,0] reaches outside the 2 x 2 board at -1,0"},
+        {R"({"size": [2, 2], "cells": ["red", "red", "red", "red"], "hidden": [{"ref": [0, 0], "shape": [[0, 0], [0, -1]]}]})",
+         "setupGrid: the hidden shape at [0,0] reaches outside the 2 x 2 board at 0,-1"},
+        // Counts: a negative one is refused, one too large names the range.
+        {R"({"size": [1, 1], "cells": ["red"], "objectives": [{"type": "moves", "moves": -5}]})",
+         "ObjectiveMoves.fromJSON: moves must not be negative, got -5"},
+        {R"({"size": [1, 1], "cells": ["red"], "objectives": [{"type": "moves", "moves": 1e18}]})",
+         "ObjectiveMoves.fromJSON: moves is out of range: it must be from 0 to 2147483647, got 1e+18"},
+        {R"({"size": [1, 1], "cells": [{"gem": {"type": "box", "lives": 3000000000}}]})",
+         "TypeBox.fromJSON: lives is out of range: it must be from -2147483648 to 2147483647, got 3000000000"},
         {R"({"size": [1, 1], "cells": ["red"], "teleporters": [0, 0, 0, 0]})",
          "Teleporter.fromJSON: expected [fx, fy, tx, ty], got 0"},
         {R"({"size": [3, 1], "cells": ["red", "red", "red"], "walls": [[0, 0, 2, 0]]})",
