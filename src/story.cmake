@@ -3,5 +3,5 @@ orvane_library(story
   TREES
     match3/model/story
     match3/model/track
-  DEPS foundation runtime
+  DEPS foundation
   PCH ${ORVANE_PCH})

@@ -59,6 +59,8 @@ TEST(StoryStep, StepsReadAndWriteTheirEnvelopeAndKeys) {
         EXPECT_EQ(step->toJSON().dump(), c.out);
         EXPECT_EQ(step->clone()->toJSON().dump(), c.out);
     }
+    EXPECT_EQ(StoryStep::fromJSON(Value::object())->sequence, "after");
+    EXPECT_EQ(StoryStep::fromJSON(Value{{"t", "x"}})->sequence, "after");
 }
 
 TEST(StoryStep, WrongTypesReadAsDefaultsWithAWarningNamingTheKey) {

@@ -11,8 +11,6 @@ class TrackEntity;
 
 class TrackZone {
 public:
-    static constexpr unsigned WIDTH = 1440;
-
     TrackZone() = default;
     ~TrackZone();
     TrackZone(const TrackZone&) = delete;

@@ -24,7 +24,7 @@ void StoryStepTrack::setup(const Value& config) {
     id = StoryJSON::text(config, "i", "", log());
     group = StoryJSON::text(config, "g", "", log());
     groupFile = StoryJSON::text(config, "f", "", log());
-    const double read = StoryJSON::number(config, "z", 0, log());
+    const double read = StoryJSON::number(config, "z", zoom, log());
     if (read != 0)
         zoom = read;
     if (StoryJSON::find(config, "s"))
