@@ -1,7 +1,7 @@
 #include "services/ServicesTesting.h"
 
 #include "orvane/multiplatform/CoreMobileIntializer.h"
-#include "runtime/native/ScriptedNativeCore.h"
+#include "testing/runtime/native/ScriptedNativeCore.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "runtime/classic/FontRegistry.h"
 #include "runtime/classic/MouseEvent.h"
 #include "runtime/classic/TextEvent.h"
-#include "runtime/native/SystemBrowser.h"
+#include "runtime/classic/SystemBrowser.h"
 #include "runtime/text/FontLibrary.h"
 
 #include <cairo-ft.h>

@@ -1,5 +1,5 @@
 #include "orvane/utils/LocalData.h"
-#include "orvane/utils/LocalDataDisk.h"
+#include "orvane/loading/LocalDataDisk.h"
 
 #include "common/ManualLoop.h"
 #include "common/PromiseOutcome.h"

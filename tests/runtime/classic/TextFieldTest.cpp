@@ -8,7 +8,7 @@
 #include "runtime/classic/MouseEvent.h"
 #include "runtime/classic/Stage.h"
 #include "runtime/classic/TextEvent.h"
-#include "runtime/native/SystemBrowser.h"
+#include "runtime/classic/SystemBrowser.h"
 
 #include <gtest/gtest.h>
 

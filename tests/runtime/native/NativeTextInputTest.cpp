@@ -1,4 +1,4 @@
-#include "runtime/native/ScriptedTextInput.h"
+#include "testing/runtime/native/ScriptedTextInput.h"
 
 #include <gtest/gtest.h>
 

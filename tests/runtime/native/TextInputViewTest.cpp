@@ -2,7 +2,7 @@
 
 #include "runtime/classic/Sprite.h"
 #include "runtime/classic/Stage.h"
-#include "runtime/native/ScriptedTextInput.h"
+#include "testing/runtime/native/ScriptedTextInput.h"
 #include "runtime/platform/KeyboardEvent.h"
 
 #include <gtest/gtest.h>

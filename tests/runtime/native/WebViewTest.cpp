@@ -4,8 +4,8 @@
 #include "runtime/native/Clipboard.h"
 #include "runtime/native/DesktopWebView.h"
 #include "runtime/native/NativeWebView.h"
-#include "runtime/native/ScriptedWebView.h"
-#include "runtime/native/SystemBrowser.h"
+#include "testing/runtime/native/ScriptedWebView.h"
+#include "runtime/classic/SystemBrowser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "orvane/multiplatform/analytics/services/AnalyticsServiceAttribution.h"
 
-#include "runtime/native/RecordingAttribution.h"
+#include "testing/runtime/native/RecordingAttribution.h"
 #include "services/analytics/AnalyticsTesting.h"
 
 #include <optional>

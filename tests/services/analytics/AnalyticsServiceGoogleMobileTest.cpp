@@ -1,6 +1,6 @@
 #include "orvane/multiplatform/analytics/services/AnalyticsServiceGoogleMobile.h"
 
-#include "runtime/native/RecordingWebAnalytics.h"
+#include "testing/runtime/native/RecordingWebAnalytics.h"
 #include "services/analytics/AnalyticsTesting.h"
 
 namespace {

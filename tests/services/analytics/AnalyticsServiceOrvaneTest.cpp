@@ -5,7 +5,7 @@
 #include "devserver/Settings.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/device/DeviceAPI.h"
-#include "runtime/native/ScriptedDevice.h"
+#include "testing/runtime/native/ScriptedDevice.h"
 #include "runtime/native/Settings.h"
 #include "services/StandInServer.h"
 #include "services/analytics/AnalyticsTesting.h"

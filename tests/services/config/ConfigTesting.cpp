@@ -6,7 +6,7 @@
 #include "orvane/Err.h"
 #include "orvane/loading/AssetFolder.h"
 #include "orvane/multiplatform/network/NetworkAPIAndroid.h"
-#include "runtime/native/ScriptedNetworkInfo.h"
+#include "testing/runtime/native/ScriptedNetworkInfo.h"
 
 #include <httplib.h>
 

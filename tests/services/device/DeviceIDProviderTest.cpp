@@ -5,7 +5,7 @@
 
 #include "common/PromiseOutcome.h"
 #include "common/TempDir.h"
-#include "runtime/native/ScriptedDevice.h"
+#include "testing/runtime/native/ScriptedDevice.h"
 #include "runtime/store/SharedRecordStore.h"
 #include "services/ServicesTesting.h"
 

@@ -7,7 +7,7 @@
 #include "orvane/multiplatform/device/DeviceAPIAndroid.h"
 #include "orvane/webview/WebView.h"
 #include "runtime/classic/Stage.h"
-#include "runtime/native/ScriptedDevice.h"
+#include "testing/runtime/native/ScriptedDevice.h"
 #include "services/ServicesTesting.h"
 
 #include <memory>

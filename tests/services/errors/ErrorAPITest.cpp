@@ -1,7 +1,7 @@
 #include "services/ServicesTesting.h"
 
 #include "orvane/multiplatform/errors/ErrorAPIMobile.h"
-#include "runtime/native/ScriptedCrashReporter.h"
+#include "testing/runtime/native/ScriptedCrashReporter.h"
 
 #include <memory>
 

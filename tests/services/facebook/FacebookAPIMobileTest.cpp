@@ -5,7 +5,7 @@
 #include "orvane/multiplatform/facebook/native/FacebookPictureCache.h"
 #include "runtime/display/BitmapCodec.h"
 #include "runtime/display/BitmapData.h"
-#include "runtime/native/ScriptedSocialLogin.h"
+#include "testing/runtime/native/ScriptedSocialLogin.h"
 #include "services/facebook/FacebookTesting.h"
 
 #include <algorithm>

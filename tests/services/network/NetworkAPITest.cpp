@@ -2,8 +2,8 @@
 
 #include "orvane/multiplatform/network/NetworkAPIAndroid.h"
 #include "runtime/native/DesktopNetworkInfo.h"
-#include "runtime/native/ScriptedNativeCore.h"
-#include "runtime/native/ScriptedNetworkInfo.h"
+#include "testing/runtime/native/ScriptedNativeCore.h"
+#include "testing/runtime/native/ScriptedNetworkInfo.h"
 #include "runtime/native/Settings.h"
 
 #include <algorithm>

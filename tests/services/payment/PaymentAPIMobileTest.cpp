@@ -8,7 +8,7 @@
 #include "orvane/multiplatform/device/DeviceAPI.h"
 #include "orvane/multiplatform/device/id/DeviceIdProviderInstallation.h"
 #include "orvane/multiplatform/payment/PaymentAPIMobile.h"
-#include "runtime/native/ScriptedDevice.h"
+#include "testing/runtime/native/ScriptedDevice.h"
 #include "runtime/store/SharedRecordStore.h"
 
 #include <chrono>

@@ -8,8 +8,8 @@
 #include "orvane/multiplatform/device/DeviceAPI.h"
 #include "orvane/multiplatform/device/id/DeviceIdProviderInstallation.h"
 #include "orvane/multiplatform/payment/PaymentAPINative.h"
-#include "runtime/native/ScriptedStoreBilling.h"
-#include "runtime/native/ScriptedDevice.h"
+#include "testing/runtime/native/ScriptedStoreBilling.h"
+#include "testing/runtime/native/ScriptedDevice.h"
 #include "runtime/store/SharedRecordStore.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "orvane/multiplatform/device/DeviceAPI.h"
 #include "orvane/multiplatform/payment/PaymentAPI.h"
 #include "orvane/utils/TimeUtils.h"
-#include "runtime/native/ScriptedDevice.h"
+#include "testing/runtime/native/ScriptedDevice.h"
 #include "runtime/store/SharedRecordStore.h"
 
 #include <cmath>

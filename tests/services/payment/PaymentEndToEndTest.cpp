@@ -15,7 +15,7 @@
 #include "orvane/multiplatform/device/id/DeviceIdProviderInstallation.h"
 #include "orvane/multiplatform/payment/PaymentAPIPlayStore.h"
 #include "runtime/native/DesktopStoreBilling.h"
-#include "runtime/native/ScriptedDevice.h"
+#include "testing/runtime/native/ScriptedDevice.h"
 #include "runtime/net/FormBody.h"
 #include "runtime/store/SharedRecordStore.h"
 #include "services/analytics/AnalyticsTesting.h"

@@ -2,9 +2,9 @@
 
 #include "common/PromiseOutcome.h"
 #include "orvane/multiplatform/push/PushAPIAndroid.h"
-#include "orvane/multiplatform/push/PushAPITest.h"
-#include "runtime/native/ScriptedLocalNotifications.h"
-#include "runtime/native/ScriptedPushNotifications.h"
+#include "testing/orvane/multiplatform/push/PushAPITest.h"
+#include "testing/runtime/native/ScriptedLocalNotifications.h"
+#include "testing/runtime/native/ScriptedPushNotifications.h"
 
 #include <memory>
 #include <stdexcept>

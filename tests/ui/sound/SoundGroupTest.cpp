@@ -5,7 +5,7 @@
 #include "orvane/sound/SoundEffect.h"
 #include "orvane/sound/SoundEffectList.h"
 #include "runtime/random/Random.h"
-#include "runtime/sound/FakeMixer.h"
+#include "testing/runtime/sound/FakeMixer.h"
 #include "runtime/sound/SoundChannel.h"
 #include "runtime/sound/SoundData.h"
 

@@ -4,7 +4,7 @@
 #include "runtime/classic/Sprite.h"
 #include "runtime/classic/Stage.h"
 #include "runtime/classic/TouchEvent.h"
-#include "runtime/native/ScriptedWebView.h"
+#include "testing/runtime/native/ScriptedWebView.h"
 
 #include <gtest/gtest.h>
 

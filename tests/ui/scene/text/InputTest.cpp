@@ -10,7 +10,7 @@
 #include "orvane/scene/text/renderers/TextFieldRendererNative.h"
 #include "runtime/classic/Stage.h"
 #include "runtime/display/Quad.h"
-#include "runtime/native/ScriptedTextInput.h"
+#include "testing/runtime/native/ScriptedTextInput.h"
 #include "ui/UiTestSupport.h"
 
 #include <memory>

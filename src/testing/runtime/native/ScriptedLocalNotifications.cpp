@@ -1,4 +1,4 @@
-#include "runtime/native/ScriptedLocalNotifications.h"
+#include "testing/runtime/native/ScriptedLocalNotifications.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "runtime/native/ScriptedDevice.h"
+#include "testing/runtime/native/ScriptedDevice.h"
 
 #include "runtime/loop/Loop.h"
 

@@ -1,4 +1,4 @@
-#include "orvane/multiplatform/push/PushAPITest.h"
+#include "testing/orvane/multiplatform/push/PushAPITest.h"
 
 namespace orvane {
 

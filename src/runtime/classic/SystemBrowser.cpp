@@ -1,4 +1,4 @@
-#include "runtime/native/SystemBrowser.h"
+#include "runtime/classic/SystemBrowser.h"
 
 #include <SDL.h>
 

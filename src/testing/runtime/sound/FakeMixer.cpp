@@ -1,4 +1,4 @@
-#include "runtime/sound/FakeMixer.h"
+#include "testing/runtime/sound/FakeMixer.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "runtime/native/ScriptedTextInput.h"
+#include "testing/runtime/native/ScriptedTextInput.h"
 
 #include "runtime/text/Utf8.h"
 

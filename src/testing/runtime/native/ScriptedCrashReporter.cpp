@@ -1,4 +1,4 @@
-#include "runtime/native/ScriptedCrashReporter.h"
+#include "testing/runtime/native/ScriptedCrashReporter.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "runtime/native/ScriptedNetworkInfo.h"
+#include "testing/runtime/native/ScriptedNetworkInfo.h"
 
 #include "runtime/loop/Loop.h"
 

@@ -1,4 +1,4 @@
-#include "runtime/native/RecordingAttribution.h"
+#include "testing/runtime/native/RecordingAttribution.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "runtime/native/ScriptedPushNotifications.h"
+#include "testing/runtime/native/ScriptedPushNotifications.h"
 
 #include "runtime/loop/Loop.h"
 

@@ -1,4 +1,4 @@
-#include "runtime/native/ScriptedNativeCore.h"
+#include "testing/runtime/native/ScriptedNativeCore.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "runtime/native/ScriptedExtensionContext.h"
+#include "testing/runtime/native/ScriptedExtensionContext.h"
 
 #include "runtime/loop/Loop.h"
 

@@ -1,6 +1,6 @@
-#include "runtime/native/ScriptedWebView.h"
+#include "testing/runtime/native/ScriptedWebView.h"
 
-#include "runtime/native/SystemBrowser.h"
+#include "runtime/classic/SystemBrowser.h"
 
 namespace rt {
 

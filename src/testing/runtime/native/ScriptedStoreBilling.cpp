@@ -1,4 +1,4 @@
-#include "runtime/native/ScriptedStoreBilling.h"
+#include "testing/runtime/native/ScriptedStoreBilling.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "runtime/native/ScriptedSocialLogin.h"
+#include "testing/runtime/native/ScriptedSocialLogin.h"
 
 #include "runtime/loop/Loop.h"
 

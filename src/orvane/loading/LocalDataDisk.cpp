@@ -1,4 +1,4 @@
-#include "orvane/utils/LocalDataDisk.h"
+#include "orvane/loading/LocalDataDisk.h"
 
 #include <exception>
 #include <stdexcept>

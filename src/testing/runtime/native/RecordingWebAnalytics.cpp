@@ -1,4 +1,4 @@
-#include "runtime/native/RecordingWebAnalytics.h"
+#include "testing/runtime/native/RecordingWebAnalytics.h"
 
 #include <stdexcept>
 
