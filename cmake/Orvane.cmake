@@ -9,6 +9,12 @@ endif()
 
 set(ORVANE_SETUP_HINT "run: bash scripts/setup")
 
+# Precompiled headers: the standard and JSON headers nearly every unit includes; the tests add
+# GoogleTest and GoogleMock, which dominate their compile time.
+set(ORVANE_RUNTIME_PCH <string> <vector> <memory> <functional>)
+set(ORVANE_PCH <nlohmann/json.hpp> ${ORVANE_RUNTIME_PCH})
+set(ORVANE_TEST_PCH <gtest/gtest.h> <gmock/gmock.h> ${ORVANE_PCH})
+
 # orvane_packages(PREFIX module...): the pkg-config modules as the imported target
 # PkgConfig::PREFIX. Missing ones are collected; orvane_stop_if_missing() names them all.
 function(orvane_packages prefix)
@@ -124,6 +130,7 @@ function(orvane_tool name)
   target_include_directories(${ARG_LIBRARY} PUBLIC ${PROJECT_SOURCE_DIR}/tools ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${ARG_LIBRARY} PRIVATE ${ORVANE_WARNINGS})
   target_link_libraries(${ARG_LIBRARY} PUBLIC ${ARG_DEPS})
+  target_precompile_headers(${ARG_LIBRARY} PRIVATE ${ORVANE_PCH})
 
   add_executable(${name} ${dir}/main.cpp)
   target_compile_options(${name} PRIVATE ${ORVANE_WARNINGS})
@@ -142,6 +149,7 @@ function(orvane_tests name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${ORVANE_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_common GTest::gmock GTest::gtest GTest::gtest_main)
+  target_precompile_headers(${name} PRIVATE ${ORVANE_TEST_PCH})
   set(environment "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
   if(ARG_LABELS)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST

@@ -1,4 +1,5 @@
 #include "common/ManualLoop.h"
+#include "runtime/tween/Juggler.h"
 #include "runtime/tween/Timeline.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // test switch, "/_test/tracked/…" sets a device's source and lists the page requests received.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <map>
 #include <mutex>

@@ -2,7 +2,7 @@
 // credentials, and the economy's caps and prices. Relative paths in the file are taken from its folder.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <cstdint>

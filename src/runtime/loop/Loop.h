@@ -3,7 +3,6 @@
 #pragma once
 
 #include "runtime/loop/Clock.h"
-#include "runtime/tween/Juggler.h"
 
 #include <cstdint>
 #include <exception>
@@ -14,6 +13,8 @@
 #include <vector>
 
 namespace rt {
+
+class Juggler;
 
 using TimerId = std::uint64_t;
 using FrameHandlerId = std::uint64_t;
@@ -50,7 +51,7 @@ public:
     std::uint64_t frameCount() const { return frameCount_; }
 
     // The animation clock advanced by every frame.
-    Juggler& juggler() { return juggler_; }
+    Juggler& juggler() { return *juggler_; }
 
     // Where errors thrown by callbacks go; the default prints them to standard error.
     void setUncaughtErrorHandler(std::function<void(std::exception_ptr)> handler);
@@ -114,7 +115,8 @@ private:
     std::uint64_t frameCount_ = 0;
     double lastFrameAt_ = 0;
 
-    Juggler juggler_;
+    // Held apart so that units using the loop need not see the tween system.
+    std::unique_ptr<Juggler> juggler_;
     std::function<void(std::exception_ptr)> uncaught_;
     std::function<void(double)> waiter_;
     bool quit_ = false;

@@ -2,6 +2,7 @@
 
 #include "orvane/log/Log.h"
 #include "orvane/promise/logger/LogLevel.h"
+#include "runtime/tween/Juggler.h"
 #include "runtime/tween/Tween.h"
 
 #include <map>

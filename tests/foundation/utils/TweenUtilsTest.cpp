@@ -1,5 +1,6 @@
 #include "orvane/utils/TweenUtils.h"
 #include "common/ManualLoop.h"
+#include "runtime/tween/Juggler.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "runtime/display/EnterFrameEvent.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/ResizeEvent.h"
+#include "runtime/tween/Juggler.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "runtime/display/TextureAtlas.h"
 #include "runtime/skeleton/SkeletonError.h"
 #include "runtime/skeleton/SkeletonReader.h"
+#include "runtime/tween/Juggler.h"
 #include "runtime/tween/Tween.h"
 
 #include <cmath>
