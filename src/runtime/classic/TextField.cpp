@@ -1,6 +1,6 @@
 #include "runtime/classic/TextField.h"
 
-#include "runtime/classic/FontRegistry.h"
+#include "runtime/text/FontRegistry.h"
 #include "runtime/classic/MouseEvent.h"
 #include "runtime/classic/TextEvent.h"
 #include "runtime/classic/SystemBrowser.h"

@@ -9,7 +9,7 @@
 #include "runtime/classic/Stage.h"
 #include "runtime/classic/TextEvent.h"
 #include "runtime/classic/TouchEvent.h"
-#include "runtime/platform/KeyboardEvent.h"
+#include "runtime/display/KeyboardEvent.h"
 
 #include <gtest/gtest.h>
 

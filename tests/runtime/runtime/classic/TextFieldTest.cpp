@@ -3,7 +3,7 @@
 #include "runtime/classic/TextField.h"
 #include "common/ManualLoop.h"
 #include "runtime/classic/FontList.h"
-#include "runtime/classic/FontRegistry.h"
+#include "runtime/text/FontRegistry.h"
 #include "runtime/classic/HtmlText.h"
 #include "runtime/classic/MouseEvent.h"
 #include "runtime/classic/Stage.h"

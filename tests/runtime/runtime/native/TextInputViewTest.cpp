@@ -3,7 +3,7 @@
 #include "runtime/classic/Sprite.h"
 #include "runtime/classic/Stage.h"
 #include "testing/runtime/native/ScriptedTextInput.h"
-#include "runtime/platform/KeyboardEvent.h"
+#include "runtime/display/KeyboardEvent.h"
 
 #include <gtest/gtest.h>
 
