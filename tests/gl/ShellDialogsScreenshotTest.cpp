@@ -14,7 +14,7 @@
 #include "orvane/scene/text/Text.h"
 #include "runtime/classic/Sprite.h"
 #include "runtime/classic/Stage.h"
-#include "runtime/native/ScriptedDevice.h"
+#include "testing/runtime/native/ScriptedDevice.h"
 #include "shellui/support/TestUi.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "runtime/display/Scene.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/Texture.h"
-#include "runtime/native/ScriptedTextInput.h"
+#include "testing/runtime/native/ScriptedTextInput.h"
 #include "runtime/native/TextInputSurface.h"
 #include "runtime/native/TextInputView.h"
 #include "screenshot/Capture.h"

@@ -4,7 +4,7 @@
 #include "runtime/display/NativeMouseEvent.h"
 #include "runtime/display/ResizeEvent.h"
 #include "runtime/display/TouchEvent.h"
-#include "runtime/platform/KeyboardEvent.h"
+#include "runtime/display/KeyboardEvent.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

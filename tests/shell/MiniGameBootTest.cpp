@@ -5,6 +5,7 @@
 #include "orvane/scene/display/SyncClickListener.h"
 #include "runtime/display/EventDispatcher.h"
 #include "shell/support/ShellTest.h"
+#include "runtime/tween/Juggler.h"
 
 #include <stdexcept>
 

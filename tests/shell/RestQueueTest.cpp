@@ -3,7 +3,7 @@
 #include "orvane/Err.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameServerLocal.h"
-#include "runtime/native/ScriptedNetworkInfo.h"
+#include "testing/runtime/native/ScriptedNetworkInfo.h"
 #include "shell/support/ServerShellTest.h"
 
 #include <algorithm>

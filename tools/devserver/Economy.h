@@ -10,7 +10,7 @@
 #include "devserver/Members.h"
 #include "devserver/Settings.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <string>

@@ -12,7 +12,7 @@
 #include "devserver/Settings.h"
 #include "devserver/SignatureVerifier.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <filesystem>

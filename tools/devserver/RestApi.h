@@ -14,7 +14,7 @@
 #include "devserver/SignatureVerifier.h"
 #include "devserver/Throttle.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <functional>

@@ -11,6 +11,7 @@
 
 #include "orvane/utils/JSONUtils.h"
 #include "orvane/utils/ObjectUtils.h"
+#include "runtime/tween/Juggler.h"
 
 #include <algorithm>
 #include <stdexcept>

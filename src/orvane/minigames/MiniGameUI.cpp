@@ -13,7 +13,7 @@
 #include "orvane/scene/OrvaneScene.h"
 #include "runtime/classic/Stage.h"
 #include "runtime/display/Stage.h"
-#include "runtime/platform/KeyboardEvent.h"
+#include "runtime/display/KeyboardEvent.h"
 
 #include <stdexcept>
 

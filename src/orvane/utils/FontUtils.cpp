@@ -2,7 +2,7 @@
 
 #include "orvane/Err.h"
 #include "orvane/log/Log.h"
-#include "runtime/classic/FontRegistry.h"
+#include "runtime/text/FontRegistry.h"
 #include "runtime/store/AppStorage.h"
 
 #include <fontconfig/fontconfig.h>

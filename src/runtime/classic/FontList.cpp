@@ -1,6 +1,6 @@
 #include "runtime/classic/FontList.h"
 
-#include "runtime/classic/FontRegistry.h"
+#include "runtime/text/FontRegistry.h"
 #include "runtime/text/FontLibrary.h"
 
 #include <fontconfig/fontconfig.h>

@@ -2,6 +2,7 @@
 
 #include "runtime/loop/ManualClock.h"
 #include "runtime/loop/RealClock.h"
+#include "runtime/tween/Juggler.h"
 
 #include <algorithm>
 #include <chrono>
@@ -27,7 +28,8 @@ void printUncaught(std::exception_ptr error) {
 }
 } // namespace
 
-Loop::Loop(std::shared_ptr<Clock> clock) : clock_(std::move(clock)), uncaught_(printUncaught) {
+Loop::Loop(std::shared_ptr<Clock> clock)
+    : clock_(std::move(clock)), juggler_(std::make_unique<Juggler>()), uncaught_(printUncaught) {
     if (!clock_) throw std::logic_error("Loop: a clock is required");
     frameStart_ = clock_->nowMs();
     lastFrameAt_ = frameStart_;
@@ -152,7 +154,7 @@ void Loop::setFrameRate(double hz) {
 
 void Loop::frame(double seconds) {
     ++frameCount_;
-    guarded([&] { juggler_.advanceTime(seconds); });
+    guarded([&] { juggler_->advanceTime(seconds); });
     // Handlers added during the frame wait for the next one.
     const std::size_t n = frameHandlers_.size();
     for (std::size_t i = 0; i < n; ++i) {

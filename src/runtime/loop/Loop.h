@@ -3,7 +3,6 @@
 #pragma once
 
 #include "runtime/loop/Clock.h"
-#include "runtime/tween/Juggler.h"
 
 #include <cstdint>
 #include <exception>
@@ -15,6 +14,8 @@
 #include <vector>
 
 namespace rt {
+
+class Juggler;
 
 using TimerId = std::uint64_t;
 using FrameHandlerId = std::uint64_t;
@@ -51,7 +52,7 @@ public:
     std::uint64_t frameCount() const { return frameCount_; }
 
     // The animation clock advanced by every frame.
-    Juggler& juggler() { return juggler_; }
+    Juggler& juggler() { return *juggler_; }
 
     // Where errors thrown by callbacks go; the default prints them to standard error.
     void setUncaughtErrorHandler(std::function<void(std::exception_ptr)> handler);
@@ -119,7 +120,8 @@ private:
     std::uint64_t frameCount_ = 0;
     double lastFrameAt_ = 0;
 
-    Juggler juggler_;
+    // Held apart so that units using the loop need not see the tween system.
+    std::unique_ptr<Juggler> juggler_;
     std::vector<std::pair<const void*, std::shared_ptr<void>>> attachments_;
     std::function<void(std::exception_ptr)> uncaught_;
     std::function<void(double)> waiter_;

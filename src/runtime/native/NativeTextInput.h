@@ -4,7 +4,7 @@
 #pragma once
 
 #include "runtime/display/Rectangle.h"
-#include "runtime/platform/KeyboardEvent.h"
+#include "runtime/display/KeyboardEvent.h"
 #include "runtime/signal/Signal.h"
 #include "runtime/text/TextFormat.h"
 #include "runtime/text/TextLayout.h"

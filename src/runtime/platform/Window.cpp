@@ -8,7 +8,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TouchProcessor.h"
 #include "runtime/loop/Loop.h"
-#include "runtime/platform/KeyboardEvent.h"
+#include "runtime/display/KeyboardEvent.h"
 
 #include <SDL2/SDL.h>
 

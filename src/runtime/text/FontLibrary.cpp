@@ -1,6 +1,6 @@
 #include "runtime/text/FontLibrary.h"
 
-#include "runtime/classic/FontRegistry.h"
+#include "runtime/text/FontRegistry.h"
 #include "runtime/display/BitmapFont.h"
 #include "runtime/display/FormatError.h"
 #include "runtime/display/Scene.h"

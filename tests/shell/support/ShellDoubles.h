@@ -8,7 +8,7 @@
 #include "orvane/minigames/seams/UiHost.h"
 #include "orvane/multiplatform/device/DeviceAPIPlayStore.h"
 #include "orvane/multiplatform/device/DeviceDialogs.h"
-#include "runtime/native/ScriptedDevice.h"
+#include "testing/runtime/native/ScriptedDevice.h"
 
 #include <deque>
 #include <memory>

@@ -11,8 +11,8 @@
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TouchPhase.h"
-#include "runtime/native/ScriptedDevice.h"
-#include "runtime/platform/KeyboardEvent.h"
+#include "testing/runtime/native/ScriptedDevice.h"
+#include "runtime/display/KeyboardEvent.h"
 
 #include <fstream>
 #include <iterator>

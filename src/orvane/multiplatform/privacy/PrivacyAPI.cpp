@@ -9,7 +9,7 @@
 #include "runtime/classic/MouseEvent.h"
 #include "runtime/classic/Stage.h"
 #include "runtime/native/Settings.h"
-#include "runtime/native/SystemBrowser.h"
+#include "runtime/classic/SystemBrowser.h"
 
 namespace orvane {
 

@@ -2,7 +2,7 @@
 
 #include "orvane/utils/StringUtils.h"
 #include "runtime/native/Settings.h"
-#include "runtime/native/SystemBrowser.h"
+#include "runtime/classic/SystemBrowser.h"
 
 #include <string_view>
 
