@@ -24,6 +24,11 @@ class JSONUtils {
 public:
     JSONUtils() = delete;
 
+    // Arrays and objects inside each other in JSON text read from outside (files, replies).
+    static constexpr std::size_t MAX_DEPTH = 64;
+    // JSON text into a value; throws Value::parse_error for broken text or nesting past MAX_DEPTH.
+    static Value parse(std::string_view text);
+
     // Fills the instance from a set JSON value: a class's own fromJSON wins; a plain object Value is deep-merged;
     // a described class takes each key that names one of its settable properties. Other keys are ignored and
     // properties the JSON does not name keep their values.

@@ -5,17 +5,31 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace rt {
 
+namespace {
+
+bool startsWith(std::span<const std::uint8_t> bytes, std::initializer_list<std::uint8_t> signature) {
+    return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
+}
+
+} // namespace
+
 BitmapData BitmapCodec::decode(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) throw FormatError("BitmapCodec.decode: no data");
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) throw FormatError("BitmapCodec.decode: data too large");
+    // The game's images are PNG and JPEG; the decoder's other formats are never asked for, and
+    // some of its readers of them write past their buffers on hostile files.
+    if (!startsWith(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}) && !startsWith(bytes, {0xFF, 0xD8, 0xFF}))
+        throw FormatError("BitmapCodec.decode: not a PNG or JPEG image");
     int w = 0, h = 0, channels = 0;
     // The header alone tells the size, so a small file cannot make a huge allocation.
     if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) &&

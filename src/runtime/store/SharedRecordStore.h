@@ -5,6 +5,7 @@
 #include "runtime/store/AppStorage.h"
 #include "runtime/store/SharedRecord.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,9 @@ namespace rt {
 
 class SharedRecordStore {
 public:
+    // Arrays and objects inside each other in a record file; a deeper file is Broken.
+    static constexpr std::size_t maxDepth = 64;
+
     // Removes the temporary files that interrupted writes left in the folder.
     explicit SharedRecordStore(AppStorage storage, std::string folder = "shared");
 

@@ -8,6 +8,7 @@
 #include "match3/model/game/gems/spawns/Spawn.h"
 #include "match3/model/game/gems/types/Type.h"
 #include "orvane/utils/StringUtils.h"
+#include "orvane/utils/ObjectUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -230,7 +231,7 @@ void Grid::removeGem(Gem& gem) {
     const std::shared_ptr<Gem> keep = *it; // the lists below may hold the last other owners
     gems.erase(it);
     if (gem.type) {
-        auto byType = gemsByType.find(std::type_index(typeid(*gem.type)));
+        auto byType = gemsByType.find(orvane::ObjectUtils::getClass(*gem.type));
         if (byType != gemsByType.end())
             eraseFrom(byType->second, &gem);
         auto byMatch = gemsByMatch.find(gem.type->match);
