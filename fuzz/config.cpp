@@ -29,6 +29,8 @@ Value read(std::string_view text) {
         return orvane::ConfigAPI::contentOf(JsonFormat().fromText(std::string(text)));
     } catch (const Value::exception&) {
         return Value();
+    } catch (const std::runtime_error&) {
+        return Value(); // a file of no content
     }
 }
 

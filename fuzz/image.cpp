@@ -4,9 +4,13 @@
 #include "runtime/display/FormatError.h"
 
 // The decoder's own code built here, instrumented, in place of the shared library's copy, so the
-// fuzzer sees which parts of each format an input reaches.
+// fuzzer sees which parts of each format an input reaches. Its null pointers to copies of no bytes
+// and its shifts of negative numbers are undefined but harmless; every other check stays, and the
+// address checks see every access.
+#pragma clang attribute push(__attribute__((no_sanitize("nonnull-attribute", "shift-base"))), apply_to = function)
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
+#pragma clang attribute pop
 
 #include <cstddef>
 #include <cstdint>

@@ -61,7 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Value& before = value[0];
     const Value& after = value[1];
     (void)ObjectUtils::looseEquals(before, after);
-    const Value patch = ObjectUtils::diff(before, after);
+    Value patch;
+    try {
+        patch = ObjectUtils::diff(before, after);
+    } catch (const std::invalid_argument&) {
+        // A change the patch format cannot carry: refused, as documented.
+        return 0;
+    }
     try {
         (void)ObjectUtils::applyDiff(before, patch);
     } catch (const std::invalid_argument& e) {

@@ -213,7 +213,7 @@ const MetaClass* findItemClass(const MetaClass& cls, const std::string& property
 } // namespace
 
 Value JSONUtils::parse(std::string_view text) {
-    return rt::JsonText::parse(text, MAX_DEPTH);
+    return rt::JsonText::parse(text, MAX_DEPTH, MAX_MEMBERS);
 }
 
 bool JSONUtils::toBoolean(const Value& value) {

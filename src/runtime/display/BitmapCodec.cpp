@@ -21,6 +21,30 @@ bool startsWith(std::span<const std::uint8_t> bytes, std::initializer_list<std::
     return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
 }
 
+// A Huffman table of a JPEG (in a segment after the marker FF C4) holds at most 256 codes; the
+// decoder fills tables of that size from the counts as the file gives them, so a file whose counts
+// add up to more would be read past them. Every FF C4 in the file is looked at: the entropy-coded
+// data never holds one, and this way how the decoder walks the segments does not matter.
+bool huffmanTablesFit(std::span<const std::uint8_t> bytes) {
+    const auto at = [&](std::size_t i) -> unsigned { return i < bytes.size() ? bytes[i] : 0u; };
+    for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
+        if (bytes[i] != 0xFF || bytes[i + 1] != 0xC4)
+            continue;
+        long remaining = static_cast<long>(at(i + 2) << 8 | at(i + 3)) - 2;
+        std::size_t table = i + 4;
+        while (remaining > 0 && table < bytes.size()) {
+            unsigned codes = 0;
+            for (std::size_t k = 1; k <= 16; ++k)
+                codes += at(table + k);
+            if (codes > 256)
+                return false;
+            table += 17 + codes;
+            remaining -= static_cast<long>(17 + codes);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 BitmapData BitmapCodec::decode(std::span<const std::uint8_t> bytes) {
@@ -30,6 +54,8 @@ BitmapData BitmapCodec::decode(std::span<const std::uint8_t> bytes) {
     // some of its readers of them write past their buffers on hostile files.
     if (!startsWith(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}) && !startsWith(bytes, {0xFF, 0xD8, 0xFF}))
         throw FormatError("BitmapCodec.decode: not a PNG or JPEG image");
+    if (bytes[0] == 0xFF && !huffmanTablesFit(bytes))
+        throw FormatError("BitmapCodec.decode: a JPEG Huffman table of more than 256 codes");
     int w = 0, h = 0, channels = 0;
     // The header alone tells the size, so a small file cannot make a huge allocation.
     if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) &&

@@ -1,15 +1,25 @@
 #include "runtime/store/JsonText.h"
 
 #include <string>
+#include <vector>
 
 namespace rt {
 
 namespace {
 
-// The offset where the nesting first passes limit, or the text's size when it never does.
-std::size_t tooDeepAt(std::string_view text, std::size_t limit, std::size_t& deepest) {
-    std::size_t level = 0;
-    deepest = 0;
+constexpr std::size_t ARRAY = static_cast<std::size_t>(-1);
+
+[[noreturn]] void refuse(std::size_t at, const std::string& what) {
+    throw nlohmann::ordered_json::parse_error::create(101, at + 1, what, nullptr);
+}
+
+} // namespace
+
+nlohmann::ordered_json JsonText::parse(std::string_view text, std::size_t maxDepth, std::size_t maxMembers) {
+    // Outside strings, one entry per open array or object: ARRAY, or the members of the object so
+    // far (one per ':' at its level).
+    std::vector<std::size_t> open;
+    open.reserve(maxDepth < 64 ? maxDepth + 1 : 65);
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -20,34 +30,29 @@ std::size_t tooDeepAt(std::string_view text, std::size_t limit, std::size_t& dee
                 inString = false;
             continue;
         }
-        if (c == '"') {
+        switch (c) {
+        case '"':
             inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++level > deepest)
-                deepest = level;
-            if (level > limit)
-                return i;
-        } else if ((c == ']' || c == '}') && level > 0) {
-            --level;
+            break;
+        case '[':
+        case '{':
+            if (open.size() == maxDepth)
+                refuse(i, "nesting deeper than " + std::to_string(maxDepth) + " levels");
+            open.push_back(c == '[' ? ARRAY : 0);
+            break;
+        case ']':
+        case '}':
+            if (!open.empty())
+                open.pop_back();
+            break;
+        case ':':
+            if (!open.empty() && open.back() != ARRAY && ++open.back() > maxMembers)
+                refuse(i, "an object of more than " + std::to_string(maxMembers) + " members");
+            break;
+        default:
+            break;
         }
     }
-    return text.size();
-}
-
-} // namespace
-
-std::size_t JsonText::depth(std::string_view text, std::size_t limit) {
-    std::size_t deepest = 0;
-    tooDeepAt(text, limit, deepest);
-    return deepest;
-}
-
-nlohmann::ordered_json JsonText::parse(std::string_view text, std::size_t maxDepth) {
-    std::size_t deepest = 0;
-    const std::size_t at = tooDeepAt(text, maxDepth, deepest);
-    if (at < text.size())
-        throw nlohmann::ordered_json::parse_error::create(
-            101, at + 1, "nesting deeper than " + std::to_string(maxDepth) + " levels", nullptr);
     return nlohmann::ordered_json::parse(text);
 }
 

@@ -1,6 +1,7 @@
-// JSON text read into the dynamic value with a bound on nesting. Copying, comparing and writing a
-// value recurse once per level, so a reader of outside text refuses deep nesting before the parser
-// builds anything.
+// JSON text read into the dynamic value with bounds on nesting and on object size. Copying,
+// comparing and writing a value recurse once per level, and the dynamic value keeps an object's
+// members in order, so each member read is compared with those before it: a reader of outside
+// text refuses deep nesting and huge objects before the parser builds anything.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -14,12 +15,9 @@ class JsonText {
 public:
     JsonText() = delete;
 
-    // The deepest nesting of arrays and objects in the text, counted outside strings; stops
-    // counting once past limit.
-    static std::size_t depth(std::string_view text, std::size_t limit);
-    // Throws nlohmann::ordered_json::parse_error for broken text and for nesting deeper than
-    // maxDepth, naming the limit.
-    static nlohmann::ordered_json parse(std::string_view text, std::size_t maxDepth);
+    // Throws nlohmann::ordered_json::parse_error for broken text, for arrays and objects nested
+    // deeper than maxDepth and for an object of more than maxMembers members, naming the limit.
+    static nlohmann::ordered_json parse(std::string_view text, std::size_t maxDepth, std::size_t maxMembers);
 };
 
 } // namespace rt

@@ -28,7 +28,7 @@ std::shared_ptr<SharedRecord> SharedRecordStore::open(const std::string& name) {
                                 "open: record \"" + name + "\" is broken (" + fileName + " kept): " + why);
         };
         try {
-            data = JsonText::parse(*text, maxDepth);
+            data = JsonText::parse(*text, maxDepth, maxMembers);
         } catch (const nlohmann::ordered_json::parse_error& e) {
             throw broken(e.what());
         }
