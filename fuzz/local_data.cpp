@@ -31,8 +31,10 @@ struct Support {
     Support() : clock(std::make_shared<rt::ManualClock>()), loop(clock) {
         rt::Loop::setCurrent(&loop);
         orvane::Log::setGlobalLogLevel(orvane::Log::LOG_LEVEL_FATAL + 1);
-        char pattern[] = "/tmp/fuzz_local_data.XXXXXX";
-        if (!mkdtemp(pattern))
+        // In memory where the machine has it: every write is synced, as app storage does.
+        std::string pattern = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+        pattern += "/fuzz_local_data.XXXXXX";
+        if (!mkdtemp(pattern.data()))
             fault("no temporary folder");
         root = pattern;
     }
