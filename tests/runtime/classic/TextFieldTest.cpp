@@ -69,8 +69,8 @@ TEST(ClassicHtmlText, OddInputIsTextNotMarkup) {
 }
 
 TEST(ClassicHtmlText, ManyStrayMarksAreReadInOnePass) {
-    // Found by fuzzing: each '<' looked for a '>' to the end and each '&' for a ';', so texts like
-    // these took a time growing with the square of their length.
+    // Each '<' used to look for a '>' to the end and each '&' for a ';', so texts like these took a
+    // time growing with the square of their length.
     const std::size_t n = 1 << 20;
     for (const std::string& text : {std::string(n, '<'), std::string(n, '&'), std::string(n, '<') + ">"}) {
         // No markup in them: each reads as itself.
