@@ -45,6 +45,23 @@ bool huffmanTablesFit(std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+// Each chunk of a PNG fits in the file. The decoder grows its buffer to a chunk's stated length
+// before it reads the chunk, so a few bytes claiming gigabytes would allocate them.
+bool pngChunksFit(std::span<const std::uint8_t> bytes) {
+    std::size_t at = 8;
+    while (at + 8 <= bytes.size()) {
+        const std::uint64_t length = std::uint64_t(bytes[at]) << 24 | std::uint64_t(bytes[at + 1]) << 16 |
+                                     std::uint64_t(bytes[at + 2]) << 8 | bytes[at + 3];
+        if (length + 12 > bytes.size() - at)
+            return false;
+        const bool end = bytes[at + 4] == 'I' && bytes[at + 5] == 'E' && bytes[at + 6] == 'N' && bytes[at + 7] == 'D';
+        at += 12 + static_cast<std::size_t>(length);
+        if (end)
+            break;
+    }
+    return true;
+}
+
 } // namespace
 
 BitmapData BitmapCodec::decode(std::span<const std::uint8_t> bytes) {
@@ -54,6 +71,8 @@ BitmapData BitmapCodec::decode(std::span<const std::uint8_t> bytes) {
     // some of its readers of them write past their buffers on hostile files.
     if (!startsWith(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}) && !startsWith(bytes, {0xFF, 0xD8, 0xFF}))
         throw FormatError("BitmapCodec.decode: not a PNG or JPEG image");
+    if (bytes[0] == 0x89 && !pngChunksFit(bytes))
+        throw FormatError("BitmapCodec.decode: a PNG chunk longer than the file");
     if (bytes[0] == 0xFF && !huffmanTablesFit(bytes))
         throw FormatError("BitmapCodec.decode: a JPEG Huffman table of more than 256 codes");
     int w = 0, h = 0, channels = 0;

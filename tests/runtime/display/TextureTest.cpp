@@ -111,6 +111,16 @@ TEST_F(Textures, OnlyPngAndJpegImagesAreDecoded) {
          },
          "a JPEG Huffman table of more than 256 codes"},
     };
+    std::vector<std::uint8_t> lying = BitmapCodec::encodePng(BitmapCodec::filled(2, 2));
+    // Found by fuzzing: a chunk claiming 2 GB past the end made the decoder allocate them first.
+    const std::size_t idat = std::string_view(reinterpret_cast<const char*>(lying.data()), lying.size()).find("IDAT") - 4;
+    lying[idat] = 0x80, lying[idat + 1] = 0, lying[idat + 2] = 0, lying[idat + 3] = 0;
+    try {
+        BitmapCodec::decode(lying);
+        ADD_FAILURE() << "decoded";
+    } catch (const rt::FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("a PNG chunk longer than the file"), std::string::npos) << e.what();
+    }
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);
         try {
