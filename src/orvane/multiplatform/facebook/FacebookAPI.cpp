@@ -13,6 +13,7 @@
 #include "runtime/net/FormBody.h"
 #include "runtime/net/HttpClient.h"
 #include "runtime/random/Random.h"
+#include "orvane/utils/JSONUtils.h"
 
 #include <cmath>
 #include <set>
@@ -485,7 +486,7 @@ Promise<Value> FacebookAPI::graph(const std::string& uri, Value params, const st
         }
         Value decoded;
         try {
-            decoded = Value::parse(reply.body);
+            decoded = JSONUtils::parse(reply.body);
         } catch (const std::exception&) {
             if (reply.success()) {
                 log().warn("graph: not JSON", uri);
