@@ -81,6 +81,10 @@ TEST_F(ConfigAPITest, AVersionsTableListsAtMostItsLimitOfFilesAndPathLengths) {
     EXPECT_FALSE(ConfigAPI::isAcceptedPath("a" + longest));
     api.setVersions(Value{{longest, 2}, {"a" + longest, 3}});
     EXPECT_EQ(api.getVersions(), (Value{{longest, 2}}));
+    // Found by fuzzing: the refused path is logged cut to the limit, here inside a character.
+    const std::string cut = std::string(ConfigAPI::MAX_PATH_LENGTH - 1, 'a') + "\xE1\x98\x95";
+    api.setVersions(Value{{cut, 1}});
+    EXPECT_EQ(api.getVersions(), Value::object());
 }
 
 TEST_F(ConfigAPITest, AFileOfNoContentIsBadDataNotAProgrammingError) {

@@ -53,8 +53,10 @@ void ConfigAPI::setVersions(const Value& versions) {
     for (const Value& pair : pairs) {
         const std::string& path = pair[0].get_ref<const std::string&>();
         if (!isAcceptedPath(path)) {
-            // Dumped, so that a control character in a served name cannot forge a log line.
-            log().warn("setVersions: path refused", Value(path.substr(0, MAX_PATH_LENGTH)).dump());
+            // Dumped, so that a control character in a served name cannot forge a log line; cut to the
+            // limit, where a character cut in two shows as a replacement character.
+            log().warn("setVersions: path refused",
+                       Value(path.substr(0, MAX_PATH_LENGTH)).dump(-1, ' ', false, Value::error_handler_t::replace));
             continue;
         }
         if (flat.size() == MAX_FILES && !flat.contains(path)) {
