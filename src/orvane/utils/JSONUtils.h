@@ -24,6 +24,14 @@ class JSONUtils {
 public:
     JSONUtils() = delete;
 
+    // JSON text read from outside (files, replies): arrays and objects inside each other, and members
+    // of one object.
+    static constexpr std::size_t MAX_DEPTH = 64;
+    static constexpr std::size_t MAX_MEMBERS = 10000;
+    // JSON text into a value; throws Value::parse_error for broken text, nesting past MAX_DEPTH or an
+    // object of more than MAX_MEMBERS members.
+    static Value parse(std::string_view text);
+
     // Fills the instance from a set JSON value: a class's own fromJSON wins; a plain object Value is deep-merged;
     // a described class takes each key that names one of its settable properties. Other keys are ignored and
     // properties the JSON does not name keep their values.

@@ -5,6 +5,7 @@
 #include "orvane/Err.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/network/NetworkAPI.h"
+#include "orvane/utils/JSONUtils.h"
 #include "orvane/utils/TimeUtils.h"
 #include "runtime/net/Amf3Encoder.h"
 
@@ -178,7 +179,7 @@ void ConfigAPIApp::loadLocalVersioning() {
             if (!in)
                 throw std::runtime_error("cannot read " + name);
             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            Value table = Value::parse(text);
+            Value table = JSONUtils::parse(text);
             if (!table.is_object())
                 throw std::runtime_error(name + " is not an object");
             data["versions"] = std::move(table);

@@ -14,6 +14,7 @@
 #include "runtime/native/Settings.h"
 #include "runtime/net/FormBody.h"
 #include "runtime/random/Random.h"
+#include "orvane/utils/JSONUtils.h"
 
 #include <cmath>
 #include <set>
@@ -478,7 +479,7 @@ Promise<Value> FacebookAPI::graph(const std::string& uri, Value params, const st
                 if (life.expired())
                     return;
                 try {
-                    done.resolve(Value::parse(reply.get<std::string>()));
+                    done.resolve(JSONUtils::parse(reply.get<std::string>()));
                 } catch (const std::exception&) {
                     log().warn("graph: not JSON", uri);
                     done.reject(Err(Err::REQUEST_INVALID_DATA, uri));
@@ -501,7 +502,7 @@ Promise<Value> FacebookAPI::graph(const std::string& uri, Value params, const st
                 }
                 Value data{{"uri", uri}, {"status", event->status()}};
                 try {
-                    const Value decoded = Value::parse(event->body());
+                    const Value decoded = JSONUtils::parse(event->body());
                     if (decoded.is_object() && decoded.contains("error"))
                         data["error"] = Value::parse(redact(decoded["error"].dump()));
                 } catch (const std::exception&) {

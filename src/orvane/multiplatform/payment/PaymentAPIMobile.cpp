@@ -225,7 +225,7 @@ void PaymentAPIMobile::onReply(const Value& o, bool local, std::optional<Deferre
     const std::string orderId = textOf(o, "orderId");
     const std::string itemId = textOf(o, "itemId");
     try {
-        const Value reply = Value::parse(body);
+        const Value reply = JSONUtils::parse(body);
         if (!reply.is_object())
             throw std::invalid_argument("the reply is not a JSON object");
         const bool refused = reply.contains("error");

@@ -167,7 +167,7 @@ void Callout::position() {
 
     const CalloutSettings& s = *settings;
     const rt::Rectangle targetBounds =
-        point ? rt::Rectangle(point->x, point->y, 0, 0) : target->getBounds(root.get());
+        point ? rt::Rectangle{point->x, point->y, 0, 0} : target->getBounds(root.get());
     const rt::Rectangle ownBounds = getBounds(root.get());
 
     std::string side = s.placement;

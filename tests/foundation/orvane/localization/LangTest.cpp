@@ -186,6 +186,55 @@ TEST(LangTest, FanningReferencesCannotBlowUpALookup) {
     EXPECT_LT(text.size(), Lang::MAX_REFERENCES * 10 * 8);
 }
 
+TEST(LangTest, LanguageFilesPastTheirLimitsAreRefused) {
+    const auto texts = [](std::size_t count) {
+        std::string text = "{";
+        for (std::size_t i = 0; i < count; ++i)
+            text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\": \"t\"";
+        return text + "}";
+    };
+    const std::string longest(Lang::MAX_TEXT_LENGTH, 'a');
+    const struct {
+        const char* name;
+        std::string text;
+        const char* error; // empty: accepted
+    } cases[] = {
+        {"texts at the limit", texts(Lang::MAX_TEXTS), ""},
+        {"one text past the limit", texts(Lang::MAX_TEXTS + 1), "an object of more than 10000 members"},
+        {"longest text", Value{{"k", longest}}.dump(), ""},
+        {"one byte longer", Value{{"k", longest + "a"}}.dump(), "longer than 16384 bytes"},
+        {"nested", R"({"k": {"a": "b"}})", "nesting deeper than 1 levels"},
+    };
+    // Data given as a value is held to the same count.
+    Value many = Value::object();
+    for (std::size_t i = 0; i <= Lang::MAX_TEXTS; ++i)
+        many.emplace("k" + std::to_string(i), "t");
+    EXPECT_THROW(Lang("en", many), std::invalid_argument);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lang lang("en", Value{{"k", "Old"}});
+        if (*c.error == '\0') {
+            EXPECT_NO_THROW(lang.changeFromText("fr", c.text));
+            EXPECT_EQ(lang.language(), "fr");
+            continue;
+        }
+        try {
+            lang.changeFromText("fr", c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(lang.t("k"), "Old");
+    }
+}
+
+TEST(LangTest, ALongFilledTextStopsExpandingReferences) {
+    const std::string half(Lang::MAX_TEXT_LENGTH / 2, 'x');
+    const Lang lang("en", Value{{"big", half}, {"all", "{big:Lang}{big:Lang}{big:Lang}{big:Lang}"}});
+    // Two halves reach the limit; the references after them show as missing.
+    EXPECT_EQ(lang.t("all"), half + half + "!{big}!{big}");
+}
+
 TEST(LangTest, NumbersUseTheLanguageSeparators) {
     const Lang en("en");
     const Lang fr("fr", Value{{"lib.number.decimal", ","},

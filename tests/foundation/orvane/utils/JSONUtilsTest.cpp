@@ -20,6 +20,24 @@ const double kInf = std::numeric_limits<double>::infinity();
 
 } // namespace
 
+TEST(JSONUtils, ParseRefusesTextPastItsLimits) {
+    const auto arrays = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_EQ(JSONUtils::parse(arrays(JSONUtils::MAX_DEPTH)).dump(), arrays(JSONUtils::MAX_DEPTH));
+    EXPECT_THROW(JSONUtils::parse(arrays(JSONUtils::MAX_DEPTH + 1)), Value::parse_error);
+    const auto members = [](std::size_t count) {
+        std::string text = "{";
+        for (std::size_t i = 0; i < count; ++i)
+            text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+        return text + "}";
+    };
+    EXPECT_EQ(JSONUtils::parse(members(JSONUtils::MAX_MEMBERS)).size(), JSONUtils::MAX_MEMBERS);
+    EXPECT_THROW(JSONUtils::parse(members(JSONUtils::MAX_MEMBERS + 1)), Value::parse_error);
+    // Brackets and escaped quotes inside texts are no nesting.
+    const std::string text = R"(["\"[[[[", "{{{{"])";
+    EXPECT_EQ(JSONUtils::parse(text), Value::parse(text));
+    EXPECT_THROW(JSONUtils::parse("{\"a\": 1"), Value::parse_error);
+}
+
 TEST(JSONUtils, BooleanOnlyFromTrueOrItsText) {
     const struct {
         Value value;

@@ -272,6 +272,11 @@ const DiffCase kDiffCases[] = {
      R"({"0": {"1": "--delete", "--l": 1}, "1": {"1": 4, "--l": 1}, "2": 5, "--l": 1})"},
     {"array emptied", R"({"l": ["a", "b"]})", R"({"l": []})", R"({"l": {"0": "--delete", "1": "--delete", "--l": 1}})"},
     {"object with a length key", R"({"length": 2, "0": "a"})", R"({"length": 2, "0": "b"})", R"({"0": "b", "--l": 1})"},
+    {"array becomes an object with a length", R"({"a": [1]})", R"({"a": {"length": 1, "0": 2}})",
+     R"({"a": {"length": 1, "0": 2}})"},
+    {"object with a length becomes an array", R"({"a": {"length": 1, "0": 2}})", R"({"a": [2]})", R"({"a": [2]})"},
+    {"a key --l in a plain object is data", R"({"o": {"x": 1}})", R"({"o": {"x": 1, "--l": 2}})",
+     R"({"o": {"--l": 2}})"},
     {"deep removal and addition", R"({"a": {"b": {"c": 1, "d": 2}}, "e": true})",
      R"({"a": {"b": {"d": 2, "f": [1]}}, "g": "x"})",
      R"({"a": {"b": {"c": "--delete", "f": [1]}}, "e": "--delete", "g": "x"})"},
@@ -296,6 +301,35 @@ TEST(ObjectUtils, DiffMakesThePatchAndApplyDiffReadsItBack) {
             EXPECT_TRUE(sameContent(back, before)) << back.dump();
         }
     }
+}
+
+TEST(ObjectUtils, DiffRefusesChangesThePatchWouldCarryAsSomethingElse) {
+    const struct {
+        const char* before;
+        const char* after;
+        const char* error;
+    } cases[] = {
+        // Found by fuzzing: read back, the object would have been taken for the array's patch.
+        {R"({"list": [0, 2, 3]})", R"({"list": {"--l": 1, "1": "x", "6": 7}})", "an array becomes an object"},
+        {R"({"a": 1})", R"({"a": "--delete"})", "the text \"--delete\""},
+        {R"({"a": 1})", R"({"a": 1, "b": "--delete"})", "the text \"--delete\""},
+        {R"(["x"])", R"(["--delete"])", "the text \"--delete\""},
+        {R"({"length": 1, "0": "a"})", R"({"length": 1, "0": "a", "--l": 5})", "is added to an object with a length"},
+        {R"({"length": 1, "--l": 4})", R"({"length": 1, "--l": 5})", "changes in an object with a length"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        try {
+            ObjectUtils::diff(J(c.before), J(c.after));
+            ADD_FAILURE() << "diff made a patch";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+    }
+    // Where a value is carried whole, the reserved words inside it are data.
+    const Value before = J(R"({"a": 1})");
+    const Value after = J(R"({"a": {"v": "--delete", "--l": 1}})");
+    EXPECT_EQ(ObjectUtils::applyDiff(before, ObjectUtils::diff(before, after)), after);
 }
 
 TEST(ObjectUtils, ApplyDiffShortensAnArrayOnlyForDeletionsAtItsEnd) {

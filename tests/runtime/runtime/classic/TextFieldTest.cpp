@@ -59,11 +59,24 @@ TEST(ClassicHtmlText, OddInputIsTextNotMarkup) {
         {"stray </i> close", "stray  close"},
         {"<b", "<b"},
         {"<font color=\"nonsense\" size=\"-4\">x</font>", "x"},
+        {"a << <b>c</b> > d", "a << c > d"},
+        {"&amp&lt;&#x41", "&amp<&#x41"},
+        {"&abcdefghij;&#1234567890;", "&abcdefghij;&#1234567890;"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(HtmlText::plain(HtmlText::parse(c.html, base())), c.plain) << c.html;
     const auto spans = HtmlText::parse("<font color=\"nonsense\">x</font>", base());
     EXPECT_EQ(*spans[0].format.color, 0u);
+}
+
+TEST(ClassicHtmlText, ManyStrayMarksAreReadInOnePass) {
+    // Each '<' used to look for a '>' to the end and each '&' for a ';', so texts like these took a
+    // time growing with the square of their length.
+    const std::size_t n = 1 << 20;
+    for (const std::string& text : {std::string(n, '<'), std::string(n, '&'), std::string(n, '<') + ">"}) {
+        // No markup in them: each reads as itself.
+        EXPECT_TRUE(HtmlText::plain(HtmlText::parse(text, base())) == text) << text.substr(0, 8) << "…";
+    }
 }
 
 TEST(ClassicHtmlText, EscapedValuesStayText) {

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <string_view>
 #include <vector>
 
 using rt::BitmapCodec;
@@ -97,6 +99,59 @@ TEST_F(Textures, TheRecordingRendererRefusesWhatAGpuRefuses) {
         }
     }
     EXPECT_EQ(renderer->maxTextureSize(), rt::Renderer::kMaxTextureSize);
+}
+
+TEST_F(Textures, OnlyPngAndJpegImagesAreDecoded) {
+    const auto bytes = [](std::string_view text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    const char* notPngOrJpeg = "not a PNG or JPEG image";
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* error;
+    } refused[] = {
+        // Found by fuzzing: the decoder's reader of 16-bit PNM writes past its buffer.
+        {"16-bit PNM", bytes(std::string_view("P6\n2 2\n256\n\0\1\2\3\b\5\4\4\4\4\4\4\4\4\4\4\4\4\4\4", 31)),
+         notPngOrJpeg},
+        {"BMP", bytes("BM\x46"), notPngOrJpeg},
+        {"GIF", bytes("GIF89a"), notPngOrJpeg},
+        {"PNG signature cut short", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A}, notPngOrJpeg},
+        // Found by fuzzing: Huffman code counts adding up past 256 are read past the decoder's table.
+        {"JPEG Huffman table of too many codes",
+         {
+         0xff, 0xd8, 0xff, 0xff, 0xc4, 0x1a, 0x0a, 0x00, 0xff, 0xff, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
+         0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x03, 0x00, 0x00, 0x00, 0x45, 0x68, 0xfd, 0x16,
+         0x00, 0x00, 0x00, 0x06, 0x50, 0x4c, 0x54, 0x45, 0xff, 0x00, 0x00, 0x00, 0xff, 0x00, 0xd2, 0x87,
+         0x89, 0x11, 0x9e, 0x8f, 0x1c, 0xf9, 0x26, 0xaa, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x0d, 0x49, 0x48,
+         0x44, 0x52, 0x00, 0x29, 0x00, 0x00, 0x00, 0x06, 0x50, 0x89, 0x50, 0x4e, 0x47, 0x0d, 0x82,
+         },
+         "a JPEG Huffman table of more than 256 codes"},
+    };
+    std::vector<std::uint8_t> lying = BitmapCodec::encodePng(BitmapCodec::filled(2, 2));
+    // Found by fuzzing: a chunk claiming 2 GB past the end made the decoder allocate them first.
+    const std::size_t idat = std::string_view(reinterpret_cast<const char*>(lying.data()), lying.size()).find("IDAT") - 4;
+    lying[idat] = 0x80, lying[idat + 1] = 0, lying[idat + 2] = 0, lying[idat + 3] = 0;
+    try {
+        BitmapCodec::decode(lying);
+        ADD_FAILURE() << "decoded";
+    } catch (const rt::FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("a PNG chunk longer than the file"), std::string::npos) << e.what();
+    }
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        try {
+            BitmapCodec::decode(c.bytes);
+            ADD_FAILURE() << "decoded";
+        } catch (const rt::FormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+    }
+    // A JPEG's signature reaches the decoder, which tells what is wrong with the rest.
+    try {
+        BitmapCodec::decode(std::vector<std::uint8_t>{0xFF, 0xD8, 0xFF, 0xE0, 0, 0});
+        ADD_FAILURE() << "decoded";
+    } catch (const rt::FormatError& e) {
+        EXPECT_EQ(std::string(e.what()).find("not a PNG or JPEG image"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(Textures, WithoutARendererTexturesCannotBeMade) {

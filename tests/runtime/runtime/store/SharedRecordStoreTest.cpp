@@ -66,6 +66,38 @@ TEST(SharedRecordStore, BrokenFileIsReportedAndKept) {
     }
 }
 
+TEST(SharedRecordStore, RecordsPastTheLimitsAreBroken) {
+    TempDir dir;
+    rt::AppStorage storage(dir.path());
+    const auto nested = [](std::size_t depth) {
+        // The outer object, then arrays; a bracket inside a text is no nesting.
+        return "{\"a\":" + std::string(depth - 1, '[') + "\"[[{\"" + std::string(depth - 1, ']') + "}";
+    };
+    storage.write("shared/deepest.json", nested(rt::SharedRecordStore::maxDepth));
+    storage.write("shared/deeper.json", nested(rt::SharedRecordStore::maxDepth + 1));
+    rt::SharedRecordStore store(storage);
+    EXPECT_TRUE(store.open("deepest")->data().is_object());
+    try {
+        store.open("deeper");
+        ADD_FAILURE() << "a record nested past the limit opened";
+    } catch (const rt::StorageError& e) {
+        EXPECT_EQ(e.code(), rt::StorageError::Code::Broken);
+        EXPECT_NE(std::string(e.what()).find("nesting deeper than 64 levels"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(storage.read("shared/deeper.json"), nested(rt::SharedRecordStore::maxDepth + 1));
+
+    const auto members = [](std::size_t count) {
+        std::string text = "{";
+        for (std::size_t i = 0; i < count; ++i)
+            text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+        return text + "}";
+    };
+    storage.write("shared/largest.json", members(rt::SharedRecordStore::maxMembers));
+    storage.write("shared/larger.json", members(rt::SharedRecordStore::maxMembers + 1));
+    EXPECT_EQ(store.open("largest")->data().size(), rt::SharedRecordStore::maxMembers);
+    EXPECT_EQ(codeOf([&] { store.open("larger"); }), rt::StorageError::Code::Broken);
+}
+
 TEST(SharedRecordStore, DataThatCannotBeWrittenLeavesTheFileAsItWas) {
     TempDir dir;
     rt::AppStorage storage(dir.path());

@@ -18,6 +18,7 @@
 #include "orvane/multiplatform/share/ShareAPI.h"
 #include "orvane/multiplatform/twitter/TwitterAPI.h"
 #include "orvane/multiplatform/videos/VideosAPI.h"
+#include "orvane/utils/ObjectUtils.h"
 
 #include <functional>
 #include <memory>
@@ -109,7 +110,7 @@ TEST_F(ExternalAPITest, BuildsEverySlotButConfigBannersAndRatingWithItsPlainDefa
             continue;
         }
         ASSERT_NE(service, nullptr);
-        EXPECT_EQ(std::type_index(typeid(*service)), s.defaultType);
+        EXPECT_EQ(orvane::ObjectUtils::getClass(*service), s.defaultType);
         EXPECT_EQ(service->external(), &api);
     }
 }

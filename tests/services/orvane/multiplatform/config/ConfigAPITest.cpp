@@ -3,6 +3,8 @@
 #include "orvane/multiplatform/config/ConfigAPI.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -56,6 +58,39 @@ TEST_F(ConfigAPITest, TheFolderTreeIsFlattenedWithoutPathsThatLeaveTheFolder) {
 
     api.setVersions(Value{{"other.json", 1}});
     EXPECT_EQ(api.getVersions(), (Value{{"other.json", 1}}));
+}
+
+TEST_F(ConfigAPITest, AVersionsTableListsAtMostItsLimitOfFilesAndPathLengths) {
+    const auto table = [](std::size_t files) {
+        Value tree = Value::object();
+        for (std::size_t i = 0; i < files; ++i)
+            tree["f" + std::to_string(i) + ".json"] = 1;
+        return tree;
+    };
+    ConfigAPI api("config", "https://example.org/config/", "versions_light.json");
+    api.setVersions(table(ConfigAPI::MAX_FILES));
+    EXPECT_EQ(api.getVersions().size(), ConfigAPI::MAX_FILES);
+    api.setVersions(table(ConfigAPI::MAX_FILES + 1));
+    EXPECT_EQ(api.getVersions().size(), ConfigAPI::MAX_FILES);
+    EXPECT_EQ(api.listedVersion("f" + std::to_string(ConfigAPI::MAX_FILES) + ".json"), 0u);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("1 skipped") != line.npos; }));
+
+    const std::string longest = std::string(ConfigAPI::MAX_PATH_LENGTH - 5, 'a') + ".json";
+    EXPECT_TRUE(ConfigAPI::isAcceptedPath(longest));
+    EXPECT_FALSE(ConfigAPI::isAcceptedPath("a" + longest));
+    api.setVersions(Value{{longest, 2}, {"a" + longest, 3}});
+    EXPECT_EQ(api.getVersions(), (Value{{longest, 2}}));
+    // Found by fuzzing: the refused path is logged cut to the limit, here inside a character.
+    const std::string cut = std::string(ConfigAPI::MAX_PATH_LENGTH - 1, 'a') + "\xE1\x98\x95";
+    api.setVersions(Value{{cut, 1}});
+    EXPECT_EQ(api.getVersions(), Value::object());
+}
+
+TEST_F(ConfigAPITest, AFileOfNoContentIsBadDataNotAProgrammingError) {
+    EXPECT_EQ(ConfigAPI::contentOf(orvane::Asset::ofText("t")), Value("t"));
+    // Found by fuzzing: a configuration file holding only null.
+    EXPECT_THROW(ConfigAPI::contentOf(orvane::Asset()), std::runtime_error);
 }
 
 TEST_F(ConfigAPITest, OnlyWholeNumbersThatFitThirtyTwoBitsAreVersions) {
