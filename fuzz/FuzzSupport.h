@@ -28,8 +28,8 @@ public:
     std::shared_ptr<rt::ConcreteTexture> texture(std::uint32_t width, std::uint32_t height, double scale = 1) {
         rt::TextureOptions options;
         options.scale = scale;
-        auto made = rt::Texture::fromBitmapData(rt::BitmapCodec::filled(width, height, 0xFFFFFF, 255), options,
-                                                nullptr, renderer_);
+        auto made = rt::Texture::fromBitmapData(rt::BitmapCodec::filled(width, height, 0xFFFFFF, 255), options, nullptr,
+                                                renderer_);
         flush();
         return made;
     }

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -74,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     if (!same(first, second)) {
-        std::fprintf(stderr, "amf3: the round trip changed the value\n%s\n%s\n", text(first).c_str(), text(second).c_str());
+        std::fprintf(stderr, "amf3: the round trip changed the value\n%s\n%s\n", text(first).c_str(),
+                     text(second).c_str());
         std::abort();
     }
     return 0;

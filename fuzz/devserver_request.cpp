@@ -88,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::size_t second = input.find('\n', first + 1);
     const std::string path(input.substr(0, first));
-    const std::string query(input.substr(first + 1, second == std::string_view::npos ? std::string_view::npos
-                                                                                     : second - first - 1));
+    const std::string query(
+        input.substr(first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1));
     std::string body(second == std::string_view::npos ? std::string_view() : input.substr(second + 1));
     body = replaced(replaced(std::move(body), "$ESID", server->editorSid), "$SID", server->memberSid);
 

@@ -18,7 +18,8 @@ using orvane::ObjectUtils;
 using orvane::Value;
 
 [[noreturn]] void fault(const char* what, const Value& value) {
-    std::fprintf(stderr, "json_value: %s\n%s\n", what, value.dump(-1, ' ', false, Value::error_handler_t::replace).c_str());
+    std::fprintf(stderr, "json_value: %s\n%s\n", what,
+                 value.dump(-1, ' ', false, Value::error_handler_t::replace).c_str());
     std::abort();
 }
 

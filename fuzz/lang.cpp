@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // The parameters any key may name, of each kind a caller passes.
-    static const orvane::Value params = {{"n", 12345.5}, {"name", "Zoé"}, {"count", "7"},  {"time", 3725},
-                                         {"x", nullptr},  {"flag", true},   {"list", {1, 2}}, {"obj", {{"a", 1}}}};
+    static const orvane::Value params = {{"n", 12345.5}, {"name", "Zoé"}, {"count", "7"},   {"time", 3725},
+                                         {"x", nullptr}, {"flag", true},  {"list", {1, 2}}, {"obj", {{"a", 1}}}};
     const orvane::Value keys = orvane::Value::parse(text, nullptr, false);
     std::size_t looked = 0;
     if (keys.is_object()) {

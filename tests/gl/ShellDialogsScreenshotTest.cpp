@@ -14,8 +14,8 @@
 #include "orvane/scene/text/Text.h"
 #include "runtime/classic/Sprite.h"
 #include "runtime/classic/Stage.h"
-#include "testing/runtime/native/ScriptedDevice.h"
 #include "shellui/support/TestUi.h"
+#include "testing/runtime/native/ScriptedDevice.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "orvane/Err.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameServerLocal.h"
-#include "testing/runtime/native/ScriptedNetworkInfo.h"
 #include "shell/support/ServerShellTest.h"
+#include "testing/runtime/native/ScriptedNetworkInfo.h"
 
 #include <algorithm>
 #include <chrono>

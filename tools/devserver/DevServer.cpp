@@ -87,9 +87,9 @@ DevServer::DevServer(Settings settings) : settings_(std::move(settings)) {
     parts_->controls.attach(http, limit);
     RestApi& rest = parts_->rest;
     TestControls& controls = parts_->controls;
-    http.Post("/rest(/.*)", BodyLimit::reading(limit, [&rest, &controls](const httplib::Request& req,
-                                                                          const std::string& body,
-                                                                          httplib::Response& res) {
+    http.Post("/rest(/.*)",
+              BodyLimit::reading(limit, [&rest, &controls](const httplib::Request& req, const std::string& body,
+                                                           httplib::Response& res) {
                   const std::string path = req.matches[1].str();
                   controls.serve(path, body, res, [&] {
                       const std::size_t q = req.target.find('?');

@@ -57,7 +57,8 @@ InstallSource::Reply InstallSource::page(const std::string& app, const std::stri
         return {400, "<html><body>app and id are needed</body></html>"};
     const auto found = sources_.find(id);
     const std::string& source = found == sources_.end() ? std::string(DEFAULT_SOURCE) : found->second;
-    return {200, "<!DOCTYPE html>\n<html><head><title>" + rt::classic::HtmlText::escape(source) + "</title></head><body></body></html>"};
+    return {200, "<!DOCTYPE html>\n<html><head><title>" + rt::classic::HtmlText::escape(source) +
+                     "</title></head><body></body></html>"};
 }
 
 InstallSource::Reply InstallSource::setSource(const Json& body) {

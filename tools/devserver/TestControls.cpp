@@ -94,19 +94,19 @@ void TestControls::attach(httplib::Server& http, std::size_t bodyLimit) {
     if (!testMode_)
         return;
     http.Post("/_test/fail", BodyLimit::reading(bodyLimit, [this](const httplib::Request& req, const std::string& body,
-                                                                 httplib::Response& res) {
-        if (!Loopback::is(req.remote_addr)) {
-            res.status = 404;
-            return;
-        }
-        try {
-            script(FormFields::parse(body).all());
-            res.set_content("{}", "application/json");
-        } catch (const std::exception& e) {
-            res.status = 400;
-            res.set_content(Json{{"error", e.what()}}.dump(), "application/json");
-        }
-    }));
+                                                                  httplib::Response& res) {
+                  if (!Loopback::is(req.remote_addr)) {
+                      res.status = 404;
+                      return;
+                  }
+                  try {
+                      script(FormFields::parse(body).all());
+                      res.set_content("{}", "application/json");
+                  } catch (const std::exception& e) {
+                      res.status = 400;
+                      res.set_content(Json{{"error", e.what()}}.dump(), "application/json");
+                  }
+              }));
     http.Get("/_test/requests", [this](const httplib::Request& req, httplib::Response& res) {
         if (!Loopback::is(req.remote_addr)) {
             res.status = 404;

@@ -12,8 +12,8 @@
 #include "orvane/minigames/view/VMiniGameRoot.h"
 #include "orvane/scene/OrvaneScene.h"
 #include "runtime/classic/Stage.h"
-#include "runtime/display/Stage.h"
 #include "runtime/display/KeyboardEvent.h"
+#include "runtime/display/Stage.h"
 
 #include <stdexcept>
 

@@ -65,8 +65,10 @@ bool pngChunksFit(std::span<const std::uint8_t> bytes) {
 } // namespace
 
 BitmapData BitmapCodec::decode(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty()) throw FormatError("BitmapCodec.decode: no data");
-    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) throw FormatError("BitmapCodec.decode: data too large");
+    if (bytes.empty())
+        throw FormatError("BitmapCodec.decode: no data");
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX))
+        throw FormatError("BitmapCodec.decode: data too large");
     // The game's images are PNG and JPEG; the decoder's other formats are never asked for, and
     // some of its readers of them write past their buffers on hostile files.
     if (!startsWith(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}) && !startsWith(bytes, {0xFF, 0xD8, 0xFF}))
@@ -98,8 +100,10 @@ bool BitmapCodec::isWellFormed(const BitmapData& bitmap) {
 }
 
 std::vector<std::uint8_t> BitmapCodec::encodePng(const BitmapData& bitmap) {
-    if (bitmap.width == 0 || bitmap.height == 0) throw std::logic_error("BitmapCodec.encodePng: the bitmap is empty");
-    if (!isWellFormed(bitmap)) throw std::logic_error("BitmapCodec.encodePng: the pixels do not match the size");
+    if (bitmap.width == 0 || bitmap.height == 0)
+        throw std::logic_error("BitmapCodec.encodePng: the bitmap is empty");
+    if (!isWellFormed(bitmap))
+        throw std::logic_error("BitmapCodec.encodePng: the pixels do not match the size");
     if (bitmap.width > INT_MAX / 4 || bitmap.height > INT_MAX)
         throw std::logic_error("BitmapCodec.encodePng: the bitmap is too large");
     std::vector<std::uint8_t> out;
@@ -121,7 +125,8 @@ BitmapData BitmapCodec::filled(std::uint32_t width, std::uint32_t height, std::u
     out.rgba.resize(std::size_t{width} * height * 4);
     const std::uint8_t px[4] = {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
                                 static_cast<std::uint8_t>(rgb), alpha};
-    for (std::size_t i = 0; i < out.rgba.size(); i += 4) std::memcpy(&out.rgba[i], px, 4);
+    for (std::size_t i = 0; i < out.rgba.size(); i += 4)
+        std::memcpy(&out.rgba[i], px, 4);
     return out;
 }
 

@@ -40,8 +40,8 @@ class RecordingDialogs : public orvane::DeviceDialogs {
 public:
     orvane::Promise<bool> showAlert(const std::string& text, const std::string& title, const std::string& button,
                                     int width, int height) override;
-    DismissibleAlert showDismissibleAlert(const std::string& text, const std::string& title,
-                                          const std::string& button, int width, int height) override;
+    DismissibleAlert showDismissibleAlert(const std::string& text, const std::string& title, const std::string& button,
+                                          int width, int height) override;
     orvane::Promise<bool> showConfirm(const std::string& text, const std::string& title, const std::string& accept,
                                       const std::string& reject, int width, int height) override;
     orvane::Promise<std::string> showSelect(const std::vector<std::string>& options, const std::string& text,

@@ -9,10 +9,10 @@
 #include "orvane/scene/controls/Select.h"
 #include "orvane/scene/text/InputTextField.h"
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TouchPhase.h"
 #include "testing/runtime/native/ScriptedDevice.h"
-#include "runtime/display/KeyboardEvent.h"
 
 #include <fstream>
 #include <iterator>

@@ -7,8 +7,8 @@
 #include "match3/model/game/gems/Gem.h"
 #include "match3/model/game/gems/spawns/Spawn.h"
 #include "match3/model/game/gems/types/Type.h"
-#include "orvane/utils/StringUtils.h"
 #include "orvane/utils/ObjectUtils.h"
+#include "orvane/utils/StringUtils.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,13 +8,13 @@
 #include "orvane/log/SecretFilter.h"
 #include "orvane/multiplatform/config/ConfigAPIApp.h"
 #include "orvane/utils/ArrayUtils.h"
+#include "orvane/utils/JSONUtils.h"
 #include "orvane/utils/StringUtils.h"
 #include "orvane/utils/TimeUtils.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/native/Settings.h"
 #include "runtime/net/FormBody.h"
 #include "runtime/random/Random.h"
-#include "orvane/utils/JSONUtils.h"
 
 #include <cmath>
 #include <set>

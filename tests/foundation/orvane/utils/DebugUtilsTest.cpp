@@ -1,5 +1,5 @@
-#include "common/ManualLoop.h"
 #include "orvane/utils/DebugUtils.h"
+#include "common/ManualLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,8 @@ TEST(DebugUtils, ScoutReportsOnceTheObjectIsReleased) {
     testing_support::ManualLoop m;
     auto object = std::make_shared<int>(1);
     int calls = 0;
-    DebugUtils::scoutDeallocation(object, [&] { ++calls; }, false, 500);
+    DebugUtils::scoutDeallocation(
+        object, [&] { ++calls; }, false, 500);
     m.advance(1000);
     EXPECT_EQ(calls, 0);
     object.reset();

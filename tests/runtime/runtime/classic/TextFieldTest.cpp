@@ -3,12 +3,12 @@
 #include "runtime/classic/TextField.h"
 #include "common/ManualLoop.h"
 #include "runtime/classic/FontList.h"
-#include "runtime/text/FontRegistry.h"
 #include "runtime/classic/HtmlText.h"
 #include "runtime/classic/MouseEvent.h"
 #include "runtime/classic/Stage.h"
-#include "runtime/classic/TextEvent.h"
 #include "runtime/classic/SystemBrowser.h"
+#include "runtime/classic/TextEvent.h"
+#include "runtime/text/FontRegistry.h"
 #include "runtime/text/TextLayout.h"
 
 #include <gtest/gtest.h>

@@ -23,7 +23,8 @@ public:
              {&Event::ADDED, &Event::REMOVED, &Event::ADDED_TO_STAGE, &Event::REMOVED_FROM_STAGE}) {
             o.addEventListener(*type, [this, name, &o](Event& e) {
                 // Bubbled events are logged by the object they were dispatched on only.
-                if (e.targetObject() == &o) lines.push_back(name + " " + e.type());
+                if (e.targetObject() == &o)
+                    lines.push_back(name + " " + e.type());
             });
         }
     }
@@ -115,7 +116,8 @@ TEST_F(DisplayEvents, CustomEventsBubbleWithDataAndStop) {
     });
     panel->addEventListener("pick", [&](Event& e) {
         log.push_back(std::string("panel ") + (e.targetObject() == button.get() ? "from button" : "?"));
-        if (e.dataAs<int>() && *e.dataAs<int>() == 2) e.stopPropagation();
+        if (e.dataAs<int>() && *e.dataAs<int>() == 2)
+            e.stopPropagation();
     });
     panel->addEventListener("pick", [&](Event&) { log.push_back("panel second"); });
     stage.addEventListener("pick", [&](Event&) { log.push_back("stage"); });

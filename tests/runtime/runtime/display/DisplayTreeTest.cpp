@@ -36,7 +36,8 @@ std::shared_ptr<Quad> quad(double w, double h, double x = 0, double y = 0) {
 
 std::string names(const DisplayObjectContainer& c) {
     std::string out;
-    for (const auto& child : c.children()) out += child->name();
+    for (const auto& child : c.children())
+        out += child->name();
     return out;
 }
 
@@ -191,7 +192,8 @@ TEST(DisplayHitTest, OverriddenPerClass) {
     public:
         Padded() : Quad(10, 10) {}
         DisplayObject* hitTest(const Point& p) override {
-            if (!visible() || !touchable()) return nullptr;
+            if (!visible() || !touchable())
+                return nullptr;
             return Rectangle{-20, -20, 50, 50}.contains(p) ? this : nullptr;
         }
     };
@@ -209,7 +211,8 @@ TEST(DisplayChildren, OrderOperations) {
         q.push_back(quad(1, 1));
         q.back()->setName(n);
     }
-    for (auto& child : q) c->addChild(child);
+    for (auto& child : q)
+        c->addChild(child);
     c->addChildAt(q[3], 0); // re-adding moves
     EXPECT_EQ(names(*c), "dabc");
     c->setChildIndex(q[3].get(), 3);

@@ -54,12 +54,14 @@ TEST_F(Rendering, StateChangesSplitBatches) {
     const std::vector<Case> cases = {
         {"alternating textures",
          [&](rt::Stage& s) {
-             for (int i = 0; i < 6; ++i) s.addChild(i % 2 ? image("a") : std::make_shared<Image>(other));
+             for (int i = 0; i < 6; ++i)
+                 s.addChild(i % 2 ? image("a") : std::make_shared<Image>(other));
          },
          6},
         {"plain quads batch together",
          [&](rt::Stage& s) {
-             for (int i = 0; i < 5; ++i) s.addChild(std::make_shared<Quad>(10, 10, 0xFF0000));
+             for (int i = 0; i < 5; ++i)
+                 s.addChild(std::make_shared<Quad>(10, 10, 0xFF0000));
          },
          1},
         {"a blend mode in the middle",
@@ -184,7 +186,8 @@ TEST_F(Rendering, RectangleMasksScissorOthersUseTheStencil) {
         EXPECT_EQ(frame.scissorsPushed, 0) << k.what;
         // The shape is drawn to push the mask and again to pop it, around the content.
         std::vector<bool> shape;
-        for (const auto& d : frame.draws) shape.push_back(d.maskShape);
+        for (const auto& d : frame.draws)
+            shape.push_back(d.maskShape);
         EXPECT_EQ(shape, (std::vector<bool>{true, false, true})) << k.what;
         EXPECT_EQ(frame.draws.at(1).stencilDepth, 1) << k.what;
     }
@@ -285,7 +288,8 @@ TEST_F(Rendering, AFailingDrawLeavesTheNextFrameWorking) {
         Broken() : Quad(10, 10) {}
         bool fail = true;
         void render(rt::Painter& painter) override {
-            if (fail) throw std::runtime_error("cannot draw");
+            if (fail)
+                throw std::runtime_error("cannot draw");
             Quad::render(painter);
         }
     };
@@ -330,7 +334,10 @@ TEST(NullRendererFrames, AFrameEndedWithMasksOpenLetsTheNextOneBegin) {
         std::function<void(NullRenderer&)> leaveOpen;
     };
     const std::vector<Case> cases = {
-        {"a scissor", [](NullRenderer& r) { r.pushScissor(Rectangle{0, 0, 5, 5}); }},
+        {"a scissor",
+         [](NullRenderer& r) {
+             r.pushScissor(Rectangle{0, 0, 5, 5});
+         }},
         {"a stencil mask",
          [](NullRenderer& r) {
              r.beginMask(rt::Renderer::MaskStep::push, false);

@@ -99,7 +99,8 @@ TEST_F(TouchFixture, BubblesFromTheDeepestTargetAndStops) {
     std::vector<std::string> log;
     button->addEventListener(Event::TOUCH, [&](Event& e) {
         log.push_back("button");
-        if (e.as<TouchEvent>().getTouch(button.get(), TouchPhase::ended)) e.stopPropagation();
+        if (e.as<TouchEvent>().getTouch(button.get(), TouchPhase::ended))
+            e.stopPropagation();
     });
     panel->addEventListener(Event::TOUCH, [&](Event& e) {
         log.push_back(e.targetObject() == button.get() ? "panel from button" : "panel");

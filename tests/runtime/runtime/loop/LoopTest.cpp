@@ -38,7 +38,8 @@ TEST(Loop, IntervalRepeatsUntilCleared) {
     int runs = 0;
     rt::TimerId id = 0;
     id = m.loop().setInterval(100, [&] {
-        if (++runs == 3) m.loop().clearTimer(id);
+        if (++runs == 3)
+            m.loop().clearTimer(id);
     });
     m.advance(1000);
     EXPECT_EQ(runs, 3);

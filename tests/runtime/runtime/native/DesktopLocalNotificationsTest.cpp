@@ -1,7 +1,7 @@
+#include "runtime/native/DesktopLocalNotifications.h"
 #include "common/ManualLoop.h"
 #include "common/TempDir.h"
 #include "runtime/loop/RealClock.h"
-#include "runtime/native/DesktopLocalNotifications.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -2,8 +2,8 @@
 
 #include "runtime/classic/Sprite.h"
 #include "runtime/classic/Stage.h"
-#include "testing/runtime/native/ScriptedTextInput.h"
 #include "runtime/display/KeyboardEvent.h"
+#include "testing/runtime/native/ScriptedTextInput.h"
 
 #include <gtest/gtest.h>
 

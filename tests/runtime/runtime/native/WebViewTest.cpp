@@ -1,11 +1,11 @@
 // The web view stand-ins and the system browser's address check: only https addresses are
 // handed on; the test double's events arrive from the loop and stop with disposal.
 #include "common/ManualLoop.h"
+#include "runtime/classic/SystemBrowser.h"
 #include "runtime/native/Clipboard.h"
 #include "runtime/native/DesktopWebView.h"
 #include "runtime/native/NativeWebView.h"
 #include "testing/runtime/native/ScriptedWebView.h"
-#include "runtime/classic/SystemBrowser.h"
 
 #include <gtest/gtest.h>
 

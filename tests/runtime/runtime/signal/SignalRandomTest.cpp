@@ -31,8 +31,8 @@ TEST(Signal, ChangesDuringDispatchApplyAsDocumented) {
     rt::SlotId b = 0;
     s.add([&] {
         log.push_back('a');
-        s.remove(b);                               // removed listeners are not called
-        s.add([&] { log.push_back('n'); });        // added ones wait for the next dispatch
+        s.remove(b);                        // removed listeners are not called
+        s.add([&] { log.push_back('n'); }); // added ones wait for the next dispatch
     });
     b = s.add([&] { log.push_back('b'); });
     s.dispatch();

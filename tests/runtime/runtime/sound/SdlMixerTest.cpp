@@ -1,6 +1,6 @@
-#include "common/SourceRoot.h"
 #include "runtime/sound/SdlMixer.h"
 #include "common/ManualLoop.h"
+#include "common/SourceRoot.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -21,8 +21,7 @@ namespace {
 // 500 ms of a 440 Hz tone at amplitude 8000, 22050 Hz mono, encoded by lame
 // (tests/fixtures/sound/make-tone.sh).
 std::string toneBytes() {
-    const auto path =
-        testsupport::fixturesRoot() / "sound" / "tone.mp3";
+    const auto path = testsupport::fixturesRoot() / "sound" / "tone.mp3";
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();

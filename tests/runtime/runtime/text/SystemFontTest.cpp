@@ -1,7 +1,7 @@
+#include "runtime/text/SystemFont.h"
 #include "TextTestSupport.h"
 #include "runtime/text/FontFace.h"
 #include "runtime/text/GlyphAtlas.h"
-#include "runtime/text/SystemFont.h"
 #include "runtime/text/TextLayout.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,8 @@ TEST(SystemFontMetrics, AFieldOnTheNullRendererHasTheMetricsOfTheHeadlessLayout)
     const TextFormat format("DejaVu Sans", 20, 0xFFFFFF, false, "center", "center");
     ASSERT_EQ(rt::Scene::current(), nullptr);
     std::vector<TextLayout> headless;
-    for (const Case& c : cases) headless.push_back(TextLayout::measure(c.text, format, c.box));
+    for (const Case& c : cases)
+        headless.push_back(TextLayout::measure(c.text, format, c.box));
 
     testing_support::ManualLoop loop;
     auto renderer = std::make_shared<rt::NullRenderer>();
@@ -89,15 +90,16 @@ class SystemFontTest : public text_test::TextTest {};
 TEST_F(SystemFontTest, ChineseBreaksBetweenCharactersButNotBeforeClosingMarks) {
     // Each character is one em wide: two fit in 50 points at size 20, but "。" stays with "好".
     auto field = std::make_shared<rt::TextField>(50, 300, kChinese, TextFormat("Noto Sans CJK SC", 20));
-    EXPECT_EQ(lineTexts(*field), (std::vector<std::string>{"\xE4\xBD\xA0", "\xE5\xA5\xBD\xE3\x80\x82",
-                                                           "\xE4\xB8\x96\xE7\x95\x8C"}));
+    EXPECT_EQ(lineTexts(*field),
+              (std::vector<std::string>{"\xE4\xBD\xA0", "\xE5\xA5\xBD\xE3\x80\x82", "\xE4\xB8\x96\xE7\x95\x8C"}));
     EXPECT_TRUE(field->hasAllCharacters(kChinese));
 }
 
 TEST_F(SystemFontTest, CharactersTheFaceLacksComeFromAFallbackFace) {
     auto field = std::make_shared<rt::TextField>(500, 100, std::string("AB") + kChinese, TextFormat("DejaVu Sans", 20));
     EXPECT_FALSE(field->hasAllCharacters(kChinese));
-    EXPECT_TRUE(field->hasAllCharacters("Stra\xC3\x9F" "e"));
+    EXPECT_TRUE(field->hasAllCharacters("Stra\xC3\x9F"
+                                        "e"));
     const auto& placements = field->layout().placements();
     ASSERT_EQ(placements.size(), 7u);
     // The Chinese characters are one em wide each, which the face's missing-glyph box is not.
@@ -145,7 +147,8 @@ TEST_F(SystemFontTest, APageThatGrowsMidFrameLeavesEarlierBatchesDrawable) {
     ASSERT_NO_THROW(scene.render());
     EXPECT_GT(rt::GlyphAtlas::shared().generation(), generation);
     std::size_t quads = 0;
-    for (const auto& draw : renderer->lastFrame().draws) quads += draw.numVertices / 4;
+    for (const auto& draw : renderer->lastFrame().draws)
+        quads += draw.numVertices / 4;
     EXPECT_EQ(quads, 7u);
     ASSERT_NO_THROW(scene.render());
 }

@@ -149,8 +149,7 @@ TEST(DistanceFieldStyleTest, EffectsBecomeTheRenderersInputs) {
     };
     const std::vector<Case> cases = {
         {"plain", DistanceFieldStyle(), Params::Mode::basic, 0.5f, 0, 1, 0},
-        {"outline", DistanceFieldStyle::outline(0.25, 0x112233, 0.8), Params::Mode::outline, 0.25f, 0, 0.8f,
-         0x112233},
+        {"outline", DistanceFieldStyle::outline(0.25, 0x112233, 0.8), Params::Mode::outline, 0.25f, 0, 0.8f, 0x112233},
         {"shadow", DistanceFieldStyle::dropShadow(0.2, 2, 3), Params::Mode::dropShadow, 0.4f, 0.1f, 0.5f, 0},
         {"glow", DistanceFieldStyle::glow(0.3, 0xFFFF00, 0.5, 0.1, 0.6), Params::Mode::glow, 0.45f, 0.15f, 0.5f,
          0xFFFF00},
@@ -185,8 +184,8 @@ protected:
     rt::Scene scene{renderer};
 
     void SetUp() override {
-        auto page = rt::Texture::fromBitmapData(rt::BitmapCodec::filled(256, 256, 0xFFFFFF, 255), {}, nullptr,
-                                                renderer);
+        auto page =
+            rt::Texture::fromBitmapData(rt::BitmapCodec::filled(256, 256, 0xFFFFFF, 255), {}, nullptr, renderer);
         loop.flush();
         scene.registerBitmapFont(std::make_shared<rt::BitmapFont>(page, text_test::monoFontXml()), "Mono");
     }
@@ -230,7 +229,8 @@ TEST_F(DistanceFieldDrawTest, AStyledFieldDrawsItsGlyphsAloneWithItsInputs) {
     field->setStyle(std::nullopt);
     scene.render();
     EXPECT_EQ(renderer->perDraw.size(), 3u); // the quads have no texture, the glyphs have one
-    for (const auto& d : renderer->perDraw) EXPECT_FALSE(d.has_value());
+    for (const auto& d : renderer->perDraw)
+        EXPECT_FALSE(d.has_value());
 }
 
 TEST_F(TextFieldRenderTest, ARendererWithoutDistanceFieldsStillDrawsTheGlyphs) {

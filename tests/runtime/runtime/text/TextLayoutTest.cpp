@@ -64,7 +64,7 @@ TEST_F(TextLayoutTest, LinesAreMeasuredWithoutTheirTrailingSpacesAndWithKerning)
     spaced.setLeading(4);
     auto loose = mono(kUnbounded, kUnbounded, "AB\nC");
     loose->setFormat(spaced);
-    EXPECT_DOUBLE_EQ(loose->textBounds().width, 23); // 10 + 3 + 10
+    EXPECT_DOUBLE_EQ(loose->textBounds().width, 23);  // 10 + 3 + 10
     EXPECT_DOUBLE_EQ(loose->textBounds().height, 28); // 12 + 4 + 12
 }
 
@@ -204,8 +204,8 @@ TEST_F(TextLayoutTest, AFontRegisteredOrDroppedUnderTheNameIsPickedUp) {
     // The same metrics at twice the pixels per point: a new font object, same name.
     rt::TextureOptions options;
     options.scale = 2;
-    auto doubled = rt::Texture::fromBitmapData(rt::BitmapCodec::filled(512, 512, 0xFFFFFF, 255), options, nullptr,
-                                               renderer);
+    auto doubled =
+        rt::Texture::fromBitmapData(rt::BitmapCodec::filled(512, 512, 0xFFFFFF, 255), options, nullptr, renderer);
     loop.flush();
     std::string xml = text_test::monoFontXml();
     for (const char* from : {"lineHeight=\"12\"", "base=\"9\""}) {

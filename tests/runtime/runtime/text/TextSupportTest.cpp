@@ -18,8 +18,14 @@ TEST(Utf8Test, DecodesAndReplacesBrokenSequences) {
     const std::vector<Case> cases = {
         {"ASCII", "Ab 1", U"Ab 1"},
         {"two, three and four bytes", "\xC3\xA9\xE4\xBD\xA0\xF0\x9F\x99\x82", U"\u00E9\u4F60\U0001F642"},
-        {"a lone continuation byte", "a\x80" "b", U"a\uFFFDb"},
-        {"a sequence cut short resumes at the next byte", "\xE4\xBD" "A", U"\uFFFDA"},
+        {"a lone continuation byte",
+         "a\x80"
+         "b",
+         U"a\uFFFDb"},
+        {"a sequence cut short resumes at the next byte",
+         "\xE4\xBD"
+         "A",
+         U"\uFFFDA"},
         {"cut short at the end", "A\xF0\x9F", U"A\uFFFD"},
         {"an overlong form", "\xC0\xAF", U"\uFFFD"},
         {"a surrogate", "\xED\xA0\x80", U"\uFFFD"},
@@ -52,10 +58,15 @@ TEST_F(ShapeCacheTest, KeepsTheMostRecentlyUsedTextsPerFontAndKerning) {
     EXPECT_EQ(cache.misses(), misses + 1);
 
     // Tabs read as spaces, control characters draw nothing, line breaks end paragraphs.
-    const auto shaped = rt::ShapeCache::shape(*font, "A\tB\x01" "C\nD", true);
-    EXPECT_EQ(shaped->codepoints, U"A B\x01" "C\nD");
+    const auto shaped = rt::ShapeCache::shape(*font,
+                                              "A\tB\x01"
+                                              "C\nD",
+                                              true);
+    EXPECT_EQ(shaped->codepoints, U"A B\x01"
+                                  "C\nD");
     std::vector<std::uint32_t> clusters;
-    for (const auto& g : shaped->glyphs) clusters.push_back(g.cluster);
+    for (const auto& g : shaped->glyphs)
+        clusters.push_back(g.cluster);
     EXPECT_EQ(clusters, (std::vector<std::uint32_t>{0, 1, 2, 4, 6}));
 }
 
@@ -77,9 +88,10 @@ TEST(GlyphAtlasTest, PagesGrowKeepingTheirGlyphsThenANewPageBegins) {
     EXPECT_EQ(again->x, x);
     EXPECT_EQ(again->y, y);
     EXPECT_EQ(atlas.pixels(0).pixel(x + 5, y + 5), 0xFFFFFFC8u); // white, the coverage as alpha
-    EXPECT_EQ(atlas.pixels(0).pixel(x + 10, y + 5) & 0xFF, 0u); // the gap between glyphs
+    EXPECT_EQ(atlas.pixels(0).pixel(x + 10, y + 5) & 0xFF, 0u);  // the gap between glyphs
 
-    for (std::uint64_t k = 3; k < 10; ++k) atlas.add(k, 10, 10, 0, 0, ink.data(), 10);
+    for (std::uint64_t k = 3; k < 10; ++k)
+        atlas.add(k, 10, 10, 0, 0, ink.data(), 10);
     EXPECT_EQ(atlas.numPages(), 3u); // a 32-pixel page holds four, and cannot grow further
     EXPECT_EQ(atlas.find(9)->page, 2u);
     EXPECT_EQ(atlas.pageSize(2), 16);

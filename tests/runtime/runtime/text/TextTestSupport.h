@@ -3,9 +3,9 @@
 #pragma once
 
 #include "runtime/display/BitmapFont.h"
+#include "runtime/runtime/display/DisplayTestSupport.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/Utf8.h"
-#include "runtime/runtime/display/DisplayTestSupport.h"
 
 #include <memory>
 #include <string>
@@ -54,9 +54,11 @@ protected:
         std::vector<std::string> out;
         for (const auto& line : field.layout().lines()) {
             std::u32string part = cps.substr(line.firstChar, line.endChar - line.firstChar);
-            while (!part.empty() && part.back() == U' ') part.pop_back();
+            while (!part.empty() && part.back() == U' ')
+                part.pop_back();
             std::string utf8;
-            for (char32_t c : part) utf8 += encode(c);
+            for (char32_t c : part)
+                utf8 += encode(c);
             out.push_back(utf8);
         }
         return out;

@@ -1,6 +1,6 @@
-#include "common/SourceRoot.h"
 #include "orvane/scene/Assets.h"
 #include "common/PromiseOutcome.h"
+#include "common/SourceRoot.h"
 #include "orvane/Err.h"
 #include "orvane/loading/LocalFolder.h"
 #include "orvane/loading/formats/AssetFormatTexture.h"

@@ -5,9 +5,9 @@
 #include "orvane/sound/SoundEffect.h"
 #include "orvane/sound/SoundEffectList.h"
 #include "runtime/random/Random.h"
-#include "testing/runtime/sound/FakeMixer.h"
 #include "runtime/sound/SoundChannel.h"
 #include "runtime/sound/SoundData.h"
+#include "testing/runtime/sound/FakeMixer.h"
 
 #include <gtest/gtest.h>
 

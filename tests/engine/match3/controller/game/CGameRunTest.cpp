@@ -29,10 +29,10 @@
 #include "match3/model/game/gems/types/Type.h"
 #include "match3/model/levels/Level.h"
 #include "match3/model/levels/LevelResult.h"
+#include "orvane/utils/ObjectUtils.h"
 #include "pwk/controller/game/CGameRunnerPWK.h"
 #include "pwk/controller/game/gems/CGemPWK.h"
 #include "pwk/controller/game/properties/CPropertiesPWK.h"
-#include "orvane/utils/ObjectUtils.h"
 
 #include <gtest/gtest.h>
 

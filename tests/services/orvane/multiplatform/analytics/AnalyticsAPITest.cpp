@@ -61,7 +61,7 @@ TEST_F(AnalyticsAPITest, LoginsCountByTheirNumberAcrossBoots) {
         boot().login("s1", "m7", i % 2 ? "" : "dev-9");
         EXPECT_EQ(*journal, expected[i]);
         EXPECT_EQ(second->params(), i % 2 ? (Value{{"serverId", "s1"}, {"memberId", "m7"}})
-                                           : (Value{{"serverId", "s1"}, {"memberId", "m7"}, {"deviceId", "dev-9"}}));
+                                          : (Value{{"serverId", "s1"}, {"memberId", "m7"}, {"deviceId", "dev-9"}}));
     }
     EXPECT_EQ(finalCounters()["logins"], 4);
 }
@@ -102,14 +102,19 @@ TEST_F(AnalyticsAPITest, ReportsReachEveryProviderThroughTheBaseOperations) {
     };
     const Case cases[] = {
         {"page", [](AnalyticsAPI& a) { a.page("shop"); }, "page/shop"},
-        {"event", [](AnalyticsAPI& a) { a.event("premium.spend", "booster", Value{{"quantity", -3}}); },
+        {"event",
+         [](AnalyticsAPI& a) {
+             a.event("premium.spend", "booster", Value{{"quantity", -3}});
+         },
          R"(premium.spend/booster {"quantity":-3})"},
         {"click", [](AnalyticsAPI& a) { a.click("play"); }, "click/play"},
         {"time", [](AnalyticsAPI& a) { a.time("load", 1500); }, R"(time/load {"time":1500})"},
         {"error", [](AnalyticsAPI& a) { a.error("atlas", false); }, "error/atlas"},
         {"fatal error", [](AnalyticsAPI& a) { a.error("gl", true); }, "error_fatal/gl"},
         {"revenue data extends the cents deeply",
-         [](AnalyticsAPI& a) { a.revenue("payment", 99, Value{{"cents", 5}, {"pack", {{"id", 1}}}}, false); },
+         [](AnalyticsAPI& a) {
+             a.revenue("payment", 99, Value{{"cents", 5}, {"pack", {{"id", 1}}}}, false);
+         },
          R"(revenue/payment {"cents":5,"pack":{"id":1}})"},
     };
     for (const auto& c : cases) {

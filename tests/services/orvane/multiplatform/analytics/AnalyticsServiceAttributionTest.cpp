@@ -1,7 +1,7 @@
 #include "orvane/multiplatform/analytics/services/AnalyticsServiceAttribution.h"
 
-#include "testing/runtime/native/RecordingAttribution.h"
 #include "services/orvane/multiplatform/analytics/AnalyticsTesting.h"
+#include "testing/runtime/native/RecordingAttribution.h"
 
 #include <optional>
 
@@ -10,10 +10,10 @@ namespace {
 using namespace orvane;
 
 // Tokens by the form the deployment gives them: event key -> 6 lower-case letters and digits.
-const Value TOKENS = {{"launch_launch", "lnch01"},  {"conversion_Registration", "reg001"},
-                      {"conversion_NAU", "nau001"}, {"conversion_NAPU", "napu01"},
+const Value TOKENS = {{"launch_launch", "lnch01"},   {"conversion_Registration", "reg001"},
+                      {"conversion_NAU", "nau001"},  {"conversion_NAPU", "napu01"},
                       {"revenue_payment", "pay001"}, {"level_001_0001", "lvl001"},
-                      {"level_001_0100", "lvl100"}, {"page_shop", "shop01"},
+                      {"level_001_0100", "lvl100"},  {"page_shop", "shop01"},
                       {"error_fatal_gl", "glft01"}};
 const Value SECRET = {1, 301234567, 1938475610, 4294967295u, 2718281828u};
 
@@ -21,8 +21,8 @@ class AnalyticsServiceAttributionTest : public analytics_testing::AnalyticsTest 
 protected:
     std::shared_ptr<AnalyticsAPI> boot(const Value& secret = nullptr) {
         auto built = hub();
-        built->addService(std::make_shared<AnalyticsServiceAttribution>("abc123def456", TOKENS, secret, native,
-                                                                         settings));
+        built->addService(
+            std::make_shared<AnalyticsServiceAttribution>("abc123def456", TOKENS, secret, native, settings));
         return built;
     }
     std::vector<std::string> tokens() const {
@@ -83,11 +83,8 @@ TEST_F(AnalyticsServiceAttributionTest, AReportIsSentOnlyWhenItsKeyHasAToken) {
         std::optional<std::string> token;
     };
     const Case cases[] = {
-        {"level", "001-0001", "lvl001"},
-        {"level", "001-0100", "lvl100"},
-        {"level", "001-0002", std::nullopt},
-        {"boot", "load", std::nullopt},
-        {"launch", "launch", "lnch01"},
+        {"level", "001-0001", "lvl001"}, {"level", "001-0100", "lvl100"}, {"level", "001-0002", std::nullopt},
+        {"boot", "load", std::nullopt},  {"launch", "launch", "lnch01"},
     };
     auto analytics = boot();
     for (const auto& c : cases) {
@@ -118,7 +115,8 @@ TEST_F(AnalyticsServiceAttributionTest, AFailingServiceIsLoggedAndNeverReachesTh
     native->failOn("addCallbackParameter");
     native->failOn("trackEvent");
     auto analytics = boot();
-    auto after = std::make_shared<analytics_testing::RecordingService>("b", std::make_shared<analytics_testing::Journal>());
+    auto after =
+        std::make_shared<analytics_testing::RecordingService>("b", std::make_shared<analytics_testing::Journal>());
     analytics->addService(after);
 
     EXPECT_NO_THROW(analytics->launch(1.2));

@@ -1,7 +1,7 @@
 #include "orvane/multiplatform/analytics/services/AnalyticsServiceGoogleMobile.h"
 
-#include "testing/runtime/native/RecordingWebAnalytics.h"
 #include "services/orvane/multiplatform/analytics/AnalyticsTesting.h"
+#include "testing/runtime/native/RecordingWebAnalytics.h"
 
 namespace {
 
@@ -48,17 +48,27 @@ TEST_F(AnalyticsServiceGoogleMobileTest, EveryReportBecomesAnEventHitWithItsList
         Parameters parameters;
     };
     const Case cases[] = {
-        {"spend", [](AnalyticsAPI& a) { a.event("premium.spend", "booster", {{"quantity", -3}, {"opt", "bomb"}}); },
-         "event premium.spend/booster @", {{"quantity", "-3"}, {"opt", "bomb"}}},
+        {"spend",
+         [](AnalyticsAPI& a) {
+             a.event("premium.spend", "booster", {{"quantity", -3}, {"opt", "bomb"}});
+         },
+         "event premium.spend/booster @",
+         {{"quantity", "-3"}, {"opt", "bomb"}}},
         {"revenue keeps the store record and nested data on the device",
          [](AnalyticsAPI& a) {
-             a.revenue("payment", 499,
-                       {{"amount", 5}, {"pack", "coins_1"}, {"rawData", "{\"orderId\":\"GPA.1\"}"}, {"abtest", {{"b", 1}}}},
-                       false);
+             a.revenue(
+                 "payment", 499,
+                 {{"amount", 5}, {"pack", "coins_1"}, {"rawData", "{\"orderId\":\"GPA.1\"}"}, {"abtest", {{"b", 1}}}},
+                 false);
          },
-         "event revenue/payment @", {{"cents", "499"}, {"amount", "5"}, {"pack", "coins_1"}}},
-        {"recipients stay", [](AnalyticsAPI& a) { a.event("facebook", "request_life", {{"to", {"1", "2"}}}); },
-         "event facebook/request_life @", {}},
+         "event revenue/payment @",
+         {{"cents", "499"}, {"amount", "5"}, {"pack", "coins_1"}}},
+        {"recipients stay",
+         [](AnalyticsAPI& a) {
+             a.event("facebook", "request_life", {{"to", {"1", "2"}}});
+         },
+         "event facebook/request_life @",
+         {}},
         {"time", [](AnalyticsAPI& a) { a.time("load", 1500); }, "event time/load @", {{"time", "1500"}}},
         {"fatal error", [](AnalyticsAPI& a) { a.error("gl", true); }, "event error/gl @", {}},
         {"launch", [](AnalyticsAPI& a) { a.launch(1.2); }, "event launch/launch @", {}},

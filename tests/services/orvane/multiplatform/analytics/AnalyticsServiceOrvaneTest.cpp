@@ -5,10 +5,10 @@
 #include "devserver/Settings.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/device/DeviceAPI.h"
-#include "testing/runtime/native/ScriptedDevice.h"
 #include "runtime/native/Settings.h"
 #include "services/StandInServer.h"
 #include "services/orvane/multiplatform/analytics/AnalyticsTesting.h"
+#include "testing/runtime/native/ScriptedDevice.h"
 
 #include <httplib.h>
 

@@ -1,5 +1,5 @@
-#include "common/SourceRoot.h"
 #include "services/orvane/multiplatform/config/ConfigTesting.h"
+#include "common/SourceRoot.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/Settings.h"

@@ -2,13 +2,13 @@
 
 #include "common/PromiseOutcome.h"
 #include "common/TempDir.h"
-#include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/loading/LocalDataDisk.h"
+#include "orvane/multiplatform/ExternalAPI.h"
 #include "runtime/native/DesktopDevice.h"
-#include "testing/runtime/native/ScriptedDevice.h"
 #include "runtime/store/SharedRecordStore.h"
 #include "services/ServicesTesting.h"
 #include "services/orvane/multiplatform/device/RecordingDialogs.h"
+#include "testing/runtime/native/ScriptedDevice.h"
 
 #include <SDL.h>
 

@@ -5,9 +5,9 @@
 
 #include "common/PromiseOutcome.h"
 #include "common/TempDir.h"
-#include "testing/runtime/native/ScriptedDevice.h"
 #include "runtime/store/SharedRecordStore.h"
 #include "services/ServicesTesting.h"
+#include "testing/runtime/native/ScriptedDevice.h"
 
 #include <filesystem>
 #include <functional>

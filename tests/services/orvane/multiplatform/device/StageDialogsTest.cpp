@@ -7,8 +7,8 @@
 #include "orvane/multiplatform/device/DeviceAPIAndroid.h"
 #include "orvane/webview/WebView.h"
 #include "runtime/classic/Stage.h"
-#include "testing/runtime/native/ScriptedDevice.h"
 #include "services/ServicesTesting.h"
+#include "testing/runtime/native/ScriptedDevice.h"
 
 #include <memory>
 #include <string>

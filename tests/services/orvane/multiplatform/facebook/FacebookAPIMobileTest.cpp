@@ -5,8 +5,8 @@
 #include "orvane/multiplatform/facebook/native/FacebookPictureCache.h"
 #include "runtime/display/BitmapCodec.h"
 #include "runtime/display/BitmapData.h"
-#include "testing/runtime/native/ScriptedSocialLogin.h"
 #include "services/orvane/multiplatform/facebook/FacebookTesting.h"
+#include "testing/runtime/native/ScriptedSocialLogin.h"
 
 #include <algorithm>
 #include <filesystem>

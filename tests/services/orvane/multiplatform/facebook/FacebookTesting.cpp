@@ -1,8 +1,8 @@
 #include "services/orvane/multiplatform/facebook/FacebookTesting.h"
 
 #include "devserver/DevServer.h"
-#include "services/StandInServer.h"
 #include "devserver/Settings.h"
+#include "services/StandInServer.h"
 
 #include <httplib.h>
 
@@ -50,6 +50,5 @@ std::vector<std::string> GraphStandIn::pendingRequestIds(const std::string& toke
         ids.push_back(row["id"]);
     return ids;
 }
-
 
 } // namespace facebook_testing

@@ -2,9 +2,9 @@
 
 #include "orvane/multiplatform/network/NetworkAPIAndroid.h"
 #include "runtime/native/DesktopNetworkInfo.h"
+#include "runtime/native/Settings.h"
 #include "testing/runtime/native/ScriptedNativeCore.h"
 #include "testing/runtime/native/ScriptedNetworkInfo.h"
-#include "runtime/native/Settings.h"
 
 #include <algorithm>
 #include <memory>

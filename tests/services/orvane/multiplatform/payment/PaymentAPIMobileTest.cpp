@@ -8,8 +8,8 @@
 #include "orvane/multiplatform/device/DeviceAPI.h"
 #include "orvane/multiplatform/device/id/DeviceIdProviderInstallation.h"
 #include "orvane/multiplatform/payment/PaymentAPIMobile.h"
-#include "testing/runtime/native/ScriptedDevice.h"
 #include "runtime/store/SharedRecordStore.h"
+#include "testing/runtime/native/ScriptedDevice.h"
 
 #include <chrono>
 #include <functional>
@@ -22,9 +22,9 @@
 namespace {
 
 using namespace orvane;
+using payment_testing::decodeForm;
 using testing_support::TestHttpServer;
 using testing_support::watch;
-using payment_testing::decodeForm;
 
 class TestPayments : public PaymentAPIMobile {
 public:
@@ -37,9 +37,10 @@ protected:
     void consumeItem(const std::string& itemId) override { consumed.push_back(itemId); }
 };
 
-
 Value purchaseOf(const std::string& orderId, const std::string& itemId = "pwk.mplay_4.99usd") {
-    return Value{{"orderId", orderId}, {"itemId", itemId}, {"jsonData", "{\"orderId\":\"" + orderId + "\"}"},
+    return Value{{"orderId", orderId},
+                 {"itemId", itemId},
+                 {"jsonData", "{\"orderId\":\"" + orderId + "\"}"},
                  {"signature", "c2lnbmVk"}};
 }
 
@@ -65,7 +66,8 @@ protected:
         payments->acceptLocalPayment = local;
         facade.setPayment(payments);
         payments->setPaymentUrl(server.url("/verify"));
-        payments->setItems(Value::parse(R"([{"id": "pwk.mplay_4.99usd", "quantity": 5000, "bonus": 500, "bonusHH": 900}])"));
+        payments->setItems(
+            Value::parse(R"([{"id": "pwk.mplay_4.99usd", "quantity": 5000, "bonus": 500, "bonusHH": 900}])"));
         payments->signalPaymentVerified.add([this](const Payment& p) { verified.push_back(p); });
         payments->signalPaymentReceived.add([this](const Payment& p) { received.push_back(p); });
         payments->checkTransactions("48", "7");
@@ -172,7 +174,8 @@ TEST_F(PaymentAPIMobileTest, OnlyRefusalsCountTowardsDroppingAndADroppedEntryIsK
 TEST_F(PaymentAPIMobileTest, TheFormCarriesWhatTheTransactionHas) {
     server.serve("/verify", {200, R"({"error": "nope"})"});
     payments->setSubProvider("beta");
-    payments->verifTransaction(Value{{"orderId", "o4"}, {"itemId", "x_1.00usd"}, {"userId", "u1"}, {"purchaseToken", "t1"}});
+    payments->verifTransaction(
+        Value{{"orderId", "o4"}, {"itemId", "x_1.00usd"}, {"userId", "u1"}, {"purchaseToken", "t1"}});
     payments->verifTransaction(Value{{"orderId", "o5"}, {"itemId", "x_1.00usd"}});
     EXPECT_TRUE(runUntil([&] { return entry("o4")["retry"] == 1 && entry("o5")["retry"] == 1; }));
     std::map<std::string, std::map<std::string, std::string>> forms;

@@ -8,9 +8,9 @@
 #include "orvane/multiplatform/device/DeviceAPI.h"
 #include "orvane/multiplatform/device/id/DeviceIdProviderInstallation.h"
 #include "orvane/multiplatform/payment/PaymentAPINative.h"
-#include "testing/runtime/native/ScriptedStoreBilling.h"
-#include "testing/runtime/native/ScriptedDevice.h"
 #include "runtime/store/SharedRecordStore.h"
+#include "testing/runtime/native/ScriptedDevice.h"
+#include "testing/runtime/native/ScriptedStoreBilling.h"
 
 #include <algorithm>
 #include <filesystem>

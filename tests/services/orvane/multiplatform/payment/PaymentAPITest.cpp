@@ -6,8 +6,8 @@
 #include "orvane/multiplatform/device/DeviceAPI.h"
 #include "orvane/multiplatform/payment/PaymentAPI.h"
 #include "orvane/utils/TimeUtils.h"
-#include "testing/runtime/native/ScriptedDevice.h"
 #include "runtime/store/SharedRecordStore.h"
+#include "testing/runtime/native/ScriptedDevice.h"
 
 #include <cmath>
 #include <memory>
@@ -56,7 +56,9 @@ PaymentAPI::Items catalogue() {
 
 class PaymentAPITest : public services_testing::ServicesTest {
 protected:
-    PaymentAPITest() { LocalData::setSharedStore(std::make_shared<rt::SharedRecordStore>(rt::AppStorage(data.path()))); }
+    PaymentAPITest() {
+        LocalData::setSharedStore(std::make_shared<rt::SharedRecordStore>(rt::AppStorage(data.path())));
+    }
     ~PaymentAPITest() override {
         LocalData::setSharedStore(nullptr);
         TimeUtils::useSystemClock();
@@ -87,8 +89,8 @@ TEST_F(PaymentAPITest, PriceTextsReadAndWriteWhateverTheirSeparators) {
 }
 
 TEST_F(PaymentAPITest, ItemsAndPaymentsReadAsTheirFieldsSay) {
-    const auto item = PaymentItem::read(
-        Value{{"id", "a_1.00usd"}, {"quantity", "12"}, {"uses", 3}, {"special", "yes"}, {"hidden", "true"}, {"time", 5000}});
+    const auto item = PaymentItem::read(Value{
+        {"id", "a_1.00usd"}, {"quantity", "12"}, {"uses", 3}, {"special", "yes"}, {"hidden", "true"}, {"time", 5000}});
     EXPECT_EQ(item->quantity, 12u);
     EXPECT_FALSE(item->special);
     EXPECT_TRUE(item->hidden);
@@ -106,7 +108,8 @@ TEST_F(PaymentAPITest, ItemsAndPaymentsReadAsTheirFieldsSay) {
     EXPECT_DOUBLE_EQ(payment.eurosNETCents(), 249.5);
     payment.rawData = Value{{"signature", "secret"}};
     EXPECT_FALSE(payment.trackingData().contains("rawData"));
-    const Payment read = Payment::fromReply(Value{{"amount", 5500}, {"eurosTTC", 4.99}, {"eurosNET", 2.0}, {"txn", "o1"}});
+    const Payment read =
+        Payment::fromReply(Value{{"amount", 5500}, {"eurosTTC", 4.99}, {"eurosNET", 2.0}, {"txn", "o1"}});
     EXPECT_DOUBLE_EQ(read.eurosNET, 2.0);
     EXPECT_EQ(read.txn, "o1");
 }
@@ -147,8 +150,8 @@ TEST_F(PaymentAPITest, LookupsByProductIdAndByPrice) {
         const char* price;
         const char* id;
     };
-    const Case cases[] = {{"0.99", "pwk.mplay_0.99usd"}, {"4.99", "fb-4.99EUR"}, {"10.99", "pwk.mplay_10.99usd"},
-                          {"1.99", nullptr}};
+    const Case cases[] = {
+        {"0.99", "pwk.mplay_0.99usd"}, {"4.99", "fb-4.99EUR"}, {"10.99", "pwk.mplay_10.99usd"}, {"1.99", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.price);
         auto found = watch(payments.getItemByPrice(c.price, catalogue()));

@@ -15,10 +15,10 @@
 #include "orvane/multiplatform/device/id/DeviceIdProviderInstallation.h"
 #include "orvane/multiplatform/payment/PaymentAPIPlayStore.h"
 #include "runtime/native/DesktopStoreBilling.h"
-#include "testing/runtime/native/ScriptedDevice.h"
 #include "runtime/net/FormBody.h"
 #include "runtime/store/SharedRecordStore.h"
 #include "services/orvane/multiplatform/analytics/AnalyticsTesting.h"
+#include "testing/runtime/native/ScriptedDevice.h"
 
 #include <httplib.h>
 
@@ -64,7 +64,6 @@ std::string readFile(const fs::path& file) {
 std::string fixture(const std::string& name) {
     return readFile(sourceRoot() / "tests" / "fixtures" / "devserver" / name);
 }
-
 
 // The stand-in server and, in front of it, the recorder the game talks to. Both come back on their
 // first ports after a stop, so the game's address stays valid.
@@ -190,9 +189,10 @@ private:
                 }
             }
             const std::size_t q = req.target.find('?');
-            seen_.push_back({req.path, q == std::string::npos ? std::map<std::string, std::string>()
-                                                              : decodeForm(req.target.substr(q + 1)),
-                             body});
+            seen_.push_back(
+                {req.path,
+                 q == std::string::npos ? std::map<std::string, std::string>() : decodeForm(req.target.substr(q + 1)),
+                 body});
         }
         httplib::Client client("127.0.0.1", settings_.port);
         const auto answer = client.Post(req.target, body, req.get_header_value("Content-Type"));
@@ -325,8 +325,7 @@ TEST_F(PaymentEndToEndTest, APurchaseIsCreditedAtOnceAndVerifiedByTheServerOnce)
     EXPECT_NE(form.at("signedData").find(orderId), std::string::npos);
 
     // The same signed record posted again is known to the server.
-    const auto [status, again] = server.direct(
-        "/rest/action/payment?provider=mplay&local=true", seen[0].body);
+    const auto [status, again] = server.direct("/rest/action/payment?provider=mplay&local=true", seen[0].body);
     EXPECT_EQ(status, 200);
     EXPECT_EQ(Value::parse(again), Value({{"error", "already_validated"}}));
     EXPECT_EQ(server.storedOrders(orderId), 1);

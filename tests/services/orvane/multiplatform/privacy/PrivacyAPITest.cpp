@@ -183,13 +183,18 @@ TEST_F(PrivacyAPITest, WhenConsentIsRequiredByMode) {
     const std::vector<Case> cases = {
         {"no entry", nullptr, {}, false},
         {"empty mode", Value{{"mode", ""}, {"both", {{"version", 1}}}}, {}, false},
-        {"separate, nothing accepted", Value{{"mode", "separate"}, {"tou", {{"version", 1}}}, {"pp", {{"version", 1}}}},
-         {}, true},
-        {"separate, terms only", Value{{"mode", "separate"}, {"tou", {{"version", 1}}}, {"pp", {{"version", 1}}}},
-         {{"tou", 1}}, true},
+        {"separate, nothing accepted",
+         Value{{"mode", "separate"}, {"tou", {{"version", 1}}}, {"pp", {{"version", 1}}}},
+         {},
+         true},
+        {"separate, terms only",
+         Value{{"mode", "separate"}, {"tou", {{"version", 1}}}, {"pp", {{"version", 1}}}},
+         {{"tou", 1}},
+         true},
         {"separate, both documents",
          Value{{"mode", "separate"}, {"tou", {{"version", 1}}}, {"pp", {{"version", 1}}}},
-         {{"tou", 1}, {"pp", 1}}, false},
+         {{"tou", 1}, {"pp", 1}},
+         false},
         {"both, accepted", gameConfig(), {{"both", 1}}, false},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -217,7 +222,8 @@ TEST_F(PrivacyAPITest, ADeletionOfflineShowsOnlyTheSupportDialogAndAConsentOnlin
     privacy.connected = false;
     EXPECT_TRUE(privacy.requiresConsent());
     int support = 0;
-    auto offline = watch(privacy.prompt(stage, lang, [&] { ++support; }, "Gems", "Maker"));
+    auto offline = watch(privacy.prompt(
+        stage, lang, [&] { ++support; }, "Gems", "Maker"));
     loop.flush();
     ASSERT_EQ(privacy.alerts.size(), 1u);
     EXPECT_EQ(privacy.alerts[0]->text.html(), "Go online");

@@ -1,11 +1,11 @@
 // The animation presets on the manual clock: the swing, the shake and the fly-to flights.
-#include "ui/UiTestSupport.h"
 #include "orvane/scene/animations/CycledAnimation.h"
 #include "orvane/scene/animations/OnceAnimationFlyTo.h"
 #include "orvane/scene/animations/OnceAnimationFlyToCloud.h"
 #include "orvane/scene/animations/OnceAnimationShake.h"
 #include "runtime/random/Random.h"
 #include "runtime/tween/Animatable.h"
+#include "ui/UiTestSupport.h"
 
 #include <cmath>
 #include <numbers>

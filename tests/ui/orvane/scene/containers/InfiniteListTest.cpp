@@ -1,7 +1,7 @@
+#include "orvane/scene/containers/InfiniteList.h"
 #include "orvane/scene/containers/InfiniteContainerItem.h"
 #include "orvane/scene/containers/InfiniteContainerItemButton.h"
 #include "orvane/scene/containers/InfiniteContainerItemText.h"
-#include "orvane/scene/containers/InfiniteList.h"
 #include "orvane/scene/containers/InfiniteOrientedList.h"
 #include "orvane/scene/containers/InfiniteTiledList.h"
 #include "orvane/scene/text/Text.h"
@@ -177,7 +177,11 @@ TEST_F(InfiniteListTest, SelectionSignalTable) {
         {"past the end means -1", [&] { list->setSelectedIndex(10); }, 1, -1},
         {"-1 with nothing selected", [&] { list->setSelectedIndex(-1); }, 0, -1},
         {"indices, also empty, always fire", [&] { list->setSelectedIndices({}); }, 1, -1},
-        {"indices skip what denotes no item", [&] { list->setSelectedIndices({3, 42, 1}); }, 1, 1},
+        {"indices skip what denotes no item",
+         [&] {
+             list->setSelectedIndices({3, 42, 1});
+         },
+         1, 1},
         {"replacing the items clears silently", [&] { list->setItems(numbers(10)); }, 0, -1},
     };
     for (const Step& s : steps) {

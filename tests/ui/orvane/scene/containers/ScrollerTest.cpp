@@ -23,9 +23,7 @@ protected:
     std::shared_ptr<TestScroller> scroller = root().addChild(std::make_shared<TestScroller>());
     std::shared_ptr<rt::Quad> page = scroller->addChild(std::make_shared<rt::Quad>(400, 2000));
 
-    ScrollerTest() {
-        scroller->resize(400, 600);
-    }
+    ScrollerTest() { scroller->resize(400, 600); }
 
     double cy() const { return scroller->content()->y(); }
     double cx() const { return scroller->content()->x(); }

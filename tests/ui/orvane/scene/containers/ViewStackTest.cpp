@@ -1,5 +1,5 @@
-#include "orvane/log/Log.h"
 #include "orvane/scene/containers/ViewStack.h"
+#include "orvane/log/Log.h"
 #include "runtime/tween/Animatable.h"
 #include "ui/UiTestSupport.h"
 
@@ -185,16 +185,15 @@ TEST_F(ViewStackTest, RemovingTheShownViewSignalsAtOnceAndDisposesItAtTheEndOfIt
     EXPECT_FALSE(b->isDisposed());
 
     end("hide", "B");
-    EXPECT_EQ(journal.take(), (Lines{"anim removeChild B", "anim dispose B", "anim completion hide B",
-                                     "later signal hide B", "later position A", "later addChild A",
-                                     "later showAnim A"}));
+    EXPECT_EQ(journal.take(),
+              (Lines{"anim removeChild B", "anim dispose B", "anim completion hide B", "later signal hide B",
+                     "later position A", "later addChild A", "later showAnim A"}));
     EXPECT_TRUE(b->isDisposed());
     EXPECT_EQ(b->parent(), nullptr);
     EXPECT_FALSE(stack->disposables.contains(b.get()));
 
     end("show", "A");
-    EXPECT_EQ(journal.take(),
-              (Lines{"anim completion show A", "later signal show A", "later removeView B -> A"}));
+    EXPECT_EQ(journal.take(), (Lines{"anim completion show A", "later signal show A", "later removeView B -> A"}));
 }
 
 TEST_F(ViewStackTest, ARequestDuringAShowCutsItShortAndShowsTheNewViewAtOnce) {
@@ -204,10 +203,9 @@ TEST_F(ViewStackTest, ARequestDuringAShowCutsItShortAndShowsTheNewViewAtOnce) {
     journal.take(); // B's show has begun
 
     call([&] { watch(stack->addView(c), "addView C"); });
-    EXPECT_EQ(journal.take(),
-              (Lines{"call signal added", "call completion show B", "call hideAnim B", "call completion hide B",
-                     "call removeChild B", "call signal hide B", "call position C", "call addChild C",
-                     "call showAnim C"}));
+    EXPECT_EQ(journal.take(), (Lines{"call signal added", "call completion show B", "call hideAnim B",
+                                     "call completion hide B", "call removeChild B", "call signal hide B",
+                                     "call position C", "call addChild C", "call showAnim C"}));
     EXPECT_EQ(stack->current, c);
     loop.flush();
     EXPECT_EQ(journal.take(), (Lines{"later signal show B", "later addView B -> B"}));
@@ -230,8 +228,8 @@ TEST_F(ViewStackTest, ARequestDuringAHideReplacesTheWaitingView) {
     EXPECT_EQ(journal.take(), (Lines{"anim removeChild A", "anim completion hide A", "later signal hide A",
                                      "later position C", "later addChild C", "later showAnim C"}));
     end("show", "C");
-    EXPECT_EQ(journal.take(), (Lines{"anim completion show C", "later signal show C", "later addView B -> C",
-                                     "later addView C -> C"}));
+    EXPECT_EQ(journal.take(),
+              (Lines{"anim completion show C", "later signal show C", "later addView B -> C", "later addView C -> C"}));
     EXPECT_EQ(b->parent(), nullptr); // never shown, never left the screen
     EXPECT_TRUE(stack->hasView(b.get()));
 }
@@ -249,9 +247,9 @@ TEST_F(ViewStackTest, AddingTheCurrentViewOrACoveredOne) {
     EXPECT_EQ(journal.take(), (Lines{"call hideAnim B"}));
     end("hide", "B");
     end("show", "A");
-    EXPECT_EQ(journal.take(), (Lines{"anim removeChild B", "anim completion hide B", "later signal hide B",
-                                     "later position A", "later addChild A", "later showAnim A",
-                                     "anim completion show A", "later signal show A"}));
+    EXPECT_EQ(journal.take(),
+              (Lines{"anim removeChild B", "anim completion hide B", "later signal hide B", "later position A",
+                     "later addChild A", "later showAnim A", "anim completion show A", "later signal show A"}));
     EXPECT_EQ(stack->views, (std::vector<ViewPtr>{a, b}));
     EXPECT_EQ(stack->getChildAt(stack->numChildren() - 1), a);
 
@@ -285,10 +283,9 @@ TEST_F(ViewStackTest, RemovingTheWaitingViewDuringAHideShowsTheOldOneAgain) {
     loop.flush();
     end("hide", "A");
     end("show", "A");
-    EXPECT_EQ(journal.take(),
-              (Lines{"later removeView B -> B", "anim removeChild A", "anim completion hide A",
-                     "later signal hide A", "later position A", "later addChild A", "later showAnim A",
-                     "anim completion show A", "later signal show A", "later addView B -> A"}));
+    EXPECT_EQ(journal.take(), (Lines{"later removeView B -> B", "anim removeChild A", "anim completion hide A",
+                                     "later signal hide A", "later position A", "later addChild A", "later showAnim A",
+                                     "anim completion show A", "later signal show A", "later addView B -> A"}));
     EXPECT_EQ(b->parent(), nullptr);
 }
 
@@ -337,9 +334,9 @@ TEST_F(ViewStackTest, RemoveAllViewsWaitsForTheTransitionThenEmptiesAtOnce) {
     EXPECT_FALSE(done);
     end("show", "B");
     // No animation and no removal signal: each view left views before its removal.
-    EXPECT_EQ(journal.take(), (Lines{"anim completion show B", "later signal show B", "later addView B -> B",
-                                     "later removeChild B", "later dispose B", "later removeChild A",
-                                     "later dispose A", "later removeAllViews -> BA"}));
+    EXPECT_EQ(journal.take(),
+              (Lines{"anim completion show B", "later signal show B", "later addView B -> B", "later removeChild B",
+                     "later dispose B", "later removeChild A", "later dispose A", "later removeAllViews -> BA"}));
     EXPECT_TRUE(stack->views.empty());
     EXPECT_EQ(stack->current, nullptr);
 }
@@ -437,9 +434,9 @@ TEST_F(ViewStackTest, ATransitionTimeOfZeroKeepsTheOrderOfSteps) {
     stack->transitionTime = 0;
     call([&] { watch(stack->addView(a), "addView A"); });
     loop.flush();
-    EXPECT_EQ(journal.take(), (Lines{"call signal first", "call signal added", "later position A", "later addChild A",
-                                     "later showAnim A", "later completion show A", "later signal show A",
-                                     "later addView A -> A"}));
+    EXPECT_EQ(journal.take(),
+              (Lines{"call signal first", "call signal added", "later position A", "later addChild A",
+                     "later showAnim A", "later completion show A", "later signal show A", "later addView A -> A"}));
     call([&] { watch(stack->addView(b), "addView B"); });
     EXPECT_EQ(journal.take(),
               (Lines{"call signal added", "call hideAnim A", "call removeChild A", "call completion hide A"}));

@@ -100,8 +100,10 @@ TEST_F(SelectTest, LabelText) {
 }
 
 TEST_F(SelectTest, IconFromFormatter) {
-    std::shared_ptr<rt::Texture> texture = rt::Texture::fromBitmapData(rt::BitmapCodec::filled(8, 8, 0xFF0000, 255), {}, nullptr, renderer);
-    std::shared_ptr<rt::Texture> other = rt::Texture::fromBitmapData(rt::BitmapCodec::filled(8, 8, 0x00FF00, 255), {}, nullptr, renderer);
+    std::shared_ptr<rt::Texture> texture =
+        rt::Texture::fromBitmapData(rt::BitmapCodec::filled(8, 8, 0xFF0000, 255), {}, nullptr, renderer);
+    std::shared_ptr<rt::Texture> other =
+        rt::Texture::fromBitmapData(rt::BitmapCodec::filled(8, 8, 0x00FF00, 255), {}, nullptr, renderer);
     option->addIconImage(texture);
     select->setFormatIcon([other](const Value& v) -> std::shared_ptr<rt::Texture> { return v == 1 ? other : nullptr; });
     select->setValue(1);

@@ -176,8 +176,7 @@ TEST_F(LayoutTest, TiledWrapsAtColumnsOrStrictlyBelowTheMaximumWidth) {
     boxes(7, 100, 30);
     LayoutTiled layout(target.get(), 0, 5);
     layout.columns(3).update();
-    EXPECT_EQ(positions(),
-              (Ps{{0, 0}, {100, 0}, {200, 0}, {0, 35}, {100, 35}, {200, 35}, {0, 70}}));
+    EXPECT_EQ(positions(), (Ps{{0, 0}, {100, 0}, {200, 0}, {0, 35}, {100, 35}, {200, 35}, {0, 70}}));
 
     struct Case {
         std::int32_t spacingH;

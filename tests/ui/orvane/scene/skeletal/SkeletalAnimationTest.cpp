@@ -1,9 +1,8 @@
 // The skeletal display over the packed test chest (animations "open" 0.5 s, "end" 0.4 s with a
 // "click" event, "idle" 1 s, "anim" 0.6 s; "open" fires "sound_click"), on the manual clock.
-#include "common/SourceRoot.h"
 #include "orvane/scene/skeletal/SkeletalAnimation.h"
-#include "ui/UiTestSupport.h"
 #include "../../sound/RecordingFxPlayer.h"
+#include "common/SourceRoot.h"
 #include "orvane/scene/skeletal/PrefixedAttachmentLoader.h"
 #include "orvane/scene/skeletal/SkeletalAsset.h"
 #include "runtime/display/BitmapCodec.h"
@@ -14,6 +13,7 @@
 #include "runtime/skeleton/SkeletonReader.h"
 #include "runtime/tween/Juggler.h"
 #include "runtime/tween/Tween.h"
+#include "ui/UiTestSupport.h"
 
 #include <cmath>
 #include <filesystem>

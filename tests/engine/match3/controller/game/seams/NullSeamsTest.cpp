@@ -12,9 +12,9 @@
 #include "match3/model/levels/Level.h"
 #include "match3/model/player/BoosterKillOne.h"
 #include "match3/model/player/BoosterMoves.h"
+#include "orvane/utils/ObjectUtils.h"
 #include "pwk/controller/game/CGameRunnerPWK.h"
 #include "pwk/controller/game/NullCGamePWK.h"
-#include "orvane/utils/ObjectUtils.h"
 
 #include <gtest/gtest.h>
 
