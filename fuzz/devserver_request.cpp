@@ -39,8 +39,8 @@ struct Server {
         payments = std::make_unique<devserver::Payments>(*db, settings, settings.contentDir);
         rest = std::make_unique<devserver::RestApi>(*db, settings, *payments);
         devserver::ContentStore(*db).importFolder(settings.contentDir);
-        memberSid = sidOf(rest->handle("/connect", "method=POST&deviceId=fuzz&lang=fr", ""));
-        editorSid = sidOf(rest->handle("/connect", "method=POST&c=fuzz-editor", ""));
+        memberSid = sidOf(rest->handle("/connect", "method=POST&deviceId=fuzz&lang=fr", "", "127.0.0.1"));
+        editorSid = sidOf(rest->handle("/connect", "method=POST&c=fuzz-editor", "", "127.0.0.1"));
     }
     static std::string sidOf(const devserver::RestApi::Reply& reply) {
         const Json envelope = Json::parse(reply.body);
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (reply.status != 200 && reply.status != 400 && reply.status != 404)
             fault("status " + std::to_string(reply.status) + " on " + path);
     } else {
-        reply = server->rest->handle(path, body, query);
+        reply = server->rest->handle(path, body, query, "127.0.0.1");
         if (reply.status != 200)
             fault("status " + std::to_string(reply.status) + " on " + path);
     }

@@ -2,8 +2,8 @@
 // NUL byte the record's mirror file. Whatever they hold, opening and loading the record gives an
 // object without its generation key, a broken shared file is kept as it was, and what a save
 // then writes reads back equal.
+#include "orvane/loading/LocalDataDisk.h"
 #include "orvane/log/Log.h"
-#include "orvane/utils/LocalDataDisk.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/loop/ManualClock.h"
 #include "runtime/store/AppStorage.h"

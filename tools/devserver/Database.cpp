@@ -32,7 +32,9 @@ void ownerOnly(const std::filesystem::path& file) {
 } // namespace
 
 Database::Database(const std::filesystem::path& file) {
-    ownerOnly(file);
+    // An in-memory database has no file to protect (and must not leave one named after it).
+    if (!file.empty() && file != ":memory:")
+        ownerOnly(file);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";

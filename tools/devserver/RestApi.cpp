@@ -68,6 +68,9 @@ RestApi::Reply RestApi::handle(const std::string& path, const std::string& body,
     bool amf = false;
     Json envelope;
     try {
+        // A path that is not UTF-8 could not be echoed in the error's parameters.
+        if (!FormFields::isUtf8(path))
+            throw ApiError("request.invalidData");
         const FormFields fields = FormFields::parse(body);
         amf = fields.text("amf") == "1";
         std::string method = fields.text("method");
