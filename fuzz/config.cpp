@@ -34,6 +34,18 @@ Value read(std::string_view text) {
     }
 }
 
+// The versioned name is the accepted path with "_<version>" put before its last dot and nothing
+// else: no new separator, so it stays in the folder, though it may be longer than a listed path.
+bool onlyVersionInserted(const std::string& path, const std::string& name, std::uint32_t version) {
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos)
+        return name == path;
+    const std::string inserted = "_" + std::to_string(version);
+    return name.size() == path.size() + inserted.size() && name.compare(0, dot, path, 0, dot) == 0 &&
+           name.compare(dot, inserted.size(), inserted) == 0 &&
+           name.compare(dot + inserted.size(), std::string::npos, path, dot) == 0;
+}
+
 void versions(const Value& table) {
     static orvane::ConfigAPI api("config", "https://config.invalid/", "versions_light.json");
     const auto folder = table.find("config");
@@ -49,7 +61,7 @@ void versions(const Value& table) {
         if (version != orvane::ConfigAPI::versionOf(listed))
             std::abort();
         const std::string name = orvane::ConfigAPI::formatUriWithVersion(path, version);
-        if (!orvane::ConfigAPI::isAcceptedPath(name)) {
+        if (!onlyVersionInserted(path, name, version)) {
             std::fprintf(stderr, "config: the versioned name %s leaves the folder\n", Value(name).dump().c_str());
             std::abort();
         }
