@@ -7,6 +7,8 @@
 #include "orvane/minigames/MiniGameBoot.h"
 #include "orvane/minigames/MiniGameServer.h"
 #include "orvane/utils/JSONUtils.h"
+#include "orvane/utils/ObjectUtils.h"
+#include "orvane/utils/TimeUtils.h"
 
 #include <exception>
 
@@ -84,6 +86,69 @@ Promise<void> MiniGameMember::changeAccount(const std::string& memberId, const s
     me_->c = c;
     game->booter->reboot();
     return Promise<void>::endless();
+}
+
+Promise<void> MiniGameMember::save() {
+    Member& member = *me();
+    const Value state = getMemberData();
+    const Value difference = ObjectUtils::diff(member.oldData, state);
+    const bool changed = !difference.is_null() && !(difference.is_object() && difference.empty());
+    if (!changed && member.actions.empty()) {
+        log().info("saveRequest: not sending, nothing changed in me.data");
+        return Promise<void>::resolvedWith();
+    }
+    if (!game->server)
+        return Promise<void>::rejectedWith(Err(Err::NOT_READY, "no REST client"));
+    Value sent = member.actions;
+    const double now = TimeUtils::now();
+    for (Value& action : sent)
+        if (action.is_object())
+            action["_t"] = now - action.value("_d", now);
+    Value fields = Value::object();
+    if (changed)
+        fields["data"] = difference.dump();
+    fields["dataTime"] = 0;
+    if (!sent.empty())
+        fields["actions"] = sent.dump();
+    member.actions = Value::array();
+    std::weak_ptr<Member> kept = me();
+    return game->server->post("/save", fields)
+        .then([kept, state](const Value&) {
+            if (const auto saved = kept.lock())
+                saved->oldData = state;
+        })
+        .otherwise([kept, sent](const Reason& reason) {
+            log().warn("saveRequest: failed", reason.toString());
+            if (const auto failed = kept.lock()) {
+                Value actions = sent;
+                for (const Value& later : failed->actions)
+                    actions.push_back(later);
+                failed->actions = std::move(actions);
+            }
+            reason.raise();
+        });
+}
+
+Value MiniGameMember::getRemoteAccount(const Value& json) const {
+    Value account = Value::object();
+    const auto name = json.is_object() ? json.find("name") : json.end();
+    account["name"] = json.is_object() && name != json.end() && name->is_string() && !name->get<std::string>().empty()
+                          ? *name
+                          : Value("!Unknown player!");
+    const auto value = json.is_object() ? json.find("value") : json.end();
+    account["value"] = json.is_object() && value != json.end() && value->is_number() ? *value : Value(0);
+    return account;
+}
+
+Value MiniGameMember::getLocalAccount() {
+    return Value{{"name", me()->pseudo}, {"value", 0}};
+}
+
+std::string MiniGameMember::getAccountDisplay(const Value& account) const {
+    const std::string name = account.is_object() ? JSONUtils::toText(account.value("name", Value(""))) : "";
+    const double value =
+        account.is_object() && account.value("value", Value(0)).is_number() ? account["value"].get<double>() : 0;
+    return name + "\n" + game->lang.number(value) + "pts";
 }
 
 } // namespace orvane

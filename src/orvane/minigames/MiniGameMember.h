@@ -38,6 +38,18 @@ public:
     // never settles.
     Promise<void> changeAccount(const std::string& memberId, const std::string& c);
 
+    // POST "/save" with the game state's difference from the acknowledged state and the pending
+    // actions; nothing is sent when there is neither. Sent actions go back ahead of newer ones
+    // when the save fails.
+    virtual Promise<void> save();
+
+    // The accounts offered when an outside identity belongs to another account: the server's
+    // account with its name ("!Unknown player!" when none) and value (0 when none), this one by
+    // its pseudo; each shown as its name, a line break, its value as a number and "pts".
+    Value getRemoteAccount(const Value& json) const;
+    Value getLocalAccount();
+    std::string getAccountDisplay(const Value& account) const;
+
 private:
     std::shared_ptr<Member> me_;
 };
