@@ -4,6 +4,7 @@
 #include "orvane/log/Log.h"
 #include "orvane/minigames/MiniGameAssets.h"
 #include "orvane/minigames/MiniGameBoot.h"
+#include "orvane/minigames/MiniGameErrors.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGamePolling.h"
 #include "orvane/minigames/MiniGameScene.h"
@@ -88,6 +89,7 @@ MiniGame::MiniGame(double build, std::shared_ptr<rt::classic::DisplayObjectConta
     facebook = std::make_shared<NullMiniGameFacebook>(this);
     push = std::make_shared<NullMiniGamePush>(this);
     messages = std::make_shared<NullMiniGameMessages>(this);
+    errors = std::make_shared<MiniGameErrors>(this);
 }
 
 MiniGame::~MiniGame() = default;
@@ -110,8 +112,8 @@ std::shared_ptr<ThemeHost> MiniGame::createTheme(const std::string& lang) {
 
 void MiniGame::dispose() {
     external_->dispose();
-    const std::shared_ptr<MiniGameController> controllers[] = {booter,   scene,    sounds, ui,      ranking,
-                                                               payments, facebook, push,   polling, tutorial};
+    const std::shared_ptr<MiniGameController> controllers[] = {booter,   scene, sounds,  ui,       ranking, payments,
+                                                               facebook, push,  polling, tutorial, errors};
     for (const auto& controller : controllers) {
         if (controller)
             controller->dispose();
@@ -154,6 +156,10 @@ Promise<Value> MiniGame::save() {
 
 void MiniGame::goSupport() {
     log().info("goSupport");
+    // The log goes with the visit, so support can read what the player saw.
+    if (errors)
+        errors->reportLog().otherwise(
+            [](const Reason& reason) { log().warn("goSupport: could not report the log", reason.toString()); });
     std::string url = configText(config, "supportUrl");
     if (url.empty())
         url = DEFAULT_SUPPORT_URL;
