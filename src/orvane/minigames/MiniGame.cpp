@@ -99,6 +99,11 @@ std::shared_ptr<ThemeHost> MiniGame::createTheme(const std::string& lang) {
     return std::make_shared<NullThemeHost>(lang);
 }
 
+Promise<void> MiniGame::init() {
+    return booter->load([this](const Value& cfg) { setConfig(cfg); }, [this] { return loadConnected(); },
+                        [this] { ready(); });
+}
+
 void MiniGame::dispose() {
     external_->dispose();
     const std::shared_ptr<MiniGameController> controllers[] = {booter,   scene, ui,      ranking, payments,

@@ -103,6 +103,9 @@ public:
     // A new theme for the language; the game returns its own.
     virtual std::shared_ptr<ThemeHost> createTheme(const std::string& lang);
 
+    // The boot with this game's hooks (setConfig, loadConnected, ready).
+    Promise<void> init();
+
     // The facade, then the controllers, in the shell's order; then logs "dispose".
     virtual void dispose();
 
