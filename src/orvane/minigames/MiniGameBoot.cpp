@@ -662,9 +662,9 @@ double MiniGameBoot::progress() const {
     double total = 0;
     for (const Stage& stage : pending_) {
         if (stage.registered)
-            total += stage.weight * stage.progress;
+            total += stage.tenths * stage.progress;
     }
-    return total;
+    return total / 10;
 }
 
 // ---- Inactivity ----

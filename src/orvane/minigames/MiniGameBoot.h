@@ -99,7 +99,8 @@ protected:
 private:
     struct Stage {
         const char* name;
-        double weight;
+        // The weight in tenths, so that the finished stages sum to exactly 1.
+        unsigned tenths;
         bool registered = false;
         double progress = 0;
     };
@@ -130,7 +131,7 @@ private:
     SetConfig gameSetConfig_;
     LoadConnected gameLoadConnected_;
     Ready gameReady_;
-    std::array<Stage, 5> pending_{{{"config", 0.2}, {"ui", 0.1}, {"game", 0.4}, {"login", 0.2}, {"logged", 0.1}}};
+    std::array<Stage, 5> pending_{{{"config", 2}, {"ui", 1}, {"game", 4}, {"login", 2}, {"logged", 1}}};
     double deactivateTime_ = 0;
     bool inBackground_ = false;
     bool rebooting_ = false;

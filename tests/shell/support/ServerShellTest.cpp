@@ -4,6 +4,10 @@
 #include "devserver/Database.h"
 #include "devserver/Members.h"
 #include "orvane/minigames/MiniGameServer.h"
+#include "orvane/multiplatform/ExternalAPI.h"
+#include "orvane/multiplatform/config/ConfigAPIApp.h"
+#include "orvane/multiplatform/privacy/PrivacyAPI.h"
+#include "orvane/utils/LocalData.h"
 #include "runtime/net/FormBody.h"
 #include "services/StandInServer.h"
 
@@ -31,7 +35,12 @@ ServerShellTest::ServerShellTest() {
     native->scriptAdvertisingId("5f0c1e2a-test-device");
     orvane::MiniGame::boot = [this] {
         ++boots;
-        game = makeServerGame();
+        if (!bootOnReboot) {
+            game = makeServerGame();
+            return;
+        }
+        game = makeBootGame();
+        game->init().done();
     };
 }
 
@@ -42,6 +51,54 @@ ServerShellTest::~ServerShellTest() {
 
 std::string ServerShellTest::restUrl() const {
     return "http://127.0.0.1:" + std::to_string(standIn->port()) + "/rest";
+}
+
+std::string ServerShellTest::standInUrl() const {
+    return "http://127.0.0.1:" + std::to_string(standIn->port());
+}
+
+std::shared_ptr<TestGame> ServerShellTest::makeBootGame() {
+    auto facade = makeFacade();
+    facade->setConfig(std::make_shared<orvane::ConfigAPIApp>(TestGame::BUILD, standInUrl() + "/config/"));
+    facade->setAnalytics(std::make_shared<RecordingAnalytics>(analytics));
+    facade->privacy()->consent("both", 1);
+    auto made = orvane::MiniGame::create<TestGame>(sprite, facade);
+    made->config["restUrl"] = restUrl();
+    made->config["dataUrl"] = restUrl();
+    return made;
+}
+
+void ServerShellTest::bootGame() {
+    bootOnReboot = true;
+    game = makeBootGame();
+    game->init().done();
+}
+
+bool ServerShellTest::runUntilReady() {
+    return runUntil([&] { return game && game->readyRuns > 0; });
+}
+
+std::filesystem::path ServerShellTest::copyContent() {
+    const std::filesystem::path copy = data.path() / "content";
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(testsupport::sourceRoot() / "content", copy, std::filesystem::copy_options::recursive);
+    return copy;
+}
+
+void ServerShellTest::restartStandIn(const std::filesystem::path& content) {
+    standIn->stop();
+    standIn.reset();
+    standIn = services_testing::startStandIn(data.path() / "server", 4,
+                                             content.empty() ? testsupport::sourceRoot() / "content" : content);
+}
+
+std::int64_t ServerShellTest::memberCount() {
+    devserver::Database db(standIn->settings().dbPath);
+    return db.transaction([&] {
+        auto count = db.prepare("SELECT count(*) FROM members");
+        count.step();
+        return count.integer(0);
+    });
 }
 
 std::shared_ptr<TestGame> ServerShellTest::makeServerGame() {

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,6 +29,24 @@ protected:
     // A TestGame whose REST client is on the stand-in; reboots make another one.
     std::shared_ptr<TestGame> makeServerGame();
     std::string restUrl() const;
+    // "http://127.0.0.1:PORT".
+    std::string standInUrl() const;
+
+    // A TestGame wired as the entry wires the game: the configuration service on the stand-in's
+    // "/config/", restUrl and dataUrl on its "/rest", the analytics recorded and the privacy terms
+    // already accepted. Not started.
+    std::shared_ptr<TestGame> makeBootGame();
+    // Makes that game the fixture's and starts its boot; from then on every reboot does the same.
+    void bootGame();
+    // Runs the loop until the game's ready hook has run; false when it never does.
+    bool runUntilReady();
+    // The repository's content/ copied into the temporary folder, for a test to change.
+    std::filesystem::path copyContent();
+    // Stops the stand-in and starts it again on the same database, over that content folder (the
+    // repository's when empty), on a new port.
+    void restartStandIn(const std::filesystem::path& content = {});
+    // The number of members the stand-in's database holds.
+    std::int64_t memberCount();
 
     // Turns the manual loop 1 ms at a time while real time passes for the server; bounded.
     bool runUntil(const std::function<bool()>& done);
@@ -52,6 +71,9 @@ protected:
     Json record(const std::string& memberId);
 
     std::unique_ptr<devserver::DevServer> standIn;
+    // The analytics events of the boot games, "category/name".
+    std::shared_ptr<std::vector<std::string>> analytics = std::make_shared<std::vector<std::string>>();
+    bool bootOnReboot = false;
 };
 
 } // namespace shell_testing

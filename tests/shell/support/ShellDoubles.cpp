@@ -29,7 +29,19 @@ void TestDevice::dispose() {
 orvane::Promise<bool> RecordingDialogs::showAlert(const std::string& text, const std::string& title, const std::string&,
                                                   int, int) {
     shown.push_back("alert: " + text + "|" + title);
-    return orvane::Promise<bool>::resolvedWith(true);
+    if (!holdAlerts)
+        return orvane::Promise<bool>::resolvedWith(true);
+    held.emplace_back();
+    return held.back().promise();
+}
+
+bool RecordingDialogs::closeAlert() {
+    if (held.empty())
+        return false;
+    const orvane::Deferred<bool> oldest = held.front();
+    held.pop_front();
+    oldest.resolve(true);
+    return true;
 }
 
 orvane::DeviceDialogs::DismissibleAlert RecordingDialogs::showDismissibleAlert(const std::string& text,

@@ -6,6 +6,7 @@
 
 #include "orvane/minigames/seams/ThemeHost.h"
 #include "orvane/minigames/seams/UiHost.h"
+#include "orvane/multiplatform/analytics/AnalyticsAPI.h"
 #include "orvane/multiplatform/device/DeviceAPIPlayStore.h"
 #include "orvane/multiplatform/device/DeviceDialogs.h"
 #include "testing/runtime/native/ScriptedDevice.h"
@@ -34,10 +35,14 @@ public:
     std::shared_ptr<Journal> journal;
 };
 
-// Alerts close at once, confirmations take the next scripted answer (true when none is left),
-// selections the first option; every call is noted as "kind: text|title".
+// Alerts close at once (with holdAlerts, when closeAlert is called), confirmations take the next
+// scripted answer (true when none is left), selections the first option; every call is noted as
+// "kind: text|title".
 class RecordingDialogs : public orvane::DeviceDialogs {
 public:
+    // Closes the oldest alert still held; false when none is.
+    bool closeAlert();
+
     orvane::Promise<bool> showAlert(const std::string& text, const std::string& title, const std::string& button,
                                     int width, int height) override;
     DismissibleAlert showDismissibleAlert(const std::string& text, const std::string& title, const std::string& button,
@@ -51,6 +56,21 @@ public:
 
     std::vector<std::string> shown;
     std::deque<bool> answers;
+    bool holdAlerts = false;
+    std::deque<orvane::Deferred<bool>> held;
+};
+
+// Notes every analytics event as "category/name" in a list that outlives the facade.
+class RecordingAnalytics : public orvane::AnalyticsAPI {
+public:
+    explicit RecordingAnalytics(std::shared_ptr<std::vector<std::string>> events) : events(std::move(events)) {}
+
+    void event(const std::string& category, const std::string& name, const orvane::Value& data) override {
+        events->push_back(category + "/" + name);
+        AnalyticsAPI::event(category, name, data);
+    }
+
+    std::shared_ptr<std::vector<std::string>> events;
 };
 
 // Notes every call ("setup", "showSplash: text", "alert: text|title", …). Alerts and error boxes
