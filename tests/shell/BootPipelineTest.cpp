@@ -1,14 +1,33 @@
 // The boot of a game wired as the entry wires it, end to end against the stand-in in this process.
+#include "orvane/Err.h"
 #include "orvane/minigames/MiniGameBoot.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGamePolling.h"
+#include "orvane/minigames/MiniGameScene.h"
+#include "orvane/minigames/seams/NullMiniGamePayments.h"
 #include "shell/support/ServerShellTest.h"
+#include "testing/runtime/native/ScriptedNetworkInfo.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
 
 using orvane::MiniGame;
+using orvane::Value;
+using testing::HasSubstr;
 
 namespace {
+
+class CountingPayments : public orvane::NullMiniGamePayments {
+public:
+    CountingPayments(MiniGame* game, std::shared_ptr<int> inits)
+        : NullMiniGamePayments(game), inits_(std::move(inits)) {}
+    void init() override { ++*inits_; }
+
+private:
+    std::shared_ptr<int> inits_;
+};
 
 class BootPipelineTest : public shell_testing::ServerShellTest {
 protected:
@@ -20,6 +39,20 @@ protected:
                 out.push_back(call);
         return out;
     }
+    std::string lastSplash() const {
+        const auto& calls = game->recordingUi->calls;
+        const auto found = std::find_if(calls.rbegin(), calls.rend(), [](const std::string& call) {
+            return call.rfind("showSplash", 0) == 0 || call.rfind("hideSplash", 0) == 0;
+        });
+        return found == calls.rend() ? std::string() : *found;
+    }
+    std::vector<std::string> alerts() const {
+        std::vector<std::string> out;
+        for (const std::string& shown : dialogs->shown)
+            if (shown.rfind("alert: ", 0) == 0)
+                out.push_back(shown);
+        return out;
+    }
     // The index of the first log line holding the text; npos when none.
     std::size_t logIndex(std::string_view text) const {
         for (std::size_t i = 0; i < lines.size(); ++i)
@@ -27,6 +60,28 @@ protected:
                 return i;
         return std::string::npos;
     }
+    // The stand-in serves a copy of content/ whose config.json the function changed.
+    void serveConfig(const std::function<void(Json&)>& change) {
+        const std::filesystem::path content = copyContent();
+        const std::filesystem::path file = content / "config" / "config.json";
+        Json config = Json::parse(std::ifstream(file));
+        change(config);
+        std::ofstream(file) << config.dump(2);
+        restartStandIn(content);
+    }
+    // A first boot to ready, so that the configuration has a stored copy.
+    void firstRun() {
+        bootGame();
+        ASSERT_TRUE(runUntilReady());
+        loop.advance(100);
+    }
+    // Reboots the fixture's game and runs until the next one exists.
+    void rebootNow() {
+        const int before = boots;
+        game->booter->reboot();
+        ASSERT_TRUE(runUntil([&] { return boots > before; }));
+    }
+    std::string memberId() const { return game->member->me()->memberId.value_or("null"); }
 };
 
 TEST_F(BootPipelineTest, BootsToReady) {
@@ -44,6 +99,7 @@ TEST_F(BootPipelineTest, BootsToReady) {
     EXPECT_LT(init, login);
     EXPECT_LT(login, logged);
     EXPECT_LT(logged, ready);
+    EXPECT_EQ(game->loadConnectedRuns, 1);
     // Server messages were still held when the game took over, and released after it.
     EXPECT_TRUE(game->messagesHeldAtReady);
     EXPECT_FALSE(game->polling->queuing());
@@ -51,13 +107,10 @@ TEST_F(BootPipelineTest, BootsToReady) {
     const auto progress = uiCalls("progressSplash: ");
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(), "progressSplash: 1");
-    const auto& calls = game->recordingUi->calls;
-    const auto lastSplash = std::find_if(calls.rbegin(), calls.rend(), [](const std::string& call) {
-        return call.rfind("showSplash", 0) == 0 || call.rfind("hideSplash", 0) == 0;
-    });
-    ASSERT_NE(lastSplash, calls.rend());
-    EXPECT_EQ(*lastSplash, "hideSplash");
+    EXPECT_EQ(lastSplash(), "hideSplash");
+    EXPECT_EQ(uiCalls("initAllAssets").size(), 1u);
     EXPECT_EQ(*analytics, (std::vector<std::string>{"boot/load", "boot/ready"}));
+    EXPECT_TRUE(alerts().empty());
 
     EXPECT_EQ(memberCount(), 1);
     std::vector<std::string> paths;
@@ -68,6 +121,210 @@ TEST_F(BootPipelineTest, BootsToReady) {
     const Json connects = requestsTo("/connect");
     ASSERT_EQ(connects.size(), 1u);
     EXPECT_EQ(connects[0]["fields"]["firstConnection"], "true");
+}
+
+// ---- Build check ----
+
+TEST_F(BootPipelineTest, ARequiredBuildStopsTheBootAtTheUpdatePage) {
+    serveConfig([](Json& config) {
+        config["builds"] = {{"required", {{"playstore", 1.3}}}, {"urls", {{"playstore", "https://store.test/pwk"}}}};
+    });
+    bootGame();
+    ASSERT_TRUE(runUntil([&] { return lastSplash() == "showSplash: Update required"; }));
+    loop.advance(1000);
+
+    EXPECT_EQ(alerts(),
+              (std::vector<std::string>{"alert: Update required to continue. (v1.2 / v1.3)|Update required"}));
+    EXPECT_EQ(dialogs->alertButtons, (std::vector<std::string>{"Update"}));
+    const auto& calls = native->calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "openUrl https://store.test/pwk"), calls.end());
+    EXPECT_EQ(uiCalls("showSimpleBackground").size(), 1u);
+    EXPECT_EQ(lastSplash(), "showSplash: Update required");
+    EXPECT_TRUE(requestsTo("/connect").empty());
+    EXPECT_EQ(game->readyRuns, 0);
+    EXPECT_FALSE(logHolds("MiniGameBoot    ready"));
+}
+
+TEST_F(BootPipelineTest, ARecommendedBuildIsAnnouncedAndTheBootGoesOn) {
+    serveConfig([](Json& config) { config["builds"] = {{"recommended", {{"playstore", 1.3}}}}; });
+    bootGame();
+    ASSERT_TRUE(runUntilReady());
+    EXPECT_EQ(alerts(), (std::vector<std::string>{"alert: A new version is available|Update available"}));
+    EXPECT_EQ(uiCalls("hideSimpleBackground").size(), 1u);
+    EXPECT_EQ(requestsTo("/connect").size(), 1u);
+}
+
+TEST_F(BootPipelineTest, BuildsOfAnotherDeviceAreNotChecked) {
+    serveConfig([](Json& config) {
+        config["builds"] = {{"required", {{"appstore", 9}}}, {"recommended", {{"appstore", 9}}}};
+    });
+    bootGame();
+    ASSERT_TRUE(runUntilReady());
+    EXPECT_TRUE(alerts().empty());
+    EXPECT_TRUE(uiCalls("showSimpleBackground").empty());
+}
+
+// ---- Network gate and login ----
+
+TEST_F(BootPipelineTest, WithoutTheNetworkRequiredAFailedLoginGoesOnWithTheLocalCopy) {
+    firstRun();
+    standIn->stop();
+    rebootNow();
+    ASSERT_TRUE(runUntilReady());
+    EXPECT_TRUE(logHolds("relogin: connection failed but network not required"));
+    EXPECT_TRUE(alerts().empty());
+}
+
+TEST_F(BootPipelineTest, TheNetworkGateAsksUntilTheNetworkIsBackThenReboots) {
+    prepareBoot = [](shell_testing::TestGame& made) { made.options.networkRequired = true; };
+    firstRun();
+    dialogs->holdAlerts = true;
+    networkInfo->scriptChange(false, false);
+    loop.flush();
+    rebootNow();
+    const std::string notConnected = "alert: Internet is required to continue.|";
+    ASSERT_TRUE(runUntil([&] { return alerts().size() == 1; }));
+    EXPECT_EQ(alerts().back(), notConnected);
+    // Closed while still offline: the same question again, and no reboot.
+    const int booted = boots;
+    ASSERT_TRUE(dialogs->closeAlert());
+    ASSERT_TRUE(runUntil([&] { return alerts().size() == 2; }));
+    EXPECT_EQ(alerts().back(), notConnected);
+    loop.advance(100);
+    EXPECT_EQ(boots, booted);
+    // Closed once online: one reboot, and that boot goes through.
+    networkInfo->scriptChange(true, false);
+    loop.flush();
+    dialogs->holdAlerts = false;
+    ASSERT_TRUE(dialogs->closeAlert());
+    ASSERT_TRUE(runUntil([&] { return boots == booted + 1; }));
+    ASSERT_TRUE(runUntilReady());
+    loop.advance(100);
+    EXPECT_EQ(boots, booted + 1);
+    EXPECT_EQ(alerts().size(), 2u);
+}
+
+TEST_F(BootPipelineTest, WithTheNetworkRequiredAFailedLoginIsALoadingErrorWithoutReport) {
+    prepareBoot = [](shell_testing::TestGame& made) { made.options.networkRequired = true; };
+    firstRun();
+    fail({{"path", "/connect"}, {"mode", "http500"}, {"count", "2"}});
+    requests(true);
+    rebootNow();
+    ASSERT_TRUE(runUntil([&] { return !alerts().empty(); }));
+    loop.advance(100);
+    EXPECT_THAT(alerts().front(), HasSubstr("alert: ID: " + memberId() + "\nError: "));
+    EXPECT_THAT(alerts().front(), HasSubstr("|Loading error"));
+    EXPECT_TRUE(logHolds("request.failed"));
+    EXPECT_TRUE(requestsTo("/log/error").empty());
+}
+
+TEST_F(BootPipelineTest, WithTheNetworkRequiredAStoppedServerIsALoadingError) {
+    prepareBoot = [](shell_testing::TestGame& made) { made.options.networkRequired = true; };
+    firstRun();
+    standIn->stop();
+    rebootNow();
+    ASSERT_TRUE(runUntil([&] { return !alerts().empty(); }));
+    EXPECT_THAT(alerts().front(), HasSubstr("|Loading error"));
+    EXPECT_EQ(lastSplash(), "showSplash: Error loading game");
+    EXPECT_EQ(game->readyRuns, 0);
+}
+
+// ---- Failure handler ----
+
+TEST_F(BootPipelineTest, AFailedLoadShowsTheErrorAndRebootsOnceWhenClosed) {
+    auto failures = std::make_shared<int>(0);
+    prepareBoot = [failures](shell_testing::TestGame& made) {
+        if (*failures > 0)
+            return;
+        ++*failures;
+        made.onLoadConnected = [] { return orvane::Promise<bool>::rejectedWith("test.failed"); };
+    };
+    dialogs->holdAlerts = true;
+    bootGame();
+    ASSERT_TRUE(runUntil([&] { return !alerts().empty(); }));
+    loop.advance(100);
+    EXPECT_EQ(alerts(), (std::vector<std::string>{"alert: ID: " + memberId() + "\nError: test.failed|Loading error"}));
+    EXPECT_EQ(lastSplash(), "showSplash: Error loading game");
+    EXPECT_NE(std::find(analytics->begin(), analytics->end(), "boot/error"), analytics->end());
+    EXPECT_EQ(boots, 0);
+
+    dialogs->holdAlerts = false;
+    ASSERT_TRUE(dialogs->closeAlert());
+    ASSERT_TRUE(runUntil([&] { return boots == 1; }));
+    ASSERT_TRUE(runUntilReady());
+    loop.advance(100);
+    EXPECT_EQ(boots, 1);
+}
+
+TEST_F(BootPipelineTest, ALoadCancelledByARebootShowsNothing) {
+    prepareBoot = [](shell_testing::TestGame& made) {
+        made.onLoadConnected = [] { return orvane::Promise<bool>::rejectedWith(std::string(orvane::Err::REBOOTING)); };
+    };
+    bootGame();
+    ASSERT_TRUE(runUntil([&] { return game->loadConnectedRuns == 1; }));
+    loop.advance(1000);
+    EXPECT_TRUE(alerts().empty());
+    EXPECT_NE(lastSplash(), "showSplash: Error loading game");
+    EXPECT_EQ(boots, 0);
+    EXPECT_EQ(game->readyRuns, 0);
+}
+
+TEST_F(BootPipelineTest, ADisplayThatCannotStartIsASceneFailure) {
+    auto first = std::make_shared<bool>(true);
+    prepareBoot = [first](shell_testing::TestGame& made) {
+        if (std::exchange(*first, false))
+            made.scene->surface = nullptr;
+    };
+    bootGame();
+    ASSERT_TRUE(runUntil([&] { return !alerts().empty(); }));
+    EXPECT_THAT(alerts().front(), HasSubstr("load.sceneFailed"));
+    EXPECT_TRUE(logHolds("loadInit: scene failed"));
+}
+
+// ---- Configuration merge ----
+
+TEST_F(BootPipelineTest, TheConfigurationMergesFilesUnderTheEntryUnderTheLoginReply) {
+    serveConfig([](Json& config) {
+        config["merge"] = {{"file", "file"},    {"entry", "file"}, {"login", "file"},
+                           {"list", {1, 2, 3}}, {"zero", 5},       {"false", true},
+                           {"empty", "x"},      {"null", 1},       {"deep", {{"a", 1}, {"b", 1}}}};
+    });
+    auto inits = std::make_shared<int>(0);
+    prepareBoot = [inits](shell_testing::TestGame& made) {
+        made.payments = std::make_shared<CountingPayments>(&made, inits);
+        made.config["merge"] = {{"entry", "entry"}, {"login", "entry"}, {"list", {9}},     {"zero", 0},
+                                {"false", false},   {"empty", ""},      {"null", nullptr}, {"deep", {{"b", 2}}}};
+    };
+    bootGame();
+    ASSERT_TRUE(runUntilReady());
+    const Value expected = Value::parse(R"({"file": "file", "entry": "entry", "login": "entry", "list": [9, 2, 3],
+        "zero": 0, "false": false, "empty": "", "null": null, "deep": {"a": 1, "b": 2}})");
+    EXPECT_EQ(game->config["merge"], expected);
+    EXPECT_FALSE(game->config.contains("versions"));
+    EXPECT_EQ(game->config["serverId"], 48);
+    EXPECT_EQ(game->config["restUrl"], restUrl());
+
+    // A configuration in a login reply wins over both, and the payments read it again.
+    const int before = *inits;
+    game->member->fromJSON(Value{{"memberId", memberId()}, {"config", {{"merge", {{"login", "login"}}}}}});
+    EXPECT_EQ(game->config["merge"]["login"], "login");
+    EXPECT_EQ(game->config["merge"]["entry"], "entry");
+    EXPECT_EQ(*inits, before + 1);
+}
+
+// ---- Testing switches ----
+
+TEST_F(BootPipelineTest, ATestingLoginCodeIsWarnedAboutAndTheBootGoesOn) {
+    firstRun();
+    const std::string code = game->member->me()->c.value_or("");
+    ASSERT_FALSE(code.empty());
+    prepareBoot = [code](shell_testing::TestGame& made) { made.testing.loginC = code; };
+    rebootNow();
+    ASSERT_TRUE(runUntilReady());
+    EXPECT_EQ(alerts(),
+              (std::vector<std::string>{"alert: WARNING: release build with dangerous testing values: loginC|"}));
+    EXPECT_EQ(memberCount(), 1);
+    EXPECT_EQ(game->member->me()->c, code);
 }
 
 } // namespace

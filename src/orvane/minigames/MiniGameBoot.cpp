@@ -222,13 +222,12 @@ Promise<void> MiniGameBoot::loadInit() {
         const auto& service = game->external()->config();
         if (!service)
             throw std::logic_error("loadInit: no configuration service");
-        configuration = service->load()
-                            .then([this, life](const Value& results) {
-                                if (life.expired())
-                                    throw Reason(Err::REBOOTING);
-                                initConfig(results);
-                                return initServer();
-                            });
+        configuration = service->load().then([this, life](const Value& results) {
+            if (life.expired())
+                throw Reason(Err::REBOOTING);
+            initConfig(results);
+            return initServer();
+        });
     } catch (...) {
         configuration = Promise<void>::rejectedWith(Reason::fromCurrentException());
     }
@@ -476,11 +475,13 @@ Promise<void> MiniGameBoot::loadLogin() {
                 }
                 MiniGame* owner = game;
                 return privacy
-                    ->prompt(*game->stage, game->lang, [owner, life] {
-                        if (!life.expired())
-                            owner->goSupport();
-                    },
-                             game->name, game->developer)
+                    ->prompt(
+                        *game->stage, game->lang,
+                        [owner, life] {
+                            if (!life.expired())
+                                owner->goSupport();
+                        },
+                        game->name, game->developer)
                     .then([](bool) {});
             });
         }
@@ -489,32 +490,32 @@ Promise<void> MiniGameBoot::loadLogin() {
     Promise<void> login = consent.then([this, life]() -> Promise<void> {
         if (life.expired())
             return Promise<void>::endless();
-        return game->server->connection().then(
-            [](const Value&) {},
-            [this, life](const Reason& error) {
-                if (life.expired())
-                    throw Reason(Err::REBOOTING);
-                if (game->options.networkRequired) {
-                    if (!connected())
-                        throw Reason(Err::NETWORK_NOT_CONNECTED);
-                    throw error;
-                }
-                log().info("relogin: connection failed but network not required");
-            });
+        return game->server->connection().then([](const Value&) {},
+                                               [this, life](const Reason& error) {
+                                                   if (life.expired())
+                                                       throw Reason(Err::REBOOTING);
+                                                   if (game->options.networkRequired) {
+                                                       if (!connected())
+                                                           throw Reason(Err::NETWORK_NOT_CONNECTED);
+                                                       throw error;
+                                                   }
+                                                   log().info("relogin: connection failed but network not required");
+                                               });
     });
 
     // The analytics login once the login and the device id are both known.
     if (device_) {
         Promise<Value> deviceId = device_->getDeviceId();
-        login.then([this, life, deviceId] {
-                 deviceId.then([this, life](const Value& id) {
-                     if (life.expired())
-                         return;
-                     const auto& me = game->member->me();
-                     if (const auto& analytics = game->external()->analytics())
-                         analytics->login(game->serverId(), me->memberId.value_or(""), JSONUtils::toText(id));
-                 });
-             })
+        login
+            .then([this, life, deviceId] {
+                deviceId.then([this, life](const Value& id) {
+                    if (life.expired())
+                        return;
+                    const auto& me = game->member->me();
+                    if (const auto& analytics = game->external()->analytics())
+                        analytics->login(game->serverId(), me->memberId.value_or(""), JSONUtils::toText(id));
+                });
+            })
             .silent();
     }
     return login;
@@ -582,9 +583,8 @@ Promise<void> MiniGameBoot::onLoadComplete() {
         game->polling->release();
         log().timeEnd("ready");
     };
-    Promise<void> authReady = game->server && game->server->authentificator
-                                  ? game->server->authentificator->onReady()
-                                  : Promise<void>::resolvedWith();
+    Promise<void> authReady = game->server && game->server->authentificator ? game->server->authentificator->onReady()
+                                                                            : Promise<void>::resolvedWith();
     return authReady.then([onAuthReady] { onAuthReady(); }, [onAuthReady](const Reason&) { onAuthReady(); });
 }
 
@@ -631,23 +631,22 @@ Promise<void> MiniGameBoot::addPending(const std::string& name, Promise<void> pr
     const std::string timer = "boot:" + name;
     log().time(timer);
     std::weak_ptr<void> life = lifeToken();
-    promise
-        .then(
-            [this, life, &stage, timer] {
-                if (life.expired())
-                    return;
+    promise.then(
+        [this, life, &stage, timer] {
+            if (life.expired())
+                return;
+            log().timeEnd(timer);
+            stageProgress(stage, 1);
+        },
+        [life, timer](const Reason&) {
+            // A failed stage keeps the progress it had.
+            if (!life.expired())
                 log().timeEnd(timer);
-                stageProgress(stage, 1);
-            },
-            [life, timer](const Reason&) {
-                // A failed stage keeps the progress it had.
-                if (!life.expired())
-                    log().timeEnd(timer);
-            },
-            [this, life, &stage](double progress) {
-                if (!life.expired())
-                    stageProgress(stage, progress);
-            });
+        },
+        [this, life, &stage](double progress) {
+            if (!life.expired())
+                stageProgress(stage, progress);
+        });
     return promise;
 }
 

@@ -65,6 +65,8 @@ std::shared_ptr<TestGame> ServerShellTest::makeBootGame() {
     auto made = orvane::MiniGame::create<TestGame>(sprite, facade);
     made->config["restUrl"] = restUrl();
     made->config["dataUrl"] = restUrl();
+    if (prepareBoot)
+        prepareBoot(*made);
     return made;
 }
 

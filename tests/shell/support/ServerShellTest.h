@@ -34,7 +34,7 @@ protected:
 
     // A TestGame wired as the entry wires the game: the configuration service on the stand-in's
     // "/config/", restUrl and dataUrl on its "/rest", the analytics recorded and the privacy terms
-    // already accepted. Not started.
+    // already accepted, then prepareBoot. Not started.
     std::shared_ptr<TestGame> makeBootGame();
     // Makes that game the fixture's and starts its boot; from then on every reboot does the same.
     void bootGame();
@@ -74,6 +74,8 @@ protected:
     // The analytics events of the boot games, "category/name".
     std::shared_ptr<std::vector<std::string>> analytics = std::make_shared<std::vector<std::string>>();
     bool bootOnReboot = false;
+    // Run on every boot game before its boot starts.
+    std::function<void(TestGame&)> prepareBoot;
 };
 
 } // namespace shell_testing

@@ -26,9 +26,10 @@ void TestDevice::dispose() {
     DeviceAPIPlayStore::dispose();
 }
 
-orvane::Promise<bool> RecordingDialogs::showAlert(const std::string& text, const std::string& title, const std::string&,
-                                                  int, int) {
+orvane::Promise<bool> RecordingDialogs::showAlert(const std::string& text, const std::string& title,
+                                                  const std::string& button, int, int) {
     shown.push_back("alert: " + text + "|" + title);
+    alertButtons.push_back(button);
     if (!holdAlerts)
         return orvane::Promise<bool>::resolvedWith(true);
     held.emplace_back();

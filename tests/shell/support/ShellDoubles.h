@@ -55,6 +55,8 @@ public:
     orvane::Promise<bool> showWebView(const std::string& url, int width, int height) override;
 
     std::vector<std::string> shown;
+    // The button of every alert, in order.
+    std::vector<std::string> alertButtons;
     std::deque<bool> answers;
     bool holdAlerts = false;
     std::deque<orvane::Deferred<bool>> held;
