@@ -56,9 +56,8 @@ struct DevServer::Parts {
 
 namespace {
 
-void serveFiles(httplib::Server& http, const std::string& prefix, const StaticFiles& files, TestControls& controls) {
-    http.Get(prefix + "(.+)", [&files, &controls](const httplib::Request& req, httplib::Response& res) {
-        controls.noteFile(req.path);
+void serveFiles(httplib::Server& http, const std::string& prefix, const StaticFiles& files) {
+    http.Get(prefix + "(.+)", [&files](const httplib::Request& req, httplib::Response& res) {
         const auto file = files.get(req.matches[1].str());
         if (!file) {
             res.status = 404;
@@ -113,8 +112,8 @@ DevServer::DevServer(Settings settings) : settings_(std::move(settings)) {
                   }));
     }
     BodyLimit::refuseOthers(http, limit);
-    serveFiles(http, "/config/", parts_->config, controls);
-    serveFiles(http, "/assets/", parts_->assets, controls);
+    serveFiles(http, "/config/", parts_->config);
+    serveFiles(http, "/assets/", parts_->assets);
 
     // An over-long body is refused; the client still gets an envelope.
     http.set_error_handler([](const httplib::Request&, httplib::Response& res) {

@@ -155,13 +155,6 @@ void TestControls::script(const std::map<std::string, std::string, std::less<>>&
         list.push_back(fault);
 }
 
-void TestControls::noteFile(const std::string& path) {
-    if (!testMode_)
-        return;
-    std::lock_guard lock(mutex_);
-    requests_.push_back(Json{{"path", path}, {"fields", nullptr}});
-}
-
 TestControls::Json TestControls::requests(bool clear) {
     std::lock_guard lock(mutex_);
     Json out(requests_);

@@ -50,8 +50,6 @@ public:
     // From the form fields of "/_test/fail": path, mode, count (default 1), code and params (JSON text)
     // for "error", ms for "delay". Throws std::invalid_argument naming what is wrong.
     void script(const std::map<std::string, std::string, std::less<>>& fields);
-    // Notes a plain file asked for by its whole path ("/config/…"), with null fields.
-    void noteFile(const std::string& path);
     Json requests(bool clear);
 
     // The fields with the value of every secret one masked, also inside fields that hold JSON text.
