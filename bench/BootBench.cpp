@@ -6,6 +6,7 @@
 #include "devserver/Settings.h"
 #include "orvane/log/Log.h"
 #include "orvane/minigames/MiniGame.h"
+#include "orvane/minigames/MiniGameApp.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/config/ConfigAPIApp.h"
 #include "orvane/multiplatform/network/NetworkAPIAndroid.h"
@@ -114,7 +115,7 @@ public:
         game_ = orvane::MiniGame::create<shell_testing::TestGame>(sprite_, facade);
         game_->config["restUrl"] = url + "/rest";
         game_->config["dataUrl"] = url + "/rest";
-        game_->init().done();
+        orvane::MiniGameApp::init(*game_, url + "/assets/").done();
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (game_->readyRuns == 0 && std::chrono::steady_clock::now() < limit) {
             const double wait = loop_.runDue();

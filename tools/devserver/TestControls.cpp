@@ -173,6 +173,13 @@ bool TestControls::take(const std::string& path, Fault& out) {
     return true;
 }
 
+void TestControls::noteFile(const std::string& path) {
+    if (!testMode_)
+        return;
+    std::lock_guard lock(mutex_);
+    requests_.push_back(Json{{"path", path}, {"fields", Json::object()}});
+}
+
 void TestControls::serve(const std::string& path, const std::string& body, httplib::Response& res,
                          const std::function<void()>& handle) {
     if (!testMode_) {

@@ -2,7 +2,8 @@
 // "/_test/fail" scripts the next replies of one path ("error": an envelope error and nothing applied;
 // "http500": nothing applied; "drop": applied and kept under its qid, then the connection closes
 // unanswered; "delay": that much real time first), and "/_test/requests" lists every REST request
-// received, in order, with its path and form fields, secrets masked ("clear=1" empties the list).
+// received, in order, with its path and form fields, secrets masked ("clear=1" empties the list),
+// and every GET of a plain file, by its whole path with empty fields.
 #pragma once
 
 #include <cstddef>
@@ -46,6 +47,8 @@ public:
     // if any, around handle (which makes the reply).
     void serve(const std::string& path, const std::string& body, httplib::Response& res,
                const std::function<void()>& handle);
+    // Notes a GET of a plain file ("/config/…", "/assets/…") by its whole path, with no fields.
+    void noteFile(const std::string& path);
 
     // From the form fields of "/_test/fail": path, mode, count (default 1), code and params (JSON text)
     // for "error", ms for "delay". Throws std::invalid_argument naming what is wrong.

@@ -2,10 +2,12 @@
 
 #include "orvane/display/Alert.h"
 #include "orvane/log/Log.h"
+#include "orvane/minigames/MiniGameAssets.h"
 #include "orvane/minigames/MiniGameBoot.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGamePolling.h"
 #include "orvane/minigames/MiniGameScene.h"
+#include "orvane/minigames/MiniGameSound.h"
 #include "orvane/minigames/seams/NullMiniGameFacebook.h"
 #include "orvane/minigames/seams/NullMiniGameMessages.h"
 #include "orvane/minigames/seams/NullMiniGamePayments.h"
@@ -77,6 +79,8 @@ MiniGame::MiniGame(double build, std::shared_ptr<rt::classic::DisplayObjectConta
     member = std::make_shared<MiniGameMember>(this);
     booter = std::make_shared<MiniGameBoot>(this);
     scene = std::make_shared<MiniGameScene>(this);
+    assets = std::make_shared<MiniGameAssets>(this);
+    sounds = std::make_shared<MiniGameSound>(this);
     ui = std::make_shared<NullUiHost>(this);
     ranking = std::make_shared<NullMiniGameRanking>(this);
     payments = std::make_shared<NullMiniGamePayments>(this);
@@ -99,15 +103,15 @@ std::shared_ptr<ThemeHost> MiniGame::createTheme(const std::string& lang) {
     return std::make_shared<NullThemeHost>(lang);
 }
 
-Promise<void> MiniGame::init() {
+Promise<bool> MiniGame::init() {
     return booter->load([this](const Value& cfg) { setConfig(cfg); }, [this] { return loadConnected(); },
                         [this] { ready(); });
 }
 
 void MiniGame::dispose() {
     external_->dispose();
-    const std::shared_ptr<MiniGameController> controllers[] = {booter,   scene, ui,      ranking, payments,
-                                                               facebook, push,  polling, tutorial};
+    const std::shared_ptr<MiniGameController> controllers[] = {booter,   scene,    sounds, ui,      ranking,
+                                                               payments, facebook, push,   polling, tutorial};
     for (const auto& controller : controllers) {
         if (controller)
             controller->dispose();

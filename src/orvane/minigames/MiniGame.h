@@ -31,11 +31,13 @@ class IMiniGamePayments;
 class IMiniGamePush;
 class IMiniGameRanking;
 class MiniGameBoot;
+class MiniGameAssets;
 class MiniGameController;
 class MiniGameMember;
 class MiniGamePolling;
 class MiniGameScene;
 class MiniGameServer;
+class MiniGameSound;
 class ThemeHost;
 class UiHost;
 
@@ -84,6 +86,8 @@ public:
     std::shared_ptr<MiniGameMember> member;
     std::shared_ptr<MiniGameBoot> booter;
     std::shared_ptr<MiniGameScene> scene;
+    std::shared_ptr<MiniGameAssets> assets;
+    std::shared_ptr<MiniGameSound> sounds;
     std::shared_ptr<UiHost> ui;
     // The REST client; none in the shell, the game makes its own.
     std::shared_ptr<MiniGameServer> server;
@@ -103,8 +107,9 @@ public:
     // A new theme for the language; the game returns its own.
     virtual std::shared_ptr<ThemeHost> createTheme(const std::string& lang);
 
-    // The boot with this game's hooks (setConfig, loadConnected, ready).
-    Promise<void> init();
+    // The boot with this game's hooks (setConfig, loadConnected, ready): true once ready; never
+    // settles after a failure, whose path reboots.
+    Promise<bool> init();
 
     // The facade, then the controllers, in the shell's order; then logs "dispose".
     virtual void dispose();

@@ -6,11 +6,13 @@
 #include "orvane/log/Log.h"
 #include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGame.h"
+#include "orvane/minigames/MiniGameAssets.h"
 #include "orvane/minigames/MiniGameAuthentificator.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGamePolling.h"
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/MiniGameServer.h"
+#include "orvane/minigames/MiniGameSound.h"
 #include "orvane/minigames/seams/IMiniGameFacebook.h"
 #include "orvane/minigames/seams/IMiniGamePayments.h"
 #include "orvane/minigames/seams/IMiniGamePush.h"
@@ -116,7 +118,7 @@ void MiniGameBoot::dispose() {
 
 // ---- The pipeline ----
 
-Promise<void> MiniGameBoot::load(SetConfig setConfig, LoadConnected loadConnected, Ready ready) {
+Promise<bool> MiniGameBoot::load(SetConfig setConfig, LoadConnected loadConnected, Ready ready) {
     log().time("ready");
     gameSetConfig_ = std::move(setConfig);
     gameLoadConnected_ = std::move(loadConnected);
@@ -168,11 +170,12 @@ Promise<void> MiniGameBoot::load(SetConfig setConfig, LoadConnected loadConnecte
             alive();
             return onLoadComplete();
         })
-        .otherwise([this, life](const Reason& error) -> Promise<void> {
-            if (life.expired())
-                return Promise<void>::endless();
-            return onLoadError(error);
-        });
+        .then([] { return true; },
+              [this, life](const Reason& error) -> Promise<bool> {
+                  if (life.expired())
+                      return Promise<bool>::endless();
+                  return onLoadError(error).then([] { return false; });
+              });
 }
 
 Promise<void> MiniGameBoot::loadInit() {
@@ -765,29 +768,55 @@ std::optional<std::string> MiniGameBoot::getMemberLanguage(const Member* member)
 
 // ---- The shell's parts ----
 
-void MiniGameBoot::assetsInit() {}
+void MiniGameBoot::assetsInit() {
+    if (game->assets)
+        game->assets->init();
+}
 
-void MiniGameBoot::assetsSetVersions(const Value&) {}
+void MiniGameBoot::assetsSetVersions(const Value& versions) {
+    if (game->assets)
+        game->assets->setVersions(versions);
+}
+
+namespace {
+
+Promise<void> done(const Promise<bool>& loaded) {
+    return loaded.then([](bool) {});
+}
+
+} // namespace
 
 Promise<void> MiniGameBoot::assetsLoadStart() {
-    return Promise<void>::resolvedWith();
+    return game->assets ? done(game->assets->loadStart()) : Promise<void>::resolvedWith();
 }
 
 Promise<void> MiniGameBoot::assetsLoadGame() {
-    return Promise<void>::resolvedWith();
+    return game->assets ? done(game->assets->loadGame()) : Promise<void>::resolvedWith();
 }
 
 Promise<void> MiniGameBoot::assetsLoadConnected() {
-    return Promise<void>::resolvedWith();
+    return game->assets ? done(game->assets->loadConnected()) : Promise<void>::resolvedWith();
 }
 
-Promise<Value> MiniGameBoot::assetsLoadLanguage(const std::string&) {
-    return Promise<Value>::rejectedWith(Err::NOT_FOUND);
+Promise<Value> MiniGameBoot::assetsLoadLanguage(const std::string& lang) {
+    if (!game->assets)
+        return Promise<Value>::rejectedWith(Err::NOT_FOUND);
+    return game->assets->loadLanguage(lang).then([](const Asset& file) -> Value {
+        if (file.kind() == Asset::Kind::TEXT)
+            return JSONUtils::parse(file.text());
+        return file.value();
+    });
 }
 
-void MiniGameBoot::soundsInit() {}
+void MiniGameBoot::soundsInit() {
+    if (game->sounds)
+        game->sounds->init();
+}
 
-void MiniGameBoot::soundsInitScene() {}
+void MiniGameBoot::soundsInitScene() {
+    if (game->sounds)
+        game->sounds->initScene();
+}
 
 void MiniGameBoot::errorsInit() {}
 

@@ -37,9 +37,9 @@ public:
     explicit MiniGameBoot(MiniGame* game);
     ~MiniGameBoot() override;
 
-    // The whole boot with the game's three hooks; never settles after a failure (the failure path
-    // reboots).
-    Promise<void> load(SetConfig setConfig, LoadConnected loadConnected, Ready ready);
+    // The whole boot with the game's three hooks: true once ready; never settles after a failure
+    // (the failure path reboots).
+    virtual Promise<bool> load(SetConfig setConfig, LoadConnected loadConnected, Ready ready);
 
     // Stops every animation and delayed call of the shared juggler, drops the buttons' shared click
     // listener, disposes the game and then stops the display host; settles with the display's stop.

@@ -3,6 +3,8 @@
 #include "common/SourceRoot.h"
 #include "devserver/Database.h"
 #include "devserver/Members.h"
+#include "orvane/loading/AssetFolder.h"
+#include "orvane/minigames/MiniGameApp.h"
 #include "orvane/minigames/MiniGameServer.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/config/ConfigAPIApp.h"
@@ -14,6 +16,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -40,13 +43,14 @@ ServerShellTest::ServerShellTest() {
             return;
         }
         game = makeBootGame();
-        game->init().done();
+        startBoot(*game);
     };
 }
 
 ServerShellTest::~ServerShellTest() {
     game.reset();
     standIn->stop();
+    orvane::AssetFolder::setApplicationDirectory({});
 }
 
 std::string ServerShellTest::restUrl() const {
@@ -58,6 +62,7 @@ std::string ServerShellTest::standInUrl() const {
 }
 
 std::shared_ptr<TestGame> ServerShellTest::makeBootGame() {
+    packageApp();
     auto facade = makeFacade();
     facade->setConfig(std::make_shared<orvane::ConfigAPIApp>(TestGame::BUILD, standInUrl() + "/config/"));
     facade->setAnalytics(std::make_shared<RecordingAnalytics>(analytics));
@@ -70,10 +75,27 @@ std::shared_ptr<TestGame> ServerShellTest::makeBootGame() {
     return made;
 }
 
+std::filesystem::path ServerShellTest::packageApp() {
+    const std::filesystem::path app = data.path() / "app";
+    if (std::filesystem::exists(app / "config"))
+        return app;
+    std::filesystem::create_directories(app / "config");
+    std::filesystem::create_directories(app / "assets");
+    std::filesystem::copy_file(testsupport::sourceRoot() / "content/config/config.json", app / "config/config.json");
+    std::filesystem::copy(testsupport::sourceRoot() / "content/lang", app / "assets/lang");
+    std::ofstream(app / "config/versions_light.json") << R"({"config": {"config.json": 1}})";
+    orvane::AssetFolder::setApplicationDirectory(app);
+    return app;
+}
+
+void ServerShellTest::startBoot(TestGame& made) {
+    orvane::MiniGameApp::init(made, standInUrl() + "/assets/").done();
+}
+
 void ServerShellTest::bootGame() {
     bootOnReboot = true;
     game = makeBootGame();
-    game->init().done();
+    startBoot(*game);
 }
 
 bool ServerShellTest::runUntilReady() {

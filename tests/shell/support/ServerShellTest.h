@@ -32,10 +32,16 @@ protected:
     // "http://127.0.0.1:PORT".
     std::string standInUrl() const;
 
-    // A TestGame wired as the entry wires the game: the configuration service on the stand-in's
+    // The installed app's package in the temporary folder, made the application's folder: "config/"
+    // with content/'s config.json at the packaged version 1, and "assets/lang/" with its language
+    // files. Made once; returns the folder.
+    std::filesystem::path packageApp();
+    // A TestGame wired as the entry wires the game, on the package: the configuration service on the stand-in's
     // "/config/", restUrl and dataUrl on its "/rest", the analytics recorded and the privacy terms
     // already accepted, then prepareBoot. Not started.
     std::shared_ptr<TestGame> makeBootGame();
+    // Starts the boot as the entry does: MiniGameApp.init with the stand-in's "/assets/".
+    void startBoot(TestGame& made);
     // Makes that game the fixture's and starts its boot; from then on every reboot does the same.
     void bootGame();
     // Runs the loop until the game's ready hook has run; false when it never does.

@@ -4,6 +4,7 @@
 // disposal in a shared journal.
 #pragma once
 
+#include "orvane/minigames/MiniGameBoot.h"
 #include "orvane/minigames/seams/ThemeHost.h"
 #include "orvane/minigames/seams/UiHost.h"
 #include "orvane/multiplatform/analytics/AnalyticsAPI.h"
@@ -111,6 +112,14 @@ public:
     std::deque<bool> answers;
     std::string linkChoice;
     std::shared_ptr<Journal> journal;
+};
+
+// A boot controller whose load starts nothing and never settles: for tests that go through the
+// entry (MiniGameApp.init) only for what it builds before the boot.
+class IdleBoot : public orvane::MiniGameBoot {
+public:
+    using MiniGameBoot::MiniGameBoot;
+    orvane::Promise<bool> load(SetConfig, LoadConnected, Ready) override { return orvane::Promise<bool>::endless(); }
 };
 
 // Notes "init" and "initModifiers" as they run.
