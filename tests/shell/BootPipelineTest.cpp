@@ -1,9 +1,13 @@
 // The boot of a game wired as the entry wires it, end to end against the stand-in in this process.
 #include "orvane/Err.h"
+#include "orvane/communication/HttpServer.h"
+#include "orvane/loading/AssetFolder.h"
+#include "orvane/minigames/MiniGameAssets.h"
 #include "orvane/minigames/MiniGameBoot.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGamePolling.h"
 #include "orvane/minigames/MiniGameScene.h"
+#include "orvane/minigames/MiniGameServer.h"
 #include "orvane/minigames/seams/NullMiniGamePayments.h"
 #include "shell/support/ServerShellTest.h"
 #include "testing/runtime/native/ScriptedNetworkInfo.h"
@@ -12,6 +16,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 using orvane::MiniGame;
 using orvane::Value;
@@ -190,6 +195,7 @@ TEST_F(BootPipelineTest, TheNetworkGateAsksUntilTheNetworkIsBackThenReboots) {
     const std::string notConnected = "alert: Internet is required to continue.|";
     ASSERT_TRUE(runUntil([&] { return alerts().size() == 1; }));
     EXPECT_EQ(alerts().back(), notConnected);
+    EXPECT_EQ(dialogs->alertButtons.back(), "OK");
     // Closed while still offline: the same question again, and no reboot.
     const int booted = boots;
     ASSERT_TRUE(dialogs->closeAlert());
@@ -286,6 +292,55 @@ TEST_F(BootPipelineTest, ADisplayThatCannotStartIsASceneFailure) {
     EXPECT_TRUE(logHolds("loadInit: scene failed"));
 }
 
+// ---- Language ----
+
+struct LanguageRow {
+    std::vector<std::string> languages;
+    std::optional<std::string> fallback;
+    std::optional<std::string> member;
+    std::optional<std::string> configLang;
+    std::optional<std::string> testingLang;
+    // Taken out of the package.
+    std::optional<std::string> missing;
+    std::string table;
+    // What the member and the theme are given.
+    std::string given;
+    // A text of the table: "lib.general.cancel".
+    std::string cancel;
+};
+
+class BootLanguageTest : public BootPipelineTest, public testing::WithParamInterface<LanguageRow> {};
+
+TEST_P(BootLanguageTest, TheTableHoldsTheMembersLanguageOrTheFallback) {
+    const LanguageRow& row = GetParam();
+    const std::filesystem::path app = packageApp();
+    if (row.missing)
+        std::filesystem::remove(app / "assets/lang" / (*row.missing + ".json"));
+    prepareBoot = [row](shell_testing::TestGame& made) {
+        made.options.languages = row.languages;
+        made.options.langFallback = row.fallback;
+        made.member->me()->language = row.member;
+        if (row.configLang)
+            made.config["lang"] = *row.configLang;
+        made.testing.memberLanguage = row.testingLang;
+    };
+    bootGame();
+    ASSERT_TRUE(runUntilReady());
+    EXPECT_EQ(game->lang.language(), row.table);
+    EXPECT_EQ(game->lang.t("lib.general.cancel"), row.cancel);
+    EXPECT_EQ(game->member->me()->language, row.given);
+    EXPECT_EQ(game->theme()->lang(), row.given);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BootLanguageTest,
+                         testing::Values(LanguageRow{{"en"}, {}, "en", {}, {}, {}, "en", "en", "Cancel"},
+                                         LanguageRow{{"fr"}, {}, "en", {}, {}, {}, "fr", "fr", "Annuler"},
+                                         LanguageRow{{"en", "fr"}, {}, "fr", "en", {}, {}, "en", "en", "Cancel"},
+                                         LanguageRow{{"en", "fr"}, {}, "en", {}, "fr", {}, "fr", "fr", "Annuler"},
+                                         LanguageRow{{"en", "fr"}, "en", "fr", {}, {}, "fr", "en", "en", "Cancel"},
+                                         LanguageRow{
+                                             {"de"}, {}, "en", {}, {}, "de", "none", "de", "!{lib.general.cancel}"}));
+
 // ---- Configuration merge ----
 
 TEST_F(BootPipelineTest, TheConfigurationMergesFilesUnderTheEntryUnderTheLoginReply) {
@@ -315,6 +370,77 @@ TEST_F(BootPipelineTest, TheConfigurationMergesFilesUnderTheEntryUnderTheLoginRe
     EXPECT_EQ(game->config["merge"]["login"], "login");
     EXPECT_EQ(game->config["merge"]["entry"], "entry");
     EXPECT_EQ(*inits, before + 1);
+}
+
+TEST_F(BootPipelineTest, VersionsGoToTheAssetsAndAStaticUrlBecomesTheLastFolder) {
+    const std::filesystem::path content = copyContent();
+    std::ofstream(content / "config/versions_light.json")
+        << R"({"config": {"config.json": 25432}, "assets": {"lang": {"en.json": 2}}})";
+    restartStandIn(content);
+    // The entry's remote folder is nowhere: only the configuration's staticUrl can serve the file.
+    remoteAssets = "http://127.0.0.1:9/assets/";
+    const std::string staticUrl = standInUrl() + "/assets/";
+    prepareBoot = [staticUrl](shell_testing::TestGame& made) { made.config["staticUrl"] = staticUrl; };
+    bootGame();
+    ASSERT_TRUE(runUntilReady());
+    const orvane::AssetFolder* last = game->options.assetsCustomFolder.get();
+    while (last->fallback())
+        last = last->fallback().get();
+    EXPECT_EQ(last->url(), staticUrl);
+    EXPECT_EQ(requestsTo("/assets/lang/en_2.json").size(), 1u);
+    EXPECT_EQ(game->lang.language(), "en");
+    EXPECT_EQ(game->assets->versions().at("assets/lang/en.json"), 2u);
+    EXPECT_FALSE(game->config.contains("versions"));
+}
+
+TEST_F(BootPipelineTest, PlainHttpAddressesServeOnlyThisMachine) {
+    struct Row {
+        const char* name;
+        std::optional<std::string> restUrl;
+        std::optional<std::string> restUrlHttp;
+        std::optional<std::string> dataUrl;
+        std::optional<std::string> staticUrl;
+        bool ready;
+    };
+    const std::string here = restUrl();
+    const std::string elsewhere = "http://example.org/rest";
+    for (const Row& row :
+         {Row{"loopback", here, {}, here, {}, true}, Row{"http elsewhere", elsewhere, {}, here, {}, false},
+          Row{"the plain address on this machine", elsewhere, here, here, {}, true},
+          Row{"a plain address elsewhere", elsewhere, elsewhere, here, {}, false},
+          Row{"content elsewhere", here, {}, elsewhere, {}, false},
+          Row{"static files elsewhere", here, {}, here, "http://example.org/assets/", true}}) {
+        SCOPED_TRACE(row.name);
+        dialogs->shown.clear();
+        prepareBoot = [row](shell_testing::TestGame& made) {
+            made.config.erase("restUrl");
+            made.config.erase("dataUrl");
+            for (const auto& [key, value] :
+                 {std::pair{"restUrl", row.restUrl}, std::pair{"restUrlHttp", row.restUrlHttp},
+                  std::pair{"dataUrl", row.dataUrl}, std::pair{"staticUrl", row.staticUrl}})
+                if (value)
+                    made.config[key] = *value;
+            made.onLoadConnected = [] { return orvane::Promise<bool>::resolvedWith(true); };
+        };
+        dialogs->holdAlerts = true;
+        bootGame();
+        ASSERT_TRUE(runUntil([&] { return game->readyRuns > 0 || !alerts().empty(); }));
+        EXPECT_EQ(game->readyRuns > 0, row.ready);
+        if (!row.ready) {
+            EXPECT_THAT(alerts().front(), HasSubstr("load.configInitFailed"));
+            EXPECT_TRUE(logHolds("initServer: missing restUrlHttp in config"));
+        } else {
+            EXPECT_EQ(game->server->http->url, here);
+        }
+        if (row.staticUrl) {
+            const orvane::AssetFolder* last = game->options.assetsCustomFolder.get();
+            while (last->fallback())
+                last = last->fallback().get();
+            EXPECT_EQ(last->url(), standInUrl() + "/assets/") << "the tail keeps its address";
+        }
+        dialogs->held.clear();
+        game.reset();
+    }
 }
 
 // ---- Testing switches ----

@@ -89,7 +89,7 @@ std::filesystem::path ServerShellTest::packageApp() {
 }
 
 void ServerShellTest::startBoot(TestGame& made) {
-    orvane::MiniGameApp::init(made, standInUrl() + "/assets/").done();
+    orvane::MiniGameApp::init(made, remoteAssets.empty() ? standInUrl() + "/assets/" : remoteAssets).done();
 }
 
 void ServerShellTest::bootGame() {

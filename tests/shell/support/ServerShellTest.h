@@ -40,7 +40,8 @@ protected:
     // "/config/", restUrl and dataUrl on its "/rest", the analytics recorded and the privacy terms
     // already accepted, then prepareBoot. Not started.
     std::shared_ptr<TestGame> makeBootGame();
-    // Starts the boot as the entry does: MiniGameApp.init with the stand-in's "/assets/".
+    // Starts the boot as the entry does: MiniGameApp.init with remoteAssets, else the stand-in's
+    // "/assets/".
     void startBoot(TestGame& made);
     // Makes that game the fixture's and starts its boot; from then on every reboot does the same.
     void bootGame();
@@ -80,6 +81,7 @@ protected:
     // The analytics events of the boot games, "category/name".
     std::shared_ptr<std::vector<std::string>> analytics = std::make_shared<std::vector<std::string>>();
     bool bootOnReboot = false;
+    std::string remoteAssets;
     // Run on every boot game before its boot starts.
     std::function<void(TestGame&)> prepareBoot;
 };
