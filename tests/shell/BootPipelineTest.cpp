@@ -220,6 +220,7 @@ TEST_F(BootPipelineTest, WithTheNetworkRequiredAFailedLoginIsALoadingErrorWithou
     firstRun();
     fail({{"path", "/connect"}, {"mode", "http500"}, {"count", "2"}});
     requests(true);
+    dialogs->holdAlerts = true;
     rebootNow();
     ASSERT_TRUE(runUntil([&] { return !alerts().empty(); }));
     loop.advance(100);
@@ -233,6 +234,7 @@ TEST_F(BootPipelineTest, WithTheNetworkRequiredAStoppedServerIsALoadingError) {
     prepareBoot = [](shell_testing::TestGame& made) { made.options.networkRequired = true; };
     firstRun();
     standIn->stop();
+    dialogs->holdAlerts = true;
     rebootNow();
     ASSERT_TRUE(runUntil([&] { return !alerts().empty(); }));
     EXPECT_THAT(alerts().front(), HasSubstr("|Loading error"));
