@@ -178,11 +178,17 @@ TEST_F(BootPipelineTest, BuildsOfAnotherDeviceAreNotChecked) {
 
 TEST_F(BootPipelineTest, WithoutTheNetworkRequiredAFailedLoginGoesOnWithTheLocalCopy) {
     firstRun();
+    const std::string first = memberId();
+    ASSERT_NE(first, "null");
+    // The first run saved once, which writes the local copy.
+    settle(game->member->save());
     standIn->stop();
     rebootNow();
     ASSERT_TRUE(runUntilReady());
     EXPECT_TRUE(logHolds("relogin: connection failed but network not required"));
     EXPECT_TRUE(alerts().empty());
+    EXPECT_EQ(memberId(), first) << "the member of the local copy";
+    EXPECT_FALSE(game->member->me()->sid) << "not logged in";
 }
 
 TEST_F(BootPipelineTest, TheNetworkGateAsksUntilTheNetworkIsBackThenReboots) {

@@ -21,6 +21,7 @@
 #include "orvane/utils/StringUtils.h"
 #include "runtime/classic/Stage.h"
 #include "runtime/loop/Loop.h"
+#include "runtime/net/FormBody.h"
 
 #include <stdexcept>
 #include <string_view>
@@ -126,13 +127,43 @@ std::string MiniGame::serverId() const {
 }
 
 bool MiniGame::isTestingAllowed() const {
+    const Value* members = nullptr;
+    if (config.is_object()) {
+        const auto testing = config.find("testing");
+        if (testing != config.end() && testing->is_object()) {
+            const auto found = testing->find("members");
+            if (found != testing->end() && found->is_array())
+                members = &*found;
+        }
+    }
+    if (members && member) {
+        const std::optional<std::string>& id = member->me()->memberId;
+        if (id && !id->empty()) {
+            for (const Value& listed : *members) {
+                if ((listed.is_string() || listed.is_number()) && StringUtils::valueToText(listed) == *id)
+                    return true;
+            }
+        }
+    }
     return MiniGameTesting::ENABLED;
+}
+
+Promise<Value> MiniGame::save() {
+    log().info("save");
+    return member->save();
 }
 
 void MiniGame::goSupport() {
     log().info("goSupport");
     std::string url = configText(config, "supportUrl");
-    openLater(url.empty() ? DEFAULT_SUPPORT_URL : url);
+    if (url.empty())
+        url = DEFAULT_SUPPORT_URL;
+    // The member's id, never its login code: the page is outside the game.
+    if (member) {
+        if (const std::optional<std::string>& id = member->me()->memberId; id && !id->empty())
+            url += (url.find('?') == std::string::npos ? "?id=" : "&id=") + rt::FormBody::encode(*id);
+    }
+    openLater(url);
 }
 
 void MiniGame::goForum() {

@@ -116,11 +116,14 @@ public:
 
     // The configuration's serverId as text; empty without one.
     std::string serverId() const;
-    // The switch open to everyone; the member controller adds the listed testers.
+    // True for a member listed in the configuration's testing.members, else the switch open to
+    // everyone.
     bool isTestingAllowed() const;
+    // Logs "save" and saves the member.
+    Promise<Value> save();
 
     // The configuration's supportUrl or the maker's help page, in a browser window (500 ms later
-    // on an installed app).
+    // on an installed app), with the member's id as the query parameter "id" when it has one.
     void goSupport();
     // The same with forumUrl or the maker's forum.
     void goForum();

@@ -833,7 +833,7 @@ std::string MiniGameBoot::errorMessage(const Reason& error) const {
 void MiniGameBoot::reportLog() {}
 
 Promise<void> MiniGameBoot::memberInitShared() {
-    return Promise<void>::resolvedWith();
+    return game->member->initShared();
 }
 
 } // namespace orvane
