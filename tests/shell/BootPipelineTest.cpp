@@ -234,6 +234,7 @@ TEST_F(BootPipelineTest, WithTheNetworkRequiredAFailedLoginIsALoadingErrorWithou
     EXPECT_THAT(alerts().front(), HasSubstr("|Loading error"));
     EXPECT_TRUE(logHolds("request.failed"));
     EXPECT_TRUE(requestsTo("/log/error").empty());
+    EXPECT_TRUE(reports().empty());
 }
 
 TEST_F(BootPipelineTest, WithTheNetworkRequiredAStoppedServerIsALoadingError) {
@@ -266,6 +267,10 @@ TEST_F(BootPipelineTest, AFailedLoadShowsTheErrorAndRebootsOnceWhenClosed) {
     EXPECT_EQ(lastSplash(), "showSplash: Error loading game");
     EXPECT_NE(std::find(analytics->begin(), analytics->end(), "boot/error"), analytics->end());
     EXPECT_EQ(boots, 0);
+    // The log went to the server, titled with the error.
+    ASSERT_TRUE(runUntil([&] { return reports().size() == 1; }));
+    EXPECT_EQ(reports()[0]["title"], "test.failed");
+    EXPECT_EQ(reports()[0]["memberId"], memberId());
 
     dialogs->holdAlerts = false;
     ASSERT_TRUE(dialogs->closeAlert());

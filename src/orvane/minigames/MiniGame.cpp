@@ -4,6 +4,7 @@
 #include "orvane/log/Log.h"
 #include "orvane/minigames/MiniGameAssets.h"
 #include "orvane/minigames/MiniGameBoot.h"
+#include "orvane/minigames/MiniGameErrors.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGamePolling.h"
 #include "orvane/minigames/MiniGameScene.h"
@@ -88,6 +89,7 @@ MiniGame::MiniGame(double build, std::shared_ptr<rt::classic::DisplayObjectConta
     facebook = std::make_shared<NullMiniGameFacebook>(this);
     push = std::make_shared<NullMiniGamePush>(this);
     messages = std::make_shared<NullMiniGameMessages>(this);
+    errors = std::make_shared<MiniGameErrors>(this);
 }
 
 MiniGame::~MiniGame() = default;
@@ -111,8 +113,8 @@ Promise<bool> MiniGame::init() {
 
 void MiniGame::dispose() {
     external_->dispose();
-    const std::shared_ptr<MiniGameController> controllers[] = {booter,   scene,    sounds, ui,      ranking,
-                                                               payments, facebook, push,   polling, tutorial};
+    const std::shared_ptr<MiniGameController> controllers[] = {booter,   scene, sounds,  ui,       ranking, payments,
+                                                               facebook, push,  polling, tutorial, errors};
     for (const auto& controller : controllers) {
         if (controller)
             controller->dispose();

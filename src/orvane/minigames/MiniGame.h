@@ -33,6 +33,7 @@ class IMiniGameRanking;
 class MiniGameBoot;
 class MiniGameAssets;
 class MiniGameController;
+class MiniGameErrors;
 class MiniGameMember;
 class MiniGamePolling;
 class MiniGameScene;
@@ -98,6 +99,7 @@ public:
     // None in the shell; the game puts its tutorial controller here.
     std::shared_ptr<MiniGameController> tutorial;
     std::shared_ptr<IMiniGameMessages> messages;
+    std::shared_ptr<MiniGameErrors> errors;
 
     const std::shared_ptr<ExternalAPI>& external() const { return external_; }
     const std::shared_ptr<ThemeHost>& theme() const { return theme_; }

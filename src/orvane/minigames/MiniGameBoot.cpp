@@ -8,6 +8,7 @@
 #include "orvane/minigames/MiniGame.h"
 #include "orvane/minigames/MiniGameAssets.h"
 #include "orvane/minigames/MiniGameAuthentificator.h"
+#include "orvane/minigames/MiniGameErrors.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGamePolling.h"
 #include "orvane/minigames/MiniGameScene.h"
@@ -599,11 +600,8 @@ Promise<void> MiniGameBoot::onLoadError(const Reason& error) {
     if (type == Err::REBOOTING)
         return Promise<void>::endless();
     const std::string message = errorMessage(error);
-    if (type != Err::NETWORK_NOT_CONNECTED && type != Err::REQUEST_FAILED && type != Err::BAD_LOGIN) {
-        const std::exception* object = error.as<std::exception>();
-        Log::setErrorMessage(object ? Err::textOf(*object) : type);
-        reportLog();
-    }
+    if (type != Err::NETWORK_NOT_CONNECTED && type != Err::REQUEST_FAILED && type != Err::BAD_LOGIN)
+        reportLog(error, type);
     close("Error loading game");
     const auto& me = game->member->me();
     const std::string text = "ID: " + me->memberId.value_or("null") + "\n" + "Error: " + message;
@@ -818,19 +816,24 @@ void MiniGameBoot::soundsInitScene() {
         game->sounds->initScene();
 }
 
-void MiniGameBoot::errorsInit() {}
+void MiniGameBoot::errorsInit() {
+    if (game->errors)
+        game->errors->init();
+}
 
 std::string MiniGameBoot::errorType(const Reason& error) const {
-    if (const Err* err = error.as<Err>())
-        return err->message();
-    return error.message();
+    return MiniGameErrors::getErrorType(error).value_or("");
 }
 
 std::string MiniGameBoot::errorMessage(const Reason& error) const {
-    return errorType(error);
+    return game->errors ? game->errors->formatErrorMessage(error) : errorType(error);
 }
 
-void MiniGameBoot::reportLog() {}
+void MiniGameBoot::reportLog(const Reason& error, const std::string& type) {
+    Log::setErrorMessage(MiniGameErrors::getStackTrace(error).value_or(type));
+    if (game->errors)
+        game->errors->reportLog().silent();
+}
 
 Promise<void> MiniGameBoot::memberInitShared() {
     return game->member->initShared();

@@ -125,7 +125,8 @@ private:
     void errorsInit();
     std::string errorType(const Reason& error) const;
     std::string errorMessage(const Reason& error) const;
-    void reportLog();
+    // Uploads the log with the error's stack (its code when it has none) as the last error.
+    void reportLog(const Reason& error, const std::string& type);
     Promise<void> memberInitShared();
 
     SetConfig gameSetConfig_;

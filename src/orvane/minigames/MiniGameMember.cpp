@@ -340,4 +340,26 @@ Promise<void> MiniGameMember::changeAccount(const std::string& memberId, const s
     return Promise<void>::endless();
 }
 
+Value MiniGameMember::getRemoteAccount(const Value& json) const {
+    Value account = Value::object();
+    const auto name = json.is_object() ? json.find("name") : json.end();
+    account["name"] = json.is_object() && name != json.end() && name->is_string() && !name->get<std::string>().empty()
+                          ? *name
+                          : Value("!Unknown player!");
+    const auto value = json.is_object() ? json.find("value") : json.end();
+    account["value"] = json.is_object() && value != json.end() && value->is_number() ? *value : Value(0);
+    return account;
+}
+
+Value MiniGameMember::getLocalAccount() {
+    return Value{{"name", me()->pseudo}, {"value", 0}};
+}
+
+std::string MiniGameMember::getAccountDisplay(const Value& account) const {
+    const std::string name = account.is_object() ? JSONUtils::toText(account.value("name", Value(""))) : "";
+    const double value =
+        account.is_object() && account.value("value", Value(0)).is_number() ? account["value"].get<double>() : 0;
+    return name + "\n" + game->lang.number(value) + "pts";
+}
+
 } // namespace orvane

@@ -75,6 +75,13 @@ public:
     // local copy and reboots; never settles.
     Promise<void> changeAccount(const std::string& memberId, const std::string& c);
 
+    // The accounts offered when an outside identity belongs to another account: the server's
+    // account with its name ("!Unknown player!" when none) and value (0 when none), this one by
+    // its pseudo; each shown as its name, a line break, its value as a number and "pts".
+    Value getRemoteAccount(const Value& json) const;
+    Value getLocalAccount();
+    std::string getAccountDisplay(const Value& account) const;
+
 private:
     Promise<Value> saveRequest();
     void saveFailed(const Reason& reason, const Value& sent);

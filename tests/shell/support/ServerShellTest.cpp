@@ -2,6 +2,7 @@
 
 #include "common/SourceRoot.h"
 #include "devserver/Database.h"
+#include "devserver/ErrorReports.h"
 #include "devserver/Members.h"
 #include "orvane/loading/AssetFolder.h"
 #include "orvane/minigames/MiniGameApp.h"
@@ -17,6 +18,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -33,8 +35,23 @@ std::string form(const std::map<std::string, std::string>& fields) {
 
 } // namespace
 
+std::string ServerShellTest::fixture(const std::string& name) {
+    std::ifstream in(testsupport::fixturesRoot() / "devserver" / name, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("fixture: no " + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void ServerShellTest::startServer(const std::filesystem::path& content) {
+    standIn = services_testing::startStandIn(
+        data.path() / "server", 4, content.empty() ? testsupport::sourceRoot() / "content" : content,
+        [](devserver::Settings& settings) { settings.verifPublicKeyPem = fixture("test_verif_public.pem"); });
+}
+
 ServerShellTest::ServerShellTest() {
-    standIn = services_testing::startStandIn(data.path() / "server", 4, testsupport::sourceRoot() / "content");
+    startServer();
     native->scriptAdvertisingId("5f0c1e2a-test-device");
     orvane::MiniGame::boot = [this] {
         ++boots;
@@ -112,8 +129,7 @@ std::filesystem::path ServerShellTest::copyContent() {
 void ServerShellTest::restartStandIn(const std::filesystem::path& content) {
     standIn->stop();
     standIn.reset();
-    standIn = services_testing::startStandIn(data.path() / "server", 4,
-                                             content.empty() ? testsupport::sourceRoot() / "content" : content);
+    startServer(content);
 }
 
 std::int64_t ServerShellTest::memberCount() {
@@ -188,6 +204,11 @@ void ServerShellTest::expire(const std::string& sid) {
 ServerShellTest::Json ServerShellTest::record(const std::string& memberId) {
     devserver::Database db(standIn->settings().dbPath);
     return db.transaction([&] { return devserver::Members(db).record(std::stoll(memberId)); });
+}
+
+ServerShellTest::Json ServerShellTest::reports() {
+    devserver::Database db(standIn->settings().dbPath);
+    return db.transaction([&] { return devserver::ErrorReports(db).list(); });
 }
 
 } // namespace shell_testing
