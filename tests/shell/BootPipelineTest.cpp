@@ -456,6 +456,28 @@ TEST_F(BootPipelineTest, PlainHttpAddressesServeOnlyThisMachine) {
     }
 }
 
+// ---- The start query ----
+
+TEST_F(BootPipelineTest, TheStartQuerysCodeIsTakenOutAndTheLoginAsksBeforeUsingIt) {
+    // Another account, whose code arrives in the start query.
+    auto other = makeServerGame();
+    login(*other);
+    const std::string otherId = other->member->me()->memberId.value_or("");
+    const std::string otherCode = other->member->me()->c.value_or("");
+    other.reset();
+    prepareBoot = [otherCode](shell_testing::TestGame& made) {
+        made.config["query"] = {{"c", otherCode}, {"ref", "mail"}};
+    };
+    dialogs->answers = {true};
+    bootGame();
+    ASSERT_TRUE(runUntilReady());
+    EXPECT_EQ(game->config["query"], Value({{"ref", "mail"}})) << "the code leaves the query";
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_THAT(dialogs->shown[0], HasSubstr("Switch account"));
+    EXPECT_EQ(memberId(), otherId);
+    EXPECT_EQ(memberCount(), 1);
+}
+
 // ---- Testing switches ----
 
 TEST_F(BootPipelineTest, ATestingLoginCodeIsWarnedAboutAndTheBootGoesOn) {

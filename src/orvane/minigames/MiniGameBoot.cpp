@@ -340,7 +340,11 @@ Promise<void> MiniGameBoot::withNetwork() {
             return Promise<void>::endless();
         const std::string text = game->lang.st("Internet is required to continue.", "lib.error.network.notConnected");
         const std::string ok = game->lang.st("Ok", "lib.general.ok");
-        Promise<bool> closed = device_ ? device_->showAlert(text, "", ok, false) : Promise<bool>::resolvedWith(true);
+        if (!device_) {
+            log().error("withNetwork: no device to ask on");
+            return Promise<void>::endless();
+        }
+        Promise<bool> closed = device_->showAlert(text, "", ok, false);
         auto next = [this, life]() -> Promise<void> {
             if (life.expired())
                 return Promise<void>::endless();
