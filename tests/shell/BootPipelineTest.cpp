@@ -36,11 +36,6 @@ private:
 
 class BootPipelineTest : public shell_testing::ServerShellTest {
 protected:
-    ~BootPipelineTest() override {
-        if (std::getenv("BOOT_LOG"))
-            for (auto& l : lines)
-                std::printf("%s\n", l.c_str());
-    }
     // The UI calls that begin with the prefix.
     std::vector<std::string> uiCalls(std::string_view prefix) const {
         std::vector<std::string> out;
