@@ -186,6 +186,22 @@ TEST_F(BootPipelineTest, WithoutTheNetworkRequiredAFailedLoginGoesOnWithTheLocal
     EXPECT_FALSE(game->member->me()->sid) << "not logged in";
 }
 
+TEST_F(BootPipelineTest, OfflineOnAFirstRunThePackagedConfigurationServesUnderTheEntrysValues) {
+    const std::filesystem::path config = packageApp() / "config/config.json";
+    Json packaged = Json::parse(std::ifstream(config));
+    packaged["restUrl"] = "https://example.org/rest";
+    packaged["packaged"] = true;
+    std::ofstream(config) << packaged.dump();
+    networkInfo->scriptChange(false, false);
+    loop.flush();
+    bootGame();
+    ASSERT_TRUE(runUntilReady());
+    EXPECT_EQ(game->config["packaged"], true);
+    EXPECT_EQ(game->config["restUrl"], restUrl());
+    EXPECT_TRUE(logHolds("relogin: connection failed but network not required"));
+    EXPECT_TRUE(requests().empty()) << requests().dump();
+}
+
 TEST_F(BootPipelineTest, TheNetworkGateAsksUntilTheNetworkIsBackThenReboots) {
     prepareBoot = [](shell_testing::TestGame& made) { made.options.networkRequired = true; };
     firstRun();

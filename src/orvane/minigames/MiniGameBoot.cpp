@@ -84,6 +84,11 @@ double buildAt(const Value& table, const std::string& subType) {
     return value.is_number() ? value.get<double>() : 0;
 }
 
+// The code of an error; empty when it has none.
+std::string codeOf(const Reason& error) {
+    return MiniGameErrors::getErrorType(error).value_or("");
+}
+
 // The cause of a failure, as the data of the error that wraps it.
 Value causeOf(const Reason& reason) {
     if (const Err* err = reason.as<Err>())
@@ -217,6 +222,9 @@ Promise<void> MiniGameBoot::loadInit() {
         display = Promise<void>::rejectedWith(Reason::fromCurrentException());
     }
     display = display.otherwise([](const Reason& cause) -> Promise<void> {
+        // A start given up by a reboot stays what it is: nothing is shown for it.
+        if (codeOf(cause) == Err::REBOOTING)
+            throw cause;
         log().error("loadInit: scene failed", cause.toString());
         throw Err(Err::LOAD_SCENE_FAILED, causeOf(cause));
     });
@@ -236,7 +244,7 @@ Promise<void> MiniGameBoot::loadInit() {
         configuration = Promise<void>::rejectedWith(Reason::fromCurrentException());
     }
     configuration = configuration.otherwise([](const Reason& cause) -> Promise<void> {
-        if (cause == Err::REBOOTING)
+        if (codeOf(cause) == Err::REBOOTING)
             throw cause;
         log().error("loadInit: init config/server failed", cause.toString());
         throw Err(Err::LOAD_CONFIG_INIT_FAILED, causeOf(cause));
@@ -600,7 +608,7 @@ Promise<void> MiniGameBoot::onLoadError(const Reason& error) {
     log().error("onLoadError", error.toString());
     if (const auto& analytics = game->external()->analytics())
         analytics->event("boot", "error");
-    const std::string type = errorType(error);
+    const std::string type = codeOf(error);
     if (type == Err::REBOOTING)
         return Promise<void>::endless();
     const std::string message = errorMessage(error);
@@ -825,12 +833,8 @@ void MiniGameBoot::errorsInit() {
         game->errors->init();
 }
 
-std::string MiniGameBoot::errorType(const Reason& error) const {
-    return MiniGameErrors::getErrorType(error).value_or("");
-}
-
 std::string MiniGameBoot::errorMessage(const Reason& error) const {
-    return game->errors ? game->errors->formatErrorMessage(error) : errorType(error);
+    return game->errors ? game->errors->formatErrorMessage(error) : codeOf(error);
 }
 
 void MiniGameBoot::reportLog(const Reason& error, const std::string& type) {

@@ -123,7 +123,6 @@ private:
     void soundsInit();
     void soundsInitScene();
     void errorsInit();
-    std::string errorType(const Reason& error) const;
     std::string errorMessage(const Reason& error) const;
     // Uploads the log with the error's stack (its code when it has none) as the last error.
     void reportLog(const Reason& error, const std::string& type);
