@@ -4,6 +4,7 @@
 // client to the same server.
 #include "devserver/DevServer.h"
 #include "devserver/Settings.h"
+#include "orvane/loading/AssetFolder.h"
 #include "orvane/log/Log.h"
 #include "orvane/minigames/MiniGame.h"
 #include "orvane/minigames/MiniGameApp.h"
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -57,6 +59,20 @@ public:
     fs::path path;
 };
 
+// The installed app's package: the configuration at an older version and the language files.
+struct Package {
+    Package() {
+        const fs::path content = fs::path(ORVANE_SOURCE_ROOT) / "content";
+        fs::create_directories(dir.path / "config");
+        fs::copy_file(content / "config/config.json", dir.path / "config/config.json");
+        std::ofstream(dir.path / "config/versions_light.json") << R"({"config": {"config.json": 1}})";
+        fs::create_directories(dir.path / "assets");
+        fs::copy(content / "lang", dir.path / "assets/lang");
+        orvane::AssetFolder::setApplicationDirectory(dir.path);
+    }
+    TempFolder dir{"boot-bench-app"};
+};
+
 struct StandIn {
     StandIn() {
         devserver::Settings settings;
@@ -77,6 +93,7 @@ struct StandIn {
 };
 
 StandIn& standIn() {
+    static Package package;
     static StandIn server;
     return server;
 }

@@ -113,7 +113,13 @@ TEST_F(BootPipelineTest, BootsToReady) {
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(), "progressSplash: 1");
     EXPECT_EQ(lastSplash(), "hideSplash");
-    EXPECT_EQ(uiCalls("initAllAssets").size(), 1u);
+    // The UI's steps in the boot's order.
+    std::vector<std::string> steps;
+    for (const std::string& call : game->recordingUi->calls)
+        if (call == "setup" || call == "showSplash: " || call == "initScene" || call == "initAllAssets" ||
+            call == "hideSplash")
+            steps.push_back(call);
+    EXPECT_EQ(steps, (std::vector<std::string>{"setup", "showSplash: ", "initScene", "initAllAssets", "hideSplash"}));
     EXPECT_EQ(*analytics, (std::vector<std::string>{"boot/load", "boot/ready"}));
     EXPECT_TRUE(alerts().empty());
 
