@@ -66,7 +66,8 @@ public:
     // save follows two seconds after the last such action. Throws std::invalid_argument for fields
     // that are not an object.
     void addAction(const std::string& action, Value data = nullptr, bool optional = false);
-    // Saves, then reads the member from POST "/load"; resolves with the game state.
+    // Saves, then reads the member from POST "/load"; resolves with the game state. A failed save
+    // fails it before anything is read over the unsent state.
     Promise<Value> reload();
 
     // Empties the local copy and forgets the login (the login handler's reset).
