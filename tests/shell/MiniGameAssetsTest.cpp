@@ -10,8 +10,13 @@
 #include "orvane/minigames/MiniGameApp.h"
 #include "orvane/minigames/MiniGameAssetsSkeletal.h"
 #include "orvane/minigames/seams/ThemeHost.h"
+#include "orvane/multiplatform/ExternalAPI.h"
+#include "orvane/multiplatform/config/ConfigAPILocal.h"
 #include "orvane/utils/JSONUtils.h"
 #include "runtime/display/BitmapCodec.h"
+#include "runtime/display/BitmapFont.h"
+#include "runtime/display/ConcreteTexture.h"
+#include "runtime/display/Scene.h"
 #include "runtime/display/Texture.h"
 #include "runtime/skeleton/SkeletonData.h"
 #include "runtime/store/AppStorage.h"
@@ -225,6 +230,34 @@ TEST_F(MiniGameAssetsTest, ASocialPictureBecomesOneCachedTextureWithoutMipmaps) 
     ASSERT_TRUE(picture->value) << describe(*picture->reason);
     EXPECT_EQ((*picture->value)->width(), 16);
     EXPECT_FALSE((*picture->value)->mipMapping());
+}
+
+TEST_F(MiniGameAssetsTest, AFontDescriptionIsScaledToTheDefinition) {
+    startDisplay(*game);
+    const std::string xml = readFile(testsupport::fixturesRoot() / "screenshot/SD/fonts/block.xml");
+    struct Case {
+        const char* definition;
+        double size;
+    };
+    for (const Case c : {Case{"SD", 32}, Case{"HD", 64}}) {
+        assets().setDefinition(c.definition);
+        // The definition's page is as many times larger as its description.
+        const auto side = static_cast<std::uint32_t>(256 * assets().definitionScale);
+        assets().registerFont(rt::Texture::fromBitmapData(rt::BitmapCodec::filled(side, side)), xml, c.definition);
+        const auto font = rt::Scene::current()->getBitmapFont(c.definition);
+        ASSERT_NE(font, nullptr) << c.definition;
+        EXPECT_EQ(font->size(), c.size) << c.definition;
+    }
+}
+
+TEST_F(MiniGameAssetsTest, AllLocalReadsTheConfigurationAndTheAssetsFromThePackage) {
+    orvane::MiniGameApp::initAllLocal(*game);
+    EXPECT_NE(dynamic_cast<orvane::ConfigAPILocal*>(game->external()->config().get()), nullptr);
+    auto* folder = dynamic_cast<orvane::LocalFolder*>(game->options.assetsCustomFolder.get());
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->url(), "assets/");
+    EXPECT_EQ(game->config["configUrl"], "config/");
+    EXPECT_EQ(game->config["staticUrl"], "assets/");
 }
 
 // Skeletons read over the packaged test chest: on a shared atlas whose pictures carry the prefix

@@ -181,8 +181,10 @@ bool TestControls::take(const std::string& path, Fault& out) {
 void TestControls::noteFile(const std::string& path) {
     if (!testMode_)
         return;
+    // The list is served as JSON, which holds only UTF-8.
+    const std::string noted = FormFields::isUtf8(path) ? path : std::string("(a path that is not UTF-8)");
     std::lock_guard lock(mutex_);
-    requests_.push_back(Json{{"path", path}, {"fields", Json::object()}});
+    requests_.push_back(Json{{"path", noted}, {"fields", Json::object()}});
 }
 
 void TestControls::serve(const std::string& path, const std::string& body, httplib::Response& res,
