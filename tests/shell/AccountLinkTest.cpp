@@ -147,6 +147,13 @@ TEST_F(AccountLinkTest, AnIdentityOfAnotherAccountAsksWhichProgressToKeep) {
         auto linked = settle(game->server->authentificator->linkFacebook(true));
         ASSERT_FALSE(game->recordingUi->calls.empty()) << (linked->reason ? describe(*linked->reason) : "linked");
         EXPECT_EQ(game->recordingUi->calls.back(), std::string(*row.choice ? "hideAllDialogs" : "link: facebook"));
+        // The dialog names both accounts, never the other account's login code.
+        const auto& dialog = game->recordingUi->lastLink;
+        EXPECT_EQ(dialog.service, "facebook");
+        EXPECT_EQ(dialog.remote, (Value{{"name", owner->member->me()->pseudo}, {"value", 0}}));
+        EXPECT_EQ(dialog.local, (Value{{"name", game->member->me()->pseudo}, {"value", 0}}));
+        ASSERT_TRUE(dialog.displayFn);
+        EXPECT_EQ(dialog.displayFn(Value{{"name", "Ann"}, {"value", 1234}}), "Ann\n1,234pts");
         const Json sent = requestsTo("/linkService");
         if (*row.choice) {
             ASSERT_TRUE(linked->value) << describe(*linked->reason);
@@ -280,6 +287,18 @@ TEST_F(AccountLinkTest, UnlinkingAsksTwiceAndOnlyTheSecondAnswerReachesTheServer
         EXPECT_EQ(identities(memberId), row.sent ? Json::array() : identity("playstore", "player-1"));
     }
     EXPECT_EQ(requestsTo("/unlinkService").at(0)["fields"]["service"], "playstore");
+
+    // The social network the same way: signed out, its id and the friends gone.
+    nextSocialLogin("fb-1");
+    ASSERT_TRUE(settle(game->server->authentificator->linkFacebook(true))->value);
+    game->member->me()->facebookFriends.resize(1);
+    ui.answers = {false, true};
+    ASSERT_TRUE(settle(game->server->authentificator->unlinkFacebook())->value);
+    EXPECT_EQ(requestsTo("/unlinkService").at(1)["fields"]["service"], "facebook");
+    EXPECT_FALSE(game->member->me()->facebookId);
+    EXPECT_TRUE(game->member->me()->facebookFriends.empty());
+    EXPECT_FALSE(game->external()->facebook()->isSessionValid());
+    EXPECT_EQ(identities(memberId), Json::array());
 }
 
 TEST_F(AccountLinkTest, UnlinkingTheDeviceAsksNothing) {
