@@ -58,6 +58,8 @@ protected:
         writeFile(app / "config/versions_light.json", R"({"config": {"config.json": 25432}})");
         orvane::ThemeHost::setAppModifierHook([this] { ++appModifiers; });
         game = makeServerGame();
+        // The entry builds the folders; the boot it then starts is not what these tests look at.
+        game->booter = std::make_shared<shell_testing::IdleBoot>(game.get());
     }
     ~MiniGameAssetsTest() override { AssetFolder::setApplicationDirectory({}); }
 

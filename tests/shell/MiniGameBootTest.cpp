@@ -1,12 +1,14 @@
 #include "orvane/minigames/MiniGameBoot.h"
 
 #include "orvane/minigames/MiniGameScene.h"
+#include "orvane/promise/Deferred.h"
 #include "orvane/scene/controls/Button.h"
 #include "orvane/scene/display/SyncClickListener.h"
 #include "runtime/display/EventDispatcher.h"
 #include "runtime/tween/Juggler.h"
 #include "shell/support/ShellTest.h"
 
+#include <map>
 #include <stdexcept>
 
 using orvane::MiniGame;
@@ -15,6 +17,13 @@ using orvane::MiniGameBoot;
 namespace {
 
 using MiniGameBootTest = shell_testing::ShellTest;
+
+// Registers stages as the pipeline does.
+class StagedBoot : public MiniGameBoot {
+public:
+    using MiniGameBoot::addPending;
+    using MiniGameBoot::MiniGameBoot;
+};
 
 TEST_F(MiniGameBootTest, WithoutABootProcedureTheBootControllerRefusesToExist) {
     game = makeGame();
@@ -81,6 +90,64 @@ TEST_F(MiniGameBootTest, ShutdownStopsAnimationsAndDropsTheSharedClickListener) 
     EXPECT_FALSE(called);
     EXPECT_FALSE(orvane::Button::syncClickListener);
     EXPECT_TRUE(game->scene->stopped());
+}
+
+TEST_F(MiniGameBootTest, TheSplashProgressIsTheWeightedSumOfTheStages) {
+    game = makeGame();
+    StagedBoot booter(game.get());
+    std::map<std::string, orvane::Deferred<void>> stages;
+    for (const char* name : {"config", "ui", "game", "login", "logged"})
+        booter.addPending(name, stages[name].promise());
+    EXPECT_EQ(booter.progress(), 0);
+    stages["config"].resolve();
+    stages["game"].resolve();
+    loop.flush();
+    EXPECT_DOUBLE_EQ(booter.progress(), 0.6);
+    EXPECT_EQ(game->recordingUi->calls.back(), "progressSplash: 0.6");
+    // A failed stage keeps the progress it had reported.
+    stages["login"].progress(0.5);
+    EXPECT_DOUBLE_EQ(booter.progress(), 0.7);
+    stages["login"].reject("request.failed");
+    loop.flush();
+    EXPECT_DOUBLE_EQ(booter.progress(), 0.7);
+    stages["ui"].resolve();
+    stages["logged"].resolve();
+    loop.flush();
+    EXPECT_DOUBLE_EQ(booter.progress(), 0.9);
+}
+
+TEST_F(MiniGameBootTest, LongEnoughInTheBackgroundReboots) {
+    struct Row {
+        int limit;
+        double away;
+        int boots;
+    };
+    for (const Row row : {Row{1000, 999, 0}, Row{1000, 1000, 1}, Row{-1, 500000, 0}}) {
+        SCOPED_TRACE(row.away);
+        boots = 0;
+        game = makeGame();
+        game->options.rebootAfterInactivityMs = row.limit;
+        native->scriptActivation(false);
+        loop.advance(row.away);
+        native->scriptActivation(true);
+        loop.advance(20);
+        EXPECT_EQ(boots, row.boots);
+    }
+}
+
+TEST_F(MiniGameBootTest, TheInactivityWatchWaitsForTheNextMoveToTheBackground) {
+    game = makeGame();
+    game->options.rebootAfterInactivityMs = 1000;
+    native->scriptActivation(false);
+    loop.advance(10);
+    native->scriptActivation(true);
+    // Time in the foreground does not count.
+    loop.advance(5000);
+    native->scriptActivation(false);
+    loop.advance(10);
+    native->scriptActivation(true);
+    loop.advance(20);
+    EXPECT_EQ(boots, 0);
 }
 
 } // namespace

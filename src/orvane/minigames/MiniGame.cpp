@@ -94,10 +94,6 @@ MiniGame::MiniGame(double build, std::shared_ptr<rt::classic::DisplayObjectConta
 
 MiniGame::~MiniGame() = default;
 
-Promise<bool> MiniGame::init() {
-    return Promise<bool>::rejectedWith(std::logic_error("init: no boot pipeline"));
-}
-
 void MiniGame::setTheme(std::shared_ptr<ThemeHost> theme) {
     theme_ = std::move(theme);
     if (theme_ && scene && scene->root()) {
@@ -108,6 +104,11 @@ void MiniGame::setTheme(std::shared_ptr<ThemeHost> theme) {
 
 std::shared_ptr<ThemeHost> MiniGame::createTheme(const std::string& lang) {
     return std::make_shared<NullThemeHost>(lang);
+}
+
+Promise<bool> MiniGame::init() {
+    return booter->load([this](const Value& cfg) { setConfig(cfg); }, [this] { return loadConnected(); },
+                        [this] { ready(); });
 }
 
 void MiniGame::dispose() {

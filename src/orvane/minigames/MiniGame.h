@@ -109,8 +109,8 @@ public:
     // A new theme for the language; the game returns its own.
     virtual std::shared_ptr<ThemeHost> createTheme(const std::string& lang);
 
-    // The boot: what the boot controller's pipeline gives. It has no pipeline yet, so this fails
-    // with "init: no boot pipeline".
+    // The boot with this game's hooks (setConfig, loadConnected, ready): true once ready; never
+    // settles after a failure, whose path reboots.
     Promise<bool> init();
 
     // The facade, then the controllers, in the shell's order; then logs "dispose".

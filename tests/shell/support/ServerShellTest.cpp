@@ -4,7 +4,13 @@
 #include "devserver/Database.h"
 #include "devserver/ErrorReports.h"
 #include "devserver/Members.h"
+#include "orvane/loading/AssetFolder.h"
+#include "orvane/minigames/MiniGameApp.h"
 #include "orvane/minigames/MiniGameServer.h"
+#include "orvane/multiplatform/ExternalAPI.h"
+#include "orvane/multiplatform/config/ConfigAPIApp.h"
+#include "orvane/multiplatform/privacy/PrivacyAPI.h"
+#include "orvane/utils/LocalData.h"
 #include "runtime/net/FormBody.h"
 #include "services/StandInServer.h"
 
@@ -38,9 +44,9 @@ std::string ServerShellTest::fixture(const std::string& name) {
     return text.str();
 }
 
-void ServerShellTest::startServer() {
+void ServerShellTest::startServer(const std::filesystem::path& content) {
     standIn = services_testing::startStandIn(
-        data.path() / "server", 4, testsupport::sourceRoot() / "content",
+        data.path() / "server", 4, content.empty() ? testsupport::sourceRoot() / "content" : content,
         [](devserver::Settings& settings) { settings.verifPublicKeyPem = fixture("test_verif_public.pem"); });
 }
 
@@ -49,17 +55,90 @@ ServerShellTest::ServerShellTest() {
     native->scriptAdvertisingId("5f0c1e2a-test-device");
     orvane::MiniGame::boot = [this] {
         ++boots;
-        game = makeServerGame();
+        if (!bootOnReboot) {
+            game = makeServerGame();
+            return;
+        }
+        game = makeBootGame();
+        startBoot(*game);
     };
 }
 
 ServerShellTest::~ServerShellTest() {
     game.reset();
     standIn->stop();
+    orvane::AssetFolder::setApplicationDirectory({});
 }
 
 std::string ServerShellTest::restUrl() const {
     return "http://127.0.0.1:" + std::to_string(standIn->port()) + "/rest";
+}
+
+std::string ServerShellTest::standInUrl() const {
+    return "http://127.0.0.1:" + std::to_string(standIn->port());
+}
+
+std::shared_ptr<TestGame> ServerShellTest::makeBootGame() {
+    packageApp();
+    auto facade = makeFacade();
+    facade->setConfig(std::make_shared<orvane::ConfigAPIApp>(TestGame::BUILD, standInUrl() + "/config/"));
+    facade->setAnalytics(std::make_shared<RecordingAnalytics>(analytics));
+    facade->privacy()->consent("both", 1);
+    auto made = orvane::MiniGame::create<TestGame>(sprite, facade);
+    made->config["restUrl"] = restUrl();
+    made->config["dataUrl"] = restUrl();
+    if (prepareBoot)
+        prepareBoot(*made);
+    return made;
+}
+
+std::filesystem::path ServerShellTest::packageApp() {
+    const std::filesystem::path app = data.path() / "app";
+    if (std::filesystem::exists(app / "config"))
+        return app;
+    std::filesystem::create_directories(app / "config");
+    std::filesystem::create_directories(app / "assets");
+    std::filesystem::copy_file(testsupport::sourceRoot() / "content/config/config.json", app / "config/config.json");
+    std::filesystem::copy(testsupport::sourceRoot() / "content/lang", app / "assets/lang");
+    std::ofstream(app / "config/versions_light.json") << R"({"config": {"config.json": 1}})";
+    orvane::AssetFolder::setApplicationDirectory(app);
+    return app;
+}
+
+void ServerShellTest::startBoot(TestGame& made) {
+    orvane::MiniGameApp::init(made, remoteAssets.empty() ? standInUrl() + "/assets/" : remoteAssets).done();
+}
+
+void ServerShellTest::bootGame() {
+    bootOnReboot = true;
+    game = makeBootGame();
+    startBoot(*game);
+}
+
+bool ServerShellTest::runUntilReady() {
+    return runUntil([&] { return game && game->readyRuns > 0; });
+}
+
+std::filesystem::path ServerShellTest::copyContent() {
+    const std::filesystem::path copy = data.path() / "content";
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(testsupport::sourceRoot() / "content", copy, std::filesystem::copy_options::recursive);
+    return copy;
+}
+
+void ServerShellTest::restartStandIn(const std::filesystem::path& content) {
+    standIn->stop();
+    standIn.reset();
+    startServer(content);
+}
+
+std::int64_t ServerShellTest::memberCount() {
+    devserver::Database db(standIn->settings().dbPath);
+    return db.transaction([&] {
+        auto count = db.prepare("SELECT count(*) FROM members");
+        count.step();
+        return count.integer(0);
+    });
 }
 
 std::shared_ptr<TestGame> ServerShellTest::makeServerGame() {

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +30,31 @@ protected:
     // A TestGame whose REST client is on the stand-in; reboots make another one.
     std::shared_ptr<TestGame> makeServerGame();
     std::string restUrl() const;
+    // "http://127.0.0.1:PORT".
+    std::string standInUrl() const;
+
+    // The installed app's package in the temporary folder, made the application's folder: "config/"
+    // with content/'s config.json at the packaged version 1, and "assets/lang/" with its language
+    // files. Made once; returns the folder.
+    std::filesystem::path packageApp();
+    // A TestGame wired as the entry wires the game, on the package: the configuration service on the stand-in's
+    // "/config/", restUrl and dataUrl on its "/rest", the analytics recorded and the privacy terms
+    // already accepted, then prepareBoot. Not started.
+    std::shared_ptr<TestGame> makeBootGame();
+    // Starts the boot as the entry does: MiniGameApp.init with remoteAssets, else the stand-in's
+    // "/assets/".
+    void startBoot(TestGame& made);
+    // Makes that game the fixture's and starts its boot; from then on every reboot does the same.
+    void bootGame();
+    // Runs the loop until the game's ready hook has run; false when it never does.
+    bool runUntilReady();
+    // The repository's content/ copied into the temporary folder, for a test to change.
+    std::filesystem::path copyContent();
+    // Stops the stand-in and starts it again on the same database, over that content folder (the
+    // repository's when empty), on a new port.
+    void restartStandIn(const std::filesystem::path& content = {});
+    // The number of members the stand-in's database holds.
+    std::int64_t memberCount();
 
     // Turns the manual loop 1 ms at a time while real time passes for the server; bounded.
     bool runUntil(const std::function<bool()>& done);
@@ -55,10 +81,17 @@ protected:
     Json reports();
     // A file of tests/fixtures/devserver, such as a test key.
     static std::string fixture(const std::string& name);
-    // A new stand-in over the same database and content (after standIn->stop()), on a new port.
-    void startServer();
+    // A new stand-in over the same database and that content (the repository's when empty), after
+    // standIn->stop(), on a new port.
+    void startServer(const std::filesystem::path& content = {});
 
     std::unique_ptr<devserver::DevServer> standIn;
+    // The analytics events of the boot games, "category/name".
+    std::shared_ptr<std::vector<std::string>> analytics = std::make_shared<std::vector<std::string>>();
+    bool bootOnReboot = false;
+    std::string remoteAssets;
+    // Run on every boot game before its boot starts.
+    std::function<void(TestGame&)> prepareBoot;
 };
 
 } // namespace shell_testing

@@ -26,10 +26,23 @@ void TestDevice::dispose() {
     DeviceAPIPlayStore::dispose();
 }
 
-orvane::Promise<bool> RecordingDialogs::showAlert(const std::string& text, const std::string& title, const std::string&,
-                                                  int, int) {
+orvane::Promise<bool> RecordingDialogs::showAlert(const std::string& text, const std::string& title,
+                                                  const std::string& button, int, int) {
     shown.push_back("alert: " + text + "|" + title);
-    return orvane::Promise<bool>::resolvedWith(true);
+    alertButtons.push_back(button);
+    if (!holdAlerts)
+        return orvane::Promise<bool>::resolvedWith(true);
+    held.emplace_back();
+    return held.back().promise();
+}
+
+bool RecordingDialogs::closeAlert() {
+    if (held.empty())
+        return false;
+    const orvane::Deferred<bool> oldest = held.front();
+    held.pop_front();
+    oldest.resolve(true);
+    return true;
 }
 
 orvane::DeviceDialogs::DismissibleAlert RecordingDialogs::showDismissibleAlert(const std::string& text,

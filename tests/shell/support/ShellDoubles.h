@@ -4,8 +4,10 @@
 // disposal in a shared journal.
 #pragma once
 
+#include "orvane/minigames/MiniGameBoot.h"
 #include "orvane/minigames/seams/ThemeHost.h"
 #include "orvane/minigames/seams/UiHost.h"
+#include "orvane/multiplatform/analytics/AnalyticsAPI.h"
 #include "orvane/multiplatform/device/DeviceAPIPlayStore.h"
 #include "orvane/multiplatform/device/DeviceDialogs.h"
 #include "testing/runtime/native/ScriptedDevice.h"
@@ -34,10 +36,14 @@ public:
     std::shared_ptr<Journal> journal;
 };
 
-// Alerts close at once, confirmations take the next scripted answer (true when none is left),
-// selections the first option; every call is noted as "kind: text|title".
+// Alerts close at once (with holdAlerts, when closeAlert is called), confirmations take the next
+// scripted answer (true when none is left), selections the first option; every call is noted as
+// "kind: text|title".
 class RecordingDialogs : public orvane::DeviceDialogs {
 public:
+    // Closes the oldest alert still held; false when none is.
+    bool closeAlert();
+
     orvane::Promise<bool> showAlert(const std::string& text, const std::string& title, const std::string& button,
                                     int width, int height) override;
     DismissibleAlert showDismissibleAlert(const std::string& text, const std::string& title, const std::string& button,
@@ -50,7 +56,24 @@ public:
     orvane::Promise<bool> showWebView(const std::string& url, int width, int height) override;
 
     std::vector<std::string> shown;
+    // The button of every alert, in order.
+    std::vector<std::string> alertButtons;
     std::deque<bool> answers;
+    bool holdAlerts = false;
+    std::deque<orvane::Deferred<bool>> held;
+};
+
+// Notes every analytics event as "category/name" in a list that outlives the facade.
+class RecordingAnalytics : public orvane::AnalyticsAPI {
+public:
+    explicit RecordingAnalytics(std::shared_ptr<std::vector<std::string>> events) : events(std::move(events)) {}
+
+    void event(const std::string& category, const std::string& name, const orvane::Value& data) override {
+        events->push_back(category + "/" + name);
+        AnalyticsAPI::event(category, name, data);
+    }
+
+    std::shared_ptr<std::vector<std::string>> events;
 };
 
 // Notes every call ("setup", "showSplash: text", "alert: text|title", …). Alerts and error boxes
@@ -91,6 +114,14 @@ public:
     // What the last link dialog was given.
     LinkDialog lastLink;
     std::shared_ptr<Journal> journal;
+};
+
+// A boot controller whose load starts nothing and never settles: for tests that go through the
+// entry (MiniGameApp.init) only for what it builds before the boot.
+class IdleBoot : public orvane::MiniGameBoot {
+public:
+    using MiniGameBoot::MiniGameBoot;
+    orvane::Promise<bool> load(SetConfig, LoadConnected, Ready) override { return orvane::Promise<bool>::endless(); }
 };
 
 // Notes "init" and "initModifiers" as they run.

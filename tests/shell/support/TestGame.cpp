@@ -1,5 +1,6 @@
 #include "shell/support/TestGame.h"
 
+#include "orvane/minigames/MiniGamePolling.h"
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/seams/NullDisplaySurface.h"
 
@@ -13,6 +14,20 @@ TestGame::TestGame(std::shared_ptr<rt::classic::DisplayObjectContainer> sprite,
     ui = recordingUi;
     surface = std::make_shared<orvane::NullDisplaySurface>();
     scene->surface = surface;
+}
+
+} // namespace shell_testing
+
+namespace shell_testing {
+
+orvane::Promise<bool> TestGame::loadConnected() {
+    ++loadConnectedRuns;
+    return onLoadConnected ? onLoadConnected() : MiniGame::loadConnected();
+}
+
+void TestGame::ready() {
+    ++readyRuns;
+    messagesHeldAtReady = polling->queuing();
 }
 
 } // namespace shell_testing

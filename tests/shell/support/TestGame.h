@@ -1,10 +1,12 @@
 // A small game on the shell for end-to-end tests: build 1.2 ("15:3"), the recording UI host, the
-// headless display surface, and a ready hook that counts its runs.
+// headless display surface, a loading hook the test may replace, and a ready hook that counts its
+// runs and notes whether server messages were still held back then.
 #pragma once
 
 #include "orvane/minigames/MiniGame.h"
 #include "shell/support/ShellDoubles.h"
 
+#include <functional>
 #include <memory>
 
 namespace orvane {
@@ -25,9 +27,14 @@ public:
     // The same object as scene->surface.
     std::shared_ptr<orvane::NullDisplaySurface> surface;
     int readyRuns = 0;
+    bool messagesHeldAtReady = false;
+    // Replaces the loading hook once logged in; none resolves true.
+    std::function<orvane::Promise<bool>()> onLoadConnected;
+    int loadConnectedRuns = 0;
 
 protected:
-    void ready() override { ++readyRuns; }
+    orvane::Promise<bool> loadConnected() override;
+    void ready() override;
 };
 
 } // namespace shell_testing
