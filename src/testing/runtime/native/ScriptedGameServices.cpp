@@ -1,41 +1,12 @@
 #include "testing/runtime/native/ScriptedGameServices.h"
 
 #include "runtime/loop/Loop.h"
-
-#include <openssl/bio.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
+#include "testing/runtime/native/SignText.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace rt {
-
-namespace {
-
-// RSA with SHA-256 over the text, in standard base64.
-std::string signText(const std::string& privateKeyPem, const std::string& text) {
-    std::unique_ptr<BIO, decltype(&BIO_free)> bio(
-        BIO_new_mem_buf(privateKeyPem.data(), static_cast<int>(privateKeyPem.size())), BIO_free);
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-        bio ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    const auto* data = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t size = 0;
-    if (!key || !ctx || EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha256(), nullptr, key.get()) != 1 ||
-        EVP_DigestSign(ctx.get(), nullptr, &size, data, text.size()) != 1)
-        throw std::runtime_error("ScriptedGameServices: the signing key cannot sign");
-    std::vector<unsigned char> signature(size);
-    if (EVP_DigestSign(ctx.get(), signature.data(), &size, data, text.size()) != 1)
-        throw std::runtime_error("ScriptedGameServices: signing failed");
-    std::string out(4 * ((size + 2) / 3), '\0');
-    const int n =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), signature.data(), static_cast<int>(size));
-    out.resize(static_cast<std::size_t>(std::max(n, 0)));
-    return out;
-}
-
-} // namespace
 
 ScriptedGameServices::ScriptedGameServices(Options options) : options_(std::move(options)) {
     setPlayer("player-1", "Player One");
@@ -66,7 +37,7 @@ ScriptedGameServices::Step ScriptedGameServices::next(std::deque<Step>& steps, S
 std::string ScriptedGameServices::tokenFor(const std::string& playerId) const {
     if (options_.signingKeyPem.empty())
         return {};
-    return signText(options_.signingKeyPem, options_.linkService + ":" + playerId);
+    return rt::signText(options_.signingKeyPem, options_.linkService + ":" + playerId);
 }
 
 void ScriptedGameServices::setPlayer(std::string id, std::string displayName) {
