@@ -146,4 +146,33 @@ std::optional<std::string> MiniGameAuthentificator::getSource() const {
     return source;
 }
 
+namespace {
+
+Promise<void> notLinked(const char* operation) {
+    log().warn(std::string(operation) + ": account linking is not in this build");
+    return Promise<void>::rejectedWith(Err::UNKNOWN_ERROR);
+}
+
+} // namespace
+
+Promise<void> MiniGameAuthentificator::linkGamecenter(bool) {
+    return notLinked("linkGamecenter");
+}
+
+Promise<void> MiniGameAuthentificator::unlinkGamecenter() {
+    return notLinked("unlinkGamecenter");
+}
+
+Promise<void> MiniGameAuthentificator::linkFacebook(bool) {
+    return notLinked("linkFacebook");
+}
+
+Promise<void> MiniGameAuthentificator::unlinkFacebook() {
+    return notLinked("unlinkFacebook");
+}
+
+Promise<void> MiniGameAuthentificator::unlinkDevice() {
+    return notLinked("unlinkDevice");
+}
+
 } // namespace orvane

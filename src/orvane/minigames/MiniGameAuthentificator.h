@@ -31,6 +31,14 @@ public:
     virtual Promise<void> onReady() { return Promise<void>::resolvedWith(); }
     virtual void reset() {}
 
+    // The account links the options dialog switches. They come with the account-linking change;
+    // until then each sends nothing and fails with "unknownError".
+    virtual Promise<void> linkGamecenter(bool force = false);
+    virtual Promise<void> unlinkGamecenter();
+    virtual Promise<void> linkFacebook(bool force = false);
+    virtual Promise<void> unlinkFacebook();
+    virtual Promise<void> unlinkDevice();
+
     // The start query's s, else the configuration's source; the query's ref (gameref wins, none in
     // the social network's canvas) as prefix + ref [+ "_" + subid]; then the deep link's s, and its ref
     // the same way. None when nothing gives one.

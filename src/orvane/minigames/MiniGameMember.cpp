@@ -69,6 +69,11 @@ void MiniGameMember::fromJSON(Value memberJSON, bool dispatch, Source source) {
         member.signalChanged.dispatch();
 }
 
+Promise<void> MiniGameMember::save() {
+    log().warn("save: member saves are not in this build; nothing was sent");
+    return Promise<void>::rejectedWith(Err::NOT_READY);
+}
+
 void MiniGameMember::reset() {
     log().info("reset");
     if (game->server && game->server->authentificator)

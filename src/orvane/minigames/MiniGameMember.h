@@ -32,6 +32,10 @@ public:
     // configuration first, "data" becomes an object, and oldData is taken from data when unset.
     virtual void fromJSON(Value memberJSON, bool dispatch = true, Source source = Source::Server);
 
+    // Sends the member's changed game state and actions to the server. Saves come with the member
+    // session's own change; until then this sends nothing and fails with "notReady".
+    virtual Promise<void> save();
+
     // Forgets the login (the login handler's reset).
     void reset();
     // Resets, makes a new member with that id and code, drops the start's login code and reboots;

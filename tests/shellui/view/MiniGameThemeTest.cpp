@@ -5,7 +5,10 @@
 #include "orvane/minigames/view/MiniGameThemeModifierApp.h"
 #include "orvane/minigames/view/VMiniGameDialogAlert.h"
 #include "orvane/minigames/view/VMiniGameDialogConfirm.h"
+#include "orvane/minigames/view/VMiniGameDialogSelect.h"
+#include "orvane/minigames/view/VMiniGameDialogViewStack.h"
 #include "orvane/minigames/view/VMiniGamePaymentDialog.h"
+#include "orvane/minigames/view/VMiniGameRoot.h"
 #include "orvane/scene/containers/InfiniteContainer.h"
 #include "orvane/scene/controls/Button.h"
 #include "orvane/scene/controls/ButtonBackgroundImage.h"
@@ -271,10 +274,18 @@ TEST_F(MiniGameThemeTest, ASelectOpensTheHostsChooserItsSettingsName) {
     ASSERT_TRUE(inDialog->option());
     inDialog->click();
 
+    loop.flush();
+    const auto& stack = *ui->root()->layerDialogs;
+    ASSERT_EQ(stack.views.size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::VMiniGameDialogSelect>(stack.views.front()));
+
     auto settings = theme().selectSettings->clone();
     settings->isCallout = true;
     theme().createSelect(settings)->click();
-    EXPECT_EQ(ui->calls, (std::vector<std::string>{"selectDialog", "selectCallout"}));
+    loop.flush();
+    const auto& callouts = *ui->root()->layerCallouts;
+    ASSERT_EQ(callouts.numChildren(), 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::Callout>(callouts.getChildAt(0)));
 }
 
 // The community library's views, made through the theme's table.
