@@ -449,6 +449,40 @@ TEST_F(MiniGameUINoticesTest, ASelectDialogPickSetsTheValueAfterTheDialogLeaves)
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(MiniGameUINoticesTest, ACalloutChooserPicksOnATapInsideAndLeavesOnATapOutside) {
+    auto settings = theme().selectSettings->clone();
+    settings->isCallout = true;
+    auto select = theme().createSelect(settings);
+    select->setValues(Value::array({"x", "y"}));
+    layers().layerViews->addChild(select);
+    select->setPosition(100, 300);
+    int changes = 0;
+    select->signalChanged.add([&changes] { ++changes; });
+
+    auto picked = watch(ui->showSelectCallout(select));
+    advance(400);
+    ASSERT_EQ(layers().layerCallouts->numChildren(), 1);
+    auto callout = std::dynamic_pointer_cast<orvane::Callout>(layers().layerCallouts->getChildAt(0));
+    auto list = std::dynamic_pointer_cast<orvane::InfiniteContainer>(callout->content());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->w(), 500);
+    tap(*list->getItemRenderer(1));
+    advance(400);
+    EXPECT_EQ(select->value(), Value("y"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(picked->value);
+    EXPECT_EQ(layers().layerCallouts->numChildren(), 0);
+
+    auto left = watch(ui->showSelectCallout(select));
+    advance(400);
+    tapAt(1000, 1800);
+    advance(400);
+    EXPECT_TRUE(left->value);
+    EXPECT_EQ(layers().layerCallouts->numChildren(), 0);
+    EXPECT_EQ(select->value(), Value("y"));
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(MiniGameUINoticesTest, TheSimpleBackgroundCoversTheViewsLayerUntilHidden) {
     ui->showSimpleBackground();
     auto& views = *layers().layerViews;
