@@ -309,7 +309,7 @@ bool MiniGameUI::logShown() const {
 void MiniGameUI::onDebugKeyUp(rt::KeyboardEvent& event) {
     if (!event.ctrlKey() || !event.altKey())
         return;
-    if (!game->isTestingAllowed() && !MiniGame::debugRuntime)
+    if (!testingAllowed() && !MiniGame::debugRuntime)
         return;
     switch (event.keyCode()) {
     case KEY_STATS:
@@ -409,6 +409,12 @@ std::string MiniGameUI::formatError(const Reason& error) const {
 // Alerts and confirmations.
 
 Promise<bool> MiniGameUI::showAlert(const std::string& text, const std::string& title, const std::string& accept) {
+    // Before the display has started (a boot that failed early) nothing can be shown: it counts as
+    // closed, so that whoever waits for it goes on.
+    if (!root()) {
+        log().warn("showAlert: no display to show it on:", text);
+        return Promise<bool>::resolvedWith(true);
+    }
     auto dialog = requireTheme("showAlert")->createDialogAlert();
     if (dialog->close)
         dialog->close->setVisible(false);
@@ -430,6 +436,10 @@ Promise<bool> MiniGameUI::showAlert(const std::string& text, const std::string& 
 Promise<bool> MiniGameUI::showConfirm(const std::string& text, const std::shared_ptr<IconLabel>& priceTag,
                                       const std::string& title, const std::string& accept, const std::string& reject,
                                       double delay) {
+    if (!root()) {
+        log().warn("showConfirm: no display to show it on:", text);
+        return Promise<bool>::rejectedWith(Err::CANCELLED);
+    }
     auto dialog = requireTheme("showConfirm")->createDialogConfirm(priceTag);
     dialog->isModal = true;
     if (dialog->close)
@@ -683,6 +693,10 @@ std::shared_ptr<VMiniGameDialogMessage> MiniGameUI::showErrorMessage(const Reaso
 }
 
 Promise<bool> MiniGameUI::showError(const Reason& error, const std::string& text) {
+    if (!root()) {
+        log().warn("showError: no display to show it on:", error.toString());
+        return Promise<bool>::resolvedWith(true);
+    }
     const auto dialog = showErrorMessage(error, text);
     Deferred<bool> closed;
     dialog->signalClosed.addOnce([closed] { closed.resolve(true); });
@@ -1024,6 +1038,10 @@ void MiniGameUI::hideSimpleBackground() {
 // The account-link choice.
 
 Promise<void> MiniGameUI::showLinkDialog(const LinkDialog& choice) {
+    if (!root()) {
+        log().warn("showLinkDialog: no display to show it on");
+        return Promise<void>::rejectedWith(Err::CANCELLED);
+    }
     auto dialog = requireTheme("showLinkDialog")->createLinkDialog();
     dialog->setup(choice);
     Deferred<void> result;

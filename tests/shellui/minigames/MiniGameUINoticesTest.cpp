@@ -6,6 +6,7 @@
 
 #include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGameMember.h"
+#include "orvane/minigames/seams/NullDisplaySurface.h"
 #include "orvane/minigames/view/MiniGameDialogSettings.h"
 #include "orvane/minigames/view/VMiniGameDialogConfirm.h"
 #include "orvane/minigames/view/VMiniGameDialogPopup.h"
@@ -303,6 +304,22 @@ TEST_F(MiniGameUINoticesTest, AnErrorBoxTitlesItselfErrorAndCopiesItsTextMaskedO
     const auto third = ui->showErrorMessage(orvane::Reason("broken"));
     EXPECT_EQ(third->title->text(), "Oops");
     EXPECT_EQ(third->message->text(), "It broke");
+}
+
+TEST_F(MiniGameUINoticesTest, BeforeTheDisplayHasStartedDialogsCountAsClosedOrDeclined) {
+    auto early = orvane::MiniGame::create<shellui_testing::UiGame>(sprite, makeFacade(),
+                                                                   std::make_shared<orvane::NullDisplaySurface>());
+    auto& host = *early->shellUi;
+    auto error = watch(host.showError(orvane::Reason("load.sceneFailed")));
+    auto alert = watch(host.showAlert("Update the game"));
+    auto confirm = watch(host.showConfirm("Retry?"));
+    loop.flush();
+    EXPECT_TRUE(error->value);
+    EXPECT_TRUE(alert->value);
+    ASSERT_TRUE(confirm->reason);
+    EXPECT_EQ(*confirm->reason, "cancelled");
+    EXPECT_TRUE(logHolds("showError: no display to show it on"));
+    early->dispose();
 }
 
 TEST_F(MiniGameUINoticesTest, WithoutARatingServiceTheRatingPromptResolvesFalse) {
