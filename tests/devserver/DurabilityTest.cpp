@@ -156,6 +156,46 @@ TEST(Crash, AKilledServerKeepsEverySaveItAcknowledged) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+TEST(Cli, ReportsCommandPrintsOneLineAReportWithTheLengthOfItsText) {
+    ServerHarness server;
+    server.rest().call("POST", "/log/error",
+                       {{"memberId", "7"},
+                        {"title", "Report on boot"},
+                        {"error", std::string(1200, 'e') + "\u00e9"},
+                        {"build", "1.2"},
+                        {"device", "android"},
+                        {"screen", "1080x1920@420"},
+                        {"os", "Linux"}});
+    server.rest().call("POST", "/log/error", {{"title", "Pending exception"}, {"error", "crash"}});
+    const std::string db = server.settings().dbPath.string();
+    server.stop();
+
+    int code = -1;
+    const std::string out = ChildServer::run({"reports", "--db", db}, &code);
+    EXPECT_EQ(code, 0);
+    std::vector<Json> lines;
+    std::size_t at = 0;
+    for (std::size_t end; (end = out.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(Json::parse(out.substr(at, end - at)));
+    EXPECT_EQ(at, out.size()) << "every report ends its line";
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], Json({{"id", 1},
+                              {"memberId", "7"},
+                              {"title", "Report on boot"},
+                              {"build", "1.2"},
+                              {"device", "android"},
+                              {"screen", "1080x1920@420"},
+                              {"errorLength", 1202}}));
+    EXPECT_EQ(lines[1]["title"], "Pending exception");
+    EXPECT_TRUE(lines[1]["memberId"].is_null());
+    EXPECT_EQ(lines[1]["errorLength"], 5);
+
+    ChildServer::run({"reports"}, &code);
+    EXPECT_EQ(code, 2) << "no database";
+    ChildServer::run({"reports", "member", "1", "--db", db}, &code);
+    EXPECT_EQ(code, 2);
+}
+
 TEST(Cli, MemberCommandAndBadUsage) {
     testing_support::TempDir dir;
     const std::string db = (dir.path() / "x.sqlite").string();

@@ -122,4 +122,26 @@ TEST_F(Linking, AnotherAccountsIdentityOffersThatAccountWithItsOneCode) {
     EXPECT_FALSE(guest.request("POST", "/load")["data"].contains("facebookId"));
 }
 
+TEST_F(Linking, TheTokenOfAnOfferTakesTheIdentityOverOnceForThatMemberOnly) {
+    MemberClient owner(server.rest());
+    link(owner, "fb-1", token("fb-1"));
+    MemberClient guest(server.rest());
+    MemberClient stranger(server.rest());
+    const std::string offered = token("fb-1");
+    ASSERT_EQ(link(guest, "fb-1", offered)["data"]["ok"], false);
+
+    EXPECT_EQ(errorOf(link(guest, "fb-1", offered)), "link.usedVerif") << "asked again without override";
+    EXPECT_EQ(errorOf(link(stranger, "fb-1", offered, true)), "link.usedVerif") << "another member";
+    EXPECT_EQ(owner.request("POST", "/load")["data"]["facebookId"], "fb-1");
+
+    EXPECT_EQ(link(guest, "fb-1", offered, true)["data"]["ok"], true);
+    EXPECT_EQ(guest.request("POST", "/load")["data"]["facebookId"], "fb-1");
+    EXPECT_EQ(errorOf(link(guest, "fb-1", offered, true)), "link.usedVerif") << "only once more";
+
+    // A token that linked at once offered nothing, so it never comes back.
+    const std::string linked = token("fb-2");
+    ASSERT_EQ(link(stranger, "fb-2", linked)["data"]["ok"], true);
+    EXPECT_EQ(errorOf(link(stranger, "fb-2", linked, true)), "link.usedVerif");
+}
+
 } // namespace

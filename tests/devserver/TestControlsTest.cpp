@@ -50,6 +50,11 @@ TEST(TestControlsTest, ScriptedFailuresApplyNothingExceptADrop) {
 
     fail(server, {{"path", "/load"}, {"mode", "delay"}, {"ms", "20"}});
     EXPECT_EQ(member.request("POST", "/load")["data"]["data"]["a"], 1);
+
+    // A scripted reply stands in for the answer; the request itself is not run.
+    fail(server, {{"path", "/save"}, {"mode", "reply"}, {"envelope", R"({"data":"not a member"})"}});
+    EXPECT_EQ(member.save({{"b", 2}}, Json::array())["data"], "not a member");
+    EXPECT_FALSE(server.record(member.memberId())["data"].contains("b"));
 }
 
 TEST(TestControlsTest, BadScriptsAreRefused) {
@@ -61,6 +66,8 @@ TEST(TestControlsTest, BadScriptsAreRefused) {
         {{"path", "/save"}, {"mode", "delay"}},
         {{"path", "/save"}, {"mode", "drop"}, {"count", "0"}},
         {{"path", "/save"}, {"mode", "error"}, {"code", "x"}, {"params", "{"}},
+        {{"path", "/save"}, {"mode", "reply"}},
+        {{"path", "/save"}, {"mode", "reply"}, {"envelope", "{\"data\":"}},
     };
     for (const Fields& fields : bad)
         EXPECT_EQ(server.rest().post("/_test/fail", RestClient::form(fields)).first, 400);

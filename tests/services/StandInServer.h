@@ -1,17 +1,19 @@
 // Shared by the tests that talk to the stand-in server: one in this process on a free loopback port,
 // over a fresh database in the given folder and empty content there (or the given content folder),
-// with its test switch on.
+// with its test switch on; tweak may change the settings before it starts.
 #pragma once
 
 #include "devserver/DevServer.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace services_testing {
 
 inline std::unique_ptr<devserver::DevServer> startStandIn(const std::filesystem::path& dir, unsigned threads = 2,
-                                                          const std::filesystem::path& content = {}) {
+                                                          const std::filesystem::path& content = {},
+                                                          const std::function<void(devserver::Settings&)>& tweak = {}) {
     devserver::Settings settings;
     settings.contentDir = content.empty() ? dir / "content" : content;
     if (content.empty())
@@ -21,6 +23,8 @@ inline std::unique_ptr<devserver::DevServer> startStandIn(const std::filesystem:
     settings.dbPath = dir / "server.sqlite";
     settings.threads = threads;
     settings.testMode = true;
+    if (tweak)
+        tweak(settings);
     auto server = std::make_unique<devserver::DevServer>(settings);
     server->start();
     return server;

@@ -1,6 +1,7 @@
 #include "orvane/minigames/MiniGame.h"
 
 #include "orvane/display/Alert.h"
+#include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/seams/ThemeHost.h"
 #include "runtime/classic/Stage.h"
@@ -170,6 +171,31 @@ TEST_F(MiniGameTest, SupportAndForumOpenHalfASecondLaterOnAnInstalledApp) {
     loop.advance(1);
     EXPECT_EQ(opened("https://help.test/?lang=en"), 1u);
     EXPECT_EQ(opened(MiniGame::DEFAULT_FORUM_URL), 1u);
+}
+
+TEST_F(MiniGameTest, SupportNamesTheMemberByItsIdAndNeverByItsCode) {
+    game = makeGame();
+    game->config["supportUrl"] = "https://help.test/?a=1";
+    game->goSupport();
+    loop.advance(500);
+    EXPECT_EQ(opened("https://help.test/?a=1"), 1u) << "without an id the address is opened unchanged";
+
+    auto& me = *game->member->me();
+    me.memberId = "4711";
+    me.c = "c0de-of-the-member";
+    game->goSupport();
+    loop.advance(499);
+    EXPECT_EQ(opened("https://help.test/?a=1&id=4711"), 0u);
+    loop.advance(1);
+    EXPECT_EQ(opened("https://help.test/?a=1&id=4711"), 1u);
+    game->config["supportUrl"] = "https://help.test/page";
+    game->goSupport();
+    loop.advance(500);
+    EXPECT_EQ(opened("https://help.test/page?id=4711"), 1u);
+    for (const std::string& call : native->calls())
+        EXPECT_EQ(call.find("c0de-of-the-member"), std::string::npos) << call;
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("c0de-of-the-member"), std::string::npos) << line;
 }
 
 } // namespace

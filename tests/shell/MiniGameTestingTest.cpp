@@ -1,5 +1,6 @@
 #include "orvane/minigames/MiniGameTesting.h"
 
+#include "orvane/minigames/MiniGameMember.h"
 #include "shell/support/ShellTest.h"
 
 #include <functional>
@@ -51,6 +52,35 @@ TEST_F(MiniGameTestingTest, WithoutATestingEntryTestingIsAllowedExactlyWhenTheSw
         MiniGameTesting::ENABLED = enabled;
         EXPECT_EQ(game->isTestingAllowed(), enabled);
     }
+}
+
+TEST_F(MiniGameTestingTest, AListedTesterIsAllowedWhateverTheSwitchAndOthersFollowIt) {
+    game = makeGame();
+    game->member->me()->memberId = "17";
+    struct Row {
+        const char* name;
+        orvane::Value members;
+        bool listed;
+    };
+    const Row rows[] = {
+        {"listed", orvane::Value::array({"3", "17"}), true},
+        {"listed as a number", orvane::Value::array({3, 17}), true},
+        {"not listed", orvane::Value::array({"3", "170"}), false},
+        {"empty", orvane::Value::array(), false},
+        {"not a list", "17", false},
+    };
+    for (const Row& row : rows) {
+        game->config["testing"] = {{"members", row.members}};
+        for (const bool enabled : {false, true}) {
+            MiniGameTesting::ENABLED = enabled;
+            EXPECT_EQ(game->isTestingAllowed(), row.listed || enabled) << row.name << " " << enabled;
+        }
+    }
+    // A member without an id is no tester.
+    game->member->me()->memberId.reset();
+    game->config["testing"] = {{"members", orvane::Value::array({"17"})}};
+    MiniGameTesting::ENABLED = false;
+    EXPECT_FALSE(game->isTestingAllowed());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "devserver/Database.h"
 #include "devserver/DevServer.h"
+#include "devserver/ErrorReports.h"
 #include "devserver/Members.h"
 #include "devserver/Settings.h"
 
@@ -18,7 +19,8 @@ namespace {
 
 constexpr const char* kUsage = "usage: devserver [--port N] [--content DIR] [--db FILE] [--assets DIR] "
                                "[--settings FILE] [--test]\n"
-                               "       devserver member ID --db FILE\n";
+                               "       devserver member ID --db FILE\n"
+                               "       devserver reports --db FILE\n";
 
 int usage(const std::string& problem) {
     std::cerr << "devserver: " << problem << "\n" << kUsage;
@@ -52,11 +54,22 @@ int printMember(const std::string& id, const std::string& dbPath) {
     return 0;
 }
 
+int printReports(const std::string& dbPath) {
+    if (dbPath.empty())
+        return usage("reports needs --db FILE");
+    Database db(dbPath);
+    const auto reports = db.transaction([&] { return ErrorReports(db).list(); });
+    for (const auto& report : reports)
+        std::cout << report.dump() << "\n";
+    return 0;
+}
+
 } // namespace
 
 int Cli::run(const std::vector<std::string>& args) {
     std::optional<std::string> port, content, db, assets, settingsFile, memberId;
     bool test = false;
+    bool reports = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         std::optional<std::string>* into = a == "--port"       ? &port
@@ -68,6 +81,8 @@ int Cli::run(const std::vector<std::string>& args) {
                                                                : nullptr;
         if (a == "--test") {
             test = true;
+        } else if (a == "reports" && !reports) {
+            reports = true;
         } else if (!into || into->has_value() || i + 1 >= args.size()) {
             return usage("unknown, repeated or incomplete argument \"" + a + "\"");
         } else {
@@ -75,8 +90,12 @@ int Cli::run(const std::vector<std::string>& args) {
         }
     }
     try {
+        if (memberId && reports)
+            return usage("member and reports go alone");
         if (memberId)
             return printMember(*memberId, db.value_or(""));
+        if (reports)
+            return printReports(db.value_or(""));
 
         Settings settings = settingsFile ? Settings::load(*settingsFile) : Settings();
         if (port) {

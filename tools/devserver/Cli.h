@@ -1,5 +1,6 @@
 // The command line: `devserver [--port N] [--content DIR] [--db FILE] [--assets DIR] [--settings FILE]
-// [--test]` serves until SIGINT or SIGTERM; `devserver member ID --db FILE` prints a member's stored record.
+// [--test]` serves until SIGINT or SIGTERM; `devserver member ID --db FILE` prints a member's stored record;
+// `devserver reports --db FILE` prints the stored error reports, one JSON object a line.
 #pragma once
 
 #include <string>

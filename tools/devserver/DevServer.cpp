@@ -41,12 +41,14 @@ ConnectionGate::Limits gateLimits(const Settings& s) {
 struct DevServer::Parts {
     explicit Parts(const Settings& s)
         : db(s.dbPath), payments(db, s, s.contentDir), rest(db, s, payments), config(s.contentDir / "config"),
-          assets(s.assetsDir), controls(s.testMode), http(gateLimits(s), static_cast<std::size_t>(s.threads)) {}
+          lang(s.contentDir / "lang"), assets(s.assetsDir), controls(s.testMode),
+          http(gateLimits(s), static_cast<std::size_t>(s.threads)) {}
 
     Database db;
     Payments payments;
     RestApi rest;
     StaticFiles config;
+    StaticFiles lang;
     StaticFiles assets;
     Graph graph;
     InstallSource installSource;
@@ -56,8 +58,9 @@ struct DevServer::Parts {
 
 namespace {
 
-void serveFiles(httplib::Server& http, const std::string& prefix, const StaticFiles& files) {
-    http.Get(prefix + "(.+)", [&files](const httplib::Request& req, httplib::Response& res) {
+void serveFiles(httplib::Server& http, const std::string& prefix, const StaticFiles& files, TestControls& controls) {
+    http.Get(prefix + "(.+)", [&files, &controls](const httplib::Request& req, httplib::Response& res) {
+        controls.noteFile(req.path);
         const auto file = files.get(req.matches[1].str());
         if (!file) {
             res.status = 404;
@@ -112,8 +115,10 @@ DevServer::DevServer(Settings settings) : settings_(std::move(settings)) {
                   }));
     }
     BodyLimit::refuseOthers(http, limit);
-    serveFiles(http, "/config/", parts_->config);
-    serveFiles(http, "/assets/", parts_->assets);
+    serveFiles(http, "/config/", parts_->config, controls);
+    // The language files are content; routes are tried in order, so this one comes first.
+    serveFiles(http, "/assets/lang/", parts_->lang, controls);
+    serveFiles(http, "/assets/", parts_->assets, controls);
 
     // An over-long body is refused; the client still gets an envelope.
     http.set_error_handler([](const httplib::Request&, httplib::Response& res) {

@@ -117,6 +117,10 @@ CREATE INDEX link_nonces_expiry ON link_nonces(expires_at);
 ALTER TABLE level_runs ADD COLUMN started REAL NOT NULL DEFAULT 0;
 ALTER TABLE members ADD COLUMN level_credit_clock INTEGER NOT NULL DEFAULT 0;
 )sql",
+        // A token that offered another account names the member it was offered to.
+        R"sql(
+ALTER TABLE link_nonces ADD COLUMN offered_to INTEGER;
+)sql",
     };
     return list;
 }

@@ -316,19 +316,31 @@ Json RestApi::link(std::int64_t member, const FormFields& fields, bool& keep) {
         throw ApiError("link.invalidVerif");
     if (now - token->issuedAtMs > settings_.linkTokenMs)
         throw ApiError("link.expiredVerif");
+    const bool override = fields.flag("override", false);
+    const std::string nonceHash = Secrets::sha256Hex(token->record());
     db_.prepare("DELETE FROM link_nonces WHERE expires_at < ?").bind(1, now).run();
     db_.prepare("INSERT OR IGNORE INTO link_nonces (nonce_hash, expires_at) VALUES (?, ?)")
-        .bind(1, Secrets::sha256Hex(token->record()))
+        .bind(1, nonceHash)
         .bind(2, token->issuedAtMs + settings_.linkTokenMs)
         .run();
-    if (db_.changes() == 0)
-        throw ApiError("link.usedVerif");
+    if (db_.changes() == 0) {
+        // A token that offered another account is good once more, to the member it was offered to, for
+        // taking the identity over: the player's answer to the offer carries the same proof.
+        if (override)
+            db_.prepare("UPDATE link_nonces SET offered_to = NULL WHERE nonce_hash = ? AND offered_to = ?")
+                .bind(1, nonceHash)
+                .bind(2, member)
+                .run();
+        if (!override || db_.changes() == 0)
+            throw ApiError("link.usedVerif");
+    }
     Members members(db_);
     const std::optional<std::int64_t> owner = members.identityOwner(service, login);
-    if (!owner || *owner == member || fields.flag("override", false)) {
+    if (!owner || *owner == member || override) {
         members.link(member, service, login);
         return {{"ok", true}};
     }
+    db_.prepare("UPDATE link_nonces SET offered_to = ? WHERE nonce_hash = ?").bind(1, member).bind(2, nonceHash).run();
     // The identity is another account's: offer it with its hand-over code, never kept in a reply.
     keep = false;
     return {{"ok", false},

@@ -145,8 +145,13 @@ void TestControls::script(const std::map<std::string, std::string, std::less<>>&
         fault.ms = integerOf(fields, "ms", 0, MAX_DELAY_MS);
         if (fault.ms == 0)
             throw std::invalid_argument("delay needs ms");
+    } else if (mode == "reply") {
+        fault.mode = Mode::Reply;
+        fault.envelope = Json::parse(text("envelope"), nullptr, false);
+        if (fault.envelope.is_discarded())
+            throw std::invalid_argument("reply needs an envelope in JSON text");
     } else {
-        throw std::invalid_argument("mode must be error, http500, drop or delay");
+        throw std::invalid_argument("mode must be error, http500, drop, delay or reply");
     }
     const int count = integerOf(fields, "count", 1, MAX_COUNT);
     std::lock_guard lock(mutex_);
@@ -171,6 +176,15 @@ bool TestControls::take(const std::string& path, Fault& out) {
     out = std::move(found->second.front());
     found->second.pop_front();
     return true;
+}
+
+void TestControls::noteFile(const std::string& path) {
+    if (!testMode_)
+        return;
+    // The list is served as JSON, which holds only UTF-8.
+    const std::string noted = FormFields::isUtf8(path) ? path : std::string("(a path that is not UTF-8)");
+    std::lock_guard lock(mutex_);
+    requests_.push_back(Json{{"path", noted}, {"fields", Json::object()}});
 }
 
 void TestControls::serve(const std::string& path, const std::string& body, httplib::Response& res,
@@ -204,6 +218,10 @@ void TestControls::serve(const std::string& path, const std::string& body, httpl
         return;
     case Mode::Http500:
         res.status = 500;
+        return;
+    case Mode::Reply:
+        res.status = 200;
+        res.set_content(Envelope::encode(fault.envelope, amf), Envelope::contentType(amf));
         return;
     case Mode::Delay:
         std::this_thread::sleep_for(std::chrono::milliseconds(fault.ms));

@@ -1,8 +1,10 @@
 // Test switches of the REST endpoint, for loopback callers only and only with the test switch:
 // "/_test/fail" scripts the next replies of one path ("error": an envelope error and nothing applied;
 // "http500": nothing applied; "drop": applied and kept under its qid, then the connection closes
-// unanswered; "delay": that much real time first), and "/_test/requests" lists every REST request
-// received, in order, with its path and form fields, secrets masked ("clear=1" empties the list).
+// unanswered; "delay": that much real time first; "reply": the given envelope, nothing applied), and
+// "/_test/requests" lists every REST request received, in order, with its path and form fields,
+// secrets masked ("clear=1" empties the list), and every GET of a plain file, by its whole path with
+// empty fields.
 #pragma once
 
 #include <cstddef>
@@ -27,12 +29,13 @@ class TestControls {
 public:
     using Json = nlohmann::ordered_json;
 
-    enum class Mode { Error, Http500, Drop, Delay };
+    enum class Mode { Error, Http500, Drop, Delay, Reply };
     struct Fault {
         Mode mode = Mode::Error;
         std::string code;
         Json params;
         int ms = 0;
+        Json envelope;
     };
 
     static constexpr const char* MASK = "***";
@@ -46,9 +49,11 @@ public:
     // if any, around handle (which makes the reply).
     void serve(const std::string& path, const std::string& body, httplib::Response& res,
                const std::function<void()>& handle);
+    // Notes a GET of a plain file ("/config/…", "/assets/…") by its whole path, with no fields.
+    void noteFile(const std::string& path);
 
     // From the form fields of "/_test/fail": path, mode, count (default 1), code and params (JSON text)
-    // for "error", ms for "delay". Throws std::invalid_argument naming what is wrong.
+    // for "error", ms for "delay", envelope (JSON text) for "reply". Throws std::invalid_argument naming what is wrong.
     void script(const std::map<std::string, std::string, std::less<>>& fields);
     Json requests(bool clear);
 

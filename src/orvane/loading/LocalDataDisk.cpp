@@ -78,6 +78,7 @@ void LocalDataDisk::writeFile(const std::string& text) const {
 
 Promise<std::shared_ptr<Value>> LocalDataDisk::load() {
     log().info("load:", name());
+    mirrorBroken_ = false;
     Promise<Value> fileCopy;
     bool exists = false;
     try {
@@ -88,12 +89,20 @@ Promise<std::shared_ptr<Value>> LocalDataDisk::load() {
     if (exists) {
         std::weak_ptr<void> life = lifeToken();
         fileCopy = folder_->load(storage_->pathOf(file_).string(), "json")
-                       .then([](const Asset& content) { return content.value(); },
-                             [this, life](const Reason& reason) {
-                                 if (!life.expired())
-                                     log().warn("load: failed", file_, reason.toString());
-                                 return Value::object();
-                             });
+                       .then(
+                           [this, life](const Asset& content) {
+                               Value value = content.value();
+                               if (!life.expired() && !value.is_object())
+                                   mirrorBroken_ = true;
+                               return value;
+                           },
+                           [this, life](const Reason& reason) {
+                               if (!life.expired()) {
+                                   log().warn("load: failed", file_, reason.toString());
+                                   mirrorBroken_ = true;
+                               }
+                               return Value::object();
+                           });
     } else {
         log().debug("load: file does not exist yet");
         fileCopy = Promise<Value>::resolvedWith(Value::object());
@@ -172,6 +181,19 @@ void LocalDataDisk::runFileWrite(std::uint64_t key) {
     }
     log().debug("save: async success");
     write.done.resolve(true);
+}
+
+std::vector<std::string> LocalDataDisk::keepBroken() {
+    std::vector<std::string> kept = LocalData::keepBroken();
+    if (!mirrorBroken_ || !storage_)
+        return kept;
+    try {
+        kept.push_back(storage_->keepAside(file_));
+        mirrorBroken_ = false;
+    } catch (const std::exception& error) {
+        log().error("keepBroken: failed", file_, error.what());
+    }
+    return kept;
 }
 
 void LocalDataDisk::clear() {

@@ -38,6 +38,8 @@ public:
     Promise<bool> save(bool async = true) override;
     // Also deletes the mirror file; file writes still pending are dropped.
     void clear() override;
+    // Also the mirror file, when the last load could not read it.
+    std::vector<std::string> keepBroken() override;
 
 protected:
     void stampShared(Value& record) const override;
@@ -61,6 +63,7 @@ private:
     std::uint64_t id_ = 0;
     std::map<std::uint64_t, FileWrite> fileWrites_;
     std::uint64_t nextWrite_ = 1;
+    bool mirrorBroken_ = false;
 };
 
 } // namespace orvane

@@ -2,10 +2,13 @@
 
 #include "orvane/display/Alert.h"
 #include "orvane/log/Log.h"
+#include "orvane/minigames/MiniGameAssets.h"
 #include "orvane/minigames/MiniGameBoot.h"
+#include "orvane/minigames/MiniGameErrors.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGamePolling.h"
 #include "orvane/minigames/MiniGameScene.h"
+#include "orvane/minigames/MiniGameSound.h"
 #include "orvane/minigames/seams/NullMiniGameFacebook.h"
 #include "orvane/minigames/seams/NullMiniGameMessages.h"
 #include "orvane/minigames/seams/NullMiniGamePayments.h"
@@ -19,6 +22,7 @@
 #include "orvane/utils/StringUtils.h"
 #include "runtime/classic/Stage.h"
 #include "runtime/loop/Loop.h"
+#include "runtime/net/FormBody.h"
 
 #include <stdexcept>
 #include <string_view>
@@ -77,15 +81,22 @@ MiniGame::MiniGame(double build, std::shared_ptr<rt::classic::DisplayObjectConta
     member = std::make_shared<MiniGameMember>(this);
     booter = std::make_shared<MiniGameBoot>(this);
     scene = std::make_shared<MiniGameScene>(this);
+    assets = std::make_shared<MiniGameAssets>(this);
+    sounds = std::make_shared<MiniGameSound>(this);
     ui = std::make_shared<NullUiHost>(this);
     ranking = std::make_shared<NullMiniGameRanking>(this);
     payments = std::make_shared<NullMiniGamePayments>(this);
     facebook = std::make_shared<NullMiniGameFacebook>(this);
     push = std::make_shared<NullMiniGamePush>(this);
     messages = std::make_shared<NullMiniGameMessages>(this);
+    errors = std::make_shared<MiniGameErrors>(this);
 }
 
 MiniGame::~MiniGame() = default;
+
+Promise<bool> MiniGame::init() {
+    return Promise<bool>::rejectedWith(std::logic_error("init: no boot pipeline"));
+}
 
 void MiniGame::setTheme(std::shared_ptr<ThemeHost> theme) {
     theme_ = std::move(theme);
@@ -101,8 +112,8 @@ std::shared_ptr<ThemeHost> MiniGame::createTheme(const std::string& lang) {
 
 void MiniGame::dispose() {
     external_->dispose();
-    const std::shared_ptr<MiniGameController> controllers[] = {booter,   scene, ui,      ranking, payments,
-                                                               facebook, push,  polling, tutorial};
+    const std::shared_ptr<MiniGameController> controllers[] = {booter,   scene, sounds,  ui,       ranking, payments,
+                                                               facebook, push,  polling, tutorial, errors};
     for (const auto& controller : controllers) {
         if (controller)
             controller->dispose();
@@ -117,13 +128,47 @@ std::string MiniGame::serverId() const {
 }
 
 bool MiniGame::isTestingAllowed() const {
+    const Value* members = nullptr;
+    if (config.is_object()) {
+        const auto testing = config.find("testing");
+        if (testing != config.end() && testing->is_object()) {
+            const auto found = testing->find("members");
+            if (found != testing->end() && found->is_array())
+                members = &*found;
+        }
+    }
+    if (members && member) {
+        const std::optional<std::string>& id = member->me()->memberId;
+        if (id && !id->empty()) {
+            for (const Value& listed : *members) {
+                if ((listed.is_string() || listed.is_number()) && StringUtils::valueToText(listed) == *id)
+                    return true;
+            }
+        }
+    }
     return MiniGameTesting::ENABLED;
+}
+
+Promise<Value> MiniGame::save() {
+    log().info("save");
+    return member->save();
 }
 
 void MiniGame::goSupport() {
     log().info("goSupport");
+    // The log goes with the visit, so support can read what the player saw.
+    if (errors)
+        errors->reportLog().otherwise(
+            [](const Reason& reason) { log().warn("goSupport: could not report the log", reason.toString()); });
     std::string url = configText(config, "supportUrl");
-    openLater(url.empty() ? DEFAULT_SUPPORT_URL : url);
+    if (url.empty())
+        url = DEFAULT_SUPPORT_URL;
+    // The member's id, never its login code: the page is outside the game.
+    if (member) {
+        if (const std::optional<std::string>& id = member->me()->memberId; id && !id->empty())
+            url += (url.find('?') == std::string::npos ? "?id=" : "&id=") + rt::FormBody::encode(*id);
+    }
+    openLater(url);
 }
 
 void MiniGame::goForum() {

@@ -31,11 +31,14 @@ class IMiniGamePayments;
 class IMiniGamePush;
 class IMiniGameRanking;
 class MiniGameBoot;
+class MiniGameAssets;
 class MiniGameController;
+class MiniGameErrors;
 class MiniGameMember;
 class MiniGamePolling;
 class MiniGameScene;
 class MiniGameServer;
+class MiniGameSound;
 class ThemeHost;
 class UiHost;
 
@@ -84,6 +87,8 @@ public:
     std::shared_ptr<MiniGameMember> member;
     std::shared_ptr<MiniGameBoot> booter;
     std::shared_ptr<MiniGameScene> scene;
+    std::shared_ptr<MiniGameAssets> assets;
+    std::shared_ptr<MiniGameSound> sounds;
     std::shared_ptr<UiHost> ui;
     // The REST client; none in the shell, the game makes its own.
     std::shared_ptr<MiniGameServer> server;
@@ -94,6 +99,7 @@ public:
     // None in the shell; the game puts its tutorial controller here.
     std::shared_ptr<MiniGameController> tutorial;
     std::shared_ptr<IMiniGameMessages> messages;
+    std::shared_ptr<MiniGameErrors> errors;
 
     const std::shared_ptr<ExternalAPI>& external() const { return external_; }
     const std::shared_ptr<ThemeHost>& theme() const { return theme_; }
@@ -103,16 +109,23 @@ public:
     // A new theme for the language; the game returns its own.
     virtual std::shared_ptr<ThemeHost> createTheme(const std::string& lang);
 
+    // The boot: what the boot controller's pipeline gives. It has no pipeline yet, so this fails
+    // with "init: no boot pipeline".
+    Promise<bool> init();
+
     // The facade, then the controllers, in the shell's order; then logs "dispose".
     virtual void dispose();
 
     // The configuration's serverId as text; empty without one.
     std::string serverId() const;
-    // The switch open to everyone; the member controller adds the listed testers.
+    // True for a member listed in the configuration's testing.members, else the switch open to
+    // everyone.
     bool isTestingAllowed() const;
+    // Logs "save" and saves the member.
+    Promise<Value> save();
 
     // The configuration's supportUrl or the maker's help page, in a browser window (500 ms later
-    // on an installed app).
+    // on an installed app), with the member's id as the query parameter "id" when it has one.
     void goSupport();
     // The same with forumUrl or the maker's forum.
     void goForum();

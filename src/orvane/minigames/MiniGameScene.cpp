@@ -2,7 +2,9 @@
 
 #include "orvane/log/Log.h"
 #include "orvane/minigames/MiniGame.h"
+#include "orvane/minigames/MiniGameAssets.h"
 #include "orvane/minigames/MiniGameBoot.h"
+#include "orvane/minigames/MiniGameSound.h"
 #include "orvane/minigames/seams/DisplaySurface.h"
 #include "orvane/minigames/seams/UiHost.h"
 #include "orvane/multiplatform/ExternalAPI.h"
@@ -216,11 +218,15 @@ void MiniGameScene::onDeactivate() {
     if (stopped_ || awaitingActivation_)
         return;
     awaitingActivation_ = true;
-    // A return that has not resumed yet must not resume in the background.
+    // A return that has not resumed yet must not resume in the background; its sounds are still
+    // silenced.
+    const bool resumePending = resumeTimer_ != 0;
     if (resumeTimer_)
         rt::Loop::current().clearTimer(std::exchange(resumeTimer_, 0));
     if (exitTimer_)
         rt::Loop::current().clearTimer(exitTimer_);
+    if (game->sounds && !resumePending)
+        game->sounds->silence();
     std::weak_ptr<void> life = lifeToken();
     exitTimer_ = rt::Loop::current().setTimeout(exitTime, [this, life] {
         if (life.expired())
@@ -248,6 +254,8 @@ void MiniGameScene::onActivate() {
 }
 
 void MiniGameScene::resume() {
+    if (game->sounds)
+        game->sounds->unsilence();
     if (instance_ && !instance_->isStarted())
         instance_->start();
 }
@@ -276,6 +284,8 @@ Promise<bool> MiniGameScene::stop() {
     detach();
     // A start still waiting is given up with the reboot.
     started_.reject("rebooting");
+    if (game->assets)
+        game->assets->purge();
     if (instance_) {
         if (attached_ && surface)
             surface->attach(nullptr);

@@ -4,6 +4,7 @@
 #include "orvane/log/Log.h"
 #include "orvane/minigames/MiniGame.h"
 #include "orvane/minigames/MiniGameAuthentificator.h"
+#include "orvane/minigames/MiniGameAuthentificatorGameCenter.h"
 #include "orvane/minigames/MiniGameBoot.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGamePolling.h"
@@ -12,6 +13,7 @@
 #include "orvane/minigames/seams/UiHost.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/device/DeviceAPI.h"
+#include "orvane/multiplatform/gamecenter/GameCenterAPI.h"
 #include "orvane/multiplatform/network/NetworkAPI.h"
 #include "orvane/promise/Deferred.h"
 #include "orvane/utils/JSONUtils.h"
@@ -108,8 +110,21 @@ struct MiniGameServer::Attempts {
     }
 };
 
+namespace {
+
+// The game-service handler when the options allow a sign-in at start and the service is there.
+std::shared_ptr<MiniGameAuthentificator> chooseAuthentificator(MiniGame* game) {
+    const auto& gamecenter = game->external()->gamecenter();
+    if (game->options.loginServiceGameCenterAuthOnStart && game->options.loginServiceGameCenterEnabled && gamecenter &&
+        gamecenter->isAvailable())
+        return std::make_shared<MiniGameAuthentificatorGameCenter>(game);
+    return std::make_shared<MiniGameAuthentificator>(game);
+}
+
+} // namespace
+
 MiniGameServer::MiniGameServer(MiniGame* game)
-    : MiniGameController(game), authentificator(std::make_shared<MiniGameAuthentificator>(game)) {}
+    : MiniGameController(game), authentificator(chooseAuthentificator(game)) {}
 
 void MiniGameServer::initHttpServer(const std::string& restUrl) {
     if (restUrl.empty()) {

@@ -24,6 +24,7 @@ class Texture;
 class TextureAtlas;
 struct BitmapData;
 struct SoundData;
+class SkeletonData;
 } // namespace rt
 
 namespace orvane {
@@ -35,8 +36,10 @@ public:
     using BitmapPtr = std::shared_ptr<const rt::BitmapData>;
     using XMLPtr = std::shared_ptr<const pugi::xml_document>;
     using SoundPtr = std::shared_ptr<const rt::SoundData>;
+    using SkeletonPtr = std::shared_ptr<const rt::SkeletonData>;
     // A font load caches the font's name.
-    using Cached = std::variant<std::monostate, TexturePtr, AtlasPtr, BitmapPtr, XMLPtr, SoundPtr, std::string>;
+    using Cached =
+        std::variant<std::monostate, TexturePtr, AtlasPtr, BitmapPtr, XMLPtr, SoundPtr, SkeletonPtr, std::string>;
 
     // Our texture container, the same for packaged and remote files.
     static constexpr std::string_view TEXTURE_EXTENSION = "atf";
@@ -55,13 +58,14 @@ public:
     virtual void setDefinition(std::string definition) { definition_ = std::move(definition); }
     bool cacheTextureBitmapDatas = false;
 
-    Promise<TexturePtr> loadTexture(const std::string& name, double scale = 1,
-                                    std::string_view extension = TEXTURE_EXTENSION, bool mipMaps = false,
-                                    bool optimizeRenderTexture = false, const std::string& format = "bgra",
-                                    bool repeat = false);
-    Promise<AtlasPtr> loadAtlas(const std::string& name, double scale = 1,
-                                std::string_view extension = TEXTURE_EXTENSION, bool mipMaps = false,
-                                bool optimizeRenderTexture = false);
+    // A game's cache may scale what it is asked for; overrides keep these defaults.
+    virtual Promise<TexturePtr> loadTexture(const std::string& name, double scale = 1,
+                                            std::string_view extension = TEXTURE_EXTENSION, bool mipMaps = false,
+                                            bool optimizeRenderTexture = false, const std::string& format = "bgra",
+                                            bool repeat = false);
+    virtual Promise<AtlasPtr> loadAtlas(const std::string& name, double scale = 1,
+                                        std::string_view extension = TEXTURE_EXTENSION, bool mipMaps = false,
+                                        bool optimizeRenderTexture = false);
     // The name carries its own extension; `extension` is only a format hint for the folder.
     Promise<BitmapPtr> loadImage(const std::string& name, const std::string& extension = {});
     // Registers the font with the display's text rendering and resolves with its name.
@@ -97,7 +101,7 @@ public:
 
     // Cancels pending loads with "rebooting", forgets every value, disposes the folder; resolves
     // with true PURGE_DELAY_MS later.
-    Promise<bool> purge();
+    virtual Promise<bool> purge();
 
     // A name taken from content that stays inside its folder: not empty, not absolute, without
     // "..", a backslash, a drive or a control character.

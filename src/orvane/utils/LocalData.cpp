@@ -1,5 +1,7 @@
 #include "orvane/utils/LocalData.h"
 
+#include "runtime/store/StorageError.h"
+
 #include <exception>
 #include <stdexcept>
 
@@ -38,6 +40,10 @@ LocalData::LocalData(std::string name, std::shared_ptr<rt::SharedRecordStore> st
         shared_ = store_->open(name_);
         if (shared_->data().is_object())
             *data_ = shared_->data();
+    } catch (const rt::StorageError& error) {
+        shared_.reset();
+        broken_ = error.code() == rt::StorageError::Code::Broken;
+        log_->error("couldn't load sharedObject", name_, error.what());
     } catch (const std::exception& error) {
         shared_.reset();
         log_->error("couldn't load sharedObject", name_, error.what());
@@ -100,6 +106,20 @@ void LocalData::flushPendingSave() {
 }
 
 void LocalData::stampShared(Value&) const {}
+
+std::vector<std::string> LocalData::keepBroken() {
+    if (!broken_ || !store_)
+        return {};
+    try {
+        std::string kept = store_->keepBroken(name_);
+        broken_ = false;
+        shared_ = store_->open(name_);
+        return {std::move(kept)};
+    } catch (const std::exception& error) {
+        log_->error("keepBroken: failed", name_, error.what());
+        return {};
+    }
+}
 
 void LocalData::clear() {
     data_ = std::make_shared<Value>(Value::object());

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -42,6 +43,11 @@ public:
     virtual Promise<bool> save(bool async = true);
     // Empties the data and the stored record; a pending save still writes the empty data.
     virtual void clear();
+    // A stored copy that could not be read is left as it is and never written over, so the record
+    // does not save. This moves such a copy aside under a name of its own and opens the record afresh,
+    // keeping the data in memory, so saves write again. The names the copies are kept under; none when
+    // none was broken. Failures are logged.
+    virtual std::vector<std::string> keepBroken();
 
     // The store that records use unless given one (set once by the app at start).
     static void setSharedStore(std::shared_ptr<rt::SharedRecordStore> store);
@@ -70,6 +76,7 @@ private:
     std::string name_;
     std::shared_ptr<rt::SharedRecordStore> store_;
     std::shared_ptr<rt::SharedRecord> shared_;
+    bool broken_ = false;
     std::optional<Deferred<bool>> deferred_;
     rt::TimerId saveTimeout_ = 0;
     Log* log_;

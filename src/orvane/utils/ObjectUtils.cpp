@@ -139,7 +139,16 @@ const Value& carried(const Value& v) {
     return v;
 }
 
-Value diffOf(const Value* a, const Value* b) {
+// Strict: a whole object that holds "--l" would be read back as a list's patch.
+const Value& carried(const Value& v, bool strict) {
+    if (strict && v.is_object() && v.contains(kListMark)) {
+        unpatchable("an object with a key \"" + kListMark + "\" is carried whole");
+    }
+    return carried(v);
+}
+
+Value diffOf(const Value* a, const Value* b, ObjectUtils::Equality equality) {
+    const bool strict = equality == ObjectUtils::Equality::Strict;
     const bool aNull = absentOrNull(a);
     const bool bNull = absentOrNull(b);
     if (!aNull && bNull) {
@@ -148,39 +157,44 @@ Value diffOf(const Value* a, const Value* b) {
     // Containers of one kind are patched member by member; an array and an object replace each other
     // whole, as an array's patch cannot name an object's keys nor an object's patch make an array.
     if (!aNull && ((a->is_array() && b->is_array()) || (a->is_object() && b->is_object()))) {
-        const bool marked = ObjectUtils::isArrayLike(*a);
+        const bool marked = strict ? a->is_array() : ObjectUtils::isArrayLike(*a);
+        // Strict: the mark can only be read as the mark, so an object's own "--l" cannot travel.
+        const bool guarded = strict ? !a->is_array() : marked;
+        const char* where = strict ? "an object" : "an object with a length";
         Value patch; // made on its first entry
         forEachKey(*a, [&](const std::string& key, const Value& av) {
-            Value d = diffOf(&av, child(*b, key));
+            Value d = diffOf(&av, child(*b, key), equality);
             if (!d.is_null()) {
-                if (marked && key == kListMark) {
-                    unpatchable("a key \"" + kListMark + "\" changes in an object with a length");
+                if (guarded && key == kListMark) {
+                    unpatchable("a key \"" + kListMark + "\" changes in " + std::string(where));
                 }
                 patch[key] = std::move(d);
             }
         });
         forEachKey(*b, [&](const std::string& key, const Value& bv) {
             if (!bv.is_null() && absentOrNull(child(*a, key))) {
-                if (marked && key == kListMark) {
-                    unpatchable("a key \"" + kListMark + "\" is added to an object with a length");
+                if (guarded && key == kListMark) {
+                    unpatchable("a key \"" + kListMark + "\" is added to " + std::string(where));
                 }
-                patch[key] = carried(bv);
+                patch[key] = carried(bv, strict);
             }
         });
-        if (!patch.is_null() && ObjectUtils::isArrayLike(*a)) {
+        if (!patch.is_null() && marked) {
             patch[kListMark] = 1;
         }
         return patch;
     }
     const Value none;
-    if (!ObjectUtils::looseEquals(a ? *a : none, b ? *b : none)) {
+    const Value& av = a ? *a : none;
+    const Value& bv = b ? *b : none;
+    if (!(strict ? ObjectUtils::strictEquals(av, bv) : ObjectUtils::looseEquals(av, bv))) {
         if (bNull) {
             return Value();
         }
         if (!aNull && a->is_array() && b->is_object() && b->contains(kListMark)) {
             unpatchable("an array becomes an object with a key \"" + kListMark + "\"");
         }
-        return carried(*b);
+        return carried(*b, strict);
     }
     return Value();
 }
@@ -349,7 +363,11 @@ Value& ObjectUtils::extendAll(bool deep, Value& target, const Value* const* sour
 }
 
 Value ObjectUtils::diff(const Value& oldValue, const Value& newValue) {
-    return diffOf(&oldValue, &newValue);
+    return diffOf(&oldValue, &newValue, Equality::Loose);
+}
+
+Value ObjectUtils::diff(const Value& oldValue, const Value& newValue, Equality equality) {
+    return diffOf(&oldValue, &newValue, equality);
 }
 
 Value ObjectUtils::applyDiff(const Value& oldValue, const Value& patch) {
@@ -376,6 +394,21 @@ bool ObjectUtils::looseEquals(const Value& a, const Value& b) {
         return a == b;
     }
     return looseNumber(a) == looseNumber(b);
+}
+
+bool ObjectUtils::strictEquals(const Value& a, const Value& b) {
+    const bool aNull = absentOrNull(&a);
+    const bool bNull = absentOrNull(&b);
+    if (aNull || bNull) {
+        return aNull && bNull;
+    }
+    if (!a.is_primitive() || !b.is_primitive()) {
+        return &a == &b;
+    }
+    if (a.is_number() && b.is_number()) {
+        return a == b; // across integer and floating kinds by value
+    }
+    return a.type() == b.type() && a == b;
 }
 
 double ObjectUtils::arrayLikeLength(const Value& value) {

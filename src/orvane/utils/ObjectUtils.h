@@ -66,6 +66,12 @@ public:
     // change the patch would carry as something else: a new value that is the text "--delete", an array
     // replaced by an object with a key "--l", a key "--l" changed in an object with a length.
     static Value diff(const Value& oldValue, const Value& newValue);
+    // How diff compares the values it does not open. Loose: looseEquals, so 1 and "1" are no change.
+    // Strict: as JSON values (numbers by value, so 1 equals 1.0; 1 and "1", 0 and false differ), and
+    // only a real array is patched as a list, so an object holding "length" stays an object; a patch
+    // that would hold "--l" outside a list's patch throws std::invalid_argument.
+    enum class Equality { Loose, Strict };
+    static Value diff(const Value& oldValue, const Value& newValue, Equality equality);
     // Reads a patch made by diff back onto the old value and returns the new one. A deleted index past the
     // last kept element shortens the array, one before it becomes null. Throws std::invalid_argument
     // for a patch that diff cannot have made; the old value is never changed.
@@ -74,6 +80,9 @@ public:
     // Null equals null only; numbers, texts and booleans compare as numbers unless both are texts; NaN
     // equals nothing; a container equals only itself (the same object).
     static bool looseEquals(const Value& a, const Value& b);
+    // Null equals null only; numbers compare by value, other values only with their own kind; a
+    // container equals only itself.
+    static bool strictEquals(const Value& a, const Value& b);
 
     template <class T> static auto getOrEvaluate(T&& value) {
         if constexpr (std::is_invocable_v<T&>) {

@@ -4,14 +4,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace rt {
 
 namespace {
 
 Mixer* currentMixer = nullptr;
+double global = 1;
+
+std::vector<Mixer*>& liveMixers() {
+    static std::vector<Mixer*> mixers;
+    return mixers;
+}
 
 } // namespace
+
+Mixer::Mixer() {
+    liveMixers().push_back(this);
+}
+
+Mixer::~Mixer() {
+    std::erase(liveMixers(), this);
+}
+
+double Mixer::globalVolume() {
+    return global;
+}
+
+void Mixer::setGlobalVolume(double volume) {
+    global = std::isnan(volume) ? 0 : std::clamp(volume, 0.0, 1.0);
+    for (Mixer* mixer : liveMixers())
+        mixer->applyGlobalVolume(global);
+}
 
 Mixer& Mixer::current() {
     if (currentMixer)

@@ -11,11 +11,18 @@ namespace rt {
 
 class Mixer {
 public:
-    virtual ~Mixer() = default;
+    virtual ~Mixer();
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
 
     // The mixer set by setCurrent, else a process-wide one over the audio device.
     static Mixer& current();
     static void setCurrent(Mixer* mixer);
+
+    // The volume of the whole app, 0 to 1, on top of each channel's own; values outside are
+    // brought in. Every mixer alive is told when it changes, and one made later starts at it.
+    static double globalVolume();
+    static void setGlobalVolume(double volume);
 
     // Starts the sound startMs into it and plays it loops + 1 times, each pass from startMs, at
     // a volume from 0 to 1 (values outside are brought in; negative loops count as 0). Null
@@ -28,6 +35,9 @@ public:
     virtual void stopAll() = 0;
 
 protected:
+    Mixer();
+    // Where the device applies the global volume; the base plays nothing, so needs nothing.
+    virtual void applyGlobalVolume(double) {}
     virtual std::shared_ptr<SoundChannel> start(const SoundData& sound, double startMs, int loops, double volume) = 0;
 };
 

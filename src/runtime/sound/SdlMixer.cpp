@@ -78,6 +78,12 @@ SdlMixer::SdlMixer(int channels) : slots_(std::make_shared<Slots>()) {
     slots_->open = openAudio();
     if (slots_->open)
         slots_->owners.resize(static_cast<std::size_t>(std::max(0, Mix_AllocateChannels(std::max(1, channels)))));
+    applyGlobalVolume(globalVolume());
+}
+
+void SdlMixer::applyGlobalVolume(double volume) {
+    if (slots_->open)
+        Mix_MasterVolume(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
 SdlMixer::~SdlMixer() {

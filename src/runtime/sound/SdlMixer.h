@@ -35,6 +35,7 @@ public:
     struct Slots;
 
 protected:
+    void applyGlobalVolume(double volume) override;
     std::shared_ptr<SoundChannel> start(const SoundData& sound, double startMs, int loops, double volume) override;
 
 private:

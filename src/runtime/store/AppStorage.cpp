@@ -1,6 +1,7 @@
 #include "runtime/store/AppStorage.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -245,6 +246,33 @@ bool AppStorage::remove(std::string_view name) const {
     if (int error = syncFolder(path.parent_path()))
         ioFailure("remove", name, error);
     return true;
+}
+
+std::string AppStorage::keepAside(std::string_view name) const {
+    constexpr int maxKept = 1000;
+    const fs::path path = pathOf(name);
+    for (int n = 1; n <= maxKept; ++n) {
+        std::string kept = std::string(name) + ".broken-" + std::to_string(n);
+        const fs::path to = pathOf(kept);
+        int result = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+        if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system without the no-replace rename: a new link fails just as well on a taken name.
+            result = ::link(path.c_str(), to.c_str());
+            if (result == 0 && ::unlink(path.c_str()) != 0) {
+                const int error = errno;
+                ::unlink(to.c_str());
+                ioFailure("keepAside", name, error);
+            }
+        }
+        if (result == 0) {
+            if (int error = syncFolder(path.parent_path()))
+                ioFailure("keepAside", name, error);
+            return kept;
+        }
+        if (errno != EEXIST)
+            ioFailure("keepAside", name, errno);
+    }
+    ioFailure("keepAside", name, EEXIST);
 }
 
 bool AppStorage::isTemporary(std::string_view fileName) {

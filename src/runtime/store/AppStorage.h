@@ -35,6 +35,9 @@ public:
     void write(std::string_view name, std::string_view bytes) const;
     // False when there was no such file.
     bool remove(std::string_view name) const;
+    // Moves the file to name + ".broken-" + N beside it, N the first number from 1 that no file has,
+    // never replacing one; returns the new name. Throws StorageError (Io) when it cannot be moved.
+    std::string keepAside(std::string_view name) const;
 
     // Temporary files left by writes that a crash cut short.
     static bool isTemporary(std::string_view fileName);

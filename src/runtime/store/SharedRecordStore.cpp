@@ -3,6 +3,7 @@
 #include "runtime/store/JsonText.h"
 
 #include <exception>
+#include <stdexcept>
 
 namespace rt {
 
@@ -12,14 +13,18 @@ SharedRecordStore::SharedRecordStore(AppStorage storage, std::string folder)
     storage_.removeTemporaries(folder_);
 }
 
-std::shared_ptr<SharedRecord> SharedRecordStore::open(const std::string& name) {
-    if (auto it = records_.find(name); it != records_.end())
-        return it->second;
+std::string SharedRecordStore::fileOf(const std::string& name) const {
     if (name.find('/') != std::string::npos) {
         throw StorageError(StorageError::Code::BadName, "open: record name \"" + name + "\" holds a \"/\"");
     }
     AppStorage::checkName(name);
-    std::string fileName = folder_ + "/" + name + ".json";
+    return folder_ + "/" + name + ".json";
+}
+
+std::shared_ptr<SharedRecord> SharedRecordStore::open(const std::string& name) {
+    if (auto it = records_.find(name); it != records_.end())
+        return it->second;
+    std::string fileName = fileOf(name);
 
     nlohmann::ordered_json data = nlohmann::ordered_json::object();
     if (auto text = storage_.read(fileName)) {
@@ -38,6 +43,12 @@ std::shared_ptr<SharedRecord> SharedRecordStore::open(const std::string& name) {
     auto record = std::make_shared<SharedRecord>(storage_, name, std::move(fileName), std::move(data));
     records_.emplace(name, record);
     return record;
+}
+
+std::string SharedRecordStore::keepBroken(const std::string& name) {
+    if (records_.count(name) != 0)
+        throw std::logic_error("keepBroken: record \"" + name + "\" is open");
+    return storage_.keepAside(fileOf(name));
 }
 
 void SharedRecordStore::flushAll() {

@@ -26,6 +26,10 @@ public:
     // the same object for every later call. Throws StorageError: BadName for a name that is not one
     // plain file name, Broken when the file is not a JSON object (the file is kept), Io when unreadable.
     std::shared_ptr<SharedRecord> open(const std::string& name);
+    // Moves the file of a record that could not be opened aside (AppStorage::keepAside), so that the
+    // next open starts it empty; returns the kept file's name. Throws std::logic_error for a record
+    // that is open, StorageError as open and keepAside.
+    std::string keepBroken(const std::string& name);
     // Writes every open record; rethrows the first failure after trying them all.
     void flushAll();
 
@@ -33,6 +37,9 @@ public:
     const std::string& folder() const { return folder_; }
 
 private:
+    // Throws StorageError (BadName) for a name that is not one plain file name.
+    std::string fileOf(const std::string& name) const;
+
     AppStorage storage_;
     std::string folder_;
     std::map<std::string, std::shared_ptr<SharedRecord>> records_;

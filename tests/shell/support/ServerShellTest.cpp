@@ -2,6 +2,7 @@
 
 #include "common/SourceRoot.h"
 #include "devserver/Database.h"
+#include "devserver/ErrorReports.h"
 #include "devserver/Members.h"
 #include "orvane/minigames/MiniGameServer.h"
 #include "runtime/net/FormBody.h"
@@ -10,6 +11,8 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -26,8 +29,23 @@ std::string form(const std::map<std::string, std::string>& fields) {
 
 } // namespace
 
+std::string ServerShellTest::fixture(const std::string& name) {
+    std::ifstream in(testsupport::fixturesRoot() / "devserver" / name, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("fixture: no " + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void ServerShellTest::startServer() {
+    standIn = services_testing::startStandIn(
+        data.path() / "server", 4, testsupport::sourceRoot() / "content",
+        [](devserver::Settings& settings) { settings.verifPublicKeyPem = fixture("test_verif_public.pem"); });
+}
+
 ServerShellTest::ServerShellTest() {
-    standIn = services_testing::startStandIn(data.path() / "server", 4, testsupport::sourceRoot() / "content");
+    startServer();
     native->scriptAdvertisingId("5f0c1e2a-test-device");
     orvane::MiniGame::boot = [this] {
         ++boots;
@@ -107,6 +125,11 @@ void ServerShellTest::expire(const std::string& sid) {
 ServerShellTest::Json ServerShellTest::record(const std::string& memberId) {
     devserver::Database db(standIn->settings().dbPath);
     return db.transaction([&] { return devserver::Members(db).record(std::stoll(memberId)); });
+}
+
+ServerShellTest::Json ServerShellTest::reports() {
+    devserver::Database db(standIn->settings().dbPath);
+    return db.transaction([&] { return devserver::ErrorReports(db).list(); });
 }
 
 } // namespace shell_testing

@@ -1,7 +1,8 @@
 // The shell tests that talk to the game server: the stand-in in this process on a free loopback
-// port, over the repository's content/ and a database in the fixture's temporary folder, and games
-// whose REST client points at it. Helpers run the manual loop while the server answers, script its
-// failures and read what it received and what it holds.
+// port, over the repository's content/ and a database in the fixture's temporary folder (with the
+// test key that checks link tokens), and games whose REST client points at it. Helpers run the
+// manual loop while the server answers, script its failures and read what it received and what it
+// holds.
 #pragma once
 
 #include "devserver/DevServer.h"
@@ -50,6 +51,12 @@ protected:
     void expire(const std::string& sid);
     // What the server's database holds for the member, as `devserver member ID` prints it.
     Json record(const std::string& memberId);
+    // The stored error reports, as `devserver reports` prints them.
+    Json reports();
+    // A file of tests/fixtures/devserver, such as a test key.
+    static std::string fixture(const std::string& name);
+    // A new stand-in over the same database and content (after standIn->stop()), on a new port.
+    void startServer();
 
     std::unique_ptr<devserver::DevServer> standIn;
 };

@@ -114,6 +114,7 @@ void RecordingUiHost::showWarning(const orvane::Reason& error, const std::string
 
 orvane::Promise<void> RecordingUiHost::showLinkDialog(const LinkDialog& dialog) {
     calls.push_back("link: " + dialog.service);
+    lastLink = dialog;
     if (linkChoice == "load" && dialog.loadFn)
         return dialog.loadFn();
     if (linkChoice == "overwrite" && dialog.overwriteFn)

@@ -88,6 +88,8 @@ public:
     std::vector<std::string> calls;
     std::deque<bool> answers;
     std::string linkChoice;
+    // What the last link dialog was given.
+    LinkDialog lastLink;
     std::shared_ptr<Journal> journal;
 };
 

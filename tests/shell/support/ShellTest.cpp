@@ -8,6 +8,7 @@
 #include "orvane/utils/LocalData.h"
 #include "runtime/classic/Sprite.h"
 #include "runtime/classic/Stage.h"
+#include "runtime/sound/Mixer.h"
 #include "runtime/store/AppStorage.h"
 #include "runtime/store/SharedRecordStore.h"
 #include "testing/runtime/native/ScriptedNetworkInfo.h"
@@ -38,6 +39,7 @@ ShellTest::~ShellTest() {
     orvane::MiniGameTesting::ENABLED = false;
     orvane::MiniGameTesting().setAssetsDefinition(std::nullopt);
     orvane::ThemeHost::setAppModifierHook(nullptr);
+    rt::Mixer::setGlobalVolume(1);
     orvane::LocalData::setSharedStore(nullptr);
     orvane::Log::resetForTesting();
 }

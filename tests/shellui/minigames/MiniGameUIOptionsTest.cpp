@@ -8,6 +8,7 @@
 #include "orvane/minigames/MiniGameBoot.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameServer.h"
+#include "orvane/minigames/MiniGameSound.h"
 #include "orvane/minigames/MiniGameTesting.h"
 #include "orvane/minigames/seams/IMiniGamePush.h"
 #include "orvane/minigames/view/VMiniGameDialogConfirm.h"
@@ -307,6 +308,8 @@ TEST_F(MiniGameUIOptionsTest, TheMessagesChoiceAndTheSoundSwitchesAreStoredAndSa
     EXPECT_EQ(firstSelect(*ui->createOptions()->settingsGroup)->value(), Value("all"));
 
     ui->calls.clear();
+    uiGame->sounds->init();
+    dialog = ui->createOptions();
     auto sounds = std::dynamic_pointer_cast<Container>(dialog->settingsGroup->content->getChildAt(0));
     auto effects = std::dynamic_pointer_cast<ButtonToggle>(sounds->getChildAt(0));
     auto music = std::dynamic_pointer_cast<ButtonToggle>(sounds->getChildAt(1));

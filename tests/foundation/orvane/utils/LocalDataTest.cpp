@@ -10,7 +10,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 using orvane::LocalData;
 using orvane::LocalDataDisk;
@@ -125,6 +127,22 @@ TEST_F(LocalDataTest, ABrokenStoredRecordLeavesTheDataEmptyAndTheFileUntouched) 
     EXPECT_EQ(storage.read("shared/privacy.json").value_or(""), "{broken");
 }
 
+TEST_F(LocalDataTest, ABrokenRecordKeptAsideSavesAgainWithoutTouchingTheKeptCopy) {
+    storage.write("shared/privacy.json", "{broken");
+    LocalData record("privacy");
+    record.data()["accepted"] = true;
+    EXPECT_EQ(record.keepBroken(), (std::vector<std::string>{"shared/privacy.json.broken-1"}));
+    EXPECT_EQ(record.data(), (Value{{"accepted", true}}));
+    auto saved = watch(record.save(false));
+    settle(saved);
+    EXPECT_EQ(saved->value, true);
+    EXPECT_EQ(stored("shared/privacy.json"), (Value{{"accepted", true}}));
+    EXPECT_EQ(storage.read("shared/privacy.json.broken-1").value_or(""), "{broken");
+    // Nothing more to keep, and a record that was never broken has nothing either.
+    EXPECT_TRUE(record.keepBroken().empty());
+    EXPECT_TRUE(LocalData("sounds").keepBroken().empty());
+}
+
 TEST_F(LocalDataTest, ClearGivesANewEmptyObjectAndAPendingSaveWritesIt) {
     LocalData record("ranking");
     record.data()["week"] = 12;
@@ -200,6 +218,36 @@ TEST_F(LocalDataDiskTest, LoadTakesTheNewerCopyByItsGeneration) {
         if (c.file) {
             EXPECT_EQ(storage.read(mirror), *c.file) << "loading never writes the mirror";
         }
+    }
+}
+
+TEST_F(LocalDataDiskTest, BrokenCopiesAreKeptAsideAndTheRecordStartsFromWhatCouldBeRead) {
+    struct Case {
+        const char* name;
+        std::string shared, mirror;
+        std::vector<std::string> kept;
+        Value data;
+    };
+    const Case cases[] = {
+        {"both", "{", "[1", {"shared/game_both.json.broken-1", "pwk.game_both.json.broken-1"}, Value::object()},
+        {"shared", "{", R"({"lives":1,"__id__":2})", {"shared/game_shared.json.broken-1"}, {{"lives", 1}}},
+        {"mirror", R"({"lives":2,"__id__":3})", "[1,2]", {"pwk.game_mirror.json.broken-1"}, {{"lives", 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = std::string("game_") + c.name;
+        storage.write("shared/" + name + ".json", c.shared);
+        storage.write("pwk." + name + ".json", c.mirror);
+        restart();
+        LocalDataDisk record(name, "pwk");
+        load(record);
+        EXPECT_EQ(record.keepBroken(), c.kept);
+        EXPECT_EQ(record.data(), c.data);
+        auto saved = watch(record.save(false));
+        settle(saved);
+        EXPECT_EQ(saved->value, true);
+        for (const std::string& kept : c.kept)
+            EXPECT_EQ(storage.read(kept), kept.rfind("shared/", 0) == 0 ? c.shared : c.mirror);
     }
 }
 

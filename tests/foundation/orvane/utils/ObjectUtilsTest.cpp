@@ -332,6 +332,49 @@ TEST(ObjectUtils, DiffRefusesChangesThePatchWouldCarryAsSomethingElse) {
     EXPECT_EQ(ObjectUtils::applyDiff(before, ObjectUtils::diff(before, after)), after);
 }
 
+TEST(ObjectUtils, StrictDiffComparesScalarsAsJsonValuesAndPatchesOnlyArraysAsLists) {
+    const struct {
+        const char* before;
+        const char* after;
+        const char* patch; // "null": no difference
+    } cases[] = {
+        {R"({"n": 1})", R"({"n": "1"})", R"({"n": "1"})"},
+        {R"({"n": 0})", R"({"n": false})", R"({"n": false})"},
+        {R"({"n": ""})", R"({"n": 0})", R"({"n": 0})"},
+        {R"({"n": true})", R"({"n": 1})", R"({"n": 1})"},
+        {R"({"n": 1})", R"({"n": 1.0})", "null"},
+        {R"({"n": -0.0})", R"({"n": 0})", "null"},
+        {R"({"n": "a"})", R"({"n": "a"})", "null"},
+        {R"({"a": 1, "b": [1, 2]})", R"({"a": 1, "b": [1, 3], "c": true})", R"({"b": {"1": 3, "--l": 1}, "c": true})"},
+        {R"({"l": [1, 2, 3]})", R"({"l": [1]})", R"({"l": {"1": "--delete", "2": "--delete", "--l": 1}})"},
+        {R"({"k": [1]})", R"({"k": {"z": 1}})", R"({"k": {"z": 1}})"},
+        {R"({"e": {}})", R"({"e": []})", R"({"e": []})"},
+        // Not a list: its patch must not carry the list mark.
+        {R"({"o": {"length": 1, "0": "a"}})", R"({"o": {"length": 2, "0": "a"}})", R"({"o": {"length": 2}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " -> " + c.after);
+        const Value patch = ObjectUtils::diff(J(c.before), J(c.after), ObjectUtils::Equality::Strict);
+        EXPECT_EQ(patch, J(c.patch)) << patch.dump();
+        EXPECT_EQ(ObjectUtils::applyDiff(J(c.before), patch), J(c.after));
+    }
+    // The loose mode keeps its reading: 1 and "1" are no change, an object with a length is a list.
+    EXPECT_TRUE(ObjectUtils::diff(J(R"({"n": 1})"), J(R"({"n": "1"})")).is_null());
+    EXPECT_EQ(ObjectUtils::diff(J(R"({"o": {"length": 1}})"), J(R"({"o": {"length": 2}})")),
+              J(R"({"o": {"length": 2, "--l": 1}})"));
+
+    // Every patch holding "--l" outside a list's patch would be read back as one.
+    const char* refused[][2] = {
+        {R"({"o": {"--l": 1}})", R"({"o": {"--l": 2}})"}, {R"({"o": {}})", R"({"o": {"--l": 2}})"},
+        {R"({"a": 1})", R"({"a": {"v": 1, "--l": 1}})"},  {R"({})", R"({"a": {"--l": 1}})"},
+        {R"({"a": 1})", R"({"a": "--delete"})"},
+    };
+    for (const auto& [before, after] : refused) {
+        SCOPED_TRACE(after);
+        EXPECT_THROW(ObjectUtils::diff(J(before), J(after), ObjectUtils::Equality::Strict), std::invalid_argument);
+    }
+}
+
 TEST(ObjectUtils, ApplyDiffShortensAnArrayOnlyForDeletionsAtItsEnd) {
     const Value before = J("[1, 2, 3, 4]");
     EXPECT_EQ(ObjectUtils::applyDiff(before, J(R"({"1": "--delete", "3": "--delete", "--l": 1})")), J("[1, null, 3]"));

@@ -66,6 +66,30 @@ TEST(SharedRecordStore, BrokenFileIsReportedAndKept) {
     }
 }
 
+TEST(SharedRecordStore, ABrokenFileKeptAsideNeverReplacesAnEarlierOneAndTheRecordStartsEmpty) {
+    TempDir dir;
+    rt::AppStorage storage(dir.path());
+    for (const std::string bytes : {"{first", "{second"}) {
+        storage.write("shared/game_1.json", bytes);
+        rt::SharedRecordStore store(storage);
+        EXPECT_EQ(codeOf([&] { store.open("game_1"); }), rt::StorageError::Code::Broken);
+        store.keepBroken("game_1");
+        auto record = store.open("game_1");
+        EXPECT_EQ(record->data(), Json::object());
+        record->data()["member"] = 1;
+        record->flush();
+    }
+    EXPECT_EQ(storage.read("shared/game_1.json.broken-1"), "{first");
+    EXPECT_EQ(storage.read("shared/game_1.json.broken-2"), "{second");
+    EXPECT_EQ(storage.read("shared/game_1.json"), R"({"member":1})");
+
+    rt::SharedRecordStore store(storage);
+    store.open("game_1");
+    EXPECT_THROW(store.keepBroken("game_1"), std::logic_error);
+    EXPECT_EQ(codeOf([&] { store.keepBroken("none"); }), rt::StorageError::Code::Io);
+    EXPECT_EQ(codeOf([&] { store.keepBroken("../x"); }), rt::StorageError::Code::BadName);
+}
+
 TEST(SharedRecordStore, RecordsPastTheLimitsAreBroken) {
     TempDir dir;
     rt::AppStorage storage(dir.path());
