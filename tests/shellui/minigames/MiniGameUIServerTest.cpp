@@ -1,26 +1,37 @@
 // The UI host against the stand-in, on a logged-in game: pop-ups counted and saved with the member,
-// the language choice saved before the reboot, and the reset that unlinks the device so that the
-// next login is a new member; checked in what the server holds and received.
+// the language choice saved before the reboot, the reset that unlinks the device so that the next
+// login is a new member, and the link dialog of an identity that is another account's; checked in
+// what the server holds and received.
 #include "orvane/minigames/MiniGameUI.h"
 
 #include "orvane/minigames/Member.h"
+#include "orvane/minigames/MiniGameAuthentificator.h"
 #include "orvane/minigames/MiniGameBoot.h"
 #include "orvane/minigames/MiniGameMember.h"
+#include "orvane/minigames/MiniGameServer.h"
 #include "orvane/minigames/MiniGameTesting.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/minigames/view/VMiniGameDialogConfirm.h"
 #include "orvane/minigames/view/VMiniGameDialogPopup.h"
 #include "orvane/minigames/view/VMiniGameDialogViewStack.h"
+#include "orvane/minigames/view/VMiniGameLinkDialog.h"
 #include "orvane/minigames/view/VMiniGameOptionsDialog.h"
 #include "orvane/minigames/view/VMiniGameOptionsGroup.h"
 #include "orvane/minigames/view/VMiniGameRoot.h"
+#include "orvane/multiplatform/ExternalAPI.h"
+#include "orvane/multiplatform/facebook/FacebookAPIAndroid.h"
 #include "orvane/scene/containers/FiniteList.h"
 #include "orvane/scene/controls/Button.h"
 #include "orvane/scene/controls/Select.h"
 #include "orvane/scene/text/Text.h"
 #include "runtime/native/DeviceExtension.h"
+#include "runtime/store/AppStorage.h"
 #include "shell/support/ServerShellTest.h"
 #include "shellui/support/TestUi.h"
+#include "testing/orvane/multiplatform/LinkTokenSigner.h"
+#include "testing/runtime/native/ScriptedSocialLogin.h"
+
+#include <httplib.h>
 
 #include <memory>
 
@@ -30,17 +41,21 @@ namespace {
 
 class MiniGameUIServerTest : public shell_testing::ServerShellTest {
 protected:
-    MiniGameUIServerTest() {
-        game = makeServerGame();
-        ui = std::make_shared<shellui_testing::TestUi>(game.get());
-        game->ui = ui;
-        game->setTheme(orvane::MiniGameTheme::create<orvane::MiniGameTheme>(game.get(), "en"));
-        startDisplay(*game);
+    MiniGameUIServerTest() { game = withUi(makeServerGame()); }
+
+    // The game on the shell's UI host and base theme, its display started, its local copy read and
+    // logged in.
+    std::shared_ptr<shell_testing::TestGame> withUi(std::shared_ptr<shell_testing::TestGame> made) {
+        ui = std::make_shared<shellui_testing::TestUi>(made.get());
+        made->ui = ui;
+        made->setTheme(orvane::MiniGameTheme::create<orvane::MiniGameTheme>(made.get(), "en"));
+        startDisplay(*made);
         ui->initScene();
-        game->config["sharedVersion"] = 1;
-        auto read = settle(game->member->initShared());
+        made->config["sharedVersion"] = 1;
+        auto read = settle(made->member->initShared());
         EXPECT_TRUE(read->value);
-        login(*game);
+        login(*made);
+        return made;
     }
 
     orvane::VMiniGameDialogViewStack& stack() { return *ui->root()->layerDialogs; }
@@ -142,6 +157,67 @@ TEST_F(MiniGameUIServerTest, TheResetUnlinksTheDeviceAndTheNextLoginIsANewMember
     settle(game->member->initShared());
     login(*game);
     EXPECT_NE(game->member->me()->memberId.value_or(first), first);
+}
+
+// Games whose social network logs in through the scripted login with proofs the stand-in takes.
+class MiniGameUILinkTest : public MiniGameUIServerTest {
+protected:
+    std::shared_ptr<shell_testing::TestGame> makeSocialGame() {
+        auto facade = makeFacade();
+        auto facebook = std::make_shared<orvane::FacebookAPIAndroid>("app1", "Test Game", true, "/v3.2", social,
+                                                                     rt::AppStorage(data.path() / "social"));
+        facebook->setGraphUrl("http://127.0.0.1:" + std::to_string(standIn->port()) + "/graph");
+        facade->setFacebook(facebook);
+        auto made = orvane::MiniGame::create<shell_testing::TestGame>(sprite, facade);
+        made->server = std::make_shared<orvane::MiniGameServer>(made.get());
+        made->server->initHttpServer(restUrl());
+        return made;
+    }
+    // The next social login opens a session of this user, known to the stand-in's graph.
+    void nextSocialLogin(const std::string& id) {
+        const std::string token = signer.token("facebook", id);
+        httplib::Client client("127.0.0.1", standIn->port());
+        const Json user = {{"id", id}, {"name", "User " + id}, {"token", token}};
+        const auto res = client.Post("/_test/graph/user", user.dump(), "application/json");
+        ASSERT_TRUE(res && res->status == 200);
+        rt::SocialLogin::AccessToken session{
+            token, double(orvane::LinkTokenSigner::nowMs()) + 3600000, id, {"public_profile", "email", "user_friends"}};
+        social->scriptLogin({{{rt::SocialLogin::SessionEvent::Kind::Opened, {}, {}}}, session});
+    }
+    Json identities(const std::string& memberId) { return record(memberId)["identities"]; }
+
+    orvane::LinkTokenSigner signer{fixture("test_verif_private.pem")};
+    std::shared_ptr<rt::ScriptedSocialLogin> social = std::make_shared<rt::ScriptedSocialLogin>();
+};
+
+TEST_F(MiniGameUILinkTest, AnIdentityOfAnotherAccountOffersBothAccountsAndOverwriteKeepsThisOne) {
+    social->setSession(std::nullopt);
+    auto owner = makeSocialGame();
+    login(*owner);
+    nextSocialLogin("fb-1");
+    ASSERT_TRUE(settle(owner->server->authentificator->linkFacebook(true))->value);
+    const std::string ownerId = *owner->member->me()->memberId;
+
+    social->setSession(std::nullopt);
+    game = withUi(makeSocialGame());
+    const std::string mine = *game->member->me()->memberId;
+    nextSocialLogin("fb-1");
+    auto linked = testing_support::watch(game->server->authentificator->linkFacebook(true));
+    ASSERT_TRUE(runUntil([&] { return dialogUp(); }));
+    loop.advance(400);
+    auto dialog = std::dynamic_pointer_cast<orvane::VMiniGameLinkDialog>(stack().current);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->message->text(),
+              game->lang.t("lib.login.linkConfirm", {{"service", game->lang.t("lib.login.services.facebook")}}));
+    EXPECT_EQ(dialog->load->textLabel(), owner->member->me()->pseudo + "\n0pts");
+    EXPECT_EQ(dialog->overwrite->textLabel(), game->member->me()->pseudo + "\n0pts");
+
+    dialog->overwrite->click();
+    ASSERT_TRUE(runUntil([&] { return linked->settled(); }));
+    ASSERT_TRUE(linked->value) << testing_support::describe(*linked->reason);
+    EXPECT_TRUE(stack().views.empty());
+    EXPECT_EQ(identities(mine), Json::array({{{"service", "facebook"}, {"login", "fb-1"}}}));
+    EXPECT_EQ(identities(ownerId), Json::array());
 }
 
 } // namespace
