@@ -54,7 +54,8 @@ TEST_F(MiniGameThemeCommunityTest, TheFriendPickerIsTheScreenLessItsMarginsWhate
     const double margin = theme().dialogSettings->fullscreenMargin;
     ASSERT_EQ(margin, 20);
     for (const auto& size : {std::array<int, 2>{560, 500}, std::array<int, 2>{300, 900}}) {
-        theme().dialogSizes["facebook"] = MiniGameTheme::DialogSizeEntry::of(std::make_shared<std::array<int, 2>>(size));
+        theme().dialogSizes["facebook"] =
+            MiniGameTheme::DialogSizeEntry::of(std::make_shared<std::array<int, 2>>(size));
         auto dialog = theme().createFacebookFriendsDialog();
         EXPECT_EQ(dialog->w(), theme().width() - 2 * margin);
         EXPECT_EQ(dialog->h(), theme().height() - 2 * margin);
@@ -65,8 +66,8 @@ TEST_F(MiniGameThemeCommunityTest, TheFriendPickerIsTheScreenLessItsMarginsWhate
     EXPECT_EQ(requests->h(), 500);
     EXPECT_EQ(theme().createFacebookShareDialog()->w(), 560);
 
-    auto plain = std::dynamic_pointer_cast<orvane::VMiniGameFacebookFriendsDialogPlain>(
-        theme().createFacebookFriendsDialog());
+    auto plain =
+        std::dynamic_pointer_cast<orvane::VMiniGameFacebookFriendsDialogPlain>(theme().createFacebookFriendsDialog());
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->title->text(), "Choose your friends");
     EXPECT_EQ(plain->input->placeHolder(), "Search");
@@ -181,7 +182,8 @@ TEST_F(MiniGameThemeCommunityTest, ARecipientChipIsItsLabelWidthPlusTheSidePaddi
 }
 
 TEST_F(MiniGameThemeCommunityTest, TheShareButtonTakesSeventyPercentAndTheRankingRowHalvesAndQuartersTheGap) {
-    auto share = std::dynamic_pointer_cast<orvane::VMiniGameFacebookShareDialogPlain>(theme().createFacebookShareDialog());
+    auto share =
+        std::dynamic_pointer_cast<orvane::VMiniGameFacebookShareDialogPlain>(theme().createFacebookShareDialog());
     ASSERT_TRUE(share);
     EXPECT_EQ(share->share->textLabel(), "Share");
     EXPECT_EQ(share->share->w(), std::round(share->innerW() * 0.7));

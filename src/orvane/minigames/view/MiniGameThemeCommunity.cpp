@@ -1,6 +1,7 @@
 // The theme's factories of the community views: social network, inbox, guilds and chat. The
 // views come from the view makers; here they get their parts, records, sizes and texts.
 #include "orvane/minigames/view/MiniGameChatMessage.h"
+#include "orvane/minigames/view/MiniGameDialogSettings.h"
 #include "orvane/minigames/view/MiniGameInboxMessage.h"
 #include "orvane/minigames/view/MiniGameInboxRecipient.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
@@ -21,7 +22,6 @@
 #include "orvane/minigames/view/VMiniGameInboxItem.h"
 #include "orvane/minigames/view/VMiniGameInboxMessage.h"
 #include "orvane/minigames/view/VMiniGameInboxWrite.h"
-#include "orvane/minigames/view/MiniGameDialogSettings.h"
 #include "orvane/scene/containers/InfiniteContainerItemText.h"
 #include "orvane/scene/containers/InfiniteList.h"
 #include "orvane/scene/containers/InfiniteTiledList.h"
@@ -52,8 +52,9 @@ template <class T> std::shared_ptr<T> made(std::shared_ptr<T> view, const char* 
 }
 
 // A dialog of the maker's class through createDialog, so that it gets the theme's parts.
-template <class T> std::shared_ptr<T> madeDialog(MiniGameTheme& theme, const std::function<std::shared_ptr<T>()>& make,
-                                                 const char* factory) {
+template <class T>
+std::shared_ptr<T> madeDialog(MiniGameTheme& theme, const std::function<std::shared_ptr<T>()>& make,
+                              const char* factory) {
     auto dialog = std::dynamic_pointer_cast<T>(theme.createDialog(
         MiniGameTheme::DialogMaker([make]() -> std::shared_ptr<VMiniGameDialog> { return make(); })));
     if (!dialog)
@@ -301,7 +302,8 @@ std::shared_ptr<rt::DisplayObject> MiniGameTheme::createAutoCompleteBackground()
     return solid(0x555555);
 }
 
-std::shared_ptr<InfiniteContainerItemText> MiniGameTheme::createAutoCompleteOption(const AutoCompleteLabel& labelProvider) {
+std::shared_ptr<InfiniteContainerItemText>
+MiniGameTheme::createAutoCompleteOption(const AutoCompleteLabel& labelProvider) {
     return std::make_shared<InfiniteContainerItemText>(aligned(createText(), "left"), labelProvider);
 }
 

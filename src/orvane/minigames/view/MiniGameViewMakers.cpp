@@ -44,12 +44,14 @@ MiniGameViewMakers MiniGameViewMakers::plain() {
     makers.facebookFriendsDialog = made<VMiniGameFacebookFriendsDialog, VMiniGameFacebookFriendsDialogPlain>();
     makers.facebookFriendItem = made<VMiniGameFacebookFriendItemRenderer, VMiniGameFacebookFriendItemRendererPlain>();
     makers.facebookRequestsDialog = made<VMiniGameFacebookRequestsDialog, VMiniGameFacebookRequestsDialogPlain>();
-    makers.facebookRequestItem = made<VMiniGameFacebookRequestItemRenderer, VMiniGameFacebookRequestItemRendererPlain>();
+    makers.facebookRequestItem =
+        made<VMiniGameFacebookRequestItemRenderer, VMiniGameFacebookRequestItemRendererPlain>();
     makers.facebookPicture = [](MiniGame* game, unsigned size, const std::shared_ptr<rt::Texture>& placeholder,
                                 bool trilinear) {
         return std::make_shared<VMiniGameFacebookPicturePlain>(game, size, placeholder, trilinear);
     };
-    makers.facebookRankingItem = made<VMiniGameFacebookRankingItemRenderer, VMiniGameFacebookRankingItemRendererPlain>();
+    makers.facebookRankingItem =
+        made<VMiniGameFacebookRankingItemRenderer, VMiniGameFacebookRankingItemRendererPlain>();
     makers.facebookShareDialog = made<VMiniGameFacebookShareDialog, VMiniGameFacebookShareDialogPlain>();
     makers.inbox = madeForGame<VMiniGameInbox, VMiniGameInboxPlain>();
     makers.inboxItem = [](std::shared_ptr<MiniGameTheme> theme) {

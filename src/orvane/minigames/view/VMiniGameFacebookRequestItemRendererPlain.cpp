@@ -42,8 +42,8 @@ void VMiniGameFacebookRequestItemRendererPlain::addImage(const std::shared_ptr<r
 void VMiniGameFacebookRequestItemRendererPlain::setData(const Value& value) {
     request = value;
     if (username) {
-        const bool named = value.is_object() && value.contains("from") && value["from"].is_object() &&
-                           value["from"].contains("name");
+        const bool named =
+            value.is_object() && value.contains("from") && value["from"].is_object() && value["from"].contains("name");
         username->setText(named ? JSONUtils::toText(value["from"]["name"]) : std::string());
     }
     if (message)

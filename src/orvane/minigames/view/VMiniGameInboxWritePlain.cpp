@@ -16,7 +16,8 @@ void VMiniGameInboxWritePlain::addRecipientInput(const std::shared_ptr<Input>& i
     recipientInput = input;
     addChild(recipientInput);
     if (autoComplete)
-        autoComplete->attachTo(recipientInput, std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
+        autoComplete->attachTo(recipientInput,
+                               std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
 }
 
 void VMiniGameInboxWritePlain::addTitleInput(const std::shared_ptr<Input>& input) {
@@ -27,7 +28,8 @@ void VMiniGameInboxWritePlain::addTitleInput(const std::shared_ptr<Input>& input
 void VMiniGameInboxWritePlain::addAutoComplete(const std::shared_ptr<InputAutoComplete>& a) {
     autoComplete = a;
     if (autoComplete && recipientInput)
-        autoComplete->attachTo(recipientInput, std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
+        autoComplete->attachTo(recipientInput,
+                               std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
 }
 
 void VMiniGameInboxWritePlain::addMessageTextarea(const std::shared_ptr<TextArea>& t) {
