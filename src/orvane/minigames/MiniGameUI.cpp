@@ -502,11 +502,14 @@ Promise<void> MiniGameUI::showSelectDialog(const std::shared_ptr<Select>& select
             }
     showDialog(dialog, true);
     std::weak_ptr<void> life = lifeToken();
+    // The dialog holds the pick's promise through its list: the answer holds the dialog weakly.
+    std::weak_ptr<VMiniGameDialogSelect> weak = dialog;
     return dialog->listen(*select)
-        .then([this, life, dialog, select](const Value& picked) -> Promise<void> {
-            if (life.expired())
+        .then([this, life, weak, select](const Value& picked) -> Promise<void> {
+            const auto d = weak.lock();
+            if (life.expired() || !d)
                 return Promise<void>::resolvedWith();
-            return hideDialog(dialog, true).then([select, picked](const std::shared_ptr<VMiniGameDialog>&) {
+            return hideDialog(d, true).then([select, picked](const std::shared_ptr<VMiniGameDialog>&) {
                 select->setValue(picked);
                 select->signalChanged.dispatch();
             });
@@ -553,13 +556,18 @@ Promise<void> MiniGameUI::showSelectCallout(const std::shared_ptr<Select>& selec
         return {};
     });
     std::weak_ptr<void> life = lifeToken();
+    // The callout holds the pick through its list: the answer holds the callout weakly.
+    std::weak_ptr<Callout> weakCallout = callout;
     return pick.promise()
-        .then([this, life, callout, select, removed](const Value& picked) {
+        .then([this, life, weakCallout, select, removed](const Value& picked) {
             select->setValue(picked);
             select->signalChanged.dispatch();
-            callout->signalRemoved.remove(removed);
+            const auto c = weakCallout.lock();
+            if (!c)
+                return;
+            c->signalRemoved.remove(removed);
             if (!life.expired())
-                removeCallout(callout);
+                removeCallout(c);
         })
         .otherwise([](const Reason&) {});
 }

@@ -160,8 +160,8 @@ TEST_F(MiniGameUIOptionsTest, APlayerSeesSoundMessagesSupportAndLegalButNoTestin
     EXPECT_FALSE(dialog->profileGroup); // one language
     EXPECT_FALSE(dialog->testingGroup);
     ASSERT_TRUE(dialog->settingsGroup);
-    EXPECT_EQ(rowsOf(*dialog->settingsGroup), (std::vector<std::string>{"Sound effects | Music",
-                                                                         R"(select ["guild","all"])"}));
+    EXPECT_EQ(rowsOf(*dialog->settingsGroup),
+              (std::vector<std::string>{"Sound effects | Music", R"(select ["guild","all"])"}));
     EXPECT_EQ(rowsOf(*dialog->supportGroup), std::vector<std::string>{"Support"});
     EXPECT_EQ(rowsOf(*dialog->legalGroup), std::vector<std::string>{"Terms of use | Privacy policy"});
     // Settings, support, legal: no reset group after them.
@@ -198,8 +198,7 @@ TEST_F(MiniGameUIOptionsTest, ControlsAppearOnlyWhenTheirServiceOrOptionAllowsTh
     auto push = std::make_shared<PushSwitch>(uiGame.get());
     uiGame->push = push;
     auto dialog = ui->createOptions();
-    ASSERT_EQ(rowsOf(*dialog->settingsGroup),
-              (std::vector<std::string>{"Sound effects | Music", "Notifications on"}));
+    ASSERT_EQ(rowsOf(*dialog->settingsGroup), (std::vector<std::string>{"Sound effects | Music", "Notifications on"}));
     auto toggle = std::dynamic_pointer_cast<ButtonToggle>(
         std::dynamic_pointer_cast<Container>(dialog->settingsGroup->content->getChildAt(1))->getChildAt(0));
     ASSERT_TRUE(toggle);
