@@ -7,15 +7,22 @@
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameSound.h"
 #include "orvane/minigames/MiniGameTesting.h"
+#include "orvane/minigames/view/MiniGameInboxMessage.h"
+#include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/minigames/view/VMiniGameDialogViewStack.h"
+#include "orvane/minigames/view/VMiniGameFacebookRequestsDialogPlain.h"
+#include "orvane/minigames/view/VMiniGameInboxItemPlain.h"
 #include "orvane/minigames/view/VMiniGameOptionsDialog.h"
 #include "orvane/minigames/view/VMiniGameRoot.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/device/DeviceAPI.h"
 #include "orvane/scene/OrvaneScene.h"
+#include "orvane/scene/containers/InfiniteList.h"
+#include "orvane/scene/text/Text.h"
 #include "runtime/classic/Sprite.h"
 #include "runtime/classic/Stage.h"
 #include "runtime/classic/StageView.h"
+#include "runtime/display/Quad.h"
 #include "shellui/support/TestUi.h"
 #include "testing/runtime/native/ScriptedDevice.h"
 
@@ -115,6 +122,57 @@ TEST(ShellScreensScreenshot, ATestersOptionsDialog) {
         },
         {{640, 1136}});
     orvane::MiniGameTesting::ENABLED = false;
+}
+
+// The base theme's plain community views: a requests dialog with a request of a known kind and
+// one whose text is missing, and inbox rows of a new and a read message.
+class OpenTheme : public orvane::MiniGameTheme {
+public:
+    OpenTheme(orvane::MiniGame* game, std::string lang) : MiniGameTheme(game, std::move(lang)) {}
+    using MiniGameTheme::createInboxItem;
+};
+
+TEST(ShellScreensScreenshot, RequestsAndInboxRows) {
+    withGame(
+        [](shellui_testing::UiGame& game, testing_support::ManualLoop& loop) {
+            // The game's text of one request kind; the other kind has none.
+            auto texts =
+                orvane::Value::parse(screenshot_assets::readText(screenshot_assets::kSource / "content/lang/en.json"));
+            texts["fb.requests.lives"] = "{name} sent you a life";
+            game.lang.changeFromText("en", texts.dump());
+            auto theme = orvane::MiniGameTheme::create<OpenTheme>(&game, "en");
+            theme->init();
+            auto& ui = *game.shellUi;
+            auto& views = *ui.root()->layerViews;
+            views.addChild(std::make_shared<rt::Quad>(ui.width(), ui.height(), 0x3A6EA5));
+
+            auto dialog = std::dynamic_pointer_cast<orvane::VMiniGameFacebookRequestsDialogPlain>(
+                theme->createFacebookRequestsDialog());
+            ASSERT_TRUE(dialog);
+            dialog->list->setItems(std::make_shared<const orvane::Value>(orvane::Value::parse(
+                R"([{"data": "lives", "from": {"name": "Ann Lee"}}, {"data": "gift", "from": {"name": "Tom"}}])")));
+            dialog->setPosition(40, 60);
+            views.addChild(dialog);
+
+            double y = 620;
+            for (const bool isNew : {true, false}) {
+                auto row = std::dynamic_pointer_cast<orvane::VMiniGameInboxItemPlain>(theme->createInboxItem());
+                ASSERT_TRUE(row);
+                row->resize(560, 140);
+                row->setPosition(40, y);
+                auto message = std::make_shared<orvane::MiniGameInboxMessage>();
+                message->isNew = isNew;
+                row->from->setText("Guild Lighthouse");
+                row->title->setText(isNew ? "A new message" : "A message read last week");
+                row->showMessage(message);
+                views.addChild(row);
+                y += 144;
+            }
+            loop.advance(100);
+            const rt::BitmapData shot = *game.scene->instance()->drawToBitmapData(*game.scene->instance()->stage());
+            screenshot_assets::expectGolden("shell_community", shot);
+        },
+        {{640, 1136}});
 }
 
 } // namespace

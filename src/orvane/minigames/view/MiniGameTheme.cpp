@@ -406,6 +406,10 @@ std::string MiniGameTheme::t(const std::string& key) const {
     return game ? game->lang.t(key) : "!{" + key + "}";
 }
 
+std::string MiniGameTheme::t(const std::string& key, const Value& params) const {
+    return game ? game->lang.t(key, params) : "!{" + key + "}";
+}
+
 std::string MiniGameTheme::st(const std::string& fallback, const std::string& key) const {
     return game ? game->lang.st(fallback, key) : fallback;
 }

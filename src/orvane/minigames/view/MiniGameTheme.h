@@ -12,6 +12,7 @@
 
 #include "orvane/minigames/seams/ThemeHost.h"
 #include "orvane/minigames/view/MiniGameViewMakers.h"
+#include "orvane/utils/Value.h"
 #include "runtime/classic/TextFormat.h"
 #include "runtime/display/BitmapData.h"
 
@@ -40,9 +41,15 @@ class Callout;
 class CalloutSettings;
 class IconLabel;
 class IconLabelSettings;
+class Image;
+class InfiniteContainerItemText;
 class Input;
+class InputAutoComplete;
 class InputSettings;
 class MiniGame;
+class MiniGameChatItem;
+class MiniGameInboxMessage;
+class MiniGameInboxRecipient;
 class MiniGameDialogSettings;
 class MiniGameThemeModifier;
 class PaymentItem;
@@ -58,13 +65,30 @@ class TextArea;
 class TextSettings;
 class Timer;
 class ToggleSwitch;
+class VMiniGameChat;
+class VMiniGameChatItem;
 class VMiniGameCurrency;
 class VMiniGameDialog;
 class VMiniGameDialogAlert;
 class VMiniGameDialogConfirm;
 class VMiniGameDialogMessage;
 class VMiniGameDialogPopup;
+class VMiniGameFacebookFriendItemRenderer;
+class VMiniGameFacebookFriendsDialog;
+class VMiniGameFacebookPicture;
+class VMiniGameFacebookRankingItemRenderer;
+class VMiniGameFacebookRequestItemRenderer;
+class VMiniGameFacebookRequestsDialog;
+class VMiniGameFacebookShareDialog;
+class VMiniGameGuildEdit;
+class VMiniGameGuildMemberEdit;
+class VMiniGameGuildRequest;
+class VMiniGameGuildRequestList;
 class VMiniGameHomeScreen;
+class VMiniGameInbox;
+class VMiniGameInboxItem;
+class VMiniGameInboxMessage;
+class VMiniGameInboxWrite;
 class VMiniGameLinkDialog;
 class VMiniGameLoading;
 class VMiniGameNetworkDisplay;
@@ -93,6 +117,8 @@ public:
     };
     using DialogMaker = std::function<std::shared_ptr<VMiniGameDialog>()>;
     using OptionalText = std::optional<std::string>;
+    using ChatItemFactory = std::function<std::shared_ptr<VMiniGameChatItem>()>;
+    using AutoCompleteLabel = std::function<std::string(const Value& item)>;
 
     // The modifiers registry, searched in order by getModifier.
     static std::vector<std::shared_ptr<MiniGameThemeModifier>> MODIFIERS;
@@ -248,6 +274,39 @@ public:
     virtual std::shared_ptr<rt::Texture> getPaymentItemTexture(const PaymentItem* item, int index);
     virtual std::shared_ptr<VMiniGameDialogMessage> createPaymentCompleteDialog();
 
+    // Social network, inbox, guilds and chat: the community library's views, made through the view
+    // makers and given their parts here.
+    // Full screen less the margins, whatever size "facebook" has.
+    virtual std::shared_ptr<VMiniGameFacebookFriendsDialog> createFacebookFriendsDialog();
+    virtual std::shared_ptr<VMiniGameFacebookFriendItemRenderer> createFacebookFriendItemRenderer();
+    virtual std::shared_ptr<VMiniGameFacebookRequestsDialog> createFacebookRequestsDialog();
+    virtual std::shared_ptr<VMiniGameFacebookRequestItemRenderer> createFacebookRequestItemRenderer();
+    virtual std::shared_ptr<VMiniGameFacebookPicture> createFacebookPicture();
+    // The text of "fb.requests." + the request's data, with the sender's name as name.
+    virtual std::string getFacebookRequestMessage(const Value& request);
+    virtual std::shared_ptr<rt::Texture> getFacebookRequestTexture(const OptionalText& type = std::nullopt);
+    virtual std::shared_ptr<VMiniGameFacebookRankingItemRenderer> createFacebookRankingItemRenderer();
+    virtual std::shared_ptr<VMiniGameFacebookShareDialog> createFacebookShareDialog();
+
+    virtual std::shared_ptr<VMiniGameInbox> createInbox();
+    // Full opacity for a new message, half for a read one.
+    virtual void formatInboxItemTitle(Text& title, const MiniGameInboxMessage& message);
+    virtual void formatInboxItemFrom(Text& from, const MiniGameInboxMessage& message);
+    virtual void formatInboxItemIcon(Image& icon, const MiniGameInboxMessage& message);
+    virtual std::shared_ptr<VMiniGameInboxMessage> createInboxMessage(const MiniGameInboxMessage* message = nullptr);
+    virtual std::shared_ptr<VMiniGameInboxWrite> createInboxWrite();
+    // A button as wide as its label plus its side paddings.
+    virtual std::shared_ptr<Button> createInboxRecipient(const MiniGameInboxRecipient& recipient);
+    virtual std::shared_ptr<InputAutoComplete> createAutoComplete(const AutoCompleteLabel& labelProvider = nullptr);
+
+    virtual std::shared_ptr<VMiniGameGuildEdit> createGuildEdit();
+    virtual std::shared_ptr<VMiniGameGuildMemberEdit> createGuildMemberEdit();
+    virtual std::shared_ptr<VMiniGameGuildRequestList> createGuildRequestList();
+    virtual std::shared_ptr<VMiniGameGuildRequest> createGuildRequestItem();
+    virtual std::shared_ptr<VMiniGameChat> createChat();
+    // The message row for a member's message, the event row for any other entry.
+    virtual ChatItemFactory getChatItemFactory(const MiniGameChatItem& item);
+
     MiniGame* const game;
     bool isRTL = false;
     std::shared_ptr<MiniGameThemeModifier> langModifier;
@@ -321,6 +380,7 @@ public:
 protected:
     // The game's language table texts.
     std::string t(const std::string& key) const;
+    std::string t(const std::string& key, const Value& params) const;
     std::string st(const std::string& fallback, const std::string& key) const;
 
     // Stores the game and the language, runs the modifiers' create, sets the splash and loading
@@ -336,6 +396,17 @@ protected:
                                                              const std::shared_ptr<rt::Texture>& icon = nullptr);
     // The home screen with or without its login buttons.
     std::shared_ptr<VMiniGameHomeScreen> makeHomeScreen(bool withButtons);
+
+    // The community views' parts.
+    virtual std::shared_ptr<VMiniGameInboxItem> createInboxItem();
+    virtual std::shared_ptr<rt::DisplayObject> createInboxItemBackground();
+    virtual std::shared_ptr<rt::DisplayObject> createInboxMessageHeaderBackground();
+    virtual std::shared_ptr<rt::DisplayObject> createInboxMessageBodyBackground();
+    virtual std::shared_ptr<rt::DisplayObject> createAutoCompleteBackground();
+    virtual std::shared_ptr<InfiniteContainerItemText>
+    createAutoCompleteOption(const AutoCompleteLabel& labelProvider = nullptr);
+    virtual std::shared_ptr<VMiniGameChatItem> createChatMessage();
+    virtual std::shared_ptr<VMiniGameChatItem> createChatEvent();
 
     std::shared_ptr<rt::Texture> _loadingTexture;
     std::shared_ptr<rt::Texture> _backgroundTexture;

@@ -1,0 +1,30 @@
+// The share dialog: the message, a share button and the microblog button beside it. Declared here
+// with its builders; the community library gives the theme its own through the view makers, and
+// VMiniGameFacebookShareDialogPlain only holds the parts.
+#pragma once
+
+#include "orvane/minigames/view/VMiniGameDialog.h"
+#include "orvane/promise/Promise.h"
+
+#include <functional>
+#include <memory>
+
+namespace orvane {
+
+class VMiniGameFacebookShareDialog : public VMiniGameDialog {
+public:
+    VMiniGameFacebookShareDialog() {
+        classNames.push_back("facebook");
+        classNames.push_back("facebook.share");
+    }
+
+    virtual void addShare(const std::shared_ptr<Button>& button) = 0;
+    virtual void addTweet(const std::shared_ptr<Button>& button) = 0;
+
+    std::shared_ptr<Button> share;
+    std::shared_ptr<Button> tweet;
+    std::function<Promise<void>()> shareFn;
+    std::function<Promise<void>()> tweetFn;
+};
+
+} // namespace orvane
