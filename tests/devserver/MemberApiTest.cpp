@@ -88,6 +88,23 @@ TEST_F(MemberApi, SaveAppliesTheDifferenceAndStoresTheActions) {
     EXPECT_EQ(stored[1]["score"], 10);
 }
 
+TEST_F(MemberApi, ASavedMessagingChoiceBecomesTheMembersFieldWhenItIsABoolean) {
+    MemberClient m(server.rest());
+    EXPECT_EQ(m.login()["data"]["messagesAllowed"], false);
+    const struct {
+        Json saved;
+        bool field;
+    } rows[] = {{true, true}, {"yes", true}, {1, true}, {false, false}, {"--delete", false}};
+    for (const auto& row : rows) {
+        ASSERT_FALSE(m.save({{"messagesAllowed", row.saved}}, Json::array()).contains("error")) << row.saved;
+        EXPECT_EQ(m.request("POST", "/load")["data"]["messagesAllowed"], row.field) << row.saved;
+    }
+    EXPECT_EQ(server.record(m.memberId())["messagesAllowed"], false);
+    EXPECT_EQ(MemberClient(server.rest(), m.code()).login()["data"]["messagesAllowed"], false);
+    ASSERT_FALSE(m.save({{"messagesAllowed", true}}, Json::array()).contains("error"));
+    EXPECT_EQ(MemberClient(server.rest(), m.code()).login()["data"]["messagesAllowed"], true);
+}
+
 TEST_F(MemberApi, ARepeatedQidGetsTheSameReplyAndChangesNothing) {
     MemberClient m(server.rest());
     m.save({{"l", Json::array()}}, nullptr);

@@ -79,6 +79,10 @@ void Members::setData(std::int64_t memberId, const Json& data) {
     db_.prepare("UPDATE members SET data = ? WHERE id = ?").bind(1, data.dump()).bind(2, memberId).run();
 }
 
+void Members::setMessagesAllowed(std::int64_t memberId, bool allowed) {
+    db_.prepare("UPDATE members SET messages_allowed = ? WHERE id = ?").bind(1, std::int64_t(allowed ? 1 : 0)).bind(2, memberId).run();
+}
+
 std::int64_t Members::premium(std::int64_t memberId) {
     auto st = db_.prepare("SELECT premium FROM members WHERE id = ?");
     st.bind(1, memberId);

@@ -29,6 +29,7 @@ public:
 
     nlohmann::ordered_json data(std::int64_t memberId);
     void setData(std::int64_t memberId, const nlohmann::ordered_json& data);
+    void setMessagesAllowed(std::int64_t memberId, bool allowed);
 
     std::int64_t premium(std::int64_t memberId);
     void setPremium(std::int64_t memberId, std::int64_t premium);

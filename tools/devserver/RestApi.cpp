@@ -286,7 +286,11 @@ Json RestApi::save(std::int64_t member, const FormFields& fields) {
         const Json patch = JsonInput::parse(*text, "data");
         if (JsonInput::hasEmptyKey(patch))
             throw ApiError("request.invalidData", {{"field", "data"}});
-        members.setData(member, DataPatch::apply(members.data(member), patch));
+        const Json data = DataPatch::apply(members.data(member), patch);
+        members.setData(member, data);
+        // The player's messaging choice travels in the saved data; the member's field follows a Boolean.
+        if (const auto allowed = data.find("messagesAllowed"); allowed != data.end() && allowed->is_boolean())
+            members.setMessagesAllowed(member, allowed->get<bool>());
     }
     if (const std::string* text = fields.find("actions"); text && !text->empty()) {
         const Json actions = JsonInput::parse(*text, "actions");

@@ -209,8 +209,14 @@ bool DisplayObject::hitTestPoint(double stageX, double stageY) const {
 void DisplayObject::draw(cairo_t*) const {}
 
 void DisplayObject::renderSelf(cairo_t* cr) const {
+    // An object scaled to nothing draws nothing: Cairo would refuse its matrix and stop drawing
+    // everything after it.
+    const Matrix m = transformationMatrix();
+    const double determinant = m.a * m.d - m.b * m.c;
+    if (determinant == 0 || !std::isfinite(determinant))
+        return;
     cairo_save(cr);
-    applyMatrix(cr, transformationMatrix());
+    applyMatrix(cr, m);
     draw(cr);
     cairo_restore(cr);
 }

@@ -7,6 +7,7 @@
 #include "orvane/minigames/view/VMiniGameDialogAlert.h"
 #include "orvane/minigames/view/VMiniGameDialogConfirm.h"
 #include "orvane/minigames/view/VMiniGameDialogViewStack.h"
+#include "orvane/minigames/view/VMiniGameOptionsDialog.h"
 #include "orvane/minigames/view/VMiniGameRoot.h"
 #include "runtime/classic/Stage.h"
 #include "shellui/support/ShellUiTest.h"
@@ -275,7 +276,8 @@ TEST_F(MiniGameUITest, DeveloperKeysNeedCtrlAltAndATester) {
     EXPECT_EQ(viewers(), 0);
 
     keyUp(orvane::MiniGameUI::KEY_OPTIONS, true, true);
-    EXPECT_EQ(ui->calls, std::vector<std::string>{"options: all"});
+    ASSERT_EQ(layer().views.size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::VMiniGameOptionsDialog>(layer().views.front()));
     keyUp(orvane::MiniGameUI::KEY_STATS, true, true);
     EXPECT_TRUE(uiGame->scene->showStats);
 

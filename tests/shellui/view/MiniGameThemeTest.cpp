@@ -5,7 +5,15 @@
 #include "orvane/minigames/view/MiniGameThemeModifierApp.h"
 #include "orvane/minigames/view/VMiniGameDialogAlert.h"
 #include "orvane/minigames/view/VMiniGameDialogConfirm.h"
+#include "orvane/minigames/view/VMiniGameDialogSelect.h"
+#include "orvane/minigames/view/VMiniGameDialogViewStack.h"
+#include "orvane/minigames/view/VMiniGameHomeScreen.h"
+#include "orvane/minigames/view/VMiniGameLinkDialog.h"
+#include "orvane/minigames/view/VMiniGameNetworkDisplay.h"
+#include "orvane/minigames/view/VMiniGameNotification.h"
 #include "orvane/minigames/view/VMiniGamePaymentDialog.h"
+#include "orvane/minigames/view/VMiniGameRoot.h"
+#include "orvane/minigames/view/VMiniGameSplashScreen.h"
 #include "orvane/scene/containers/InfiniteContainer.h"
 #include "orvane/scene/controls/Button.h"
 #include "orvane/scene/controls/ButtonBackgroundImage.h"
@@ -21,6 +29,11 @@
 #include "orvane/scene/text/TextSettings.h"
 #include "orvane/scene/text/Timer.h"
 #include "orvane/scene/text/renderers/TextFieldRendererNative.h"
+#include "runtime/classic/BitmapDrawing.h"
+#include "runtime/classic/Shape.h"
+#include "runtime/classic/TextField.h"
+#include "runtime/display/BitmapCodec.h"
+#include "runtime/display/Quad.h"
 #include "shellui/support/ShellUiTest.h"
 
 #include <memory>
@@ -271,10 +284,18 @@ TEST_F(MiniGameThemeTest, ASelectOpensTheHostsChooserItsSettingsName) {
     ASSERT_TRUE(inDialog->option());
     inDialog->click();
 
+    loop.flush();
+    const auto& stack = *ui->root()->layerDialogs;
+    ASSERT_EQ(stack.views.size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::VMiniGameDialogSelect>(stack.views.front()));
+
     auto settings = theme().selectSettings->clone();
     settings->isCallout = true;
     theme().createSelect(settings)->click();
-    EXPECT_EQ(ui->calls, (std::vector<std::string>{"selectDialog", "selectCallout"}));
+    loop.flush();
+    const auto& callouts = *ui->root()->layerCallouts;
+    ASSERT_EQ(callouts.numChildren(), 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::Callout>(callouts.getChildAt(0)));
 }
 
 // The community library's views, made through the theme's table.
@@ -296,6 +317,89 @@ TEST_F(MiniGameThemeTest, ThePaymentDialogIsMadeByTheViewMakers) {
     ASSERT_EQ(community->lists.size(), 1u);
     EXPECT_TRUE(community->currencyPremium);
     EXPECT_EQ(community->game, uiGame.get());
+}
+
+TEST_F(MiniGameThemeTest, NoticesLayTheirLabelRightOfTheIconOverABackgroundOfTheTallerPart) {
+    auto plain = theme().createNotification("Saved");
+    plain->setW(1080);
+    EXPECT_EQ(plain->label->x(), 10);
+    EXPECT_EQ(plain->label->width(), 1060);
+    EXPECT_EQ(orvane::Container::getHeight(*plain->background), plain->label->height() + 20);
+    EXPECT_DOUBLE_EQ(plain->background->alpha(), 0.8);
+
+    auto icon = std::make_shared<rt::Quad>(80, 80);
+    auto withIcon = theme().createNotification("Saved", icon);
+    withIcon->setW(1080);
+    EXPECT_EQ(withIcon->label->format().horizontalAlign(), "left");
+    EXPECT_EQ(withIcon->label->x(), 10 + 80 + 10);
+    EXPECT_EQ(withIcon->label->width(), 1080 - 10 - 100);
+    // A label shorter than the icon sits on the icon's middle; the background holds the icon.
+    EXPECT_DOUBLE_EQ(withIcon->label->y(), 10 + (80 - withIcon->label->height()) / 2);
+    EXPECT_EQ(orvane::Container::getHeight(*withIcon->background), 100);
+
+    auto network = theme().createNetworkDisplay();
+    ASSERT_EQ(network->numChildren(), 2);
+    const auto& picture = *network->getChildAt(1);
+    EXPECT_EQ(picture.width(), 106);
+    EXPECT_EQ(picture.height(), 75);
+    EXPECT_EQ(picture.x(), 17);
+    EXPECT_EQ(picture.y(), 32);
+    network->position(1080, 1920);
+    EXPECT_EQ(network->x(), 540);
+    EXPECT_EQ(network->y(), 480);
+}
+
+TEST_F(MiniGameThemeTest, TheSplashWithoutBitmapsIsTheSplashColourAndTheLinkDialogIsSmallAndModal) {
+    auto splash = theme().createSplashScreen();
+    EXPECT_TRUE(std::dynamic_pointer_cast<rt::classic::Shape>(splash->background));
+    EXPECT_FALSE(splash->logo);
+    EXPECT_FALSE(splash->brand);
+    ASSERT_TRUE(splash->loading && splash->label && splash->textField);
+    EXPECT_EQ(splash->label->fieldWidth(), 400);
+    EXPECT_EQ(splash->label->fieldHeight(), 26);
+    const auto shot = rt::classic::BitmapDrawing::draw(*splash->background, 10, 10);
+    EXPECT_EQ(shot.pixel(5, 5), 0x333333FFu);
+    theme().splashScreenLogoBitmapData =
+        std::make_shared<rt::BitmapData>(rt::BitmapCodec::filled(40, 20, 0xFF0000, 255));
+    EXPECT_TRUE(theme().createSplashScreen()->logo);
+
+    auto link = theme().createLinkDialog();
+    EXPECT_TRUE(link->isModal);
+    EXPECT_EQ(link->classNames.back(), "small");
+    EXPECT_EQ(link->w(), 500);
+    ASSERT_TRUE(link->load && link->overwrite);
+    EXPECT_FALSE(link->cancel);
+    EXPECT_EQ(link->buttons->numChildren(), 2);
+}
+
+TEST_F(MiniGameThemeTest, TheHomeScreenShowsTheButtonsItIsSetUpWithAndCallsTheirFunctions) {
+    theme().splashScreenBrandBitmapData =
+        std::make_shared<rt::BitmapData>(rt::BitmapCodec::filled(200, 60, 0xFFFFFF, 255));
+    auto home = theme().createHomeScreen();
+    ASSERT_TRUE(home->buttonList);
+    EXPECT_EQ(home->buttons.size(), 3u);
+    EXPECT_EQ(home->buttonFacebook->w(), 400);
+    EXPECT_TRUE(std::dynamic_pointer_cast<rt::Quad>(home->background));
+    std::vector<std::string> calls;
+    home->connectFn = [&calls](bool social) { calls.push_back(social ? "social" : "guest"); };
+    home->setup(orvane::Value{{"loginGuest", true}, {"loginFacebook", true}});
+    EXPECT_TRUE(home->buttonFacebook->visible());
+    EXPECT_TRUE(home->buttonGuest->visible());
+    EXPECT_FALSE(home->buttonOrvane->visible());
+    home->buttonFacebook->click();
+    home->buttonGuest->click();
+    home->buttonOrvane->click(); // no login function: nothing
+    EXPECT_EQ(calls, (std::vector<std::string>{"social", "guest"}));
+    home->resize(1080, 1920);
+    EXPECT_EQ(home->buttonList->y(), 1248);
+    EXPECT_EQ(home->brand->y(), 1920 - 90);
+    EXPECT_EQ(home->brand->x(), 440);
+    // The brand lies above the background.
+    EXPECT_LT(home->getChildIndex(home->background.get()), home->getChildIndex(home->brand.get()));
+
+    auto plain = theme().createSimpleBackground();
+    EXPECT_FALSE(plain->buttonList);
+    EXPECT_TRUE(plain->brand);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "orvane/log/Log.h"
 #include "orvane/minigames/MiniGame.h"
+#include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/MiniGameUI.h"
 #include "orvane/minigames/view/MiniGameDialogSettings.h"
@@ -10,9 +11,20 @@
 #include "orvane/minigames/view/VMiniGameDialogAlert.h"
 #include "orvane/minigames/view/VMiniGameDialogConfirm.h"
 #include "orvane/minigames/view/VMiniGameDialogMessage.h"
+#include "orvane/minigames/view/VMiniGameDialogPopup.h"
+#include "orvane/minigames/view/VMiniGameHomeScreen.h"
+#include "orvane/minigames/view/VMiniGameLinkDialog.h"
+#include "orvane/minigames/view/VMiniGameLoading.h"
+#include "orvane/minigames/view/VMiniGameNetworkDisplay.h"
+#include "orvane/minigames/view/VMiniGameNotification.h"
+#include "orvane/minigames/view/VMiniGameOptionsDialog.h"
+#include "orvane/minigames/view/VMiniGameOptionsGroup.h"
 #include "orvane/minigames/view/VMiniGamePaymentDialog.h"
 #include "orvane/minigames/view/VMiniGamePaymentItemRenderer.h"
 #include "orvane/minigames/view/VMiniGamePremium.h"
+#include "orvane/minigames/view/VMiniGameSplashScreen.h"
+#include "orvane/minigames/view/VMiniGameTutorial.h"
+#include "orvane/scene/containers/FiniteList.h"
 #include "orvane/scene/containers/InfiniteList.h"
 #include "orvane/scene/controls/Button.h"
 #include "orvane/scene/controls/ButtonBackgroundImage.h"
@@ -39,6 +51,7 @@
 #include "orvane/scene/text/Timer.h"
 #include "orvane/scene/textures/ScaleGridTexture.h"
 #include "orvane/scene/textures/TextureGraphics.h"
+#include "orvane/utils/StringUtils.h"
 #include "orvane/utils/TimeUtils.h"
 #include "runtime/display/BitmapCodec.h"
 #include "runtime/display/ConcreteTexture.h"
@@ -80,6 +93,37 @@ const rt::Rectangle kWhiteGrid{2, 2, 12, 12};
 // Size × factor, rounded to the nearest whole size.
 double scaled(double size, double factor) {
     return std::round(size * factor);
+}
+
+// The no-signal picture: a dot and three bands around the middle of the bottom edge, cut to the
+// quarter that opens upwards; smoothed by sampling each pixel 4 × 4 times.
+rt::BitmapData noSignalPicture(std::uint32_t rgb) {
+    constexpr std::uint32_t width = 106, height = 75, samples = 4;
+    const double cx = width / 2.0, cy = height;
+    const auto inside = [cx, cy](double x, double y) {
+        const double dx = x - cx, up = cy - y;
+        if (up < 0 || std::abs(dx) > up)
+            return false;
+        const double r = std::hypot(dx, up);
+        return r <= 15 || (r >= 25 && r <= 35) || (r >= 45 && r <= 55) || (r >= 65 && r <= 75);
+    };
+    rt::BitmapData picture;
+    picture.width = width;
+    picture.height = height;
+    picture.rgba.resize(std::size_t(width) * height * 4);
+    for (std::uint32_t y = 0; y < height; ++y)
+        for (std::uint32_t x = 0; x < width; ++x) {
+            std::uint32_t hits = 0;
+            for (std::uint32_t j = 0; j < samples; ++j)
+                for (std::uint32_t i = 0; i < samples; ++i)
+                    hits += inside(x + (i + 0.5) / samples, y + (j + 0.5) / samples) ? 1 : 0;
+            std::uint8_t* p = picture.rgba.data() + (std::size_t(y) * width + x) * 4;
+            p[0] = std::uint8_t(rgb >> 16);
+            p[1] = std::uint8_t(rgb >> 8);
+            p[2] = std::uint8_t(rgb);
+            p[3] = std::uint8_t((hits * 255 + samples * samples / 2) / (samples * samples));
+        }
+    return picture;
 }
 
 std::string pairText(const MiniGameTheme::DialogSizeEntry& entry) {
@@ -801,6 +845,211 @@ std::shared_ptr<VMiniGameDialogMessage> MiniGameTheme::createPaymentCompleteDial
     ok->setW(200);
     dialog->addButton(ok);
     return dialog;
+}
+
+std::shared_ptr<VMiniGameDialogPopup> MiniGameTheme::createDialogPopup() {
+    auto dialog = createDialog<VMiniGameDialogPopup>();
+    dialog->addMessage(createText(dialogSettings->textSettings));
+    return dialog;
+}
+
+std::shared_ptr<VMiniGameNotification>
+MiniGameTheme::createNotification(const std::string& text, const std::shared_ptr<rt::DisplayObject>& icon) {
+    auto notification = std::make_shared<VMiniGameNotification>();
+    notification->spacing.setPadding(10);
+    notification->spacing.gap = 10;
+    auto background = std::make_shared<rt::Quad>(100, 100, 0x000000);
+    background->setAlpha(0.8);
+    notification->addBackground(background);
+    auto label = createText();
+    label->setAutoSizeV(true);
+    label->setText(text);
+    if (icon) {
+        notification->addIcon(icon);
+        rt::TextFormat format = label->format();
+        format.setHorizontalAlign("left");
+        label->setFormat(format);
+    }
+    notification->addLabel(label);
+    return notification;
+}
+
+std::shared_ptr<VMiniGameNetworkDisplay> MiniGameTheme::createNetworkDisplay() {
+    auto display = std::make_shared<VMiniGameNetworkDisplay>();
+    auto square = std::make_shared<rt::Quad>(140, 140, 0x000000);
+    square->setAlpha(0.8);
+    display->addChild(square);
+    auto picture = std::make_shared<Image>(rt::Texture::fromBitmapData(noSignalPicture(0xFF0000)));
+    picture->setPosition(int(140 - picture->width()) / 2, int(140 - picture->height()) / 2);
+    display->addChild(picture);
+    return display;
+}
+
+std::shared_ptr<VMiniGameOptionsDialog> MiniGameTheme::createOptionsDialog() {
+    auto dialog = createDialog<VMiniGameOptionsDialog>();
+    dialog->isModal = true;
+    dialog->title->setText(t("lib.options.title"));
+    dialog->addList(std::make_shared<FiniteList>());
+    std::optional<std::string> memberId;
+    if (game && game->member)
+        memberId = game->member->me()->memberId;
+    auto footer = createText(dialogSettings->textSettings);
+    footer->setText("ID: " + memberId.value_or("?") + " / v" + StringUtils::numberToText(game ? game->build : 0));
+    dialog->clipboard = memberId.value_or("");
+    dialog->addFooter(footer);
+    dialog->settings->paddingB += int(std::ceil(footer->height()));
+    dialogAutoSize(*dialog);
+    return dialog;
+}
+
+std::shared_ptr<Button> MiniGameTheme::createOptionsButton(const OptionalText& text,
+                                                           const std::shared_ptr<rt::Texture>& icon) {
+    return createButton(text, icon);
+}
+
+std::shared_ptr<VMiniGameOptionsGroup> MiniGameTheme::createOptionsGroup(const OptionalText& title) {
+    auto group = std::make_shared<VMiniGameOptionsGroup>();
+    if (title) {
+        auto text = createText();
+        text->setText(*title);
+        group->addTitle(text);
+    }
+    return group;
+}
+
+std::shared_ptr<ButtonToggle> MiniGameTheme::createOptionsLinkButtonToggle(const std::string& type) {
+    auto toggle = createButtonToggle();
+    const auto icon = linkServiceIcons.find(type);
+    auto tag =
+        createIconLabelImage(icon == linkServiceIcons.end() ? nullptr : icon->second, t("lib.login.services." + type));
+    if (tag->label())
+        tag->label()->setAutoSizeH(false);
+    tag->setIconAlign("left");
+    toggle->addTag(tag);
+    toggle->setTagAsLabel();
+    return toggle;
+}
+
+std::shared_ptr<VMiniGameLinkDialog> MiniGameTheme::createLinkDialog() {
+    auto dialog = createDialog<VMiniGameLinkDialog>();
+    dialog->isModal = true;
+    dialog->addMessage(createText(dialogSettings->textSettings));
+    dialog->addLoad(createButtonMain(t("lib.general.load")));
+    dialog->addOverwrite(createButtonMain(t("lib.general.overwrite")));
+    dialogAutoSize(*dialog);
+    return dialog;
+}
+
+std::shared_ptr<VMiniGameSplashScreen> MiniGameTheme::createSplashScreen() {
+    auto splash = std::make_shared<VMiniGameSplashScreen>();
+    if (splashScreenBackgroundBitmapData)
+        splash->addBackgroundImage(splashScreenBackgroundBitmapData);
+    else
+        splash->addBackgroundQuad(splashScreenBackgroundColor);
+    if (splashScreenLogoBitmapData)
+        splash->addLogo(splashScreenLogoBitmapData);
+    if (splashScreenBrandBitmapData)
+        splash->addBrandLogo(splashScreenBrandBitmapData);
+    splash->addTextField(splashScreenTextFormat);
+    splash->addLoadingBar(loadingBarBitmapData, loadingBackgroundBitmapData);
+    rt::classic::TextFormat label;
+    label.font = "Arial";
+    label.size = 20;
+    label.color = 0xFFFFFF;
+    splash->addLabel(label, 0x000000, 4);
+    return splash;
+}
+
+std::shared_ptr<VMiniGameLoading> MiniGameTheme::createLoadingModal() {
+    auto modal = std::make_shared<VMiniGameLoading>();
+    modal->addQuadBackground(0x000000, 0.7);
+    if (const auto spinner = loadingTexture())
+        modal->addLoading(std::make_shared<Image>(spinner));
+    return modal;
+}
+
+std::shared_ptr<VMiniGameHomeScreen> MiniGameTheme::makeHomeScreen(bool withButtons) {
+    auto screen = std::make_shared<VMiniGameHomeScreen>();
+    if (splashScreenBackgroundBitmapData)
+        screen->addBackgroundImage(backgroundTexture());
+    else
+        screen->addBackgroundQuad(splashScreenBackgroundColor);
+    if (splashScreenBrandBitmapData)
+        screen->addBrandImage(brandTexture());
+    if (!withButtons)
+        return screen;
+    screen->addButtonList(20, 10);
+    const auto sized = [this](std::shared_ptr<Button> button) {
+        if (homeScreenButtonSettings->w != -1)
+            button->setW(homeScreenButtonSettings->w);
+        if (homeScreenButtonSettings->h != -1)
+            button->setH(homeScreenButtonSettings->h);
+        return button;
+    };
+    screen->addFacebookButton(sized(createButtonMain(t("lib.login.fb"))));
+    screen->addGuestButton(sized(createButton(t("lib.login.guest"))));
+    screen->addOrvaneButton(sized(createButton(t("lib.login.signin"))));
+    return screen;
+}
+
+std::shared_ptr<VMiniGameHomeScreen> MiniGameTheme::createHomeScreen() {
+    return makeHomeScreen(true);
+}
+
+std::shared_ptr<VMiniGameHomeScreen> MiniGameTheme::createSimpleBackground() {
+    return makeHomeScreen(false);
+}
+
+// The tutorial overlay.
+
+std::shared_ptr<VMiniGameTutorial> MiniGameTheme::createTutorial() {
+    auto view = createTutorialInstance();
+    for (int i = 0; i < 4; ++i) {
+        auto quad = std::make_shared<rt::Quad>(100, 100, tutorialOverlayColor);
+        quad->setAlpha(tutorialOverlayAlpha);
+        view->addOverlay(quad);
+    }
+    auto tl = createTutorialCorner();
+    auto tr = createTutorialCorner();
+    auto br = createTutorialCorner();
+    auto bl = createTutorialCorner();
+    view->addCorners(tl, tr, br, bl);
+    view->addLabel(createText(tutorialTextSettings));
+    view->addArrow(createTutorialArrow());
+    view->addNext(createTutorialNextButton());
+    return view;
+}
+
+std::shared_ptr<VMiniGameTutorial> MiniGameTheme::createTutorialInstance() {
+    return std::make_shared<VMiniGameTutorial>();
+}
+
+std::shared_ptr<rt::DisplayObject> MiniGameTheme::createTutorialArrow() {
+    return std::make_shared<Image>(
+        TextureGraphics::create().fill(0xFFFFFF).arrow(100, 30, 30, 60).shadow(4, 45, 0x000000, 1, 4).toTexture());
+}
+
+std::shared_ptr<rt::DisplayObject> MiniGameTheme::createTutorialCorner() {
+    const unsigned r = tutorialCornerRadius;
+    if (r == 0)
+        return nullptr;
+    if (!tutorialCornerTexture)
+        tutorialCornerTexture = TextureGraphics::create()
+                                    .size(r, r)
+                                    .fill(tutorialOverlayColor, tutorialOverlayAlpha)
+                                    .rect(r, r)
+                                    .layer()
+                                    .erase()
+                                    .fill()
+                                    .circle(r, r, r)
+                                    .toTexture();
+    return std::make_shared<Image>(tutorialCornerTexture);
+}
+
+std::shared_ptr<Button> MiniGameTheme::createTutorialNextButton() {
+    auto next = createButtonMain(t("lib.general.skip"));
+    next->setW(300);
+    return next;
 }
 
 } // namespace orvane

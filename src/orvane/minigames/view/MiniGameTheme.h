@@ -63,8 +63,18 @@ class VMiniGameDialog;
 class VMiniGameDialogAlert;
 class VMiniGameDialogConfirm;
 class VMiniGameDialogMessage;
+class VMiniGameDialogPopup;
+class VMiniGameHomeScreen;
+class VMiniGameLinkDialog;
+class VMiniGameLoading;
+class VMiniGameNetworkDisplay;
+class VMiniGameNotification;
+class VMiniGameOptionsDialog;
+class VMiniGameOptionsGroup;
 class VMiniGamePaymentDialog;
 class VMiniGamePaymentItemRenderer;
+class VMiniGameSplashScreen;
+class VMiniGameTutorial;
 
 class MiniGameTheme : public ThemeHost, public std::enable_shared_from_this<MiniGameTheme> {
 public:
@@ -201,6 +211,36 @@ public:
     virtual std::shared_ptr<VMiniGameDialogAlert> createDialogAlert();
     virtual std::shared_ptr<VMiniGameDialogConfirm>
     createDialogConfirm(const std::shared_ptr<IconLabel>& price = nullptr);
+    // A message dialog for a pop-up; its caller sizes it.
+    virtual std::shared_ptr<VMiniGameDialogPopup> createDialogPopup();
+
+    // Notices.
+    // A toast: the text over a black background at 0.8, right of the icon when one is given.
+    virtual std::shared_ptr<VMiniGameNotification>
+    createNotification(const std::string& text, const std::shared_ptr<rt::DisplayObject>& icon = nullptr);
+    // A black square at 0.8 with a red no-signal picture in its centre.
+    virtual std::shared_ptr<VMiniGameNetworkDisplay> createNetworkDisplay();
+
+    // The options dialog and the account-link dialog.
+    // Titled, with an empty list and the footer "ID: " + member id (or "?") + " / v" + build.
+    virtual std::shared_ptr<VMiniGameOptionsDialog> createOptionsDialog();
+    virtual std::shared_ptr<Button> createOptionsButton(const OptionalText& text = std::nullopt,
+                                                        const std::shared_ptr<rt::Texture>& icon = nullptr);
+    virtual std::shared_ptr<VMiniGameOptionsGroup> createOptionsGroup(const OptionalText& title = std::nullopt);
+    // A toggle whose label is the service's icon and name.
+    virtual std::shared_ptr<ButtonToggle> createOptionsLinkButtonToggle(const std::string& type);
+    virtual std::shared_ptr<VMiniGameLinkDialog> createLinkDialog();
+
+    // Screens.
+    // On the classic display list: the splash bitmaps or the splash colour, the message line, the
+    // loading bar and the version label.
+    virtual std::shared_ptr<VMiniGameSplashScreen> createSplashScreen();
+    // A black background at 0.7 under the spinner picture.
+    virtual std::shared_ptr<VMiniGameLoading> createLoadingModal();
+    // The background and brand with the three login buttons.
+    virtual std::shared_ptr<VMiniGameHomeScreen> createHomeScreen();
+    // The background and brand only.
+    virtual std::shared_ptr<VMiniGameHomeScreen> createSimpleBackground();
 
     // Payments.
     virtual std::shared_ptr<VMiniGamePaymentDialog> createPaymentDialog();
@@ -208,6 +248,10 @@ public:
     // The texture at the index, the last one past the end; none for a negative index or none at all.
     virtual std::shared_ptr<rt::Texture> getPaymentItemTexture(const PaymentItem* item, int index);
     virtual std::shared_ptr<VMiniGameDialogMessage> createPaymentCompleteDialog();
+
+    // The tutorial overlay: four dimming quads of the overlay colour, the corners, the label, the
+    // arrow and the skip button.
+    virtual std::shared_ptr<VMiniGameTutorial> createTutorial();
 
     MiniGame* const game;
     bool isRTL = false;
@@ -295,6 +339,14 @@ protected:
     virtual std::shared_ptr<Button> createButtonFromSettings(const ButtonSettings& settings,
                                                              const OptionalText& text = std::nullopt,
                                                              const std::shared_ptr<rt::Texture>& icon = nullptr);
+    // The tutorial overlay's parts. The corner is none with a radius of 0; else an image of one
+    // shared texture, the outside of a rounded top-left corner.
+    virtual std::shared_ptr<VMiniGameTutorial> createTutorialInstance();
+    virtual std::shared_ptr<rt::DisplayObject> createTutorialArrow();
+    virtual std::shared_ptr<rt::DisplayObject> createTutorialCorner();
+    virtual std::shared_ptr<Button> createTutorialNextButton();
+    // The home screen with or without its login buttons.
+    std::shared_ptr<VMiniGameHomeScreen> makeHomeScreen(bool withButtons);
 
     std::shared_ptr<rt::Texture> _loadingTexture;
     std::shared_ptr<rt::Texture> _backgroundTexture;

@@ -1,0 +1,117 @@
+// The shell's screens on a phone of 540 × 960 with the base theme, drawn by the GL renderer and held
+// against their goldens: the boot splash half way, drawn on the classic layer above the GPU display,
+// and a tester's options dialog. With ORVANE_UPDATE_GOLDENS set, the captures become the goldens.
+#include "GLTestSupport.h"
+#include "ScreenshotFiles.h"
+#include "orvane/minigames/Member.h"
+#include "orvane/minigames/MiniGameMember.h"
+#include "orvane/minigames/MiniGameTesting.h"
+#include "orvane/minigames/view/VMiniGameDialogViewStack.h"
+#include "orvane/minigames/view/VMiniGameOptionsDialog.h"
+#include "orvane/minigames/view/VMiniGameRoot.h"
+#include "orvane/multiplatform/ExternalAPI.h"
+#include "orvane/multiplatform/device/DeviceAPI.h"
+#include "orvane/scene/OrvaneScene.h"
+#include "runtime/classic/Sprite.h"
+#include "runtime/classic/Stage.h"
+#include "runtime/classic/StageView.h"
+#include "shellui/support/TestUi.h"
+#include "testing/runtime/native/ScriptedDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class WindowSurface : public orvane::DisplaySurface {
+public:
+    explicit WindowSurface(std::shared_ptr<rt::GLRenderer> renderer) : renderer_(std::move(renderer)) {}
+    std::shared_ptr<rt::Renderer> renderer() override { return renderer_; }
+    std::string driverInfo() const override { return "GL"; }
+
+private:
+    std::shared_ptr<rt::GLRenderer> renderer_;
+};
+
+rt::WindowOptions phoneWindow() {
+    rt::WindowOptions options = gl_test::offscreenWindow();
+    options.width = 540;
+    options.height = 960;
+    return options;
+}
+
+// A game of the base shell on a 540 × 960 phone, its display started; the body runs with it.
+void withGame(const std::function<void(shellui_testing::UiGame&, testing_support::ManualLoop&)>& body,
+              const std::vector<orvane::MiniGameScene::Size>& designSizes = {}) {
+    testing_support::ManualLoop loop;
+    rt::Window window{phoneWindow()};
+    auto renderer = std::make_shared<rt::GLRenderer>(window.presenter());
+    auto stage = std::make_shared<rt::classic::Stage>(540, 960);
+    auto sprite = stage->addChild(std::make_shared<rt::classic::Sprite>());
+    orvane::MiniGame::boot = [] {};
+    {
+        auto facade = std::make_shared<orvane::ExternalAPI>();
+        facade->setDevice(std::make_shared<orvane::DeviceAPI>(
+            std::make_shared<rt::ScriptedDevice>(rt::ScriptedDevice::Screen{540, 960, 540, 960, 160})));
+        auto game = orvane::MiniGame::create<shellui_testing::UiGame>(sprite, facade,
+                                                                      std::make_shared<WindowSurface>(renderer));
+        game->lang.changeFromText("en",
+                                  screenshot_assets::readText(screenshot_assets::kSource / "content/lang/en.json"));
+        game->scene->sizes = designSizes;
+        game->scene->init();
+        game->scene->setup();
+        loop.flush();
+        ASSERT_TRUE(game->scene->instance());
+        game->shellUi->initScene();
+        body(*game, loop);
+        game->dispose();
+    }
+    orvane::MiniGame::boot = nullptr;
+}
+
+TEST(ShellScreensScreenshot, TheSplashHalfWayWithItsVersionLabel) {
+    withGame([](shellui_testing::UiGame& game, testing_support::ManualLoop& loop) {
+        auto& ui = *game.shellUi;
+        ui.showSplash();
+        ui.progressSplash(0.5);
+        loop.advance(50);
+        // The classic layer as the window shows it, over the GPU display.
+        auto& gpu = *game.scene->instance()->stage();
+        gpu.addChild(std::make_shared<rt::classic::StageView>(game.stage));
+        const rt::BitmapData shot = *game.scene->instance()->drawToBitmapData(gpu);
+        ASSERT_EQ(shot.width, 540u);
+        ASSERT_EQ(shot.height, 960u);
+        screenshot_assets::expectGolden("shell_splash", shot);
+        ui.hideSplash(true);
+    });
+}
+
+TEST(ShellScreensScreenshot, ATestersOptionsDialog) {
+    orvane::MiniGameTesting::ENABLED = true;
+    // The base theme's dialogs are sized for a design 640 units wide, shown here at 540 pixels.
+    withGame(
+        [](shellui_testing::UiGame& game, testing_support::ManualLoop& loop) {
+            ASSERT_EQ(game.scene->width, 640u);
+            game.options.languages = {"en", "fr"};
+            game.member->me()->language = "en";
+            game.member->me()->memberId = "1042";
+            auto& ui = *game.shellUi;
+            auto& views = *ui.root()->layerViews;
+            views.addChild(std::make_shared<rt::Quad>(ui.width(), ui.height(), 0x3A6EA5));
+            ui.showOptions(true);
+            loop.advance(500);
+            const auto dialog =
+                std::dynamic_pointer_cast<orvane::VMiniGameOptionsDialog>(ui.root()->layerDialogs->current);
+            ASSERT_TRUE(dialog);
+            const rt::BitmapData shot = *game.scene->instance()->drawToBitmapData(*game.scene->instance()->stage());
+            ASSERT_EQ(shot.width, 540u);
+            ASSERT_EQ(shot.height, 960u);
+            screenshot_assets::expectGolden("shell_options", shot);
+        },
+        {{640, 1136}});
+    orvane::MiniGameTesting::ENABLED = false;
+}
+
+} // namespace
