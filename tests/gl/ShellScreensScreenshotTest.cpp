@@ -6,9 +6,13 @@
 #include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameTesting.h"
+#include "orvane/minigames/view/TutorialOptions.h"
+#include "orvane/minigames/view/VMiniGameDialogAlert.h"
 #include "orvane/minigames/view/VMiniGameDialogViewStack.h"
 #include "orvane/minigames/view/VMiniGameOptionsDialog.h"
 #include "orvane/minigames/view/VMiniGameRoot.h"
+#include "orvane/minigames/view/VMiniGameTutorial.h"
+#include "orvane/scene/controls/Button.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/device/DeviceAPI.h"
 #include "orvane/scene/OrvaneScene.h"
@@ -112,6 +116,32 @@ TEST(ShellScreensScreenshot, ATestersOptionsDialog) {
         },
         {{640, 1136}});
     orvane::MiniGameTesting::ENABLED = false;
+}
+
+TEST(ShellScreensScreenshot, ATutorialStepOnADialogsButton) {
+    withGame(
+        [](shellui_testing::UiGame& game, testing_support::ManualLoop& loop) {
+            auto& ui = *game.shellUi;
+            auto& views = *ui.root()->layerViews;
+            views.addChild(std::make_shared<rt::Quad>(ui.width(), ui.height(), 0x3A6EA5));
+            ui.showAlert("Your first level is ready.", "Welcome");
+            loop.advance(500);
+            const auto alert = std::dynamic_pointer_cast<orvane::VMiniGameDialogAlert>(ui.root()->layerDialogs->current);
+            ASSERT_TRUE(alert);
+            ASSERT_TRUE(alert->accept);
+            orvane::TutorialOptions options;
+            options.text = "Tap OK to start playing.";
+            options.target = orvane::TutorialTarget{alert->accept};
+            options.trigger = alert->accept;
+            ui.showTutorial(options);
+            loop.advance(100);
+            ASSERT_TRUE(ui.tutorial && ui.tutorial->visible());
+            const rt::BitmapData shot = *game.scene->instance()->drawToBitmapData(*game.scene->instance()->stage());
+            ASSERT_EQ(shot.width, 540u);
+            ASSERT_EQ(shot.height, 960u);
+            screenshot_assets::expectGolden("shell_tutorial", shot);
+        },
+        {{640, 1136}});
 }
 
 } // namespace
