@@ -5,6 +5,7 @@
 #include "ScreenshotFiles.h"
 #include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGameMember.h"
+#include "orvane/minigames/MiniGameSound.h"
 #include "orvane/minigames/MiniGameTesting.h"
 #include "orvane/minigames/view/TutorialOptions.h"
 #include "orvane/minigames/view/VMiniGameDialogAlert.h"
@@ -101,6 +102,8 @@ TEST(ShellScreensScreenshot, ATestersOptionsDialog) {
             game.options.languages = {"en", "fr"};
             game.member->me()->language = "en";
             game.member->me()->memberId = "1042";
+            // The boot sets the sound switches up (both on without a saved record).
+            game.sounds->init();
             auto& ui = *game.shellUi;
             auto& views = *ui.root()->layerViews;
             views.addChild(std::make_shared<rt::Quad>(ui.width(), ui.height(), 0x3A6EA5));

@@ -80,7 +80,10 @@ void Members::setData(std::int64_t memberId, const Json& data) {
 }
 
 void Members::setMessagesAllowed(std::int64_t memberId, bool allowed) {
-    db_.prepare("UPDATE members SET messages_allowed = ? WHERE id = ?").bind(1, std::int64_t(allowed ? 1 : 0)).bind(2, memberId).run();
+    db_.prepare("UPDATE members SET messages_allowed = ? WHERE id = ?")
+        .bind(1, std::int64_t(allowed ? 1 : 0))
+        .bind(2, memberId)
+        .run();
 }
 
 std::int64_t Members::premium(std::int64_t memberId) {

@@ -7,11 +7,14 @@
 #include "orvane/log/SecretFilter.h"
 #include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGame.h"
+#include "orvane/minigames/MiniGameAssets.h"
 #include "orvane/minigames/MiniGameAuthentificator.h"
 #include "orvane/minigames/MiniGameBoot.h"
+#include "orvane/minigames/MiniGameErrors.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/MiniGameServer.h"
+#include "orvane/minigames/MiniGameSound.h"
 #include "orvane/minigames/MiniGameTesting.h"
 #include "orvane/minigames/seams/IMiniGamePush.h"
 #include "orvane/minigames/view/MiniGameDialogSettings.h"
@@ -52,7 +55,6 @@
 #include "orvane/scene/controls/SelectSettings.h"
 #include "orvane/scene/display/TouchListener.h"
 #include "orvane/scene/text/Text.h"
-#include "orvane/utils/LocalData.h"
 #include "orvane/utils/StringUtils.h"
 #include "runtime/classic/Stage.h"
 #include "runtime/display/KeyboardEvent.h"
@@ -310,7 +312,7 @@ bool MiniGameUI::logShown() const {
 void MiniGameUI::onDebugKeyUp(rt::KeyboardEvent& event) {
     if (!event.ctrlKey() || !event.altKey())
         return;
-    if (!testingAllowed() && !MiniGame::debugRuntime)
+    if (!game->isTestingAllowed() && !MiniGame::debugRuntime)
         return;
     switch (event.keyCode()) {
     case KEY_STATS:
@@ -384,27 +386,21 @@ void MiniGameUI::stopFollowing(rt::SlotId& slot) {
 Promise<void> MiniGameUI::saveMember() {
     if (!game->member)
         return Promise<void>::resolvedWith();
-    return game->member->save().otherwise(
-        [](const Reason& reason) { log().warn("saveMember: failed", reason.toString()); });
+    return game->member->save().then([](const Value&) {},
+                                     [](const Reason& reason) { log().warn("saveMember: failed", reason.toString()); });
 }
 
 void MiniGameUI::handleError(const Reason& error) {
-    if (Err::isIgnored(error))
-        return;
-    showError(error);
+    if (game->errors)
+        game->errors->handleError(error);
+    else if (!Err::isIgnored(error))
+        showError(error);
 }
 
 std::string MiniGameUI::formatError(const Reason& error) const {
-    const std::string code = error.message();
-    if (code.empty())
-        return error.toString();
-    const Err* err = error.as<Err>();
-    const Value params = err && !err->params().is_null() ? err->params() : Value(nullptr);
-    if (game->lang.has("error." + code))
-        return game->lang.t("error." + code, params);
-    if (game->lang.has("lib.error." + code))
-        return game->lang.t("lib.error." + code, params);
-    return code;
+    if (game->errors)
+        return game->errors->formatErrorMessage(error);
+    return error.toString();
 }
 
 // Alerts and confirmations.
@@ -503,11 +499,14 @@ Promise<void> MiniGameUI::showSelectDialog(const std::shared_ptr<Select>& select
             }
     showDialog(dialog, true);
     std::weak_ptr<void> life = lifeToken();
+    // The dialog holds the pick's promise through its list: the answer holds the dialog weakly.
+    std::weak_ptr<VMiniGameDialogSelect> weak = dialog;
     return dialog->listen(*select)
-        .then([this, life, dialog, select](const Value& picked) -> Promise<void> {
-            if (life.expired())
+        .then([this, life, weak, select](const Value& picked) -> Promise<void> {
+            const auto d = weak.lock();
+            if (life.expired() || !d)
                 return Promise<void>::resolvedWith();
-            return hideDialog(dialog, true).then([select, picked](const std::shared_ptr<VMiniGameDialog>&) {
+            return hideDialog(d, true).then([select, picked](const std::shared_ptr<VMiniGameDialog>&) {
                 select->setValue(picked);
                 select->signalChanged.dispatch();
             });
@@ -554,13 +553,18 @@ Promise<void> MiniGameUI::showSelectCallout(const std::shared_ptr<Select>& selec
         return {};
     });
     std::weak_ptr<void> life = lifeToken();
+    // The callout holds the pick through its list: the answer holds the callout weakly.
+    std::weak_ptr<Callout> weakCallout = callout;
     return pick.promise()
-        .then([this, life, callout, select, removed](const Value& picked) {
+        .then([this, life, weakCallout, select, removed](const Value& picked) {
             select->setValue(picked);
             select->signalChanged.dispatch();
-            callout->signalRemoved.remove(removed);
+            const auto c = weakCallout.lock();
+            if (!c)
+                return;
+            c->signalRemoved.remove(removed);
             if (!life.expired())
-                removeCallout(callout);
+                removeCallout(c);
         })
         .otherwise([](const Reason&) {});
 }
@@ -1053,12 +1057,7 @@ Promise<void> MiniGameUI::showLinkDialog(const LinkDialog& choice) {
     const auto load = choice.loadFn;
     dialog->loadFn = [forward, load]() { return forward(load ? load() : Promise<void>::resolvedWith()); };
     const auto overwrite = choice.overwriteFn;
-    std::weak_ptr<VMiniGameLinkDialog> weak = dialog;
-    std::weak_ptr<void> life = lifeToken();
-    dialog->overwriteFn = [this, life, weak, forward, overwrite]() {
-        // This account wins: the dialog goes while the link is sent again.
-        if (const auto d = weak.lock(); d && !life.expired())
-            hideDialog(d, true);
+    dialog->overwriteFn = [forward, overwrite]() {
         return forward(overwrite ? overwrite() : Promise<void>::resolvedWith());
     };
     dialog->signalClosed.addOnce([result] { result.reject(Err::CANCELLED); });
@@ -1068,39 +1067,24 @@ Promise<void> MiniGameUI::showLinkDialog(const LinkDialog& choice) {
 
 // The options dialog.
 
-bool MiniGameUI::testingAllowed() const {
-    if (game->isTestingAllowed())
-        return true;
-    const auto memberId = game->member ? game->member->me()->memberId : std::nullopt;
-    if (!memberId)
-        return false;
-    const auto testing = game->config.find("testing");
-    if (testing == game->config.end() || !testing->is_object())
-        return false;
-    const auto members = testing->find("members");
-    if (members == testing->end() || !members->is_array())
-        return false;
-    return std::any_of(members->begin(), members->end(), [&memberId](const Value& entry) {
-        return (entry.is_string() || entry.is_number()) && StringUtils::valueToText(entry) == *memberId;
-    });
-}
-
 bool MiniGameUI::soundEnabled(bool music) const {
-    if (!soundsRecord_)
-        soundsRecord_ = std::make_shared<LocalData>("sounds");
-    const Value& data = soundsRecord_->data();
-    const auto found = data.find(music ? "bg" : "fx");
-    return found == data.end() || !found->is_boolean() || found->get<bool>();
+    if (!game->sounds)
+        return false;
+    return music ? game->sounds->bgEnabled() : game->sounds->fxEnabled();
 }
 
 void MiniGameUI::setSoundEnabled(bool music, bool on) {
-    if (!soundsRecord_)
-        soundsRecord_ = std::make_shared<LocalData>("sounds");
-    soundsRecord_->data()[music ? "bg" : "fx"] = on;
-    soundsRecord_->save();
+    if (!game->sounds)
+        return;
+    if (music)
+        game->sounds->setBgEnabled(on);
+    else
+        game->sounds->setFxEnabled(on);
 }
 
 std::optional<std::string> MiniGameUI::assetsDefinition() const {
+    if (game->assets)
+        return game->assets->definition();
     return game->testing.assetsDefinition();
 }
 
@@ -1124,7 +1108,7 @@ std::shared_ptr<VMiniGameOptionsDialog> MiniGameUI::createOptions(bool all) {
     addMessagingOptions(*dialog);
     addSupportOptions(*dialog);
     addLegalOptions(*dialog);
-    if (testingAllowed()) {
+    if (game->isTestingAllowed()) {
         addTestingOptions(*dialog);
         addResetOptions(*dialog);
     }

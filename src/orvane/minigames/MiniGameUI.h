@@ -32,7 +32,6 @@ class Stage;
 namespace orvane {
 
 class Callout;
-class LocalData;
 class LogViewer;
 class MiniGameAccount;
 class Select;
@@ -129,7 +128,7 @@ public:
     // The error box itself.
     virtual std::shared_ptr<VMiniGameDialogMessage> showErrorMessage(const Reason& error, const std::string& text = {});
     void showWarning(const Reason& error, const std::string& text = {}, const std::string& title = {}) override;
-    // "error." + code, else "lib.error." + code, else the code.
+    // The error controller's text of the error.
     virtual std::string formatError(const Reason& error) const;
 
     // Toasts, one after another at the top of the modal layer, 1.6 s each.
@@ -175,19 +174,16 @@ public:
     virtual void addLegalOptions(VMiniGameOptionsDialog& dialog);
     virtual void addTestingOptions(VMiniGameOptionsDialog& dialog);
     virtual void addResetOptions(VMiniGameOptionsDialog& dialog);
-    // A tester: listed under the configuration's testing members, or testing open to everyone.
-    bool testingAllowed() const;
 
     // Routes the back key to the newest dialog.
     const std::shared_ptr<BackHandlerStack> back;
     // The member's account the currency badges of dialogs follow; set by the member's owner.
     std::shared_ptr<MiniGameAccount> account;
 
-    // The sound switches the options toggle: false for the effects, true for the music. Until the
-    // game has a sound controller they are the fx and bg entries of the "sounds" record.
+    // The sound controller's switches the options toggle: false for the effects, true for the music.
     virtual bool soundEnabled(bool music) const;
     virtual void setSoundEnabled(bool music, bool on);
-    // The texture definition the assets use; the testing one here.
+    // The texture definition the game's assets use.
     virtual std::optional<std::string> assetsDefinition() const;
 
     // The tutorial overlay's host: the back key is off while a step is shown. The overlay is made
@@ -204,7 +200,7 @@ protected:
     virtual void onDebugKeyUp(rt::KeyboardEvent& event);
     // The member's save; settles once it has, a failure only logged.
     virtual Promise<void> saveMember();
-    // An error of an option: shown unless it is ignored ("cancelled").
+    // An error of an option, to the error controller.
     virtual void handleError(const Reason& error);
     // A settings or profile group made once and added to the dialog.
     std::shared_ptr<VMiniGameOptionsGroup>& groupOf(VMiniGameOptionsDialog& dialog,
@@ -250,7 +246,6 @@ private:
     bool splashHidePending_ = false;
     struct RawMessage;
     std::vector<std::unique_ptr<RawMessage>> rawMessages_;
-    mutable std::shared_ptr<LocalData> soundsRecord_;
     rt::SlotId tutorialResize_ = 0;
 };
 

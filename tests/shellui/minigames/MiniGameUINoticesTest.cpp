@@ -530,8 +530,10 @@ TEST_F(MiniGameUINoticesTest, TheLinkDialogNamesTheServiceAndShowsEachAccountOnI
         ++loads;
         return Promise<void>::resolvedWith();
     };
-    choice.overwriteFn = [&overwrites] {
+    // As the login handler does: this account wins, every dialog goes while the link is sent again.
+    choice.overwriteFn = [this, &overwrites] {
         ++overwrites;
+        ui->hideAllDialogs();
         return Promise<void>::resolvedWith();
     };
 

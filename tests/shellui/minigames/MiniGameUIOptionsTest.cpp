@@ -8,6 +8,7 @@
 #include "orvane/minigames/MiniGameBoot.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameServer.h"
+#include "orvane/minigames/MiniGameSound.h"
 #include "orvane/minigames/MiniGameTesting.h"
 #include "orvane/minigames/seams/IMiniGamePush.h"
 #include "orvane/minigames/view/VMiniGameDialogConfirm.h"
@@ -160,8 +161,8 @@ TEST_F(MiniGameUIOptionsTest, APlayerSeesSoundMessagesSupportAndLegalButNoTestin
     EXPECT_FALSE(dialog->profileGroup); // one language
     EXPECT_FALSE(dialog->testingGroup);
     ASSERT_TRUE(dialog->settingsGroup);
-    EXPECT_EQ(rowsOf(*dialog->settingsGroup), (std::vector<std::string>{"Sound effects | Music",
-                                                                         R"(select ["guild","all"])"}));
+    EXPECT_EQ(rowsOf(*dialog->settingsGroup),
+              (std::vector<std::string>{"Sound effects | Music", R"(select ["guild","all"])"}));
     EXPECT_EQ(rowsOf(*dialog->supportGroup), std::vector<std::string>{"Support"});
     EXPECT_EQ(rowsOf(*dialog->legalGroup), std::vector<std::string>{"Terms of use | Privacy policy"});
     // Settings, support, legal: no reset group after them.
@@ -198,8 +199,7 @@ TEST_F(MiniGameUIOptionsTest, ControlsAppearOnlyWhenTheirServiceOrOptionAllowsTh
     auto push = std::make_shared<PushSwitch>(uiGame.get());
     uiGame->push = push;
     auto dialog = ui->createOptions();
-    ASSERT_EQ(rowsOf(*dialog->settingsGroup),
-              (std::vector<std::string>{"Sound effects | Music", "Notifications on"}));
+    ASSERT_EQ(rowsOf(*dialog->settingsGroup), (std::vector<std::string>{"Sound effects | Music", "Notifications on"}));
     auto toggle = std::dynamic_pointer_cast<ButtonToggle>(
         std::dynamic_pointer_cast<Container>(dialog->settingsGroup->content->getChildAt(1))->getChildAt(0));
     ASSERT_TRUE(toggle);
@@ -308,6 +308,8 @@ TEST_F(MiniGameUIOptionsTest, TheMessagesChoiceAndTheSoundSwitchesAreStoredAndSa
     EXPECT_EQ(firstSelect(*ui->createOptions()->settingsGroup)->value(), Value("all"));
 
     ui->calls.clear();
+    uiGame->sounds->init();
+    dialog = ui->createOptions();
     auto sounds = std::dynamic_pointer_cast<Container>(dialog->settingsGroup->content->getChildAt(0));
     auto effects = std::dynamic_pointer_cast<ButtonToggle>(sounds->getChildAt(0));
     auto music = std::dynamic_pointer_cast<ButtonToggle>(sounds->getChildAt(1));
