@@ -13,10 +13,10 @@
 #include "orvane/minigames/view/VMiniGameOptionsDialog.h"
 #include "orvane/minigames/view/VMiniGameRoot.h"
 #include "orvane/minigames/view/VMiniGameTutorial.h"
-#include "orvane/scene/controls/Button.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/device/DeviceAPI.h"
 #include "orvane/scene/OrvaneScene.h"
+#include "orvane/scene/controls/Button.h"
 #include "runtime/classic/Sprite.h"
 #include "runtime/classic/Stage.h"
 #include "runtime/classic/StageView.h"
@@ -129,7 +129,8 @@ TEST(ShellScreensScreenshot, ATutorialStepOnADialogsButton) {
             views.addChild(std::make_shared<rt::Quad>(ui.width(), ui.height(), 0x3A6EA5));
             ui.showAlert("Your first level is ready.", "Welcome");
             loop.advance(500);
-            const auto alert = std::dynamic_pointer_cast<orvane::VMiniGameDialogAlert>(ui.root()->layerDialogs->current);
+            const auto alert =
+                std::dynamic_pointer_cast<orvane::VMiniGameDialogAlert>(ui.root()->layerDialogs->current);
             ASSERT_TRUE(alert);
             ASSERT_TRUE(alert->accept);
             orvane::TutorialOptions options;

@@ -1,9 +1,9 @@
 // Tutorial steps on the shell's UI host, on the manual clock with the null renderer: the zone and
 // its layout, the triggers and skips, the host's back key and overlay switching, and the engine's
 // completion record.
+#include "orvane/minigames/MiniGameTutorial.h"
 #include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGameMember.h"
-#include "orvane/minigames/MiniGameTutorial.h"
 #include "orvane/minigames/view/VMiniGameRoot.h"
 #include "orvane/minigames/view/VMiniGameTutorial.h"
 #include "orvane/multiplatform/ExternalAPI.h"

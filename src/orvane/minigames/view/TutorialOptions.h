@@ -43,8 +43,8 @@ using TutorialTarget = std::vector<TutorialTargetElement>;
 // What ends a step: the text "tap" or "button", a display object whose tap ends it, a promise
 // whose settlement ends it, or a target taken over as the trigger (which ends nothing by itself).
 struct TutorialTrigger {
-    using Kind = std::variant<std::monostate, std::string, std::shared_ptr<rt::DisplayObject>, Promise<Value>,
-                              TutorialTarget>;
+    using Kind =
+        std::variant<std::monostate, std::string, std::shared_ptr<rt::DisplayObject>, Promise<Value>, TutorialTarget>;
 
     TutorialTrigger() = default;
     TutorialTrigger(std::string text) : value(std::move(text)) {}

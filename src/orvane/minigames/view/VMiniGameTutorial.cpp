@@ -89,9 +89,9 @@ void VMiniGameTutorial::addArrow(const std::shared_ptr<rt::DisplayObject>& o) {
     arrow->setPivotX(arrowWidth_);
     arrow->setPivotY(std::round(arrow->height() / 2));
     addChild(arrow);
-    _arrowAnimation = std::make_unique<CycledAnimation>(arrow, rt::TweenVars{{"pivotX", arrowWidth_ * 0.9}},
-                                                        rt::TweenVars{{"pivotX", arrowWidth_ * 1.1}}, 0.5,
-                                                        rt::ease::easeInOutSine);
+    _arrowAnimation =
+        std::make_unique<CycledAnimation>(arrow, rt::TweenVars{{"pivotX", arrowWidth_ * 0.9}},
+                                          rt::TweenVars{{"pivotX", arrowWidth_ * 1.1}}, 0.5, rt::ease::easeInOutSine);
 }
 
 void VMiniGameTutorial::addNext(const std::shared_ptr<Button>& b) {
@@ -268,7 +268,8 @@ rt::Rectangle VMiniGameTutorial::updatePixelZone(const std::optional<TutorialTar
             if (!bounds)
                 continue;
             previous = bounds;
-            for (const rt::Point corner : {rt::Point{bounds->x, bounds->y}, rt::Point{bounds->right(), bounds->bottom()}}) {
+            for (const rt::Point corner :
+                 {rt::Point{bounds->x, bounds->y}, rt::Point{bounds->right(), bounds->bottom()}}) {
                 const rt::Point local = globalToLocal(corner);
                 left = std::min(left, local.x);
                 top = std::min(top, local.y);
@@ -286,8 +287,8 @@ rt::Rectangle VMiniGameTutorial::updatePixelZone(const std::optional<TutorialTar
     }
     rt::Rectangle zone{left, top, right - left, bottom - top};
     if (!zone.isEmpty())
-        zone = rt::Rectangle{zone.x - padding, zone.y - padding, zone.width + 2.0 * padding,
-                             zone.height + 2.0 * padding};
+        zone =
+            rt::Rectangle{zone.x - padding, zone.y - padding, zone.width + 2.0 * padding, zone.height + 2.0 * padding};
     _pixelZone = zone;
     _pixelCenter = rt::Point{zone.x + std::floor(zone.width / 2), zone.y + std::floor(zone.height / 2)};
     return _pixelZone;
