@@ -9,15 +9,19 @@
 #include "orvane/minigames/MiniGameTesting.h"
 #include "orvane/minigames/view/MiniGameInboxMessage.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
+#include "orvane/minigames/view/TutorialOptions.h"
+#include "orvane/minigames/view/VMiniGameDialogAlert.h"
 #include "orvane/minigames/view/VMiniGameDialogViewStack.h"
 #include "orvane/minigames/view/VMiniGameFacebookRequestsDialogPlain.h"
 #include "orvane/minigames/view/VMiniGameInboxItemPlain.h"
 #include "orvane/minigames/view/VMiniGameOptionsDialog.h"
 #include "orvane/minigames/view/VMiniGameRoot.h"
+#include "orvane/minigames/view/VMiniGameTutorial.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/device/DeviceAPI.h"
 #include "orvane/scene/OrvaneScene.h"
 #include "orvane/scene/containers/InfiniteList.h"
+#include "orvane/scene/controls/Button.h"
 #include "orvane/scene/text/Text.h"
 #include "runtime/classic/Sprite.h"
 #include "runtime/classic/Stage.h"
@@ -171,6 +175,33 @@ TEST(ShellScreensScreenshot, RequestsAndInboxRows) {
             loop.advance(100);
             const rt::BitmapData shot = *game.scene->instance()->drawToBitmapData(*game.scene->instance()->stage());
             screenshot_assets::expectGolden("shell_community", shot);
+        },
+        {{640, 1136}});
+}
+
+TEST(ShellScreensScreenshot, ATutorialStepOnADialogsButton) {
+    withGame(
+        [](shellui_testing::UiGame& game, testing_support::ManualLoop& loop) {
+            auto& ui = *game.shellUi;
+            auto& views = *ui.root()->layerViews;
+            views.addChild(std::make_shared<rt::Quad>(ui.width(), ui.height(), 0x3A6EA5));
+            ui.showAlert("Your first level is ready.", "Welcome");
+            loop.advance(500);
+            const auto alert =
+                std::dynamic_pointer_cast<orvane::VMiniGameDialogAlert>(ui.root()->layerDialogs->current);
+            ASSERT_TRUE(alert);
+            ASSERT_TRUE(alert->accept);
+            orvane::TutorialOptions options;
+            options.text = "Tap OK to start playing.";
+            options.target = orvane::TutorialTarget{alert->accept};
+            options.trigger = alert->accept;
+            ui.showTutorial(options);
+            loop.advance(100);
+            ASSERT_TRUE(ui.tutorial && ui.tutorial->visible());
+            const rt::BitmapData shot = *game.scene->instance()->drawToBitmapData(*game.scene->instance()->stage());
+            ASSERT_EQ(shot.width, 540u);
+            ASSERT_EQ(shot.height, 960u);
+            screenshot_assets::expectGolden("shell_tutorial", shot);
         },
         {{640, 1136}});
 }

@@ -40,6 +40,8 @@ public:
 
     // Created by createMember when first needed.
     const std::shared_ptr<Member>& me();
+    // Whether me has been made yet.
+    bool hasMe() const { return me_ != nullptr; }
     virtual std::shared_ptr<Member> createMember();
     // The game state to save.
     virtual Value& getMemberData();

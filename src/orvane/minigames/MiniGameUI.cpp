@@ -33,6 +33,7 @@
 #include "orvane/minigames/view/VMiniGameOptionsGroup.h"
 #include "orvane/minigames/view/VMiniGameRoot.h"
 #include "orvane/minigames/view/VMiniGameSplashScreen.h"
+#include "orvane/minigames/view/VMiniGameTutorial.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/ads/AdsAPI.h"
 #include "orvane/multiplatform/config/ConfigAPIApp.h"
@@ -349,7 +350,7 @@ void MiniGameUI::dispose() {
     for (const rt::TimerId id : loadingTimers_)
         rt::Loop::current().clearTimer(id);
     loadingTimers_.clear();
-    for (rt::SlotId* slot : {&loadingResize_, &networkResize_, &backgroundResize_})
+    for (rt::SlotId* slot : {&loadingResize_, &networkResize_, &backgroundResize_, &tutorialResize_})
         stopFollowing(*slot);
     for (auto& [callout, state] : callouts_) {
         if (state.nextTap)
@@ -1511,6 +1512,73 @@ void MiniGameUI::addResetOptions(VMiniGameOptionsDialog& dialog) {
                     });
             })
             .otherwise([](const Reason&) {});
+    });
+}
+
+// The tutorial overlay's host.
+
+namespace {
+
+// Settles once the animation has completed; at once for none.
+Promise<void> played(const std::shared_ptr<rt::Animatable>& animation) {
+    if (!animation)
+        return Promise<void>::resolvedWith();
+    Deferred<void> done;
+    animation->onComplete = [before = std::move(animation->onComplete), done] {
+        if (before)
+            before();
+        done.resolve();
+    };
+    return done.promise();
+}
+
+} // namespace
+
+Promise<Value> MiniGameUI::showTutorial(const TutorialOptions& options) {
+    back->enabled = false;
+    const auto shown = root();
+    if (!tutorial) {
+        tutorial = requireTheme("showTutorial")->createTutorial();
+        tutorial->setVisible(false);
+        if (shown)
+            shown->layerTutorial->addChild(tutorial);
+    }
+    const bool onScreen = tutorial->visible();
+    if (onScreen)
+        tutorial->cleanup();
+    tutorial->setup(options);
+    tutorial->resize(width(), height());
+    std::shared_ptr<rt::Animatable> animation;
+    if (!onScreen) {
+        stopFollowing(tutorialResize_);
+        std::weak_ptr<VMiniGameTutorial> weak = tutorial;
+        tutorialResize_ = followResize([weak](double w, double h) {
+            if (const auto view = weak.lock())
+                view->resize(w, h);
+        });
+        animation = tutorial->playShow();
+    } else {
+        animation = tutorial->playChange();
+    }
+    std::weak_ptr<VMiniGameTutorial> weak = tutorial;
+    return played(animation).then([weak]() -> Promise<Value> {
+        const auto view = weak.lock();
+        if (!view)
+            return Promise<Value>::rejectedWith(Err::CANCELLED);
+        return view->onShow();
+    });
+}
+
+Promise<bool> MiniGameUI::hideTutorial() {
+    back->enabled = true;
+    if (!tutorial || !tutorial->visible())
+        return Promise<bool>::resolvedWith(true);
+    stopFollowing(tutorialResize_);
+    std::weak_ptr<VMiniGameTutorial> weak = tutorial;
+    return played(tutorial->playHide()).then([weak] {
+        if (const auto view = weak.lock())
+            view->cleanup();
+        return true;
     });
 }
 

@@ -43,6 +43,8 @@ class VMiniGameOptionsDialog;
 class VMiniGameOptionsGroup;
 class VMiniGameRoot;
 class VMiniGameSplashScreen;
+class VMiniGameTutorial;
+struct TutorialOptions;
 
 class MiniGameUI : public UiHost {
 public:
@@ -184,6 +186,14 @@ public:
     // The texture definition the game's assets use.
     virtual std::optional<std::string> assetsDefinition() const;
 
+    // The tutorial overlay's host: the back key is off while a step is shown. The overlay is made
+    // on first use and set up for each step; a step that follows another without a hide switches
+    // it with playChange. Settles with the overlay's onShow once the show has played.
+    virtual Promise<Value> showTutorial(const TutorialOptions& options);
+    // The back key on again; the overlay's hide, then its clean-up; true at once when none is shown.
+    virtual Promise<bool> hideTutorial();
+    std::shared_ptr<VMiniGameTutorial> tutorial;
+
 protected:
     virtual DialogPromise removeDialog(const std::shared_ptr<VMiniGameDialog>& dialog, bool closed, bool dispose);
     // The developer keys: only with Ctrl and Alt held, for testers or on a debugging runtime.
@@ -236,6 +246,7 @@ private:
     bool splashHidePending_ = false;
     struct RawMessage;
     std::vector<std::unique_ptr<RawMessage>> rawMessages_;
+    rt::SlotId tutorialResize_ = 0;
 };
 
 template <class T> std::shared_ptr<T> MiniGameUI::getDialog(const std::function<std::shared_ptr<T>()>& construct) {

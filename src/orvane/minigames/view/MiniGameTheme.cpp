@@ -23,6 +23,7 @@
 #include "orvane/minigames/view/VMiniGamePaymentItemRenderer.h"
 #include "orvane/minigames/view/VMiniGamePremium.h"
 #include "orvane/minigames/view/VMiniGameSplashScreen.h"
+#include "orvane/minigames/view/VMiniGameTutorial.h"
 #include "orvane/scene/containers/FiniteList.h"
 #include "orvane/scene/containers/InfiniteList.h"
 #include "orvane/scene/controls/Button.h"
@@ -1001,6 +1002,58 @@ std::shared_ptr<VMiniGameHomeScreen> MiniGameTheme::createHomeScreen() {
 
 std::shared_ptr<VMiniGameHomeScreen> MiniGameTheme::createSimpleBackground() {
     return makeHomeScreen(false);
+}
+
+// The tutorial overlay.
+
+std::shared_ptr<VMiniGameTutorial> MiniGameTheme::createTutorial() {
+    auto view = createTutorialInstance();
+    for (int i = 0; i < 4; ++i) {
+        auto quad = std::make_shared<rt::Quad>(100, 100, tutorialOverlayColor);
+        quad->setAlpha(tutorialOverlayAlpha);
+        view->addOverlay(quad);
+    }
+    auto tl = createTutorialCorner();
+    auto tr = createTutorialCorner();
+    auto br = createTutorialCorner();
+    auto bl = createTutorialCorner();
+    view->addCorners(tl, tr, br, bl);
+    view->addLabel(createText(tutorialTextSettings));
+    view->addArrow(createTutorialArrow());
+    view->addNext(createTutorialNextButton());
+    return view;
+}
+
+std::shared_ptr<VMiniGameTutorial> MiniGameTheme::createTutorialInstance() {
+    return std::make_shared<VMiniGameTutorial>();
+}
+
+std::shared_ptr<rt::DisplayObject> MiniGameTheme::createTutorialArrow() {
+    return std::make_shared<Image>(
+        TextureGraphics::create().fill(0xFFFFFF).arrow(100, 30, 30, 60).shadow(4, 45, 0x000000, 1, 4).toTexture());
+}
+
+std::shared_ptr<rt::DisplayObject> MiniGameTheme::createTutorialCorner() {
+    const unsigned r = tutorialCornerRadius;
+    if (r == 0)
+        return nullptr;
+    if (!tutorialCornerTexture)
+        tutorialCornerTexture = TextureGraphics::create()
+                                    .size(r, r)
+                                    .fill(tutorialOverlayColor, tutorialOverlayAlpha)
+                                    .rect(r, r)
+                                    .layer()
+                                    .erase()
+                                    .fill()
+                                    .circle(r, r, r)
+                                    .toTexture();
+    return std::make_shared<Image>(tutorialCornerTexture);
+}
+
+std::shared_ptr<Button> MiniGameTheme::createTutorialNextButton() {
+    auto next = createButtonMain(t("lib.general.skip"));
+    next->setW(300);
+    return next;
 }
 
 } // namespace orvane

@@ -98,6 +98,7 @@ class VMiniGameOptionsGroup;
 class VMiniGamePaymentDialog;
 class VMiniGamePaymentItemRenderer;
 class VMiniGameSplashScreen;
+class VMiniGameTutorial;
 
 class MiniGameTheme : public ThemeHost, public std::enable_shared_from_this<MiniGameTheme> {
 public:
@@ -307,6 +308,10 @@ public:
     // The message row for a member's message, the event row for any other entry.
     virtual ChatItemFactory getChatItemFactory(const MiniGameChatItem& item);
 
+    // The tutorial overlay: four dimming quads of the overlay colour, the corners, the label, the
+    // arrow and the skip button.
+    virtual std::shared_ptr<VMiniGameTutorial> createTutorial();
+
     MiniGame* const game;
     bool isRTL = false;
     std::shared_ptr<MiniGameThemeModifier> langModifier;
@@ -394,6 +399,12 @@ protected:
     virtual std::shared_ptr<Button> createButtonFromSettings(const ButtonSettings& settings,
                                                              const OptionalText& text = std::nullopt,
                                                              const std::shared_ptr<rt::Texture>& icon = nullptr);
+    // The tutorial overlay's parts. The corner is none with a radius of 0; else an image of one
+    // shared texture, the outside of a rounded top-left corner.
+    virtual std::shared_ptr<VMiniGameTutorial> createTutorialInstance();
+    virtual std::shared_ptr<rt::DisplayObject> createTutorialArrow();
+    virtual std::shared_ptr<rt::DisplayObject> createTutorialCorner();
+    virtual std::shared_ptr<Button> createTutorialNextButton();
     // The home screen with or without its login buttons.
     std::shared_ptr<VMiniGameHomeScreen> makeHomeScreen(bool withButtons);
 

@@ -37,33 +37,57 @@ public:
         template <class F>
         requires(!std::same_as<std::decay_t<F>, ClickHandler> && !std::same_as<std::decay_t<F>, std::nullptr_t> &&
                  std::invocable<std::decay_t<F>&>) ClickHandler(F&& f)
-            : fn_(wrap(std::forward<F>(f))) {}
+            : fn_(std::make_shared<const std::function<Outcome()>>(wrap(std::forward<F>(f)))) {}
 
         explicit operator bool() const { return fn_ != nullptr; }
         // An empty promise when the result is not a promise.
-        Promise<void> operator()() const { return fn_(); }
+        Promise<void> operator()() const { return (*fn_)().wait; }
+        // Calls it and gives its result as a value: a promise's value once it settles, a result
+        // that is a value as it is, null for none.
+        Promise<Value> callForValue() const { return (*fn_)().value(); }
+        // Copies of one handler are the same handler.
+        bool operator==(const ClickHandler& other) const { return fn_ == other.fn_; }
 
     private:
-        template <class F> static std::function<Promise<void>()> wrap(F&& f) {
-            return [f = std::forward<F>(f)]() mutable -> Promise<void> {
+        struct Outcome {
+            Promise<void> wait;
+            std::function<Promise<Value>()> value;
+        };
+        template <class X> static Value plain(X&& x) {
+            if constexpr (std::is_constructible_v<Value, X>)
+                return Value(std::forward<X>(x));
+            else
+                return nullptr;
+        }
+        template <class F> static std::function<Outcome()> wrap(F&& f) {
+            return [f = std::forward<F>(f)]() mutable -> Outcome {
                 using R = std::invoke_result_t<std::decay_t<F>&>;
                 if constexpr (std::is_void_v<R>) {
                     f();
-                    return {};
-                } else if constexpr (std::same_as<std::remove_cvref_t<R>, Promise<void>>) {
-                    return f();
+                    return {{}, [] { return Promise<Value>::resolvedWith(nullptr); }};
                 } else if constexpr (promise_detail::isPromise<R>) {
                     auto p = f();
                     if (!p.valid())
-                        return {};
-                    return p.then([] {});
+                        return {{}, [] { return Promise<Value>::resolvedWith(nullptr); }};
+                    using X = promise_detail::ElementOf<R>;
+                    Promise<void> wait;
+                    if constexpr (std::same_as<std::remove_cvref_t<R>, Promise<void>>)
+                        wait = p;
+                    else
+                        wait = p.then([] {});
+                    return {wait, [p]() -> Promise<Value> {
+                                if constexpr (std::is_void_v<X>)
+                                    return p.then([] { return Value(nullptr); });
+                                else
+                                    return p.then([](const X& x) { return plain(x); });
+                            }};
                 } else {
-                    (void)f();
-                    return {};
+                    Value result = plain(f());
+                    return {{}, [result] { return Promise<Value>::resolvedWith(result); }};
                 }
             };
         }
-        std::function<Promise<void>()> fn_;
+        std::shared_ptr<const std::function<Outcome()>> fn_;
     };
 
     inline static const std::string STATE_UP{"up"};
