@@ -25,6 +25,10 @@ orvane::Promise<bool> TestGame::loadConnected() {
     return onLoadConnected ? onLoadConnected() : MiniGame::loadConnected();
 }
 
+std::shared_ptr<orvane::ThemeHost> TestGame::createTheme(const std::string& lang) {
+    return makeTheme ? makeTheme(lang) : MiniGame::createTheme(lang);
+}
+
 void TestGame::ready() {
     ++readyRuns;
     messagesHeldAtReady = polling->queuing();

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace orvane {
 class NullDisplaySurface;
@@ -31,6 +32,10 @@ public:
     // Replaces the loading hook once logged in; none resolves true.
     std::function<orvane::Promise<bool>()> onLoadConnected;
     int loadConnectedRuns = 0;
+    // Replaces the theme made for a language; none gives the shell's null theme.
+    std::function<std::shared_ptr<orvane::ThemeHost>(const std::string&)> makeTheme;
+
+    std::shared_ptr<orvane::ThemeHost> createTheme(const std::string& lang) override;
 
 protected:
     orvane::Promise<bool> loadConnected() override;

@@ -8,6 +8,7 @@
 #include "orvane/minigames/seams/DisplaySurface.h"
 #include "orvane/minigames/view/MiniGameAccount.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
+#include "orvane/minigames/view/VMiniGameSplashScreen.h"
 
 #include <memory>
 #include <optional>
@@ -16,12 +17,28 @@
 
 namespace shellui_testing {
 
-// The shell's UI host, noting each member save it asks for ("save").
+// The shell's UI host, noting each member save it asks for ("save") and the splash's steps: "shown"
+// once it is on the stage, "progress P", "hide".
 class TestUi : public orvane::MiniGameUI {
 public:
     using MiniGameUI::MiniGameUI;
 
+    void showSplash(const std::optional<std::string>& text = std::nullopt) override {
+        MiniGameUI::showSplash(text);
+        splashSteps.emplace_back(_splash && _splash->parent() ? "shown" : "not shown");
+    }
+    void progressSplash(double progress) override {
+        MiniGameUI::progressSplash(progress);
+        splashSteps.push_back("progress " + std::to_string(progress));
+    }
+    void hideSplash(bool now = false) override {
+        MiniGameUI::hideSplash(now);
+        splashSteps.emplace_back("hide");
+    }
+    const std::shared_ptr<orvane::VMiniGameSplashScreen>& splash() const { return _splash; }
+
     std::vector<std::string> calls;
+    std::vector<std::string> splashSteps;
 
 protected:
     orvane::Promise<void> saveMember() override {
