@@ -1,11 +1,16 @@
 #include "orvane/localization/Lang.h"
 
+#include "common/SourceRoot.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using orvane::Lang;
@@ -330,3 +335,22 @@ TEST(LangTest, DeviceLanguageIsTheLocalesFirstTwoLetters) {
 }
 
 } // namespace
+
+namespace {
+
+std::string readContent(const std::string& name) {
+    std::ifstream in(testsupport::sourceRoot() / "content/lang" / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+TEST(LangTest, TheGamesLanguageFilesFormatNumbersTheirWay) {
+    // A space in a language file is a no-break space, so a number never wraps.
+    const std::pair<const char*, const char*> cases[] = {{"en", "1,234,567.5"}, {"fr", "1\u00a0234\u00a0567,5"}};
+    for (const auto& [language, formatted] : cases) {
+        orvane::Lang lang;
+        lang.changeFromText(language, readContent(std::string(language) + ".json"));
+        EXPECT_EQ(lang.number(1234567.5), formatted) << language;
+    }
+}
