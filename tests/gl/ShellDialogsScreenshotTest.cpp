@@ -4,6 +4,7 @@
 // golden.
 #include "GLTestSupport.h"
 #include "ScreenshotFiles.h"
+#include "ShellWindow.h"
 #include "orvane/minigames/view/MiniGameDialogSettings.h"
 #include "orvane/minigames/view/VMiniGameDialogAlert.h"
 #include "orvane/minigames/view/VMiniGameDialogViewStack.h"
@@ -23,27 +24,9 @@
 
 namespace {
 
-// The display draws through the window's GL context.
-class WindowSurface : public orvane::DisplaySurface {
-public:
-    explicit WindowSurface(std::shared_ptr<rt::GLRenderer> renderer) : renderer_(std::move(renderer)) {}
-    std::shared_ptr<rt::Renderer> renderer() override { return renderer_; }
-    std::string driverInfo() const override { return "GL"; }
-
-private:
-    std::shared_ptr<rt::GLRenderer> renderer_;
-};
-
-rt::WindowOptions phoneWindow() {
-    rt::WindowOptions options = gl_test::offscreenWindow();
-    options.width = 540;
-    options.height = 960;
-    return options;
-}
-
 TEST(ShellDialogsScreenshot, AnAlertWithTitleAndMessageOverTheDimmedScreen) {
     testing_support::ManualLoop loop;
-    rt::Window window{phoneWindow()};
+    rt::Window window{gl_test::phoneWindow()};
     auto renderer = std::make_shared<rt::GLRenderer>(window.presenter());
     auto stage = std::make_shared<rt::classic::Stage>(540, 960);
     auto sprite = stage->addChild(std::make_shared<rt::classic::Sprite>());
@@ -53,8 +36,8 @@ TEST(ShellDialogsScreenshot, AnAlertWithTitleAndMessageOverTheDimmedScreen) {
         auto facade = std::make_shared<orvane::ExternalAPI>();
         facade->setDevice(std::make_shared<orvane::DeviceAPI>(
             std::make_shared<rt::ScriptedDevice>(rt::ScriptedDevice::Screen{540, 960, 540, 960, 160})));
-        auto game = orvane::MiniGame::create<shellui_testing::UiGame>(sprite, facade,
-                                                                      std::make_shared<WindowSurface>(renderer));
+        auto game = orvane::MiniGame::create<shellui_testing::UiGame>(
+            sprite, facade, std::make_shared<gl_test::WindowSurface>(renderer));
         game->lang.changeFromText("en",
                                   screenshot_assets::readText(screenshot_assets::kSource / "content/lang/en.json"));
         game->scene->init();

@@ -3,6 +3,7 @@
 // and a tester's options dialog. With ORVANE_UPDATE_GOLDENS set, the captures become the goldens.
 #include "GLTestSupport.h"
 #include "ScreenshotFiles.h"
+#include "ShellWindow.h"
 #include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameSound.h"
@@ -37,28 +38,11 @@
 
 namespace {
 
-class WindowSurface : public orvane::DisplaySurface {
-public:
-    explicit WindowSurface(std::shared_ptr<rt::GLRenderer> renderer) : renderer_(std::move(renderer)) {}
-    std::shared_ptr<rt::Renderer> renderer() override { return renderer_; }
-    std::string driverInfo() const override { return "GL"; }
-
-private:
-    std::shared_ptr<rt::GLRenderer> renderer_;
-};
-
-rt::WindowOptions phoneWindow() {
-    rt::WindowOptions options = gl_test::offscreenWindow();
-    options.width = 540;
-    options.height = 960;
-    return options;
-}
-
 // A game of the base shell on a 540 × 960 phone, its display started; the body runs with it.
 void withGame(const std::function<void(shellui_testing::UiGame&, testing_support::ManualLoop&)>& body,
               const std::vector<orvane::MiniGameScene::Size>& designSizes = {}) {
     testing_support::ManualLoop loop;
-    rt::Window window{phoneWindow()};
+    rt::Window window{gl_test::phoneWindow()};
     auto renderer = std::make_shared<rt::GLRenderer>(window.presenter());
     auto stage = std::make_shared<rt::classic::Stage>(540, 960);
     auto sprite = stage->addChild(std::make_shared<rt::classic::Sprite>());
@@ -67,8 +51,8 @@ void withGame(const std::function<void(shellui_testing::UiGame&, testing_support
         auto facade = std::make_shared<orvane::ExternalAPI>();
         facade->setDevice(std::make_shared<orvane::DeviceAPI>(
             std::make_shared<rt::ScriptedDevice>(rt::ScriptedDevice::Screen{540, 960, 540, 960, 160})));
-        auto game = orvane::MiniGame::create<shellui_testing::UiGame>(sprite, facade,
-                                                                      std::make_shared<WindowSurface>(renderer));
+        auto game = orvane::MiniGame::create<shellui_testing::UiGame>(
+            sprite, facade, std::make_shared<gl_test::WindowSurface>(renderer));
         game->lang.changeFromText("en",
                                   screenshot_assets::readText(screenshot_assets::kSource / "content/lang/en.json"));
         game->scene->sizes = designSizes;
