@@ -1317,6 +1317,23 @@ void MiniGameUI::addLegalOptions(VMiniGameOptionsDialog& dialog) {
     groupOf(dialog, dialog.legalGroup)->addOptions({terms, privacy});
 }
 
+Promise<void> MiniGameUI::testOffer(Promise<bool> ready, std::function<Promise<bool>()> show, const std::string& what,
+                                    std::function<bool()> alive) {
+    return ready
+        .then([this, alive, show, what](bool isReady) -> Promise<void> {
+            if (!alive())
+                return Promise<void>::resolvedWith();
+            if (isReady)
+                return show().then([](bool) {});
+            showAlert("No " + what + " available");
+            return Promise<void>::resolvedWith();
+        })
+        .otherwise([this, alive, what](const Reason& error) {
+            if (alive())
+                showWarning(error, "Error with " + what);
+        });
+}
+
 void MiniGameUI::addTestingOptions(VMiniGameOptionsDialog& dialog) {
     const auto styled = requireTheme("addTestingOptions");
     auto& group = *groupOf(dialog, dialog.testingGroup);
@@ -1359,38 +1376,16 @@ void MiniGameUI::addTestingOptions(VMiniGameOptionsDialog& dialog) {
         if (!ads)
             return Promise<void>::resolvedWith();
         ads->testing = true;
-        return ads->getAd()
-            .then([this, alive, ads](bool ready) -> Promise<void> {
-                if (!alive())
-                    return Promise<void>::resolvedWith();
-                if (ready)
-                    return ads->showAd().then([](bool) {});
-                showAlert("No ads available");
-                return Promise<void>::resolvedWith();
-            })
-            .otherwise([this, alive](const Reason& error) {
-                if (alive())
-                    showWarning(error, "Error with ads");
-            });
+        return testOffer(
+            ads->getAd(), [ads] { return ads->showAd(); }, "ads", alive);
     });
     row("Test Video", [this, alive]() -> Promise<void> {
         const auto videos = alive() ? game->external()->videos() : nullptr;
         if (!videos)
             return Promise<void>::resolvedWith();
         const std::string memberId = game->member ? game->member->me()->memberId.value_or("") : "";
-        return videos->getVideos(game->serverId(), memberId)
-            .then([this, alive, videos](bool ready) -> Promise<void> {
-                if (!alive())
-                    return Promise<void>::resolvedWith();
-                if (ready)
-                    return videos->showVideo().then([](bool) {});
-                showAlert("No videos available");
-                return Promise<void>::resolvedWith();
-            })
-            .otherwise([this, alive](const Reason& error) {
-                if (alive())
-                    showWarning(error, "Error with videos");
-            });
+        return testOffer(
+            videos->getVideos(game->serverId(), memberId), [videos] { return videos->showVideo(); }, "videos", alive);
     });
     row("Get ADID/IDFA", [this, alive]() -> Promise<void> {
         const auto device = alive() ? game->external()->device() : nullptr;

@@ -213,6 +213,10 @@ protected:
     Promise<void> _notificationsPromise = Promise<void>::resolvedWith();
 
 private:
+    // A testing row's offer: shown when one is ready, else an alert that there is none; a failure is
+    // shown as a warning.
+    Promise<void> testOffer(Promise<bool> ready, std::function<Promise<bool>()> show, const std::string& what,
+                            std::function<bool()> alive);
     struct CalloutState {
         std::shared_ptr<NextTap> nextTap;
         BackHandlerStack::Handler back;
