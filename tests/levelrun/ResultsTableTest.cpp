@@ -1,0 +1,104 @@
+// Every sample level played by the move search for seeds 1 to 20 ends as the checked-in table
+// says: the same exit code, result line and final hash. A change to the engine that is meant to
+// be invisible (a faster scan, a cheaper search) must leave every row as it stands; a change
+// that is meant to alter play writes the table again with scripts/level-results.
+#include "levelrun/LevelRunSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using levelrun_test::levelrun;
+using levelrun_test::lines;
+
+constexpr int SEEDS = 20;
+
+struct Row {
+    int seed = 0;
+    int code = 0;
+    std::string hash;
+    std::string result;
+};
+
+// Rows by level path, relative to the source root.
+using Table = std::map<std::string, std::vector<Row>>;
+
+const Table& table() {
+    static const Table rows = [] {
+        Table out;
+        std::ifstream in(testsupport::fixturesRoot() / "results" / "auto-200.txt");
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            std::istringstream fields(line);
+            std::string level;
+            Row row;
+            fields >> level >> row.seed >> row.code >> row.hash;
+            std::getline(fields >> std::ws, row.result);
+            out[level].push_back(row);
+        }
+        return out;
+    }();
+    return rows;
+}
+
+std::vector<std::string> levels() {
+    std::vector<std::string> out;
+    for (const auto& [level, rows] : table())
+        out.push_back(level);
+    return out;
+}
+
+std::string relative(const std::string& path) {
+    return std::filesystem::relative(path, testsupport::sourceRoot()).generic_string();
+}
+
+TEST(ResultsTable, CoversEverySampleLevelWithEachSeed) {
+    std::set<std::string> documents;
+    for (const auto& path : levelrun_test::contentLevels())
+        documents.insert(relative(path));
+    for (const auto& path : levelrun_test::fixtures())
+        documents.insert(relative(path));
+    std::set<std::string> listed;
+    for (const auto& [level, rows] : table()) {
+        listed.insert(level);
+        std::vector<int> seeds;
+        for (const Row& row : rows)
+            seeds.push_back(row.seed);
+        std::vector<int> expected;
+        for (int seed = 1; seed <= SEEDS; ++seed)
+            expected.push_back(seed);
+        EXPECT_EQ(seeds, expected) << level;
+    }
+    EXPECT_EQ(listed, documents);
+}
+
+class ResultsTableLevel : public testing::TestWithParam<std::string> {};
+
+TEST_P(ResultsTableLevel, PlaysAsTheTableSays) {
+    const std::string& level = GetParam();
+    for (const Row& row : table().at(level)) {
+        SCOPED_TRACE(level + " --seed " + std::to_string(row.seed));
+        const auto outcome = levelrun({(testsupport::sourceRoot() / level).string(), "--seed", std::to_string(row.seed),
+                                       "--auto", "200", "--print", "result", "--print", "hash"});
+        EXPECT_EQ(outcome.code, row.code) << outcome.err;
+        EXPECT_EQ(lines(outcome.out), (std::vector<std::string>{"result " + row.result, "hash " + row.hash}));
+    }
+}
+
+std::string testName(const testing::TestParamInfo<std::string>& info) {
+    std::string name;
+    for (const char c : info.param)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ResultsTableLevel, testing::ValuesIn(levels()), testName);
+
+} // namespace
