@@ -11,6 +11,7 @@
 // Boards by number: 0, 1, 2 are levels 01, 06 and 09; 3 is a plain 9 x 12 board of the six
 // default colours refilled from its top row; 4 is the largest board (move search only).
 #include "levelrun/Cli.h"
+#include "levelrun/ExitCodes.h"
 #include "levelrun/Options.h"
 #include "levelrun/Runner.h"
 #include "match3/controller/game/CGameRun.h"
@@ -259,8 +260,10 @@ void AutoPlay(benchmark::State& state) {
     const std::string moves = std::to_string(state.range(1));
     for (auto _ : state) {
         const int code = runLevel(state, {"--auto", moves});
-        if (code != 0 && code != 1) {
-            state.SkipWithError("the level did not end with a result");
+        // Won, lost, or still undecided when the moves asked for ran out.
+        if (code != levelrun::ExitCodes::OK && code != levelrun::ExitCodes::FAILURE &&
+            code != levelrun::ExitCodes::UNDECIDED) {
+            state.SkipWithError("the level did not play");
             break;
         }
     }
