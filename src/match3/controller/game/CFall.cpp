@@ -174,6 +174,7 @@ void CFall::bump(Gem& gem) {
     if (gem.isMoving)
         return;
     gem.isMoving = true;
+    gem.touch();
     gem.signalChanged.dispatch();
 }
 
@@ -262,11 +263,11 @@ void CFall::pathGem(Gem& gem, double) {
         std::shared_ptr<Gem> self = gem.shared_from_this();
         gem.from = cell;
         if (cell->gem.get() == &gem)
-            cell->gem.reset();
+            grid->setCellGem(*cell, nullptr);
         cell->leaving = &gem;
         left_.insert(&gem);
         gem.cell = target;
-        target->gem = std::move(self);
+        grid->setCellGem(*target, std::move(self));
         gem.clipTo = nullptr;
         // Alternate the side of the next diagonal slide from this cell.
         if (cell->nextDiagonal.size() == 2 && contains(cell->nextDiagonal, target) && cell->next.size() >= 2)
@@ -324,6 +325,7 @@ void CFall::stop(Gem& gem) {
         return;
     bounce(gem);
     gem.isMoving = false;
+    gem.touch();
     gem.isGenerated = false;
     gem.isTeleporting = false;
     gem.clipTo = nullptr;

@@ -51,6 +51,10 @@ Grid::~Grid() {
 void Grid::setSize(unsigned x, unsigned y) {
     cellsX = x;
     cellsY = y;
+    hasBitboards_ = Bitboard::fits(x, y);
+    for (Bitboard& board : colours_)
+        board.clear();
+    touchAll();
     viewX = std::min(viewX, x);
     viewY = std::min(viewY, y);
     cells.assign(static_cast<std::size_t>(x) * y, nullptr);
@@ -64,7 +68,12 @@ void Grid::setCell(std::shared_ptr<Cell> cell) {
         throw std::logic_error("setCell: cell outside the board" + (cell ? " " + cell->toString() : std::string()));
     cell->grid = this;
     const std::size_t index = static_cast<std::size_t>(cell->gridY) * cellsX + cell->gridX;
+    if (hasBitboards_)
+        for (Bitboard& board : colours_)
+            board.reset(cell->gridX, cell->gridY);
     cells[index] = std::move(cell);
+    markColour(*cells[index], true);
+    touch(*cells[index]);
 }
 
 void Grid::resize(unsigned nx, unsigned ny) {
@@ -168,6 +177,7 @@ void Grid::lockCell(Cell& cell) {
     if (!cell.isOpen)
         return;
     cell.isOpen = false;
+    touch(cell);
     flagPaths();
 }
 
@@ -175,7 +185,106 @@ void Grid::unlockCell(Cell& cell) {
     if (cell.isOpen)
         return;
     cell.isOpen = true;
+    touch(cell);
     flagPaths();
+}
+
+// --- cell slots, changes and colour bitboards ---------------------------------------------------
+
+void Grid::markColour(const Cell& cell, bool on) {
+    const Gem* gem = cell.gem.get();
+    if (!hasBitboards_ || gem == nullptr || !gem->type)
+        return;
+    const MatchIds::Id id = gem->type->matchId;
+    if (id >= slotOf_.size())
+        slotOf_.resize(static_cast<std::size_t>(id) + 1, 0);
+    if (slotOf_[id] == 0) {
+        if (!on)
+            return;
+        colours_.emplace_back();
+        slotOf_[id] = static_cast<std::uint16_t>(colours_.size());
+    }
+    Bitboard& board = colours_[slotOf_[id] - 1];
+    if (on)
+        board.set(cell.gridX, cell.gridY);
+    else
+        board.reset(cell.gridX, cell.gridY);
+}
+
+void Grid::setCellGem(Cell& cell, std::shared_ptr<Gem> gem) {
+    markColour(cell, false);
+    cell.gem = std::move(gem);
+    markColour(cell, true);
+    touch(cell);
+}
+
+void Grid::swapCellGems(Cell& a, Cell& b) {
+    std::shared_ptr<Gem> fromA = a.gem;
+    setCellGem(a, b.gem);
+    setCellGem(b, std::move(fromA));
+}
+
+void Grid::watchChanges(Changes& changes) {
+    changes.all = true;
+    if (std::find(watchers_.begin(), watchers_.end(), &changes) == watchers_.end())
+        watchers_.push_back(&changes);
+}
+
+void Grid::unwatchChanges(Changes& changes) {
+    std::erase(watchers_, &changes);
+}
+
+void Grid::touch(const Cell& cell) {
+    ++changeCount_;
+    for (Changes* changes : watchers_) {
+        if (hasBitboards_)
+            changes->cells.set(cell.gridX, cell.gridY);
+        else
+            changes->all = true;
+    }
+}
+
+void Grid::touchAll() {
+    ++changeCount_;
+    for (Changes* changes : watchers_)
+        changes->all = true;
+}
+
+bool Grid::mayMatchAt(MatchIds::Id id, int x, int y, const GridRect& area, const Cell* replaced,
+                      bool replacedMatches) const {
+    if (!hasBitboards_)
+        return true;
+    const Bitboard* board = colourBoard(id);
+    if (board == nullptr && !(replaced != nullptr && replacedMatches))
+        return false;
+    const Bitboard::Row inArea = Bitboard::columns(area.x, area.right());
+    // The five cells of a row from x - 2 to x + 2, column x at bit 2.
+    const auto window = [&](int row) -> unsigned {
+        if (row < area.y || row >= area.bottom())
+            return 0;
+        Bitboard::Row bits = board != nullptr ? board->row(row) : 0;
+        if (replaced != nullptr && static_cast<int>(replaced->gridY) == row) {
+            const Bitboard::Row bit = Bitboard::Row{1} << replaced->gridX;
+            bits = replacedMatches ? bits | bit : bits & ~bit;
+        }
+        bits &= inArea;
+        return static_cast<unsigned>(((std::uint64_t{bits} << 2) >> x) & 0x1fu);
+    };
+    constexpr unsigned LEFT2 = 1u << 0, LEFT1 = 1u << 1, MIDDLE = 1u << 2, RIGHT1 = 1u << 3, RIGHT2 = 1u << 4;
+    const unsigned row = window(y);
+    const bool left = (row & LEFT1) != 0;
+    const bool right = (row & RIGHT1) != 0;
+    if ((left && ((row & LEFT2) != 0 || right)) || (right && (row & RIGHT2) != 0))
+        return true;
+    const unsigned above = window(y - 1);
+    const unsigned below = window(y + 1);
+    const bool up = (above & MIDDLE) != 0;
+    const bool down = (below & MIDDLE) != 0;
+    if ((up && down) || (up && (window(y - 2) & MIDDLE) != 0) || (down && (window(y + 2) & MIDDLE) != 0))
+        return true;
+    // The four 2 × 2 squares with the cell at a corner.
+    return (up && right && (above & RIGHT1) != 0) || (right && down && (below & RIGHT1) != 0) ||
+           (down && left && (below & LEFT1) != 0) || (left && up && (above & LEFT1) != 0);
 }
 
 // --- gems --------------------------------------------------------------------------------------
@@ -204,7 +313,7 @@ void Grid::addGemToCell(std::shared_ptr<Gem> gem, Cell& cell) {
     if (gems.contains(gem.get()))
         throw std::logic_error("addGemToCell: the gem is on the board already");
     gem->cell = &cell;
-    cell.gem = gem;
+    setCellGem(cell, gem);
     gems.push_back(gem);
     const Type& type = *gem->type;
     gemsByType[std::type_index(typeid(type))].push_back(gem);
@@ -239,7 +348,9 @@ void Grid::removeGem(Gem& gem) {
     }
     if (gem.cell) {
         if (gem.cell->gem.get() == &gem)
-            gem.cell->gem.reset();
+            setCellGem(*gem.cell, nullptr);
+        else
+            touch(*gem.cell);
         gem.cell = nullptr;
     }
     removeElement(gem);

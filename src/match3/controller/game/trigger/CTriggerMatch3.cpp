@@ -341,7 +341,7 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
             if (list.empty())
                 colours.push_back(colour);
             list.push_back(gem);
-            cell->gem.reset();
+            grid.setCellGem(*cell, nullptr);
             gem->cell = nullptr;
         }
 
@@ -358,8 +358,8 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
                 colours.erase(colours.begin() + static_cast<std::ptrdiff_t>(pick));
             if (cell.gem)
                 throw std::logic_error("shuffle: cell already occupied");
-            cell.gem = gem;
             gem->cell = &cell;
+            grid.setCellGem(cell, gem);
             gem->x = cell.gridX;
             gem->y = cell.gridY;
         }
