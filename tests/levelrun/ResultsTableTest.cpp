@@ -3,6 +3,10 @@
 // be invisible (a faster scan, a cheaper search) must leave every row as it stands; a change
 // that is meant to alter play writes the table again with scripts/level-results.
 #include "levelrun/LevelRunSupport.h"
+#include "levelrun/Runner.h"
+#include "match3/controller/game/CGameRun.h"
+#include "match3/controller/game/trigger/CTrigger.h"
+#include "orvane/utils/Value.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +93,28 @@ TEST_P(ResultsTableLevel, PlaysAsTheTableSays) {
                                        "--auto", "200", "--print", "result", "--print", "hash"});
         EXPECT_EQ(outcome.code, row.code) << outcome.err;
         EXPECT_EQ(lines(outcome.out), (std::vector<std::string>{"result " + row.result, "hash " + row.hash}));
+    }
+}
+
+// With every scan of the viewport compared against one over every cell, a change the board
+// did not record would stop the play with an error; the play itself stays as the table says.
+TEST_P(ResultsTableLevel, PlaysTheSameWithEveryScanChecked) {
+    const std::string& level = GetParam();
+    std::ifstream in(testsupport::sourceRoot() / level);
+    const orvane::Value document = orvane::Value::parse(in);
+    for (const Row& row : table().at(level)) {
+        if (row.seed > 3)
+            break;
+        SCOPED_TRACE(level + " --seed " + std::to_string(row.seed));
+        levelrun::Options options;
+        options.seed = static_cast<std::uint64_t>(row.seed);
+        levelrun::Runner runner(options);
+        runner.build(document);
+        runner.run().ctrigger->checkScans = true;
+        if (runner.startPlay() == levelrun::Runner::Start::PLAYING)
+            runner.playAuto(200, levelrun::Options::Pick::Best);
+        EXPECT_EQ(runner.errors(), std::vector<std::string>{});
+        EXPECT_EQ(runner.hash(), row.hash);
     }
 }
 
