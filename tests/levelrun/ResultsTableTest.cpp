@@ -4,9 +4,13 @@
 // that is meant to alter play writes the table again with scripts/level-results.
 #include "levelrun/LevelRunSupport.h"
 #include "levelrun/Runner.h"
+#include "match3/controller/game/CFall.h"
 #include "match3/controller/game/CGameRun.h"
+#include "match3/controller/game/seams/NullVCGem.h"
 #include "match3/controller/game/trigger/CTrigger.h"
 #include "orvane/utils/Value.h"
+#include "runtime/loop/Loop.h"
+#include "runtime/tween/Tween.h"
 
 #include <gtest/gtest.h>
 
@@ -96,9 +100,10 @@ TEST_P(ResultsTableLevel, PlaysAsTheTableSays) {
     }
 }
 
-// With every scan of the viewport compared against one over every cell, a change the board
-// did not record would stop the play with an error; the play itself stays as the table says.
-TEST_P(ResultsTableLevel, PlaysTheSameWithEveryScanChecked) {
+// With every scan of the viewport compared against one over every cell, and every step the fall
+// skips checked, a change the board did not record would stop the play with an error; the play
+// itself stays as the table says.
+TEST_P(ResultsTableLevel, PlaysTheSameWithTheChangeTrackingChecked) {
     const std::string& level = GetParam();
     std::ifstream in(testsupport::sourceRoot() / level);
     const orvane::Value document = orvane::Value::parse(in);
@@ -111,10 +116,53 @@ TEST_P(ResultsTableLevel, PlaysTheSameWithEveryScanChecked) {
         levelrun::Runner runner(options);
         runner.build(document);
         runner.run().ctrigger->checkScans = true;
+        runner.run().cfall->checkRest = true;
         if (runner.startPlay() == levelrun::Runner::Start::PLAYING)
             runner.playAuto(200, levelrun::Options::Pick::Best);
         EXPECT_EQ(runner.errors(), std::vector<std::string>{});
         EXPECT_EQ(runner.hash(), row.hash);
+    }
+}
+
+// Views that take their time: a swap slides, a gem appears, takes its damage and dies over
+// several frames, so the gems' states change between scans and steps.
+class SlowVCGem : public match3::NullVCGem {
+public:
+    using NullVCGem::NullVCGem;
+    std::shared_ptr<rt::Animatable> playMoveAccepted(const std::vector<match3::Cell*>& cells,
+                                                     const match3::Trigger*) override {
+        return cells.empty() ? nullptr : lasting(0.1);
+    }
+    std::shared_ptr<rt::Animatable> playSpawn(match3::Gem&) override { return lasting(0.08); }
+    match3::PlayResult playDamaged(match3::Gem&) override { return match3::PlayResult::of(lasting(0.05)); }
+    match3::PlayResult playDeath(match3::Gem&) override { return match3::PlayResult::of(lasting(0.12)); }
+
+private:
+    static std::shared_ptr<rt::Animatable> lasting(double seconds) {
+        static int target = 0;
+        auto tween = std::make_shared<rt::Tween>(&target, seconds);
+        rt::Loop::current().juggler().add(tween);
+        return tween;
+    }
+};
+
+TEST_P(ResultsTableLevel, PlaysWithViewsThatTakeTimeAndTheChangeTrackingChecked) {
+    const std::string& level = GetParam();
+    std::ifstream in(testsupport::sourceRoot() / level);
+    const orvane::Value document = orvane::Value::parse(in);
+    for (std::uint64_t seed : {1u, 2u}) {
+        SCOPED_TRACE(level + " --seed " + std::to_string(seed));
+        levelrun::Options options;
+        options.seed = seed;
+        levelrun::Runner runner(options);
+        runner.build(document);
+        runner.run().vcgem = std::make_shared<SlowVCGem>(runner.run());
+        runner.run().ctrigger->checkScans = true;
+        runner.run().cfall->checkRest = true;
+        if (runner.startPlay() == levelrun::Runner::Start::PLAYING) {
+            EXPECT_NE(runner.playAuto(60, levelrun::Options::Pick::Best), levelrun::Runner::Play::STUCK);
+        }
+        EXPECT_EQ(runner.errors(), std::vector<std::string>{});
     }
 }
 

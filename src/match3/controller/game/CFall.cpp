@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace match3 {
 
@@ -45,6 +46,7 @@ void CFall::init() {
     grid = crun->game->grid.get();
     time = 0;
     left_.clear();
+    resting_ = false;
     removedListener_ = grid->signalGemRemoved.add([this](Gem* gem) { forgetLeaving(gem); });
 }
 
@@ -68,12 +70,33 @@ void CFall::update(double elapsed) {
 }
 
 void CFall::step(double dt) {
+    bool active = false;
+    bool springy = false;
+    if (resting_ && restingAt_ == grid->changeCount()) {
+        if (checkRest)
+            checkAtRest();
+    } else {
+        stepCells(dt, active, springy);
+        resting_ = !active && !springy;
+        restingAt_ = grid->changeCount();
+    }
+
+    if (active || springy) {
+        if (!isFalling)
+            fallWake();
+    } else if (isFalling) {
+        ++fallingTicks;
+        if (fallingTicks == 2)
+            fallIdle();
+    }
+}
+
+bool CFall::stepCells(double dt, bool& active, bool& springy) {
     scan([](Cell& cell) {
         if (cell.gem)
             cell.gem->isUpdated = false;
     });
 
-    bool active = false;
     scan([&](Cell& cell) {
         if (Gem* gem = cell.gem.get()) {
             if (gem->isMoving) {
@@ -99,22 +122,30 @@ void CFall::step(double dt) {
         });
     }
 
-    bool springy = false;
     scan([&](Cell& cell) {
         if (Gem* gem = cell.gem.get(); gem && gem->elastic.isDynamic) {
             updateElastic(*gem, dt);
             springy = true;
         }
     });
+    return active || springy;
+}
 
-    if (active || springy) {
-        if (!isFalling)
-            fallWake();
-    } else if (isFalling) {
-        ++fallingTicks;
-        if (fallingTicks == 2)
-            fallIdle();
-    }
+void CFall::checkAtRest() {
+    scan([&](Cell& cell) {
+        const Gem* gem = cell.gem.get();
+        if (gem == nullptr) {
+            if (cell.isGenerator && cell.isEnabled)
+                throw std::logic_error("fall: an empty generator was skipped " + cell.toString());
+            return;
+        }
+        if (gem->isMoving || gem->elastic.isDynamic)
+            throw std::logic_error("fall: a moving gem was skipped " + gem->toString());
+        if (gem->isAlive)
+            for (const Cell* next : cell.next)
+                if (canPathGemTo(*gem, *next) == PATH_CAN_MOVE)
+                    throw std::logic_error("fall: a gem that could fall was skipped " + gem->toString());
+    });
 }
 
 bool CFall::generateInto(Cell& cell) {
@@ -385,6 +416,7 @@ void CFall::updateElastic(Gem& gem, double dt) {
 void CFall::explode(Cell& cell, double force) {
     if (grid == nullptr)
         return;
+    resting_ = false;
     const int reach = static_cast<int>(std::ceil(2 * std::log2(force + 2)));
     const int cx = static_cast<int>(cell.gridX);
     const int cy = static_cast<int>(cell.gridY);

@@ -42,6 +42,9 @@ public:
     unsigned fallingTicks = 0;
     // Time not yet simulated (s).
     double time = 0;
+    // Each step skipped on a board at rest checks that nothing there could move, and throws
+    // std::logic_error when something could: for the tests of the change tracking.
+    bool checkRest = false;
 
     void init() override;
     // Runs as many whole steps as the elapsed time holds (one after a long frame).
@@ -74,11 +77,19 @@ private:
     // A removed gem no longer leaves any cell.
     void forgetLeaving(const Gem* gem);
     template <class F> void scan(F&& visit);
+    // The passes of a step over every cell; false when nothing moved, fell in or wobbled.
+    bool stepCells(double dt, bool& active, bool& springy);
+    // What a skipped step assumes: no gem moves or wobbles, none could start, no generator is empty.
+    void checkAtRest();
 
     std::weak_ptr<Game> game_;
     std::uint64_t removedListener_ = 0;
     // Gems that have left a cell since they came: only their removal needs the board searched.
     std::unordered_set<const Gem*> left_;
+    // The last step found nothing to move, and the board's change count was this then: until
+    // it changes the steps skip their passes.
+    bool resting_ = false;
+    std::uint64_t restingAt_ = 0;
 };
 
 } // namespace match3
