@@ -167,27 +167,48 @@ CTrigger::MoveList& CTriggerMatch3::findMoves(bool wholeGrid) {
     const Grid& grid = *crun->game->grid;
     const GridRect& area = wholeGrid ? grid.bounds : grid.viewport;
     CGem& cgem = *crun->cgem;
+    std::size_t swaps = 0;
+    std::size_t taps = 0;
     // A gem in the middle of the player's swap is not a candidate: trying it would overwrite the
     // match that swap is about to resolve.
     const auto swappable = [&cgem](const Cell* cell) {
         return cgem.canBeSwapped(cell) && !(cell->gem && cell->gem->isInteracting);
     };
-    const auto tryGem = [this](Gem* gem, Gem* other) {
+    const auto addSwap = [&](std::uint32_t priority, Gem* gem, Gem* other, const std::vector<Gem*>* all) {
+        if (swaps == swapMoves_.size())
+            swapMoves_.push_back(nullptr);
+        std::shared_ptr<MoveSwap>& move = swapMoves_[swaps++];
+        // A move held elsewhere too (a hint shown) stays as it is; a new one takes its place.
+        if (!move || move.use_count() > 1)
+            move = std::make_shared<MoveSwap>(priority, gem, other, all);
+        else
+            move->assign(priority, gem, other, all);
+        moves.push_back(move);
+    };
+    // The gem as the swap would leave it: in `target`, with `other` in its own cell. The swap
+    // is only judged; the board is left as it is.
+    const auto tryGem = [&](Gem* gem, Gem* other, const Cell& target) {
         if (gem == nullptr)
             return;
         if (gem->triggerSwap) {
             TriggerSwap& swap = *gem->triggerSwap;
             if (swap.check(other))
-                moves.push_back(std::make_shared<MoveSwap>(0, gem, other));
+                addSwap(0, gem, other, nullptr);
             // A search leaves no fired swap behind: a power set off later would take it for a
             // real swap and set off its partner too.
             swap.isTriggered = false;
             swap.swappedWith = nullptr;
         }
-        if (gem->triggerMatch && gem->triggerMatch->check(false)) {
-            TriggerMatch& match = *gem->triggerMatch;
-            moves.push_back(std::make_shared<MoveSwap>(match.priority, gem, other, &match.matchingFull));
-        }
+        if (!gem->triggerMatch || gem->cell == nullptr)
+            return;
+        const TriggerMatch& match = *gem->triggerMatch;
+        const bool otherMatches = other != nullptr && other->type && other->type->matchId == match.matchId;
+        if (!grid.mayMatchAt(match.matchId, static_cast<int>(target.gridX), static_cast<int>(target.gridY),
+                             grid.viewport, gem->cell, otherMatches))
+            return;
+        unsigned priority = 0;
+        if (match.checkSwapped(target, other, false, priority, taken_))
+            addSwap(priority, gem, other, &taken_);
     };
     for (int y = area.y; y < area.bottom(); ++y) {
         for (int x = area.x; x < area.right(); ++x) {
@@ -195,7 +216,14 @@ CTrigger::MoveList& CTriggerMatch3::findMoves(bool wholeGrid) {
             if (cell == nullptr)
                 continue;
             if (Gem* gem = cell->gem.get(); gem != nullptr && gem->triggerTap && gem->triggerTap->check()) {
-                moves.push_back(std::make_shared<MoveTap>(gem->triggerTap->priority, *gem));
+                if (taps == tapMoves_.size())
+                    tapMoves_.push_back(nullptr);
+                std::shared_ptr<MoveTap>& move = tapMoves_[taps++];
+                if (!move || move.use_count() > 1)
+                    move = std::make_shared<MoveTap>(gem->triggerTap->priority, *gem);
+                else
+                    move->assign(gem->triggerTap->priority, *gem);
+                moves.push_back(move);
                 gem->triggerTap->isTriggered = false;
             }
             if (!swappable(cell))
@@ -204,12 +232,12 @@ CTrigger::MoveList& CTriggerMatch3::findMoves(bool wholeGrid) {
                 Cell* next = grid.getCellDynamic(x + offset[0], y + offset[1], wholeGrid);
                 if (next == nullptr || !swappable(next) || !cgem.canSwap(cell, next))
                     continue;
-                if (!cell->gem && !next->gem)
+                Gem* here = cell->gem.get();
+                Gem* there = next->gem.get();
+                if (here == nullptr && there == nullptr)
                     continue;
-                cgem.swap(*cell, *next);
-                tryGem(cell->gem.get(), next->gem.get());
-                tryGem(next->gem.get(), cell->gem.get());
-                cgem.swap(*cell, *next);
+                tryGem(there, here, *cell);
+                tryGem(here, there, *next);
             }
         }
     }

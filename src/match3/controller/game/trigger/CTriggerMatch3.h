@@ -10,6 +10,8 @@
 namespace match3 {
 
 class Death;
+class MoveSwap;
+class MoveTap;
 class TriggerMatch;
 
 class CTriggerMatch3 : public CTrigger {
@@ -49,6 +51,13 @@ protected:
     Gem* pickPlaceholder(const TriggerMatch& trigger) const;
     // A gem of the same generation data with another colour; bounded.
     std::shared_ptr<Gem> regenerate(const Gem& old);
+
+private:
+    // The move search's moves, made again by the next search unless held elsewhere too.
+    std::vector<std::shared_ptr<MoveSwap>> swapMoves_;
+    std::vector<std::shared_ptr<MoveTap>> tapMoves_;
+    // The gems of the match a candidate swap would make.
+    std::vector<Gem*> taken_;
 };
 
 } // namespace match3

@@ -6,8 +6,14 @@
 
 namespace match3 {
 
-MoveSwap::MoveSwap(std::uint32_t priority, Gem* a, Gem* b, const std::vector<Gem*>* all)
-    : Move(priority), swapped{owned(a), owned(b)} {
+MoveSwap::MoveSwap(std::uint32_t priority, Gem* a, Gem* b, const std::vector<Gem*>* all) : Move(priority) {
+    assign(priority, a, b, all);
+}
+
+void MoveSwap::assign(std::uint32_t p, Gem* a, Gem* b, const std::vector<Gem*>* all) {
+    priority = p;
+    swapped = {owned(a), owned(b)};
+    gems.clear();
     if (all) {
         for (Gem* g : *all)
             gems.push_back(owned(g));

@@ -4,7 +4,14 @@
 
 namespace match3 {
 
-MoveTap::MoveTap(std::uint32_t priority, Gem& t) : Move(priority), target(owned(&t)) {
+MoveTap::MoveTap(std::uint32_t priority, Gem& t) : Move(priority) {
+    assign(priority, t);
+}
+
+void MoveTap::assign(std::uint32_t p, Gem& t) {
+    priority = p;
+    target = owned(&t);
+    gems.clear();
     gems.push_back(target);
 }
 
