@@ -50,12 +50,12 @@ void CFall::init() {
     removedListener_ = grid->signalGemRemoved.add([this](Gem* gem) { forgetLeaving(gem); });
 }
 
-// Bottom row up, and within a row from the right to the left.
+// Bottom row up, and within a row from the right to the left: the cells row by row, backwards.
 template <class F> void CFall::scan(F&& visit) {
-    for (unsigned y = grid->cellsY; y-- > 0;)
-        for (unsigned x = grid->cellsX; x-- > 0;)
-            if (Cell* cell = grid->getCell(static_cast<int>(x), static_cast<int>(y)))
-                visit(*cell);
+    const auto& cells = grid->cells;
+    for (auto it = cells.rbegin(); it != cells.rend(); ++it)
+        if (Cell* cell = it->get())
+            visit(*cell);
 }
 
 void CFall::update(double elapsed) {
@@ -92,19 +92,19 @@ void CFall::step(double dt) {
 }
 
 bool CFall::stepCells(double dt, bool& active, bool& springy) {
-    scan([](Cell& cell) {
-        if (cell.gem)
-            cell.gem->isUpdated = false;
-    });
-
+    // Only moving gems are updated, so only theirs need clearing; a gem bumped here starts clear.
     scan([&](Cell& cell) {
         if (Gem* gem = cell.gem.get()) {
             if (gem->isMoving) {
+                gem->isUpdated = false;
                 active = true;
             } else if (gem->isAlive) {
+                // A gem only ever moves into an empty cell.
                 for (std::size_t i = 0; i < cell.next.size(); ++i) {
-                    if (canPathGemTo(*gem, *cell.next[i]) == PATH_CAN_MOVE) {
+                    const Cell& next = *cell.next[i];
+                    if (!next.gem && canPathGemTo(*gem, next) == PATH_CAN_MOVE) {
                         bump(*gem);
+                        gem->isUpdated = false;
                         active = true;
                         break;
                     }
