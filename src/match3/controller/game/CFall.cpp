@@ -3,6 +3,7 @@
 #include "match3/controller/game/CGameRun.h"
 #include "match3/controller/game/gems/CGem.h"
 #include "match3/controller/game/trigger/CTrigger.h"
+#include "match3/model/game/Bitboard.h"
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
 #include "match3/model/game/games/Game.h"
@@ -10,6 +11,7 @@
 #include "orvane/log/Log.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -93,11 +95,19 @@ void CFall::step(double dt) {
 
 bool CFall::stepCells(double dt, bool& active, bool& springy) {
     // Only moving gems are updated, so only theirs need clearing; a gem bumped here starts clear.
+    // The cells holding one are marked: until its update a moving gem stays where it is.
+    const bool marks = grid->hasBitboards();
+    Bitboard moving;
+    const auto moves = [&](const Cell& cell) {
+        active = true;
+        if (marks)
+            moving.set(cell.gridX, cell.gridY);
+    };
     scan([&](Cell& cell) {
         if (Gem* gem = cell.gem.get()) {
             if (gem->isMoving) {
                 gem->isUpdated = false;
-                active = true;
+                moves(cell);
             } else if (gem->isAlive) {
                 // A gem only ever moves into an empty cell.
                 for (std::size_t i = 0; i < cell.next.size(); ++i) {
@@ -105,21 +115,32 @@ bool CFall::stepCells(double dt, bool& active, bool& springy) {
                     if (!next.gem && canPathGemTo(*gem, next) == PATH_CAN_MOVE) {
                         bump(*gem);
                         gem->isUpdated = false;
-                        active = true;
+                        moves(cell);
                         break;
                     }
                 }
             }
         } else if (cell.isGenerator && cell.isEnabled && generateInto(cell)) {
-            active = true;
+            moves(cell);
         }
     });
 
-    if (active) {
-        scan([&](Cell& cell) {
-            if (Gem* gem = cell.gem.get(); gem && gem->isMoving && !gem->isUpdated)
-                updateGem(*gem, dt);
-        });
+    const auto update = [&](Cell& cell) {
+        if (Gem* gem = cell.gem.get(); gem && gem->isMoving && !gem->isUpdated)
+            updateGem(*gem, dt);
+    };
+    if (active && marks) {
+        // The marked cells in the same order as the scan: rows from the bottom, right to left.
+        for (int y = static_cast<int>(grid->cellsY); y-- > 0;) {
+            for (Bitboard::Row row = moving.row(y); row != 0;) {
+                const int x = Bitboard::SIDE - 1 - std::countl_zero(row);
+                row &= ~(Bitboard::Row{1} << x);
+                if (Cell* cell = grid->getCell(x, y))
+                    update(*cell);
+            }
+        }
+    } else if (active) {
+        scan(update);
     }
 
     scan([&](Cell& cell) {
