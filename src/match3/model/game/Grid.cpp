@@ -287,6 +287,42 @@ bool Grid::mayMatchAt(MatchIds::Id id, int x, int y, const GridRect& area, const
            (down && left && (below & LEFT1) != 0) || (left && up && (above & LEFT1) != 0);
 }
 
+void Grid::mayMatchFrom(MatchIds::Id id, const GridRect& area, std::array<Bitboard, 4>& bySide) const {
+    for (Bitboard& board : bySide)
+        board.clear();
+    if (!hasBitboards_) {
+        for (Bitboard& board : bySide)
+            for (unsigned y = 0; y < Bitboard::SIDE; ++y)
+                board.setRow(y, ~Bitboard::Row{0});
+        return;
+    }
+    // A cell outside the area may still have its partners inside, two rows or columns away.
+    const int top = std::max(area.y - 2, 0);
+    const int end = std::min(area.bottom() + 2, Bitboard::SIDE);
+    const Bitboard* board = colourBoard(id);
+    if (board == nullptr)
+        return;
+    const Bitboard::Row inArea = Bitboard::columns(area.x, area.right());
+    const auto rowAt = [&](int y) -> Bitboard::Row {
+        return y < area.y || y >= area.bottom() ? 0 : board->row(y) & inArea;
+    };
+    for (int y = top; y < end; ++y) {
+        const Bitboard::Row row = rowAt(y), up = rowAt(y - 1), up2 = rowAt(y - 2), down = rowAt(y + 1),
+                            down2 = rowAt(y + 2);
+        // Bit x of each: the cell of that name beside column x has a gem of the colour.
+        const Bitboard::Row left = row << 1, left2 = row << 2, right = row >> 1, right2 = row >> 2;
+        const Bitboard::Row upLeft = up << 1, upRight = up >> 1, downLeft = down << 1, downRight = down >> 1;
+        const Bitboard::Row across = (left & (left2 | right)) | (right & right2);
+        const Bitboard::Row column = (up & down) | (up & up2) | (down & down2);
+        const auto y0 = static_cast<unsigned>(y);
+        // The neighbour on that side is taken away: the lines and squares through it go.
+        bySide[ABOVE].setRow(y0, across | (down & down2) | (right & down & downRight) | (down & left & downLeft));
+        bySide[BELOW].setRow(y0, across | (up & up2) | (up & right & upRight) | (left & up & upLeft));
+        bySide[LEFT].setRow(y0, (right & right2) | column | (up & right & upRight) | (right & down & downRight));
+        bySide[RIGHT].setRow(y0, (left & left2) | column | (down & left & downLeft) | (left & up & upLeft));
+    }
+}
+
 // --- gems --------------------------------------------------------------------------------------
 
 void Grid::addGem(std::shared_ptr<Gem> gem) {

@@ -10,6 +10,7 @@
 #include "orvane/utils/Value.h"
 #include "runtime/signal/Signal.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -133,6 +134,11 @@ public:
     // taken to hold a gem of that colour when `replacedMatches`, else one of another.
     bool mayMatchAt(MatchIds::Id id, int x, int y, const GridRect& area, const Cell* replaced = nullptr,
                     bool replacedMatches = false) const;
+    // mayMatchAt for every cell of the area at once, `replaced` being the cell's neighbour on
+    // that side holding a gem of another colour (or none): what a gem brought in from there by
+    // a swap needs. Every bit is set when the board has no bitboards.
+    enum Side { ABOVE, BELOW, LEFT, RIGHT };
+    void mayMatchFrom(MatchIds::Id id, const GridRect& area, std::array<Bitboard, 4>& bySide) const;
 
     // --- walls, teleporters, hidden shapes
     void addTeleporter(std::shared_ptr<Teleporter> teleporter);

@@ -166,13 +166,47 @@ CTrigger::MoveList& CTriggerMatch3::findMoves(bool wholeGrid) {
     moves.clear();
     const Grid& grid = *crun->game->grid;
     const GridRect& area = wholeGrid ? grid.bounds : grid.viewport;
+    const bool bitboards = grid.hasBitboards();
     CGem& cgem = *crun->cgem;
     std::size_t swaps = 0;
     std::size_t taps = 0;
+    std::size_t colours = 0;
     // A gem in the middle of the player's swap is not a candidate: trying it would overwrite the
     // match that swap is about to resolve.
     const auto swappable = [&cgem](const Cell* cell) {
         return cgem.canBeSwapped(cell) && !(cell->gem && cell->gem->isInteracting);
+    };
+    // Nothing in the search changes what it reads of the cells: each is read once.
+    static constexpr MatchIds::Id NONE = ~MatchIds::Id{0};
+    static constexpr MatchIds::Id NO_KIND = NONE - 1;
+    seen_.assign(grid.cells.size(), Seen{});
+    const auto indexOf = [&grid](const Cell& cell) {
+        return static_cast<std::size_t>(cell.gridY) * grid.cellsX + cell.gridX;
+    };
+    for (int y = area.y; y < area.bottom(); ++y) {
+        for (int x = area.x; x < area.right(); ++x) {
+            const Cell* cell = grid.getCell(x, y);
+            if (cell == nullptr)
+                continue;
+            Seen& seen = seen_[indexOf(*cell)];
+            seen.swappable = swappable(cell);
+            const Gem* gem = cell->gem.get();
+            seen.hasSwapTrigger = gem != nullptr && gem->triggerSwap;
+            seen.finds = gem != nullptr && gem->triggerMatch ? gem->triggerMatch->matchId : NONE;
+            seen.is = gem != nullptr && gem->type ? gem->type->matchId : NO_KIND;
+        }
+    }
+    const auto canSwap = [&](const Cell* cell) { return seen_[indexOf(*cell)].swappable; };
+    const auto sidesOf = [&](MatchIds::Id id) -> const std::array<Bitboard, 4>& {
+        for (std::size_t i = 0; i < colours; ++i)
+            if (sides_[i].id == id)
+                return sides_[i].bySide;
+        if (colours == sides_.size())
+            sides_.emplace_back();
+        ColourSides& made = sides_[colours++];
+        made.id = id;
+        grid.mayMatchFrom(id, grid.viewport, made.bySide);
+        return made.bySide;
     };
     const auto addSwap = [&](std::uint32_t priority, Gem* gem, Gem* other, const std::vector<Gem*>* all) {
         if (swaps == swapMoves_.size())
@@ -185,12 +219,13 @@ CTrigger::MoveList& CTriggerMatch3::findMoves(bool wholeGrid) {
             move->assign(priority, gem, other, all);
         moves.push_back(move);
     };
-    // The gem as the swap would leave it: in `target`, with `other` in its own cell. The swap
-    // is only judged; the board is left as it is.
-    const auto tryGem = [&](Gem* gem, Gem* other, const Cell& target) {
-        if (gem == nullptr)
+    // The gem as the swap would leave it: in `target`, with `other` in its own cell, which is on
+    // `side` of the target. The swap is only judged; the board is left as it is.
+    const auto tryGem = [&](Gem* gem, Gem* other, const Cell& target, Grid::Side side) {
+        if (gem == nullptr || gem->cell == nullptr)
             return;
-        if (gem->triggerSwap) {
+        const Seen& seen = seen_[indexOf(*gem->cell)];
+        if (seen.hasSwapTrigger) {
             TriggerSwap& swap = *gem->triggerSwap;
             if (swap.check(other))
                 addSwap(0, gem, other, nullptr);
@@ -199,15 +234,19 @@ CTrigger::MoveList& CTriggerMatch3::findMoves(bool wholeGrid) {
             swap.isTriggered = false;
             swap.swappedWith = nullptr;
         }
-        if (!gem->triggerMatch || gem->cell == nullptr)
+        const MatchIds::Id finds = seen.finds;
+        if (finds == NONE)
             return;
-        const TriggerMatch& match = *gem->triggerMatch;
-        const bool otherMatches = other != nullptr && other->type && other->type->matchId == match.matchId;
-        if (!grid.mayMatchAt(match.matchId, static_cast<int>(target.gridX), static_cast<int>(target.gridY),
-                             grid.viewport, gem->cell, otherMatches))
+        const int x = static_cast<int>(target.gridX);
+        const int y = static_cast<int>(target.gridY);
+        if (seen_[indexOf(target)].is == finds) {
+            if (!grid.mayMatchAt(finds, x, y, grid.viewport, gem->cell, true))
+                return;
+        } else if (bitboards && !sidesOf(finds)[side].test(x, y)) {
             return;
+        }
         unsigned priority = 0;
-        if (match.checkSwapped(target, other, false, priority, taken_))
+        if (gem->triggerMatch->checkSwapped(target, other, false, priority, taken_))
             addSwap(priority, gem, other, &taken_);
     };
     for (int y = area.y; y < area.bottom(); ++y) {
@@ -226,18 +265,20 @@ CTrigger::MoveList& CTriggerMatch3::findMoves(bool wholeGrid) {
                 moves.push_back(move);
                 gem->triggerTap->isTriggered = false;
             }
-            if (!swappable(cell))
+            if (!canSwap(cell))
                 continue;
             for (const auto& offset : SEARCH_OFFSETS) {
                 Cell* next = grid.getCellDynamic(x + offset[0], y + offset[1], wholeGrid);
-                if (next == nullptr || !swappable(next) || !cgem.canSwap(cell, next))
+                // Both can be swapped, so a wall between them is all that could stop the swap.
+                if (next == nullptr || !canSwap(next) || cell->hasWallBetween(*next))
                     continue;
                 Gem* here = cell->gem.get();
                 Gem* there = next->gem.get();
                 if (here == nullptr && there == nullptr)
                     continue;
-                tryGem(there, here, *cell);
-                tryGem(here, there, *next);
+                const bool below = offset[1] != 0;
+                tryGem(there, here, *cell, below ? Grid::BELOW : Grid::RIGHT);
+                tryGem(here, there, *next, below ? Grid::ABOVE : Grid::LEFT);
             }
         }
     }
@@ -250,6 +291,20 @@ CTrigger::MoveList& CTriggerMatch3::findMoves(bool wholeGrid) {
 static const std::string& colourOf(const Gem& gem) {
     static const std::string none;
     return gem.type ? gem.type->match : none;
+}
+
+static MatchIds::Id colourIdOf(const Gem& gem) {
+    static const MatchIds::Id none = MatchIds::of("");
+    return gem.type ? gem.type->matchId : none;
+}
+
+// The index of the id in the list, the id appended when new.
+static std::size_t slotOf(std::vector<MatchIds::Id>& ids, MatchIds::Id id) {
+    const auto known = std::find(ids.begin(), ids.end(), id);
+    if (known != ids.end())
+        return static_cast<std::size_t>(known - ids.begin());
+    ids.push_back(id);
+    return ids.size() - 1;
 }
 
 static std::size_t indexOf(const Grid& grid, const Cell& cell) {
@@ -323,10 +378,14 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
     std::vector<char> shuffled(grid.cells.size(), 0);
     for (const Cell* cell : shuffleable)
         shuffled[indexOf(grid, *cell)] = 1;
-    std::map<std::string, unsigned> counts;
-    std::vector<std::string> colours;
-    std::vector<std::string> matchColours;
-    std::map<std::string, std::vector<std::shared_ptr<Gem>>> byColour;
+    // Colours by id, each with its count of gems that match, its lifted gems, in the order met.
+    std::vector<MatchIds::Id> counted;
+    std::vector<unsigned> counts;
+    std::vector<MatchIds::Id> met;
+    std::vector<std::vector<std::shared_ptr<Gem>>> byColour;
+    // Indexes into byColour of the colours with gems left to deal.
+    std::vector<std::size_t> colours;
+    std::vector<MatchIds::Id> matchColours;
     CellList lifted;
     for (unsigned attempt = 1;; ++attempt) {
         shuffleAttempts = attempt;
@@ -337,6 +396,7 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
 
         // Checked before anything is lifted, so a shuffle that cannot be done leaves the board as
         // it stands. Only gems that match count: no move can come of a colour with fewer than 3.
+        counted.clear();
         counts.clear();
         for (const Cell* cell : shuffleable) {
             const Gem* gem = cell->gem.get();
@@ -344,11 +404,13 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
                 continue;
             if (gem->type && dynamic_cast<const TypeCreeper*>(gem->type.get()) != nullptr)
                 throw std::logic_error("shuffle: forbidden shuffle on creeper");
-            unsigned& matching = counts[colourOf(*gem)];
+            const std::size_t slot = slotOf(counted, colourIdOf(*gem));
+            if (slot == counts.size())
+                counts.push_back(0);
             if (gem->triggerMatch && gem->canTriggerMatch)
-                ++matching;
+                ++counts[slot];
         }
-        if (std::none_of(counts.begin(), counts.end(), [](const auto& entry) { return entry.second >= 3; }))
+        if (std::none_of(counts.begin(), counts.end(), [](unsigned count) { return count >= 3; }))
             throw std::runtime_error("shuffle: too few gems of same type");
         // Gems of one colour deal back into the same picture every time: only a regenerated gem
         // can make the next attempt differ.
@@ -357,17 +419,21 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
 
         // 1. Lift the gems, by colour in the order met.
         colours.clear();
-        byColour.clear();
+        met.clear();
+        for (auto& list : byColour)
+            list.clear();
         lifted.clear();
         for (Cell* cell : shuffleable) {
             std::shared_ptr<Gem> gem = cell->gem;
             if (!gem)
                 continue;
             lifted.push_back(cell);
-            const std::string& colour = colourOf(*gem);
-            auto& list = byColour[colour];
+            const std::size_t slot = slotOf(met, colourIdOf(*gem));
+            if (slot == byColour.size())
+                byColour.emplace_back();
+            auto& list = byColour[slot];
             if (list.empty())
-                colours.push_back(colour);
+                colours.push_back(slot);
             list.push_back(gem);
             grid.setCellGem(*cell, nullptr);
             gem->cell = nullptr;
@@ -405,7 +471,7 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
             std::vector<std::size_t> colourOfMatch(count);
             std::vector<std::vector<std::size_t>> places;
             for (std::size_t i = 0; i < count; ++i) {
-                const std::string& colour = colourOf(*scratch[i]->gem);
+                const MatchIds::Id colour = colourIdOf(*scratch[i]->gem);
                 const auto known = std::find(matchColours.begin(), matchColours.end(), colour);
                 colourOfMatch[i] = static_cast<std::size_t>(known - matchColours.begin());
                 if (known == matchColours.end()) {

@@ -58,6 +58,21 @@ private:
     std::vector<std::shared_ptr<MoveTap>> tapMoves_;
     // The gems of the match a candidate swap would make.
     std::vector<Gem*> taken_;
+    // Per colour met by a search, where a gem of it brought in from each side could match.
+    struct ColourSides {
+        MatchIds::Id id = 0;
+        std::array<Bitboard, 4> bySide;
+    };
+    std::vector<ColourSides> sides_;
+    // What the search reads of each cell of the board, taken once per search, by cell index.
+    struct Seen {
+        bool swappable = false;
+        bool hasSwapTrigger = false;
+        // The colour the gem's match finder looks for, and its kind's colour; NONE without.
+        MatchIds::Id finds = 0;
+        MatchIds::Id is = 0;
+    };
+    std::vector<Seen> seen_;
 };
 
 } // namespace match3

@@ -10,9 +10,9 @@ MoveTap::MoveTap(std::uint32_t priority, Gem& t) : Move(priority) {
 
 void MoveTap::assign(std::uint32_t p, Gem& t) {
     priority = p;
-    target = owned(&t);
-    gems.clear();
-    gems.push_back(target);
+    hold(target, &t);
+    gems.resize(1);
+    hold(gems[0], &t);
 }
 
 bool MoveTap::isInRestricted(const std::vector<Cell*>& cells) const {

@@ -136,6 +136,35 @@ TEST(GridBitboards, ThePrefilterLetsThroughEveryMatchThatFires) {
     EXPECT_GT(turnedAway, 1000u);
 }
 
+TEST(GridBitboards, TheWholeAreaAtOnceAnswersAsEachCell) {
+    unsigned yes = 0;
+    for (const auto& rows : randomBoards(200)) {
+        auto grid = drawBoard(rows);
+        if (rows.size() % 2 == 0)
+            grid->viewport = {1, 1, static_cast<int>(grid->cellsX) - 2, static_cast<int>(grid->cellsY) - 2};
+        for (const char* colour : {"red", "green", "blue"}) {
+            const MatchIds::Id id = MatchIds::of(colour);
+            std::array<match3::Bitboard, 4> bySide;
+            grid->mayMatchFrom(id, grid->viewport, bySide);
+            const std::array<std::pair<int, int>, 4> sides{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
+            for (int y = 0; y < static_cast<int>(grid->cellsY); ++y) {
+                for (int x = 0; x < static_cast<int>(grid->cellsX); ++x) {
+                    for (std::size_t side = 0; side < sides.size(); ++side) {
+                        const Cell* from = grid->getCell(x + sides[side].first, y + sides[side].second);
+                        if (from == nullptr)
+                            continue;
+                        const bool may = grid->mayMatchAt(id, x, y, grid->viewport, from, false);
+                        yes += may ? 1 : 0;
+                        EXPECT_EQ(bySide[side].test(x, y), may) << testing::PrintToString(rows) << " " << colour << " "
+                                                                << x << "," << y << " side " << side;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(yes, 500u);
+}
+
 // Each gem of each neighbouring pair, as a real swap would leave it.
 TEST(GridBitboards, ASwapJudgedInPlaceMatchesTheSwapMadeAndThePrefilterLetsItThrough) {
     unsigned fired = 0;
