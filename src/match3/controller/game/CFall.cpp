@@ -36,19 +36,26 @@ int sign(int value) {
 } // namespace
 
 CFall::~CFall() {
-    if (removedListener_ != 0)
-        if (auto game = game_.lock(); game && game->grid.get() == grid)
+    if (auto game = game_.lock(); game && game->grid.get() == grid) {
+        if (removedListener_ != 0)
             grid->signalGemRemoved.remove(removedListener_);
+        grid->unwatchChanges(changes_);
+    }
 }
 
 void CFall::init() {
-    if (removedListener_ != 0 && grid != nullptr)
-        grid->signalGemRemoved.remove(removedListener_);
+    if (auto game = game_.lock(); game && game->grid.get() == grid) {
+        if (removedListener_ != 0)
+            grid->signalGemRemoved.remove(removedListener_);
+        grid->unwatchChanges(changes_);
+    }
     game_ = crun->game;
     grid = crun->game->grid.get();
     time = 0;
     left_.clear();
     resting_ = false;
+    movingKnown_ = false;
+    grid->watchChanges(changes_);
     removedListener_ = grid->signalGemRemoved.add([this](Gem* gem) { forgetLeaving(gem); });
 }
 
@@ -103,7 +110,7 @@ bool CFall::stepCells(double dt, bool& active, bool& springy) {
         if (marks)
             moving.set(cell.gridX, cell.gridY);
     };
-    scan([&](Cell& cell) {
+    const auto visit = [&](Cell& cell) {
         if (Gem* gem = cell.gem.get()) {
             if (gem->isMoving) {
                 gem->isUpdated = false;
@@ -123,33 +130,108 @@ bool CFall::stepCells(double dt, bool& active, bool& springy) {
         } else if (cell.isGenerator && cell.isEnabled && generateInto(cell)) {
             moves(cell);
         }
-    });
+    };
+    const bool known = marks && movingKnown_;
+    // Where a wobbling gem may be: where one was after the last step, and any cell a gem was
+    // moved into since.
+    Bitboard wobbling = springyCells_;
+    if (known) {
+        // Only a cell that holds a moving gem, is empty, leads into an empty cell or changed can
+        // do anything here: the others are left out, in the scan's order still.
+        const Bitboard cells = mayMove();
+        forEachBackwards(cells, visit);
+        if (checkRest)
+            checkLeftOut(cells);
+        wobbling |= cells;
+    } else {
+        scan(visit);
+    }
+    changes_.clear();
+    movingCells_.clear();
+    springyCells_.clear();
+    movingKnown_ = marks;
 
     const auto update = [&](Cell& cell) {
         if (Gem* gem = cell.gem.get(); gem && gem->isMoving && !gem->isUpdated)
             updateGem(*gem, dt);
     };
-    if (active && marks) {
-        // The marked cells in the same order as the scan: rows from the bottom, right to left.
-        for (int y = static_cast<int>(grid->cellsY); y-- > 0;) {
-            for (Bitboard::Row row = moving.row(y); row != 0;) {
-                const int x = Bitboard::SIDE - 1 - std::countl_zero(row);
-                row &= ~(Bitboard::Row{1} << x);
-                if (Cell* cell = grid->getCell(x, y))
-                    update(*cell);
-            }
-        }
-    } else if (active) {
+    if (active && marks)
+        forEachBackwards(moving, update);
+    else if (active)
         scan(update);
-    }
 
-    scan([&](Cell& cell) {
+    const auto wobble = [&](Cell& cell) {
         if (Gem* gem = cell.gem.get(); gem && gem->elastic.isDynamic) {
             updateElastic(*gem, dt);
             springy = true;
+            if (marks && gem->elastic.isDynamic)
+                springyCells_.set(cell.gridX, cell.gridY);
         }
-    });
+    };
+    if (known) {
+        wobbling |= movingCells_;
+        wobbling |= changes_.cells;
+        if (changes_.all)
+            wobbling.fill();
+        forEachBackwards(wobbling, wobble);
+        if (checkRest)
+            checkStill(wobbling);
+    } else {
+        scan(wobble);
+    }
     return active || springy;
+}
+
+// The marked cells in the same order as the scan: rows from the bottom, right to left.
+template <class F> void CFall::forEachBackwards(const Bitboard& cells, F&& visit) {
+    for (int y = static_cast<int>(grid->cellsY); y-- > 0;) {
+        for (Bitboard::Row row = cells.row(y); row != 0;) {
+            const int x = Bitboard::SIDE - 1 - std::countl_zero(row);
+            row &= ~(Bitboard::Row{1} << x);
+            if (Cell* cell = grid->getCell(x, y))
+                visit(*cell);
+        }
+    }
+}
+
+Bitboard CFall::mayMove() const {
+    Bitboard cells;
+    const Bitboard::Row onBoard = Bitboard::columns(0, static_cast<int>(grid->cellsX));
+    for (int y = 0; y < static_cast<int>(grid->cellsY); ++y) {
+        const Bitboard::Row empty = ~grid->occupied().row(y) & onBoard;
+        cells.setRow(static_cast<unsigned>(y),
+                     cells.row(y) | empty | movingCells_.row(y) | (changes_.all ? onBoard : changes_.cells.row(y)));
+        for (Bitboard::Row row = empty; row != 0; row &= row - 1)
+            if (const Cell* cell = grid->getCell(std::countr_zero(row), y))
+                for (const Cell* from : cell->previous)
+                    cells.set(from->gridX, from->gridY);
+    }
+    return cells;
+}
+
+void CFall::checkLeftOut(const Bitboard& cells) {
+    scan([&](Cell& cell) {
+        if (cells.test(static_cast<int>(cell.gridX), static_cast<int>(cell.gridY)))
+            return;
+        const Gem* gem = cell.gem.get();
+        if (gem == nullptr)
+            throw std::logic_error("fall: an empty cell was left out " + cell.toString());
+        if (gem->isMoving)
+            throw std::logic_error("fall: a moving gem was left out " + gem->toString());
+        if (gem->isAlive)
+            for (const Cell* next : cell.next)
+                if (canPathGemTo(*gem, *next) == PATH_CAN_MOVE)
+                    throw std::logic_error("fall: a gem that could fall was left out " + gem->toString());
+    });
+}
+
+void CFall::checkStill(const Bitboard& cells) {
+    scan([&](Cell& cell) {
+        const Gem* gem = cell.gem.get();
+        if (gem != nullptr && gem->elastic.isDynamic &&
+            !cells.test(static_cast<int>(cell.gridX), static_cast<int>(cell.gridY)))
+            throw std::logic_error("fall: a wobbling gem was left out " + gem->toString());
+    });
 }
 
 void CFall::checkAtRest() {
@@ -226,6 +308,8 @@ void CFall::bump(Gem& gem) {
     if (gem.isMoving)
         return;
     gem.isMoving = true;
+    if (gem.cell != nullptr && grid != nullptr && grid->hasBitboards())
+        movingCells_.set(gem.cell->gridX, gem.cell->gridY);
     gem.touch();
     gem.signalChanged.dispatch();
 }
@@ -291,6 +375,8 @@ void CFall::updateGem(Gem& gem, double dt) {
         }
     }
 
+    if (Cell* now = gem.cell; now != nullptr && gem.isMoving && grid->hasBitboards())
+        movingCells_.set(now->gridX, now->gridY);
     if (Cell* now = gem.cell) {
         for (std::size_t i = 0; i < now->previous.size(); ++i)
             if (Gem* behind = now->previous[i]->gem.get(); behind && behind->isMoving && !behind->isUpdated)
@@ -391,7 +477,14 @@ void CFall::stop(Gem& gem) {
         gem.from->leaving = nullptr;
         gem.from = nullptr;
     }
+    // It may wobble from an earlier kick, and it rests in a new cell.
+    markSpringy(gem);
     gem.signalChanged.dispatch();
+}
+
+void CFall::markSpringy(const Gem& gem) {
+    if (gem.cell != nullptr && grid != nullptr && grid->hasBitboards())
+        springyCells_.set(gem.cell->gridX, gem.cell->gridY);
 }
 
 // A kick back against the direction of arrival.
@@ -454,6 +547,7 @@ void CFall::explode(Cell& cell, double force) {
             Elastic& e = other->gem->elastic;
             const double push = force * std::exp(-distance / 2);
             e.isDynamic = true;
+            markSpringy(*other->gem);
             e.vx += push * dx / distance;
             e.vy += push * dy / distance;
         }

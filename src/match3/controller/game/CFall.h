@@ -4,6 +4,8 @@
 #pragma once
 
 #include "match3/controller/game/CGameController.h"
+#include "match3/model/game/Bitboard.h"
+#include "match3/model/game/Grid.h"
 
 #include <cstdint>
 #include <memory>
@@ -81,6 +83,16 @@ private:
     bool stepCells(double dt, bool& active, bool& springy);
     // What a skipped step assumes: no gem moves or wobbles, none could start, no generator is empty.
     void checkAtRest();
+    // The cells that can do anything in a step's first pass, a superset: those holding a gem
+    // moving after the last step, the empty ones and those leading into one, those changed.
+    Bitboard mayMove() const;
+    // What leaving the other cells out assumes: none is empty, holds a moving gem or one that
+    // could fall.
+    void checkLeftOut(const Bitboard& cells);
+    // What leaving the other cells out of the wobble's pass assumes: none holds a wobbling gem.
+    void checkStill(const Bitboard& cells);
+    void markSpringy(const Gem& gem);
+    template <class F> void forEachBackwards(const Bitboard& cells, F&& visit);
 
     std::weak_ptr<Game> game_;
     std::uint64_t removedListener_ = 0;
@@ -90,6 +102,12 @@ private:
     // it changes the steps skip their passes.
     bool resting_ = false;
     std::uint64_t restingAt_ = 0;
+    // The cells whose gem moved on after the last step, and those changed since, once known.
+    Bitboard movingCells_;
+    bool movingKnown_ = false;
+    // The cells whose gem still wobbled after the last step, or was kicked since.
+    Bitboard springyCells_;
+    Grid::Changes changes_;
 };
 
 } // namespace match3

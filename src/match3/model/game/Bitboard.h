@@ -29,6 +29,12 @@ public:
     void reset(unsigned x, unsigned y) { rows_[y] &= ~(Row{1} << x); }
     void setRow(unsigned y, Row bits) { rows_[y] = bits; }
     void clear() { rows_.fill(0); }
+    void fill() { rows_.fill(~Row{0}); }
+    Bitboard& operator|=(const Bitboard& other) {
+        for (int y = 0; y < SIDE; ++y)
+            rows_[static_cast<unsigned>(y)] |= other.rows_[static_cast<unsigned>(y)];
+        return *this;
+    }
     bool empty() const {
         for (Row r : rows_)
             if (r != 0)

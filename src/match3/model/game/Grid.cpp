@@ -54,6 +54,7 @@ void Grid::setSize(unsigned x, unsigned y) {
     hasBitboards_ = Bitboard::fits(x, y);
     for (Bitboard& board : colours_)
         board.clear();
+    occupied_.clear();
     touchAll();
     viewX = std::min(viewX, x);
     viewY = std::min(viewY, y);
@@ -73,6 +74,7 @@ void Grid::setCell(std::shared_ptr<Cell> cell) {
             board.reset(cell->gridX, cell->gridY);
     cells[index] = std::move(cell);
     markColour(*cells[index], true);
+    markOccupied(*cells[index]);
     touch(*cells[index]);
 }
 
@@ -215,7 +217,17 @@ void Grid::setCellGem(Cell& cell, std::shared_ptr<Gem> gem) {
     markColour(cell, false);
     cell.gem = std::move(gem);
     markColour(cell, true);
+    markOccupied(cell);
     touch(cell);
+}
+
+void Grid::markOccupied(const Cell& cell) {
+    if (!hasBitboards_)
+        return;
+    if (cell.gem)
+        occupied_.set(cell.gridX, cell.gridY);
+    else
+        occupied_.reset(cell.gridX, cell.gridY);
 }
 
 void Grid::swapCellGems(Cell& a, Cell& b) {

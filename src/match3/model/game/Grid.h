@@ -124,6 +124,8 @@ public:
     // --- colour bitboards
     // Whether the board is small enough for them; when not, every query answers "maybe".
     bool hasBitboards() const { return hasBitboards_; }
+    // The cells that hold a gem.
+    const Bitboard& occupied() const { return occupied_; }
     // The cells whose gem's kind has that colour; null when none has had it.
     const Bitboard* colourBoard(MatchIds::Id id) const {
         return id < slotOf_.size() && slotOf_[id] != 0 ? &colours_[slotOf_[id] - 1] : nullptr;
@@ -212,6 +214,7 @@ private:
     void flagPaths() { isPathValid = false; }
     Cell& cellAt(unsigned x, unsigned y, std::string_view op) const;
     void markColour(const Cell& cell, bool on);
+    void markOccupied(const Cell& cell);
 
     std::vector<Changes*> watchers_;
     std::uint64_t changeCount_ = 0;
@@ -219,6 +222,7 @@ private:
     // Colour id to its board's index + 1 (0: none yet).
     std::vector<std::uint16_t> slotOf_;
     std::vector<Bitboard> colours_;
+    Bitboard occupied_;
 };
 
 } // namespace match3
