@@ -192,11 +192,11 @@ CTrigger::MoveList& CTriggerMatch3::findMoves(bool wholeGrid) {
             seen.swappable = swappable(cell);
             const Gem* gem = cell->gem.get();
             seen.hasSwapTrigger = gem != nullptr && gem->triggerSwap;
+            seen.hasTapTrigger = gem != nullptr && gem->triggerTap;
             seen.finds = gem != nullptr && gem->triggerMatch ? gem->triggerMatch->matchId : NONE;
             seen.is = gem != nullptr && gem->type ? gem->type->matchId : NO_KIND;
         }
     }
-    const auto canSwap = [&](const Cell* cell) { return seen_[indexOf(*cell)].swappable; };
     const auto sidesOf = [&](MatchIds::Id id) -> const std::array<Bitboard, 4>& {
         for (std::size_t i = 0; i < colours; ++i)
             if (sides_[i].id == id)
@@ -221,10 +221,11 @@ CTrigger::MoveList& CTriggerMatch3::findMoves(bool wholeGrid) {
     };
     // The gem as the swap would leave it: in `target`, with `other` in its own cell, which is on
     // `side` of the target. The swap is only judged; the board is left as it is.
-    const auto tryGem = [&](Gem* gem, Gem* other, const Cell& target, Grid::Side side) {
-        if (gem == nullptr || gem->cell == nullptr)
+    const auto tryGem = [&](Gem* gem, Gem* other, std::size_t from, const Cell& target, std::size_t to,
+                            Grid::Side side) {
+        if (gem == nullptr)
             return;
-        const Seen& seen = seen_[indexOf(*gem->cell)];
+        const Seen& seen = seen_[from];
         if (seen.hasSwapTrigger) {
             TriggerSwap& swap = *gem->triggerSwap;
             if (swap.check(other))
@@ -239,8 +240,8 @@ CTrigger::MoveList& CTriggerMatch3::findMoves(bool wholeGrid) {
             return;
         const int x = static_cast<int>(target.gridX);
         const int y = static_cast<int>(target.gridY);
-        if (seen_[indexOf(target)].is == finds) {
-            if (!grid.mayMatchAt(finds, x, y, grid.viewport, gem->cell, true))
+        if (seen_[to].is == finds) {
+            if (!grid.mayMatchAt(finds, x, y, grid.viewport, grid.cells[from].get(), true))
                 return;
         } else if (bitboards && !sidesOf(finds)[side].test(x, y)) {
             return;
@@ -254,7 +255,8 @@ CTrigger::MoveList& CTriggerMatch3::findMoves(bool wholeGrid) {
             Cell* cell = grid.getCell(x, y);
             if (cell == nullptr)
                 continue;
-            if (Gem* gem = cell->gem.get(); gem != nullptr && gem->triggerTap && gem->triggerTap->check()) {
+            const std::size_t here = indexOf(*cell);
+            if (Gem* gem = cell->gem.get(); seen_[here].hasTapTrigger && gem->triggerTap->check()) {
                 if (taps == tapMoves_.size())
                     tapMoves_.push_back(nullptr);
                 std::shared_ptr<MoveTap>& move = tapMoves_[taps++];
@@ -265,20 +267,23 @@ CTrigger::MoveList& CTriggerMatch3::findMoves(bool wholeGrid) {
                 moves.push_back(move);
                 gem->triggerTap->isTriggered = false;
             }
-            if (!canSwap(cell))
+            if (!seen_[here].swappable)
                 continue;
             for (const auto& offset : SEARCH_OFFSETS) {
                 Cell* next = grid.getCellDynamic(x + offset[0], y + offset[1], wholeGrid);
-                // Both can be swapped, so a wall between them is all that could stop the swap.
-                if (next == nullptr || !canSwap(next) || cell->hasWallBetween(*next))
+                if (next == nullptr)
                     continue;
-                Gem* here = cell->gem.get();
-                Gem* there = next->gem.get();
-                if (here == nullptr && there == nullptr)
+                const std::size_t there = indexOf(*next);
+                // Both can be swapped, so a wall between them is all that could stop the swap.
+                if (!seen_[there].swappable || cell->hasWallBetween(*next))
+                    continue;
+                Gem* mine = cell->gem.get();
+                Gem* theirs = next->gem.get();
+                if (mine == nullptr && theirs == nullptr)
                     continue;
                 const bool below = offset[1] != 0;
-                tryGem(there, here, *cell, below ? Grid::BELOW : Grid::RIGHT);
-                tryGem(here, there, *next, below ? Grid::ABOVE : Grid::LEFT);
+                tryGem(theirs, mine, there, *cell, here, below ? Grid::BELOW : Grid::RIGHT);
+                tryGem(mine, theirs, here, *next, there, below ? Grid::ABOVE : Grid::LEFT);
             }
         }
     }

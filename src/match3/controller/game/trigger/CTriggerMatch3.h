@@ -68,6 +68,7 @@ private:
     struct Seen {
         bool swappable = false;
         bool hasSwapTrigger = false;
+        bool hasTapTrigger = false;
         // The colour the gem's match finder looks for, and its kind's colour; NONE without.
         MatchIds::Id finds = 0;
         MatchIds::Id is = 0;
