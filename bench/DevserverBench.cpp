@@ -1,6 +1,7 @@
 // Saves per second through the whole REST envelope of the stand-in server (form body, session, qid kept,
-// difference applied, action stored, server messages checked, AMF3 reply, one durable transaction), next to
-// bare HTTP round trips of a body of the same size to a trivial handler on the same loopback and client.
+// difference applied, action stored, server messages checked, AMF3 reply, a durable commit before the reply)
+// for 1, 16 and 64 clients at once, next to bare HTTP round trips of a body of the same size to a trivial
+// handler on the same loopback, with the same client and the same number of clients.
 #include "devserver/DevServer.h"
 #include "devserver/Settings.h"
 
@@ -11,11 +12,14 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <stdlib.h>
 #include <string>
+#include <sys/socket.h>
 #include <thread>
 
 namespace {
@@ -48,47 +52,116 @@ std::string saveBody(const std::string& sid, std::int64_t qid) {
     return body.str();
 }
 
-void SaveThroughEnvelope(benchmark::State& state) {
-    TempFolder dir;
-    devserver::Settings settings;
-    settings.contentDir = dir.path / "content";
-    settings.assetsDir = dir.path;
-    settings.dbPath = dir.path / "bench.sqlite";
-    devserver::DevServer server(settings);
-    httplib::Client client("127.0.0.1", server.start());
-    client.set_keep_alive(true);
-    client.set_tcp_nodelay(true);
+std::unique_ptr<httplib::Client> clientOf(int port) {
+    auto client = std::make_unique<httplib::Client>("127.0.0.1", port);
+    client->set_keep_alive(true);
+    client->set_tcp_nodelay(true);
+    client->set_read_timeout(60, 0);
+    return client;
+}
 
-    const auto login = client.Post("/rest/connect", "method=POST&deviceId=bench&amf=1", rt::FormBody::contentType);
-    const std::string sid = rt::Amf3Decoder().decode(login->body)["data"]["sid"].get<std::string>();
+// One server for all the threads of a run: the first thread to arrive makes it, the last to leave stops it.
+template <class Server> class SharedServer {
+public:
+    Server& join() {
+        std::lock_guard lock(mutex_);
+        if (users_++ == 0)
+            server_ = std::make_unique<Server>();
+        return *server_;
+    }
+    void leave() {
+        std::lock_guard lock(mutex_);
+        if (--users_ == 0)
+            server_.reset();
+    }
+
+private:
+    std::mutex mutex_;
+    int users_ = 0;
+    std::unique_ptr<Server> server_;
+};
+
+struct StandIn {
+    StandIn() {
+        devserver::Settings settings;
+        settings.contentDir = dir.path / "content";
+        settings.assetsDir = dir.path;
+        settings.dbPath = dir.path / "bench.sqlite";
+        settings.threads = 80;           // every client of the widest run gets a thread of its own
+        settings.newMembers = {1000, 1}; // every client logs in as a new member
+        server = std::make_unique<devserver::DevServer>(settings);
+        port = server->start();
+    }
+    TempFolder dir;
+    std::unique_ptr<devserver::DevServer> server;
+    int port = 0;
+};
+
+// The library listens with a backlog of 5, too short for many clients connecting at once.
+class WideListener : public httplib::Server {
+public:
+    void widenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
+struct Bare {
+    Bare() {
+        http.new_task_queue = [] { return new httplib::ThreadPool(80); };
+        http.set_tcp_nodelay(true);
+        http.set_keep_alive_max_count(1000000);
+        http.Post("/ping", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.body.empty() ? "" : "ok", "text/plain");
+        });
+        port = http.bind_to_any_port("127.0.0.1");
+        http.widenBacklog();
+        serving = std::thread([this] { http.listen_after_bind(); });
+        while (!http.is_running())
+            std::this_thread::yield();
+    }
+    ~Bare() {
+        http.stop();
+        serving.join();
+    }
+    WideListener http;
+    std::thread serving;
+    int port = 0;
+};
+
+SharedServer<StandIn> standIn;
+SharedServer<Bare> bare;
+
+void SaveThroughEnvelope(benchmark::State& state) {
+    StandIn& server = standIn.join();
+    auto client = clientOf(server.port);
+    const auto login = client->Post("/rest/connect", "method=POST&deviceId=bench&amf=1", rt::FormBody::contentType);
+    std::string sid;
+    if (login && login->status == 200) {
+        const Json reply = rt::Amf3Decoder().decode(login->body);
+        if (reply.contains("data"))
+            sid = reply["data"]["sid"].get<std::string>();
+    }
     std::int64_t qid = 0;
     for (auto _ : state) {
-        const auto res = client.Post("/rest/save", saveBody(sid, ++qid), rt::FormBody::contentType);
+        if (sid.empty()) {
+            state.SkipWithError("login failed");
+            break;
+        }
+        const auto res = client->Post("/rest/save", saveBody(sid, ++qid), rt::FormBody::contentType);
         if (!res || res->status != 200 || !rt::Amf3Decoder().decode(res->body).contains("data")) {
             state.SkipWithError("save failed");
             break;
         }
     }
     state.SetItemsProcessed(state.iterations());
-    server.stop();
+    client.reset();
+    standIn.leave();
 }
 
 void BaselineBareRoundTrip(benchmark::State& state) {
-    httplib::Server http;
-    http.set_tcp_nodelay(true);
-    http.Post("/ping", [](const httplib::Request& req, httplib::Response& res) {
-        res.set_content(req.body.empty() ? "" : "ok", "text/plain");
-    });
-    const int port = http.bind_to_any_port("127.0.0.1");
-    std::thread serving([&] { http.listen_after_bind(); });
-    while (!http.is_running())
-        std::this_thread::yield();
-    httplib::Client client("127.0.0.1", port);
-    client.set_keep_alive(true);
-    client.set_tcp_nodelay(true);
+    Bare& server = bare.join();
+    auto client = clientOf(server.port);
     const std::string body = saveBody(std::string(32, 'f'), 1);
     for (auto _ : state) {
-        const auto res = client.Post("/ping", body, rt::FormBody::contentType);
+        const auto res = client->Post("/ping", body, rt::FormBody::contentType);
         if (!res || res->status != 200) {
             state.SkipWithError("round trip failed");
             break;
@@ -96,11 +169,12 @@ void BaselineBareRoundTrip(benchmark::State& state) {
         benchmark::DoNotOptimize(res->body);
     }
     state.SetItemsProcessed(state.iterations());
-    http.stop();
-    serving.join();
+    client.reset();
+    bare.leave();
 }
 
 } // namespace
 
-BENCHMARK(BaselineBareRoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(SaveThroughEnvelope)->UseRealTime()->Unit(benchmark::kMicrosecond);
+// items_per_second is the whole run's rate: saves (or round trips) per second over all clients.
+BENCHMARK(BaselineBareRoundTrip)->Threads(1)->Threads(16)->Threads(64)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveThroughEnvelope)->Threads(1)->Threads(16)->Threads(64)->UseRealTime()->Unit(benchmark::kMicrosecond);

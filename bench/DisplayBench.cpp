@@ -56,7 +56,8 @@ void StageFrameOfAtlasImages(benchmark::State& state) {
         image->setPosition(i % 30 * 36, i / 30 * 36);
         image->setRotation(i * 0.01);
     }
-    for (auto _ : state) scene.render();
+    for (auto _ : state)
+        scene.render();
     state.counters["draw_calls"] = static_cast<double>(scene.lastDrawCount());
     state.SetItemsProcessed(state.iterations() * n);
 }

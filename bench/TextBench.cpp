@@ -37,11 +37,16 @@ std::string hudFontXml() {
 std::string hudText(int label, int frame) {
     const int v = label * 37 + frame;
     switch (label % 5) {
-    case 0: return "Score " + std::to_string(10000 + v * 13);
-    case 1: return std::to_string(v % 40) + " moves";
-    case 2: return "Level " + std::to_string(1 + v % 300);
-    case 3: return std::to_string(v / 60 % 60) + ":" + std::to_string(10 + v % 50);
-    default: return "x" + std::to_string(v % 9 + 1);
+    case 0:
+        return "Score " + std::to_string(10000 + v * 13);
+    case 1:
+        return std::to_string(v % 40) + " moves";
+    case 2:
+        return "Level " + std::to_string(1 + v % 300);
+    case 3:
+        return std::to_string(v / 60 % 60) + ":" + std::to_string(10 + v % 50);
+    default:
+        return "x" + std::to_string(v % 9 + 1);
     }
 }
 
@@ -71,7 +76,8 @@ struct Hud {
 
     std::size_t glyphs() const {
         std::size_t n = 0;
-        for (const auto& label : labels) n += label->layout().placements().size();
+        for (const auto& label : labels)
+            n += label->layout().placements().size();
         return n;
     }
 };
@@ -84,27 +90,31 @@ void report(benchmark::State& state, Hud& hud) {
 void BaselineGlyphImages(benchmark::State& state) {
     Hud hud(state.range(0) == 1);
     const std::size_t glyphs = hud.glyphs();
-    for (const auto& label : hud.labels) label->removeFromParent();
+    for (const auto& label : hud.labels)
+        label->removeFromParent();
     const auto glyph = hud.font->getChar('A')->texture();
     for (std::size_t i = 0; i < glyphs; ++i) {
         auto image = hud.scene.stage()->addChild(std::make_shared<rt::Image>(glyph));
         image->setPosition(double(i % 60 * 18), double(i / 60 * 36));
     }
-    for (auto _ : state) hud.scene.render();
+    for (auto _ : state)
+        hud.scene.render();
     state.counters["glyphs"] = static_cast<double>(glyphs);
     state.counters["draw_calls"] = static_cast<double>(hud.scene.lastDrawCount());
 }
 
 void LabelsUnchanged(benchmark::State& state) {
     Hud hud(state.range(0) == 1);
-    for (auto _ : state) hud.scene.render();
+    for (auto _ : state)
+        hud.scene.render();
     report(state, hud);
 }
 
 void LabelsLaidOutAgain(benchmark::State& state) {
     Hud hud(state.range(0) == 1);
     for (auto _ : state) {
-        for (const auto& label : hud.labels) label->setRequiresLayout();
+        for (const auto& label : hud.labels)
+            label->setRequiresLayout();
         hud.scene.render();
     }
     report(state, hud);
@@ -115,7 +125,8 @@ void LabelsWithNewTexts(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         ++frame;
-        for (int i = 0; i < kLabels; ++i) hud.labels[static_cast<std::size_t>(i)]->setText(hudText(i, frame));
+        for (int i = 0; i < kLabels; ++i)
+            hud.labels[static_cast<std::size_t>(i)]->setText(hudText(i, frame));
         hud.scene.render();
         hud.loop.flush(); // completes the uploads of glyphs met for the first time
     }

@@ -1,4 +1,2 @@
 # The match finder on full boards, beside a plain scan of the same boards.
-if(TARGET board)
-  orvane_bench(bench_board FILES ${CMAKE_CURRENT_SOURCE_DIR}/MatchFinderBench.cpp DEPS board)
-endif()
+orvane_bench(bench_board FILES ${CMAKE_CURRENT_SOURCE_DIR}/MatchFinderBench.cpp DEPS board)

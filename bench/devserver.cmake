@@ -1,3 +1,1 @@
-if(TARGET devserver_lib)
-  orvane_bench(bench_devserver FILES ${CMAKE_CURRENT_LIST_DIR}/DevserverBench.cpp DEPS devserver_lib)
-endif()
+orvane_bench(bench_devserver FILES ${CMAKE_CURRENT_LIST_DIR}/DevserverBench.cpp DEPS devserver_lib)

@@ -1,3 +1,1 @@
-if(TARGET foundation)
-  orvane_bench(bench_log FILES ${CMAKE_CURRENT_LIST_DIR}/LogBench.cpp DEPS foundation)
-endif()
+orvane_bench(bench_log FILES ${CMAKE_CURRENT_LIST_DIR}/LogBench.cpp DEPS foundation)

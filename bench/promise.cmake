@@ -1,3 +1,1 @@
-if(TARGET foundation)
-  orvane_bench(bench_promise FILES ${CMAKE_CURRENT_LIST_DIR}/PromiseBench.cpp DEPS foundation)
-endif()
+orvane_bench(bench_promise FILES ${CMAKE_CURRENT_LIST_DIR}/PromiseBench.cpp DEPS foundation)

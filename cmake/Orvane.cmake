@@ -7,13 +7,64 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
        -Wno-maybe-uninitialized)
 endif()
 
+set(ORVANE_SETUP_HINT "run: bash scripts/setup")
+
+# Precompiled headers: the standard and JSON headers nearly every unit includes; the tests add
+# GoogleTest and GoogleMock, which dominate their compile time.
+set(ORVANE_RUNTIME_PCH <string> <vector> <memory> <functional>)
+set(ORVANE_PCH <nlohmann/json.hpp> ${ORVANE_RUNTIME_PCH})
+set(ORVANE_TEST_PCH <gtest/gtest.h> <gmock/gmock.h> ${ORVANE_PCH})
+
+# orvane_packages(PREFIX module...): the pkg-config modules as the imported target
+# PkgConfig::PREFIX. Missing ones are collected; orvane_stop_if_missing() names them all.
+function(orvane_packages prefix)
+  find_package(PkgConfig QUIET)
+  if(NOT PKG_CONFIG_FOUND)
+    set_property(GLOBAL APPEND PROPERTY ORVANE_MISSING pkg-config)
+    return()
+  endif()
+  pkg_check_modules(${prefix} QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+  if(NOT ${prefix}_FOUND)
+    foreach(module IN LISTS ARGN)
+      pkg_check_modules(_orvane_probe QUIET ${module})
+      if(NOT _orvane_probe_FOUND)
+        set_property(GLOBAL APPEND PROPERTY ORVANE_MISSING ${module})
+      endif()
+    endforeach()
+  endif()
+endfunction()
+
+# orvane_find(Package [args...]): find_package, a missing package collected like the above.
+macro(orvane_find package)
+  find_package(${package} ${ARGN} QUIET)
+  if(NOT ${package}_FOUND)
+    set_property(GLOBAL APPEND PROPERTY ORVANE_MISSING ${package})
+  endif()
+endmacro()
+
+# Stops the configure step naming every missing package and the command that installs them.
+function(orvane_stop_if_missing)
+  get_property(missing GLOBAL PROPERTY ORVANE_MISSING)
+  if(missing)
+    list(REMOVE_DUPLICATES missing)
+    list(JOIN missing ", " missing)
+    message(FATAL_ERROR "missing development packages: ${missing}\n${ORVANE_SETUP_HINT}")
+  endif()
+endfunction()
+
 # orvane_library(NAME [DIRS dir...] [TREES dir...] [FILES file...] [EXCLUDE file...]
 #                [DEPS target...] [PCH header...])
 # One library per subsystem; its sources are the .cpp files of the listed folders (relative
-# to src/; DIRS alone, TREES with their subfolders) plus any extra files.
+# to src/; DIRS alone, TREES with their subfolders) plus any extra files. Each source belongs to
+# one library only: orvane_check_sources() stops the configure step otherwise.
 function(orvane_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;TREES;FILES;DEPS;PCH;EXCLUDE" ${ARGN})
   set(sources)
+  foreach(dir IN LISTS ARG_DIRS ARG_TREES)
+    if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/src/${dir})
+      message(FATAL_ERROR "${name}: no folder src/${dir}")
+    endif()
+  endforeach()
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
     list(APPEND sources ${found})
@@ -29,8 +80,7 @@ function(orvane_library name)
     list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/src/${file})
   endforeach()
   if(NOT sources)
-    message(STATUS "${name}: no sources yet, target skipped")
-    return()
+    message(FATAL_ERROR "${name}: no sources in its folders")
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -39,19 +89,74 @@ function(orvane_library name)
   if(ARG_PCH)
     target_precompile_headers(${name} PRIVATE ${ARG_PCH})
   endif()
+  foreach(source IN LISTS sources)
+    set_property(GLOBAL APPEND PROPERTY "ORVANE_OWNERS:${source}" ${name})
+  endforeach()
 endfunction()
 
-# orvane_tests(NAME DIR dir DEPS target...): one test executable per library,
+# Stops the configure step when a source under src/ is in no library or in two.
+function(orvane_check_sources)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp)
+  set(problems)
+  foreach(source IN LISTS all)
+    get_property(owners GLOBAL PROPERTY "ORVANE_OWNERS:${source}")
+    list(LENGTH owners count)
+    file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${source})
+    if(count EQUAL 0)
+      list(APPEND problems "  ${shown}: in no library")
+    elseif(count GREATER 1)
+      list(JOIN owners ", " owners)
+      list(APPEND problems "  ${shown}: in ${owners}")
+    endif()
+  endforeach()
+  if(problems)
+    list(JOIN problems "\n" problems)
+    message(FATAL_ERROR "every source under src/ belongs to exactly one library:\n${problems}")
+  endif()
+endfunction()
+
+# orvane_tool(NAME LIBRARY lib DEPS target...): a tool under tools/NAME, built as a library of
+# its parts (every .cpp below the folder but main.cpp, linked by its tests and benchmarks) and the
+# program from main.cpp.
+function(orvane_tool name)
+  cmake_parse_arguments(ARG "" "LIBRARY" "DEPS" ${ARGN})
+  set(dir ${PROJECT_SOURCE_DIR}/tools/${name})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(REMOVE_ITEM sources ${dir}/main.cpp)
+  if(NOT sources)
+    message(FATAL_ERROR "${name}: no sources in tools/${name}")
+  endif()
+  add_library(${ARG_LIBRARY} STATIC ${sources})
+  target_include_directories(${ARG_LIBRARY} PUBLIC ${PROJECT_SOURCE_DIR}/tools ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${ARG_LIBRARY} PRIVATE ${ORVANE_WARNINGS})
+  target_link_libraries(${ARG_LIBRARY} PUBLIC ${ARG_DEPS})
+  target_precompile_headers(${ARG_LIBRARY} PRIVATE ${ORVANE_PCH})
+
+  add_executable(${name} ${dir}/main.cpp)
+  target_compile_options(${name} PRIVATE ${ORVANE_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARY})
+endfunction()
+
+# orvane_tests(NAME DIR dir DEPS target... [LABELS label...]): one test executable per library,
 # built from every .cpp below tests/<dir> (recursive) and the shared helpers.
 function(orvane_tests name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;LABELS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
+  if(NOT sources)
+    message(FATAL_ERROR "${name}: no tests in tests/${ARG_DIR}")
+  endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${ORVANE_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_common GTest::gmock GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  target_precompile_headers(${name} PRIVATE ${ORVANE_TEST_PCH})
+  set(environment "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  if(ARG_LABELS)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${environment}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${environment}")
+  endif()
 endfunction()
 
 # orvane_bench(NAME FILES file... DEPS target...)

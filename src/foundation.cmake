@@ -1,8 +1,7 @@
-find_package(Fontconfig REQUIRED)
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+orvane_find(Fontconfig)
 orvane_library(foundation
   DIRS orvane
-  TREES orvane/promise orvane/log orvane/utils orvane/meta orvane/anticheat orvane/localization orvane/loading
-  DEPS runtime nlohmann_json::nlohmann_json Fontconfig::Fontconfig PkgConfig::PUGIXML
+  TREES orvane/promise orvane/log orvane/utils orvane/meta orvane/anticheat orvane/localization
+        orvane/communication
+  DEPS runtime nlohmann_json::nlohmann_json Fontconfig::Fontconfig
   PCH ${ORVANE_PCH})

@@ -83,9 +83,9 @@ TEST_F(FontBakerTest, DistanceFieldsHoldTheEdgeAtHalfWithTheSpreadAround) {
         return field.page.pixel(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)) & 0xFF;
     };
     const double cx = f.x + f.width / 2, cy = f.y + f.height / 2;
-    EXPECT_GT(alpha(cx, cy), 128u);                 // inside the stem
-    EXPECT_LT(alpha(f.x, f.y), 32u);                // a spread away: far outside
-    EXPECT_LT(alpha(cx, f.y + 3), alpha(cx, cy));   // rising towards the inside
+    EXPECT_GT(alpha(cx, cy), 128u);               // inside the stem
+    EXPECT_LT(alpha(f.x, f.y), 32u);              // a spread away: far outside
+    EXPECT_LT(alpha(cx, f.y + 3), alpha(cx, cy)); // rising towards the inside
     EXPECT_EQ(field.page.pixel(static_cast<std::uint32_t>(cx), static_cast<std::uint32_t>(cy)) >> 8, 0xFFFFFFu);
 }
 

@@ -6,8 +6,12 @@
 
 namespace testsupport {
 
-inline std::filesystem::path sourceRoot() { return ORVANE_SOURCE_ROOT; }
+inline std::filesystem::path sourceRoot() {
+    return ORVANE_SOURCE_ROOT;
+}
 
-inline std::filesystem::path fixturesRoot() { return sourceRoot() / "tests" / "fixtures"; }
+inline std::filesystem::path fixturesRoot() {
+    return sourceRoot() / "tests" / "fixtures";
+}
 
-}  // namespace testsupport
+} // namespace testsupport

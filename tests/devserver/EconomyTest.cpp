@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 using devserver_test::Json;
@@ -16,10 +19,12 @@ class Actions {
 public:
     Json operator()(const std::string& name, Json fields = Json::object()) {
         fields["_a"] = name;
-        fields["_d"] = ++date_;
+        if (!fields.contains("_d"))
+            fields["_d"] = ++date_;
         fields["_t"] = 1;
         return fields;
     }
+    double date() const { return date_; }
 
 private:
     double date_ = 1700000000000;
@@ -35,17 +40,22 @@ protected:
         : server([](devserver::Settings& s) {
               s.coinCapDefault = 500;
               s.coinCapLevels["7"] = 50;
+              s.levelCredits = {3, 3600}; // three credits at once, then one an hour
           }) {}
 
     void buyCoins() {
         devserver_test::TestSigner signer(ServerHarness::fixture("test_store_private.pem"));
-        const std::string data =
-            Json({{"orderId", "o1"}, {"appId", "orvane.pwk"}, {"productId", "pwk.mplay_4.99usd"}}).dump();
+        const std::string data = Json({{"orderId", "o1"},
+                                       {"appId", "orvane.pwk"},
+                                       {"productId", "pwk.mplay_4.99usd"},
+                                       {"accountId", member.memberId()}})
+                                     .dump();
         server.rest().post("/rest/action/payment", RestClient::form({{"key", "48-" + member.memberId()},
                                                                      {"productId", "pwk.mplay_4.99usd"},
                                                                      {"signedData", data},
                                                                      {"signature", signer.sign(data)}}));
     }
+    Json save(const Json& list, const Json& diff = nullptr) { return member.save(diff, list); }
     Json save(std::initializer_list<Json> actions, const Json& diff = nullptr) {
         Json list = Json::array();
         for (const Json& a : actions)
@@ -56,6 +66,13 @@ protected:
     std::int64_t boosters(const std::string& type) {
         const Json b = server.record(member.memberId())["boosters"];
         return b.contains(type) ? b[type].get<std::int64_t>() : 0;
+    }
+    std::size_t stored() { return server.record(member.memberId())["storedActions"].size(); }
+
+    Json start(const std::string& level) { return act("level/start", {{"level", level}}); }
+    Json win(const std::string& level) { return act("level/success", {{"level", level}, {"score", 10}}); }
+    Json coins(const std::string& level, Json quantity) {
+        return act("/premium", {{"type", "level"}, {"quantity", std::move(quantity)}, {"opt", level}});
     }
 
     ServerHarness server;
@@ -75,30 +92,71 @@ TEST_F(Economy, ASpendBeyondTheBalanceRefusesTheWholeSave) {
     EXPECT_EQ(premium(), 0); // a balance exactly equal to the spend is enough
 }
 
-TEST_F(Economy, LevelCoinsOncePerWonStartUpToTheCap) {
-    const auto coins = [&](const std::string& level, int q) {
-        return act("/premium", {{"type", "level"}, {"quantity", q}, {"opt", level}});
-    };
-    // No won start: nothing credited, the save itself goes through.
-    EXPECT_FALSE(save({coins("001-0001 #1", 100)}).contains("error"));
-    EXPECT_EQ(premium(), 0);
-
-    // A failure and a retry that wins: one credit, then nothing more for the same run.
-    save({act("level/start", {{"level", "001-0001 #1"}}), act("level/failure", {{"level", "001-0001 #1"}}),
-          act("level/start", {{"level", "001-0001 #1"}}), act("level/success", {{"level", "001-0001 #1"}})});
-    save({coins("001-0001 #1", 120)});
-    save({coins("001-0001 #1", 120)});
+TEST_F(Economy, LevelCoinsAreCreditedForAWonRunOfAPublishedLevelUpToItsCap) {
+    // A failure and a retry that wins: one credit, in the save of the win or a later one.
+    save({start("001-0001 #1"), act("level/failure", {{"level", "001-0001 #1"}}), start("001-0001 #1")});
+    EXPECT_FALSE(save({win("001-0001 #1"), coins("001-0001 #1", 120)}).contains("error"));
     EXPECT_EQ(premium(), 120);
+    EXPECT_FALSE(save({start("001-0007 #7"), win("001-0007 #7")}).contains("error"));
+    EXPECT_FALSE(save({coins("001-0007 #7", 50)}).contains("error")); // the level's own cap, exactly
+    EXPECT_EQ(premium(), 170);
+}
 
-    save({act("level/start", {{"level", "001-0002 #2"}}), act("level/success", {{"level", "001-0002 #2"}}),
-          coins("001-0002 #2", 9000)});
-    EXPECT_EQ(premium(), 620); // the default cap
-    save({act("level/start", {{"level", "001-0007 #7"}}), act("level/success", {{"level", "001-0007 #7"}}),
-          coins("001-0007 #7", 300)});
-    EXPECT_EQ(premium(), 670); // the level's own cap
+TEST_F(Economy, EveryOtherLevelCreditRefusesItsWholeSave) {
+    const std::string one = "001-0001 #1";
+    // The pace allows three credits at once: the first two are used up here.
+    ASSERT_FALSE(save({start(one), win(one), coins(one, 10), start(one), win(one), coins(one, 10)}).contains("error"));
+    const std::int64_t balance = premium();
+    const std::size_t actions = stored();
+    const std::int64_t runs = server.count("SELECT COUNT(*) FROM level_runs");
 
-    EXPECT_EQ(errorOf(save({act("/premium", {{"type", "gift"}, {"quantity", 10}})})), "premium.refused");
-    EXPECT_EQ(premium(), 670);
+    struct Case {
+        const char* name;
+        Json actions;
+        const char* code;
+    };
+    const auto list = [](std::initializer_list<Json> a) { return Json(a); };
+    const double t = act.date() + 1000;
+    const Case cases[] = {
+        {"a level of no episode", list({start("001-0099 #99"), win("001-0099 #99"), coins("001-0099 #99", 10)}),
+         "level.unpublished"},
+        {"a level not yet published", list({start("001-0008 #8"), win("001-0008 #8"), coins("001-0008 #8", 10)}),
+         "level.unpublished"},
+        {"a success without a start", list({win(one), coins(one, 10)}), "level.notWon"},
+        {"a success dated before its start",
+         list({act("level/start", {{"level", one}, {"_d", t + 10}}), act("level/success", {{"level", one}, {"_d", t}}),
+               coins(one, 10)}),
+         "level.notWon"},
+        {"the start of another level", list({start("001-0002 #2"), win(one), coins(one, 10)}), "level.notWon"},
+        {"two credits for one win", list({start(one), win(one), coins(one, 10), coins(one, 10)}), "level.notWon"},
+        {"an earlier start left open", list({start(one), start("001-0002 #2"), win(one), coins(one, 10)}),
+         "level.notWon"},
+        {"more than the default cap", list({start(one), win(one), coins(one, 501)}), "level.overCap"},
+        {"more than the level's cap", list({start("001-0007 #7"), win("001-0007 #7"), coins("001-0007 #7", 51)}),
+         "level.overCap"},
+        {"two wins in one save past the pace",
+         list({start(one), win(one), coins(one, 10), start(one), win(one), coins(one, 10)}), "level.tooSoon"},
+        {"the smallest 64-bit quantity", list({coins(one, std::numeric_limits<std::int64_t>::min())}),
+         "request.invalidData"},
+        {"a spend of the smallest 64-bit quantity",
+         list({act("/premium", {{"type", "lives"}, {"quantity", std::numeric_limits<std::int64_t>::min()}})}),
+         "request.invalidData"},
+        {"a quantity past 64 bits signed", list({coins(one, std::uint64_t(1) << 63)}), "request.invalidData"},
+        {"a quantity past the bound", list({coins(one, 1000000001)}), "request.invalidData"},
+        {"coins of another kind", list({act("/premium", {{"type", "gift"}, {"quantity", 10}})}), "premium.refused"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(errorOf(save(c.actions, {{"changed", true}})), c.code) << c.name;
+        EXPECT_EQ(premium(), balance) << c.name;
+    }
+    const Json record = server.record(member.memberId());
+    EXPECT_EQ(record["storedActions"].size(), actions);
+    EXPECT_FALSE(record["data"].contains("changed"));
+    EXPECT_EQ(server.count("SELECT COUNT(*) FROM level_runs"), runs);
+
+    // The third credit of the pace is still there.
+    EXPECT_FALSE(save({start(one), win(one), coins(one, 10)}).contains("error"));
+    EXPECT_EQ(premium(), balance + 10);
 }
 
 TEST_F(Economy, BoostersAreBoughtOnlyWithTheirPricedSpend) {
@@ -127,6 +185,37 @@ TEST_F(Economy, BoostersAreBoughtOnlyWithTheirPricedSpend) {
 
     EXPECT_FALSE(save({spend("booster.killVertical.1", 900), add("killVertical", 1)}).contains("error"));
     EXPECT_EQ(boosters("killVertical"), 1);
+}
+
+TEST_F(Economy, OtherReasonsCreditAtMostTheirLargestPack) {
+    const auto add = [&](const std::string& type, Json total, const std::string& reason = "tasks") {
+        return act("booster/add", {{"type", type}, {"quantity", std::move(total)}, {"reason", reason}});
+    };
+    // The task reward's gifts: three of a kind at most.
+    ASSERT_FALSE(save({add("bomb", 3)}).contains("error"));
+    ASSERT_FALSE(save({add("bomb", 5), add("killOne", 2)}).contains("error"));
+    const std::size_t actions = stored();
+
+    struct Case {
+        const char* name;
+        Json action;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"the largest 64-bit count", add("bomb", std::numeric_limits<std::int64_t>::max()), "request.invalidData"},
+        {"more than a pack", add("bomb", 9), "booster.refused"},
+        {"a total below what is held", add("bomb", 4), "booster.refused"},
+        {"the same total again", add("bomb", 5), "booster.refused"},
+        {"a kind no gift holds", add("moves", 1), "booster.refused"},
+        {"a reason of no table", add("bomb", 6, "gift"), "booster.refused"},
+        {"no reason", act("booster/add", {{"type", "bomb"}, {"quantity", 6}}), "booster.refused"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(errorOf(save({c.action})), c.code) << c.name;
+    EXPECT_EQ(boosters("bomb"), 5);
+    EXPECT_EQ(boosters("killOne"), 2);
+    EXPECT_EQ(boosters("moves"), 0);
+    EXPECT_EQ(stored(), actions);
 }
 
 TEST_F(Economy, UsingABoosterNeverGoesBelowZero) {

@@ -1,3 +1,6 @@
+#include "devserver/Clock.h"
+#include "devserver/LinkToken.h"
+#include "devserver/Secrets.h"
 #include "devserver/support/ServerHarness.h"
 #include "devserver/support/TestSigner.h"
 
@@ -5,6 +8,7 @@
 
 namespace {
 
+using devserver::LinkToken;
 using devserver_test::Json;
 using devserver_test::MemberClient;
 using devserver_test::ServerHarness;
@@ -16,12 +20,23 @@ std::string errorOf(const Json& envelope) {
 
 class Linking : public testing::Test {
 protected:
-    Json link(MemberClient& m, const std::string& login, const std::string& verif, bool override = false) {
+    Json link(MemberClient& m, const std::string& login, const std::string& verif, bool override = false,
+              const std::string& service = "facebook") {
         return m.request(
             "POST", "/linkService",
-            {{"service", "facebook"}, {"login", login}, {"verif", verif}, {"override", override ? "true" : "false"}});
+            {{"service", service}, {"login", login}, {"verif", verif}, {"override", override ? "true" : "false"}});
     }
-    std::string token(const std::string& login) { return signer.sign("facebook:" + login); }
+    LinkToken fields(const std::string& login) {
+        LinkToken t;
+        t.service = "facebook";
+        t.login = login;
+        t.audience = "48";
+        t.issuedAtMs = devserver::Clock::nowMs();
+        t.nonce = devserver::Secrets::randomHex(16);
+        return t;
+    }
+    std::string sign(const LinkToken& t) { return LinkToken::text(t.record(), signer.sign(t.record())); }
+    std::string token(const std::string& login) { return sign(fields(login)); }
 
     ServerHarness server;
     TestSigner signer{ServerHarness::fixture("test_verif_private.pem")};
@@ -29,30 +44,74 @@ protected:
 
 TEST_F(Linking, AnUnprovenIdentityLinksNothingAndNamesNobody) {
     MemberClient owner(server.rest());
-    ASSERT_EQ(link(owner, "fb-1", token("fb-1"))["data"]["ok"], true);
+    const std::string first = token("fb-1");
+    ASSERT_EQ(link(owner, "fb-1", first)["data"]["ok"], true);
     EXPECT_EQ(owner.request("POST", "/load")["data"]["facebookId"], "fb-1");
 
+    struct Case {
+        const char* name;
+        std::string verif;
+        std::string code;
+        std::string service = "facebook";
+        std::string login = "fb-1";
+    };
+    const auto with = [&](auto change) {
+        LinkToken t = fields("fb-1");
+        change(t);
+        return sign(t);
+    };
+    const std::string record = fields("fb-1").record();
+    const std::string base = LinkToken::text(record, signer.sign(record));
+    std::string changed = record;
+    changed.back() = changed.back() == '0' ? '1' : '0';
+    const Case cases[] = {
+        {"no token", "", "link.invalidVerif"},
+        {"not a token", "x", "link.invalidVerif"},
+        {"the old form, a signature of service:login", signer.sign("facebook:fb-1"), "link.invalidVerif"},
+        {"another login's token", token("fb-2"), "link.invalidVerif"},
+        {"for another server", with([](LinkToken& t) { t.audience = "49"; }), "link.invalidVerif"},
+        {"for another service", with([](LinkToken& t) { t.service = "gamecenter"; }), "link.invalidVerif"},
+        {"issued eleven minutes ago", with([](LinkToken& t) { t.issuedAtMs -= 11 * 60 * 1000; }), "link.expiredVerif"},
+        {"issued in five minutes", with([](LinkToken& t) { t.issuedAtMs += 5 * 60 * 1000; }), "link.invalidVerif"},
+        {"a signature cut short", base.substr(0, base.size() - 4), "link.invalidVerif"},
+        {"a record changed after signing", LinkToken::text(changed, signer.sign(record)), "link.invalidVerif"},
+        {"used before, by its owner", first, "link.usedVerif"},
+        // "facebook:x" and "y" would have signed the same text as "facebook" and "x:y".
+        {"fields that run into each other", with([](LinkToken& t) { t.login = "x:y"; }), "link.invalidVerif",
+         "facebook:x", "y"},
+    };
     MemberClient other(server.rest());
-    for (const std::string& verif : {std::string(), std::string("x"), token("fb-2"), token("fb-1").substr(4)}) {
-        const Json reply = link(other, "fb-1", verif);
-        EXPECT_EQ(errorOf(reply), "link.invalidVerif");
-        EXPECT_FALSE(reply.contains("data"));
+    const std::int64_t nonces = server.count("SELECT COUNT(*) FROM link_nonces");
+    for (const Case& c : cases) {
+        const Json reply = link(other, c.login, c.verif, false, c.service);
+        EXPECT_EQ(errorOf(reply), c.code) << c.name;
+        EXPECT_FALSE(reply.contains("data")) << c.name;
     }
     EXPECT_EQ(server.count("SELECT COUNT(*) FROM identities"), 1);
+    EXPECT_EQ(server.count("SELECT COUNT(*) FROM link_nonces"), nonces);
 }
 
-TEST_F(Linking, AnotherAccountsIdentityOffersThatAccount) {
+TEST_F(Linking, AnotherAccountsIdentityOffersThatAccountWithItsOneCode) {
     MemberClient owner(server.rest());
     link(owner, "fb-1", token("fb-1"));
 
     MemberClient guest(server.rest());
+    const std::int64_t codes = server.count("SELECT COUNT(*) FROM member_codes");
     const Json offer = link(guest, "fb-1", token("fb-1"));
     ASSERT_EQ(offer["data"]["ok"], false);
     EXPECT_EQ(offer["data"]["memberId"], owner.memberId());
     EXPECT_EQ(offer["data"]["name"], owner.login()["data"]["pseudo"]);
     // The code offered logs in to that account.
-    EXPECT_EQ(MemberClient(server.rest(), offer["data"]["c"].get<std::string>()).memberId(), owner.memberId());
+    const std::string code = offer["data"]["c"].get<std::string>();
+    EXPECT_EQ(MemberClient(server.rest(), code).memberId(), owner.memberId());
     EXPECT_EQ(guest.request("POST", "/linkService/reboot")["data"], Json::object());
+
+    // Asked again with a fresh token, the account is offered with the same code, not a new one.
+    MemberClient third(server.rest());
+    const std::int64_t before = server.count("SELECT COUNT(*) FROM member_codes");
+    EXPECT_EQ(before, codes + 2); // the hand-over code and the third guest's own
+    EXPECT_EQ(link(third, "fb-1", token("fb-1"))["data"]["c"], code);
+    EXPECT_EQ(server.count("SELECT COUNT(*) FROM member_codes"), before);
 
     // Overriding moves the identity to this account.
     EXPECT_EQ(link(guest, "fb-1", token("fb-1"), true)["data"]["ok"], true);

@@ -63,6 +63,8 @@ TEST_F(MemberApi, RepliesAsJsonWithoutTheAmfFlag) {
     ASSERT_TRUE(reply["data"].is_object());
     EXPECT_TRUE(reply["data"]["sid"].is_string());
     EXPECT_EQ(errorOf(server.rest().call("POST", "/nothing", {}, false)), "request.unknown");
+    // Found by fuzzing: a path that is not UTF-8 could not be echoed back and failed the reply.
+    EXPECT_EQ(errorOf(server.rest().call("POST", "/%8D", {}, false)), "request.invalidData");
 }
 
 TEST_F(MemberApi, SaveAppliesTheDifferenceAndStoresTheActions) {

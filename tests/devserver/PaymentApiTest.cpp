@@ -19,11 +19,14 @@ protected:
         std::string productId = "pwk.mplay_4.99usd";
         std::string postedProduct; // the form's productId; the record's when empty
         std::string key;           // "48-" + member id when empty
+        std::string account;       // the buyer signed into the record: the member id when empty, none for "-"
     };
 
     Json pay(const Purchase& p, const std::function<void(std::string&, std::string&)>& tamper = {}) {
-        std::string signedData =
-            Json({{"orderId", p.orderId}, {"appId", p.appId}, {"productId", p.productId}, {"purchaseTime", 1}}).dump();
+        Json record = {{"orderId", p.orderId}, {"appId", p.appId}, {"productId", p.productId}, {"purchaseTime", 1}};
+        if (p.account != "-")
+            record["accountId"] = p.account.empty() ? member.memberId() : p.account;
+        std::string signedData = record.dump();
         std::string signature = signer.sign(signedData);
         if (tamper)
             tamper(signedData, signature);
@@ -81,19 +84,49 @@ TEST_F(PaymentApi, ForgedOrMismatchedPurchasesAreRefused) {
     Purchase unknown;
     unknown.productId = "pwk.mplay_1000.00usd";
     EXPECT_EQ(pay(unknown)["error"], "unknown_product");
-    for (const char* key : {"49-1", "48-", "48-1x", "481"}) {
+    for (const char* key : {"49-1", "48-", "48-1x", "481", "48-+1", "48- 1", "48-01", "48--1", "48-1 "}) {
         Purchase badKey;
         badKey.key = key;
         EXPECT_EQ(pay(badKey)["error"], "invalid_key") << key;
     }
     Purchase nobody;
     nobody.key = "48-999";
+    nobody.account = "999";
     EXPECT_EQ(pay(nobody)["error"], "unknown_member");
+
+    Purchase noAccount;
+    noAccount.account = "-";
+    EXPECT_EQ(pay(noAccount)["error"], "invalid_account");
 
     const auto [status, reply] = server.rest().post("/rest/action/payment", "key=48-1&productId=x&receipt=r");
     EXPECT_EQ(Json::parse(reply)["error"], "invalid_request");
     EXPECT_EQ(premium(), 0);
     EXPECT_EQ(server.count("SELECT COUNT(*) FROM payments"), 0);
+}
+
+TEST_F(PaymentApi, AReceiptIsCreditedOnlyToItsBuyer) {
+    MemberClient other(server.rest());
+    // Bought by `member`, posted with the other member's key: refused, and nothing is used up.
+    Purchase stolen;
+    stolen.key = "48-" + other.memberId();
+    EXPECT_EQ(pay(stolen)["error"], "invalid_account");
+    EXPECT_EQ(server.count("SELECT COUNT(*) FROM payments"), 0);
+    EXPECT_EQ(other.request("POST", "/load")["data"]["premium"], 0);
+
+    // The buyer's own post is credited.
+    const Json reply = pay({});
+    EXPECT_EQ(reply["memberId"], member.memberId());
+    EXPECT_EQ(premium(), 5500);
+    // The other member naming itself in a record it did not get signed changes nothing.
+    Purchase forged;
+    forged.orderId = "order-2";
+    forged.key = "48-" + other.memberId();
+    const auto retarget = [&](std::string& data, std::string&) {
+        const std::string field = "\"accountId\":\"" + member.memberId() + "\"";
+        data.replace(data.find(field), field.size(), "\"accountId\":\"" + other.memberId() + "\"");
+    };
+    EXPECT_EQ(pay(forged, retarget)["error"], "invalid_signature");
+    EXPECT_EQ(other.request("POST", "/load")["data"]["premium"], 0);
 }
 
 } // namespace

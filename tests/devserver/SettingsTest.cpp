@@ -21,7 +21,10 @@ TEST(Settings, PathsAreTakenFromTheFilesFolderAndKeysFromFiles) {
                                                   {"storePublicKey", "store.pem"},
                                                   {"sessionIdleSeconds", 60},
                                                   {"coinCaps", {{"default", 10}, {"levels", {{"17", 3}}}}},
-                                                  {"boosterPrices", {{"3", {{"default", 5}}}}}})
+                                                  {"boosterPrices", {{"3", {{"default", 5}}}}},
+                                                  {"throttles", {{"newMembers", {{"burst", 2}, {"seconds", 30}}}}},
+                                                  {"boosterRewards", {{"tasks", {{"bomb", 2}}}}},
+                                                  {"requestReadSeconds", 3}})
                                                 .dump();
     const Settings s = Settings::load(dir.path() / "s.json");
     EXPECT_EQ(s.contentDir, dir.path() / "c");
@@ -32,6 +35,12 @@ TEST(Settings, PathsAreTakenFromTheFilesFolderAndKeysFromFiles) {
     EXPECT_EQ(s.coinCap("18"), 10);
     EXPECT_EQ(s.boosterPrice("bomb", 3), 5);
     EXPECT_EQ(s.boosterPrice("bomb", 1), 0); // the table replaced the defaults
+    EXPECT_EQ(s.newMembers.burst, 2);
+    EXPECT_EQ(s.newMembers.seconds, 30);
+    EXPECT_EQ(s.errorReports.burst, Settings().errorReports.burst);
+    EXPECT_EQ(s.boosterReward("tasks", "bomb"), 2);
+    EXPECT_EQ(s.boosterReward("tasks", "killOne"), 0);
+    EXPECT_EQ(s.requestReadMs, 3000);
 }
 
 TEST(Settings, DefaultPricesFollowTheGame) {
@@ -40,6 +49,11 @@ TEST(Settings, DefaultPricesFollowTheGame) {
     EXPECT_EQ(s.boosterPrice("moves", 3), 1900);
     EXPECT_EQ(s.boosterPrice("killVertical", 3), 2900);
     EXPECT_EQ(s.boosterPrice("bomb", 2), 0);
+    // The task reward's gifts: three of one kind at most, never "moves" or "defuse".
+    EXPECT_EQ(s.boosterReward("tasks", "killOne"), 3);
+    EXPECT_EQ(s.boosterReward("tasks", "killVertical"), 3);
+    EXPECT_EQ(s.boosterReward("tasks", "moves"), 0);
+    EXPECT_EQ(s.boosterReward("purchase", "bomb"), 0);
 }
 
 TEST(Settings, MistakesAreNamed) {
@@ -50,6 +64,10 @@ TEST(Settings, MistakesAreNamed) {
         {{{"coinCaps", {{"deflt", 1}}}}, "coinCaps.deflt"},
         {{{"boosterPrices", {{"x", {}}}}}, "\"x\""},
         {{{"storePublicKey", "missing.pem"}}, "missing.pem"},
+        {{{"throttles", {{"newMembers", {{"burst", 1}}}}}}, "throttles.newMembers"},
+        {{{"throttles", {{"newMembers", {{"burst", 0}, {"seconds", 1}}}}}}, "throttles.newMembers.burst"},
+        {{{"throttles", {{"everyone", {{"burst", 1}, {"seconds", 1}}}}}}, "throttles.everyone"},
+        {{{"boosterRewards", {{"purchase", {{"bomb", 3}}}}}}, "boosterRewards.purchase"},
     };
     for (const auto& [json, mention] : cases) {
         try {

@@ -3,8 +3,8 @@
 // board and its rules to compare two reads.
 #pragma once
 
-#include "common/SourceRoot.h"
 #include "common/ManualLoop.h"
+#include "common/SourceRoot.h"
 #include "match3/controller/game/gems/CGem.h"
 #include "match3/controller/game/levels/CLevelBuilder.h"
 #include "match3/controller/game/seams/NullCMain.h"

@@ -10,11 +10,11 @@
 #include "runtime/display/Scene.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/Texture.h"
-#include "runtime/native/ScriptedTextInput.h"
 #include "runtime/native/TextInputSurface.h"
 #include "runtime/native/TextInputView.h"
 #include "screenshot/Capture.h"
 #include "screenshot/GoldenCheck.h"
+#include "testing/runtime/native/ScriptedTextInput.h"
 
 #include <gtest/gtest.h>
 

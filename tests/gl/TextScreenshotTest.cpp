@@ -34,7 +34,8 @@ constexpr double kSize = 256;
 
 std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
+    if (!in)
+        throw std::runtime_error("cannot read " + path.string());
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -65,8 +66,8 @@ protected:
             screenshot::GoldenCheck::update(name, shot, golden);
             return;
         }
-        const auto outcome = screenshot::GoldenCheck::check(name, shot, golden,
-                                                            std::filesystem::current_path() / "screenshot-failures");
+        const auto outcome =
+            screenshot::GoldenCheck::check(name, shot, golden, std::filesystem::current_path() / "screenshot-failures");
         EXPECT_TRUE(outcome.matches) << name << ": " << outcome.message << "\n  capture: " << outcome.capture.string()
                                      << "\n  diff: " << outcome.diff.string()
                                      << "\n  (ORVANE_UPDATE_GOLDENS=1 rewrites the goldens once a change is meant)";

@@ -1,10 +1,10 @@
 #include "GLTestSupport.h"
 #include "orvane/scene/controls/Button.h"
 #include "orvane/scene/controls/ButtonBackgroundQuad.h"
+#include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/NativeMouseEvent.h"
 #include "runtime/display/ResizeEvent.h"
 #include "runtime/display/TouchEvent.h"
-#include "runtime/platform/KeyboardEvent.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

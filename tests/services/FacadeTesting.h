@@ -12,7 +12,7 @@
 #include "orvane/utils/TimeUtils.h"
 #include "runtime/store/SharedRecordStore.h"
 #include "services/ServicesTesting.h"
-#include "services/device/RecordingDialogs.h"
+#include "services/orvane/multiplatform/device/RecordingDialogs.h"
 
 #include <algorithm>
 #include <fstream>

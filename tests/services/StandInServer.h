@@ -1,5 +1,6 @@
-// Shared by the services tests that talk to the stand-in server: one in this process on a free
-// loopback port, over a fresh database and empty content in the given folder, with its test switch on.
+// Shared by the tests that talk to the stand-in server: one in this process on a free loopback port,
+// over a fresh database in the given folder and empty content there (or the given content folder),
+// with its test switch on.
 #pragma once
 
 #include "devserver/DevServer.h"
@@ -9,10 +10,12 @@
 
 namespace services_testing {
 
-inline std::unique_ptr<devserver::DevServer> startStandIn(const std::filesystem::path& dir, unsigned threads = 2) {
+inline std::unique_ptr<devserver::DevServer> startStandIn(const std::filesystem::path& dir, unsigned threads = 2,
+                                                          const std::filesystem::path& content = {}) {
     devserver::Settings settings;
-    settings.contentDir = dir / "content";
-    std::filesystem::create_directories(settings.contentDir);
+    settings.contentDir = content.empty() ? dir / "content" : content;
+    if (content.empty())
+        std::filesystem::create_directories(settings.contentDir);
     settings.assetsDir = dir / "assets";
     std::filesystem::create_directories(settings.assetsDir);
     settings.dbPath = dir / "server.sqlite";

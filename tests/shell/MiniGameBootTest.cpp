@@ -4,6 +4,7 @@
 #include "orvane/scene/controls/Button.h"
 #include "orvane/scene/display/SyncClickListener.h"
 #include "runtime/display/EventDispatcher.h"
+#include "runtime/tween/Juggler.h"
 #include "shell/support/ShellTest.h"
 
 #include <stdexcept>

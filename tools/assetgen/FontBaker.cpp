@@ -32,7 +32,8 @@ struct Glyph {
 class Library {
 public:
     Library() {
-        if (FT_Init_FreeType(&library_) != 0) throw std::runtime_error("FontBaker: FreeType cannot start");
+        if (FT_Init_FreeType(&library_) != 0)
+            throw std::runtime_error("FontBaker: FreeType cannot start");
     }
     ~Library() { FT_Done_FreeType(library_); }
     FT_Library get() const { return library_; }
@@ -55,18 +56,23 @@ private:
     FT_Face face_ = nullptr;
 };
 
-int round26(FT_Pos v) { return static_cast<int>(std::lround(static_cast<double>(v) / 64)); }
+int round26(FT_Pos v) {
+    return static_cast<int>(std::lround(static_cast<double>(v) / 64));
+}
 
 std::string attr(const char* name, long value) {
     return std::string(" ") + name + "=\"" + std::to_string(value) + "\"";
 }
 
-std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> bytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 } // namespace
 
 FontBaker::Result FontBaker::bake(const std::filesystem::path& fontFile, unsigned faceIndex, const Options& o) {
-    if (o.pixelSize <= 0 || o.spread <= 0) throw std::logic_error("FontBaker.bake: sizes must be positive");
+    if (o.pixelSize <= 0 || o.spread <= 0)
+        throw std::logic_error("FontBaker.bake: sizes must be positive");
     Library library;
     if (o.distanceField) {
         FT_UInt spread = static_cast<FT_UInt>(o.spread);
@@ -107,12 +113,15 @@ FontBaker::Result FontBaker::bake(const std::filesystem::path& fontFile, unsigne
 
     // Shelves of glyphs, tallest first (ties by character), on a page as high as they need.
     std::vector<Glyph*> order;
-    for (Glyph& g : glyphs) order.push_back(&g);
+    for (Glyph& g : glyphs)
+        order.push_back(&g);
     std::stable_sort(order.begin(), order.end(), [](const Glyph* a, const Glyph* b) { return a->height > b->height; });
     int x = kGap, y = kGap, shelf = 0;
     for (Glyph* g : order) {
-        if (g->width == 0) continue;
-        if (g->width + 2 * kGap > kPageWidth) throw std::runtime_error("FontBaker: a glyph is wider than the page");
+        if (g->width == 0)
+            continue;
+        if (g->width + 2 * kGap > kPageWidth)
+            throw std::runtime_error("FontBaker: a glyph is wider than the page");
         if (x + g->width + kGap > kPageWidth) {
             x = kGap;
             y += shelf + kGap;
@@ -124,7 +133,8 @@ FontBaker::Result FontBaker::bake(const std::filesystem::path& fontFile, unsigne
         shelf = std::max(shelf, g->height);
     }
     int height = 16;
-    while (height < y + shelf + kGap) height *= 2;
+    while (height < y + shelf + kGap)
+        height *= 2;
 
     Result out;
     out.page = rt::BitmapCodec::filled(kPageWidth, static_cast<std::uint32_t>(height), 0xFFFFFF, 0);
@@ -158,14 +168,16 @@ FontBaker::Result FontBaker::bake(const std::filesystem::path& fontFile, unsigne
                 FT_Get_Kerning(face, FT_Get_Char_Index(face, a.id), FT_Get_Char_Index(face, b.id), FT_KERNING_DEFAULT,
                                &k);
                 const int amount = round26(k.x);
-                if (amount == 0) continue;
+                if (amount == 0)
+                    continue;
                 kernings += "    <kerning" + attr("first", static_cast<long>(a.id)) +
                             attr("second", static_cast<long>(b.id)) + attr("amount", amount) + "/>\n";
                 ++numKernings;
             }
         }
     }
-    if (numKernings) xml += "  <kernings" + attr("count", numKernings) + ">\n" + kernings + "  </kernings>\n";
+    if (numKernings)
+        xml += "  <kernings" + attr("count", numKernings) + ">\n" + kernings + "  </kernings>\n";
     xml += "</font>\n";
     return out;
 }
@@ -179,7 +191,8 @@ FontBaker::Result FontBaker::bakeSystem(const std::string& family, bool bold, co
 const std::u32string& FontBaker::gameCharacters() {
     static const std::u32string characters = [] {
         std::u32string s;
-        for (char32_t c = 32; c < 127; ++c) s += c;
+        for (char32_t c = 32; c < 127; ++c)
+            s += c;
         return s + U"àâäçéèêëîïôöùûüÿœæÀÂÄÇÉÈÊËÎÏÔÖÙÛÜŸŒÆ«»€’…×";
     }();
     return characters;

@@ -16,12 +16,12 @@ namespace assetgen {
 class FontBaker {
 public:
     struct Options {
-        std::string face;       // the face name the description gives
-        std::string pageFile;   // the page's file name the description gives
-        int pixelSize = 32;     // pixels per em
+        std::string face;     // the face name the description gives
+        std::string pageFile; // the page's file name the description gives
+        int pixelSize = 32;   // pixels per em
         std::u32string characters;
         bool distanceField = false;
-        int spread = 8;         // distance fields: pixels of distance either side of the edge
+        int spread = 8; // distance fields: pixels of distance either side of the edge
     };
     struct Result {
         rt::BitmapData page;

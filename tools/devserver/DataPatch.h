@@ -3,7 +3,7 @@
 // "--l": 1. A difference that does not fit the stored state refuses the save with "dataMofidied".
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace devserver {
 

@@ -1,16 +1,24 @@
-// The server's SQLite database: WAL mode, full sync on commit, numbered migrations applied at open.
-// One connection shared by every request thread; transaction() serialises them, one request each.
+// The server's SQLite database: WAL mode, full sync on commit, numbered migrations applied at open, its
+// files readable by their owner only. One connection shared by every request thread: transaction() runs
+// each request's work on it one at a time, and the work of requests that arrive together is committed
+// together (group commit), each in a savepoint of its own, so one sync serves them all and nobody returns
+// before the sync that made their work durable.
 #pragma once
 
 #include "devserver/Statement.h"
 
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -24,23 +32,16 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Runs f inside BEGIN IMMEDIATE ... COMMIT with the connection to itself; any exception rolls
-    // everything back and passes on. Not re-entrant.
+    // Runs f with the connection to itself inside a transaction and returns once that is committed; an
+    // exception from f rolls back everything f did and passes on, as does a failed commit. Not re-entrant.
     template <class F> auto transaction(F&& f) -> decltype(f()) {
-        std::lock_guard lock(mutex_);
-        begin();
-        try {
-            if constexpr (std::is_void_v<decltype(f())>) {
-                f();
-                commit();
-            } else {
-                auto result = f();
-                commit();
-                return result;
-            }
-        } catch (...) {
-            rollback();
-            throw;
+        using Result = decltype(f());
+        if constexpr (std::is_void_v<Result>) {
+            run([&] { f(); });
+        } else {
+            std::optional<Result> result;
+            run([&] { result.emplace(f()); });
+            return std::move(*result);
         }
     }
 
@@ -55,13 +56,24 @@ public:
     std::string integrityCheck();
 
 private:
+    struct Job {
+        const std::function<void()>* work;
+        std::exception_ptr error;
+        bool done = false;
+    };
+
+    void run(const std::function<void()>& work);
+    void commitTogether(const std::vector<Job*>& batch);
     void begin();
     void commit();
     void rollback();
     void migrate();
 
     sqlite3* db_ = nullptr;
-    std::mutex mutex_;
+    std::mutex queueMutex_;
+    std::condition_variable finished_;
+    std::vector<Job*> queue_;
+    bool committing_ = false;
 };
 
 } // namespace devserver

@@ -1,38 +1,47 @@
 #include "devserver/DevServer.h"
 
+#include "devserver/BodyLimit.h"
 #include "devserver/ContentStore.h"
 #include "devserver/Database.h"
 #include "devserver/Envelope.h"
 #include "devserver/Graph.h"
 #include "devserver/InstallSource.h"
+#include "devserver/Listener.h"
 #include "devserver/Loopback.h"
 #include "devserver/Payments.h"
 #include "devserver/RestApi.h"
 #include "devserver/SignatureVerifier.h"
 #include "devserver/StaticFiles.h"
+#include "devserver/TestControls.h"
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
-#include <sys/socket.h>
 
 namespace devserver {
 
 namespace {
 
-// The library listens with a backlog of 5, which drops connections when many clients arrive at once.
-class Listener : public httplib::Server {
-public:
-    void widenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
-};
+ConnectionGate::Limits gateLimits(const Settings& s) {
+    ConnectionGate::Limits limits;
+    limits.requestReadMs = s.requestReadMs;
+    limits.idleMs = s.idleMs;
+    limits.maxBodyBytes = s.maxBodyBytes;
+    limits.maxConnections = s.maxConnections;
+    limits.maxConnectionsPerPeer = s.maxConnectionsPerPeer;
+    // Enough for a few dozen whole bodies at the limit at once.
+    limits.bufferBudgetBytes = std::max<std::size_t>(s.maxBodyBytes * 32, std::size_t(16) << 20);
+    return limits;
+}
 
 } // namespace
 
 struct DevServer::Parts {
     explicit Parts(const Settings& s)
         : db(s.dbPath), payments(db, s, s.contentDir), rest(db, s, payments), config(s.contentDir / "config"),
-          assets(s.assetsDir) {}
+          assets(s.assetsDir), controls(s.testMode), http(gateLimits(s), static_cast<std::size_t>(s.threads)) {}
 
     Database db;
     Payments payments;
@@ -41,6 +50,7 @@ struct DevServer::Parts {
     StaticFiles assets;
     Graph graph;
     InstallSource installSource;
+    TestControls controls;
     Listener http;
 };
 
@@ -69,37 +79,43 @@ DevServer::DevServer(Settings settings) : settings_(std::move(settings)) {
     ContentStore(parts_->db).importFolder(settings_.contentDir);
 
     httplib::Server& http = parts_->http;
-    const int threads = settings_.threads;
-    http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
-    http.set_payload_max_length(settings_.maxBodyBytes);
-    http.set_keep_alive_timeout(2);
     http.set_tcp_nodelay(true);
+    const std::size_t limit = settings_.maxBodyBytes;
 
-    parts_->graph.attach(http, settings_.testMode);
-    parts_->installSource.attach(http, settings_.testMode);
+    parts_->graph.attach(http, settings_.testMode, limit);
+    parts_->installSource.attach(http, settings_.testMode, limit);
+    parts_->controls.attach(http, limit);
     RestApi& rest = parts_->rest;
-    http.Post("/rest(/.*)", [&rest](const httplib::Request& req, httplib::Response& res) {
-        const std::size_t q = req.target.find('?');
-        const std::string query = q == std::string::npos ? std::string() : req.target.substr(q + 1);
-        RestApi::Reply reply = rest.handle(req.matches[1].str(), req.body, query);
-        res.status = reply.status;
-        res.set_content(std::move(reply.body), reply.contentType.c_str());
-    });
+    TestControls& controls = parts_->controls;
+    http.Post("/rest(/.*)",
+              BodyLimit::reading(limit, [&rest, &controls](const httplib::Request& req, const std::string& body,
+                                                           httplib::Response& res) {
+                  const std::string path = req.matches[1].str();
+                  controls.serve(path, body, res, [&] {
+                      const std::size_t q = req.target.find('?');
+                      const std::string query = q == std::string::npos ? std::string() : req.target.substr(q + 1);
+                      RestApi::Reply reply = rest.handle(path, body, query, req.remote_addr);
+                      res.status = reply.status;
+                      res.set_content(std::move(reply.body), reply.contentType.c_str());
+                  });
+              }));
     if (settings_.testMode) {
-        http.Post("/_test(/.*)", [&rest](const httplib::Request& req, httplib::Response& res) {
-            if (!Loopback::is(req.remote_addr)) {
-                res.status = 404;
-                return;
-            }
-            RestApi::Reply reply = rest.handleTest(req.matches[1].str(), req.body);
-            res.status = reply.status;
-            res.set_content(std::move(reply.body), reply.contentType.c_str());
-        });
+        http.Post("/_test(/.*)", BodyLimit::reading(limit, [&rest](const httplib::Request& req, const std::string& body,
+                                                                   httplib::Response& res) {
+                      if (!Loopback::is(req.remote_addr)) {
+                          res.status = 404;
+                          return;
+                      }
+                      RestApi::Reply reply = rest.handleTest(req.matches[1].str(), body);
+                      res.status = reply.status;
+                      res.set_content(std::move(reply.body), reply.contentType.c_str());
+                  }));
     }
+    BodyLimit::refuseOthers(http, limit);
     serveFiles(http, "/config/", parts_->config);
     serveFiles(http, "/assets/", parts_->assets);
 
-    // An over-long body is refused before it is read; the client still gets an envelope.
+    // An over-long body is refused; the client still gets an envelope.
     http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (res.status == 413) {
             res.status = 200;
@@ -137,6 +153,7 @@ void DevServer::stop() {
     parts_->http.stop();
     if (thread_.joinable())
         thread_.join();
+    parts_->http.stopGate();
 }
 
 } // namespace devserver

@@ -2,11 +2,13 @@
 
 #include "devserver/ApiError.h"
 #include "devserver/Clock.h"
+#include "devserver/ContentStore.h"
 #include "devserver/Secrets.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace devserver {
@@ -30,18 +32,31 @@ std::string textField(const Json& action, const char* key) {
     return it->get<std::string>();
 }
 
-std::optional<std::int64_t> integerField(const Json& action, const char* key) {
+// A whole number of at most `bound` either way; anything else refuses the save.
+std::optional<std::int64_t> integerField(const Json& action, const char* key, std::int64_t bound) {
     const auto it = action.find(key);
     if (it == action.end() || it->is_null())
         return std::nullopt;
-    if (it->is_number_integer())
-        return it->get<std::int64_t>();
-    if (it->is_number_float()) {
+    if (it->is_number_unsigned()) {
+        if (it->get<std::uint64_t>() <= static_cast<std::uint64_t>(bound))
+            return static_cast<std::int64_t>(it->get<std::uint64_t>());
+    } else if (it->is_number_integer()) {
+        const std::int64_t v = it->get<std::int64_t>();
+        if (v >= -bound && v <= bound)
+            return v;
+    } else if (it->is_number_float()) {
         const double d = it->get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9e15)
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) <= double(bound))
             return static_cast<std::int64_t>(d);
     }
     invalid(key);
+}
+
+std::int64_t checkedSum(std::int64_t a, std::int64_t b) {
+    std::int64_t out = 0;
+    if (__builtin_add_overflow(a, b, &out))
+        throw ApiError("request.invalidData", {{"field", "quantity"}});
+    return out;
 }
 
 // "booster.killOne.3" is the spend on a pack of 3 "killOne".
@@ -63,6 +78,8 @@ bool boosterSpend(const std::string& type, std::string& booster, std::int64_t& p
 
 struct Economy::Save {
     std::vector<PricedSpend> pricedSpends;
+    // The published level ids, read once per save from the live episodes.
+    std::optional<std::set<std::string>> published;
 };
 
 std::string Economy::levelId(const std::string& trackingId) {
@@ -112,30 +129,93 @@ void Economy::effect(std::int64_t memberId, const Json& action, Save& save) {
         if (!type.empty())
             members_.setBoosters(memberId, type, std::max<std::int64_t>(0, members_.boosters(memberId, type) - 1));
     } else if (name == "level/start") {
-        db_.prepare("INSERT INTO level_runs (member_id, level, state) VALUES (?, ?, ?)")
-            .bind(1, memberId)
-            .bind(2, textField(action, "level"))
-            .bind(3, std::int64_t(Started))
-            .run();
+        levelStart(memberId, action);
     } else if (name == "level/success") {
-        levelEnd(memberId, textField(action, "level"), Won);
+        levelEnd(memberId, action, Won);
     } else if (name == "level/failure" || name == "level/quit") {
-        levelEnd(memberId, textField(action, "level"), Ended);
+        levelEnd(memberId, action, Ended);
     }
 }
 
-void Economy::levelEnd(std::int64_t memberId, const std::string& level, int state) {
-    db_.prepare("UPDATE level_runs SET state = ? WHERE id = (SELECT id FROM level_runs WHERE member_id = ? AND "
-                "level = ? AND state = ? ORDER BY id DESC LIMIT 1)")
-        .bind(1, std::int64_t(state))
+void Economy::levelStart(std::int64_t memberId, const Json& action) {
+    // One level is played at a time: a run still open was left without an end and can win nothing now.
+    db_.prepare("UPDATE level_runs SET state = ? WHERE member_id = ? AND state = ?")
+        .bind(1, std::int64_t(Ended))
         .bind(2, memberId)
-        .bind(3, level)
-        .bind(4, std::int64_t(Started))
+        .bind(3, std::int64_t(Started))
+        .run();
+    db_.prepare("INSERT INTO level_runs (member_id, level, state, started) VALUES (?, ?, ?, ?)")
+        .bind(1, memberId)
+        .bind(2, textField(action, "level"))
+        .bind(3, std::int64_t(Started))
+        .bind(4, action["_d"].get<double>())
         .run();
 }
 
+void Economy::levelEnd(std::int64_t memberId, const Json& action, int state) {
+    // The end of the open run of that level, and only when it comes after the start.
+    db_.prepare("UPDATE level_runs SET state = ? WHERE member_id = ? AND level = ? AND state = ? AND started <= ?")
+        .bind(1, std::int64_t(state))
+        .bind(2, memberId)
+        .bind(3, textField(action, "level"))
+        .bind(4, std::int64_t(Started))
+        .bind(5, action["_d"].get<double>())
+        .run();
+}
+
+bool Economy::published(const std::string& levelId, Save& save) {
+    if (!save.published) {
+        save.published.emplace();
+        const Json found = ContentStore(db_).load({{"episodes/config", 0}}, true);
+        const Json episodes = found.empty() ? Json() : found[0]["data"].value("episodes", Json());
+        for (const Json& episode : episodes.is_array() ? episodes : Json::array()) {
+            if (!episode.is_object() || !episode.contains("levels") || !episode["levels"].is_array())
+                continue;
+            const Json count = episode.value("published", Json(0));
+            const std::size_t released =
+                count.is_number_unsigned() || (count.is_number_integer() && count.get<std::int64_t>() > 0)
+                    ? static_cast<std::size_t>(count.get<std::uint64_t>())
+                    : 0;
+            const Json& levels = episode["levels"];
+            for (std::size_t i = 0; i < levels.size() && i < released; ++i)
+                if (levels[i].is_string())
+                    save.published->insert(levels[i].get<std::string>());
+        }
+    }
+    return save.published->count(levelId) > 0;
+}
+
+void Economy::levelCredit(std::int64_t memberId, const std::string& trackingId, std::int64_t quantity, Save& save) {
+    const std::string id = levelId(trackingId);
+    if (!published(id, save))
+        throw ApiError("level.unpublished", {{"level", trackingId}});
+    const std::int64_t cap = settings_.coinCap(id);
+    if (quantity > cap)
+        throw ApiError("level.overCap", {{"level", trackingId}, {"quantity", quantity}, {"cap", cap}});
+    auto run = db_.prepare("SELECT id FROM level_runs WHERE member_id = ? AND level = ? AND state = ? ORDER BY id "
+                           "LIMIT 1");
+    run.bind(1, memberId).bind(2, trackingId).bind(3, std::int64_t(Won));
+    if (!run.step())
+        throw ApiError("level.notWon", {{"level", trackingId}});
+    const std::int64_t runId = run.integer(0);
+
+    // A bucket in server time: `burst` credits at once, then one more for every interval that passes.
+    const std::int64_t interval = settings_.levelCredits.seconds * 1000;
+    const std::int64_t now = Clock::nowMs();
+    auto clock = db_.prepare("SELECT level_credit_clock FROM members WHERE id = ?");
+    clock.bind(1, memberId);
+    clock.step();
+    const std::int64_t used = std::max(clock.integer(0), now - settings_.levelCredits.burst * interval) + interval;
+    if (used > now)
+        throw ApiError("level.tooSoon", {{"level", trackingId}});
+
+    members_.setPremium(memberId, checkedSum(members_.premium(memberId), quantity));
+    db_.prepare("UPDATE level_runs SET state = ? WHERE id = ?").bind(1, std::int64_t(Paid)).bind(2, runId).run();
+    db_.prepare("UPDATE members SET level_credit_clock = ? WHERE id = ?").bind(1, used).bind(2, memberId).run();
+}
+
 void Economy::premium(std::int64_t memberId, const Json& action, Save& save) {
-    const std::optional<std::int64_t> quantity = integerField(action, "quantity");
+    const std::optional<std::int64_t> quantity = integerField(action, "quantity", settings_.maxQuantity);
     if (!quantity)
         invalid("quantity");
     const std::string type = textField(action, "type");
@@ -155,34 +235,30 @@ void Economy::premium(std::int64_t memberId, const Json& action, Save& save) {
         return;
     if (type != "level")
         throw ApiError("premium.refused", {{"type", type}});
-    // Level coins: once per won run of that level, no more than its cap.
-    const std::string level = textField(action, "opt");
-    auto run = db_.prepare("SELECT id FROM level_runs WHERE member_id = ? AND level = ? AND state = ? ORDER BY id "
-                           "LIMIT 1");
-    run.bind(1, memberId).bind(2, level).bind(3, std::int64_t(Won));
-    if (!run.step())
-        return;
-    const std::int64_t runId = run.integer(0);
-    const std::int64_t credit = std::min(*quantity, settings_.coinCap(levelId(level)));
-    members_.setPremium(memberId, balance + credit);
-    db_.prepare("UPDATE level_runs SET state = ? WHERE id = ?").bind(1, std::int64_t(Paid)).bind(2, runId).run();
+    levelCredit(memberId, textField(action, "opt"), *quantity, save);
 }
 
 void Economy::boosterAdd(std::int64_t memberId, const Json& action, Save& save) {
     const std::string type = textField(action, "type");
-    const std::optional<std::int64_t> total = integerField(action, "quantity");
+    const std::optional<std::int64_t> total = integerField(action, "quantity", settings_.maxQuantity);
     if (type.empty() || !total || *total < 0)
         invalid("quantity");
-    if (textField(action, "reason") != "purchase") {
-        members_.setBoosters(memberId, type, *total);
-        return;
-    }
+    const std::string reason = textField(action, "reason");
     const std::int64_t held = members_.boosters(memberId, type);
-    const auto paid = std::find_if(save.pricedSpends.begin(), save.pricedSpends.end(),
-                                   [&](const PricedSpend& s) { return s.type == type && held + s.quantity == *total; });
-    if (paid == save.pricedSpends.end())
-        throw ApiError("booster.invalidPurchase", {{"type", type}, {"quantity", *total}});
-    save.pricedSpends.erase(paid);
+    if (reason == "purchase") {
+        const auto paid = std::find_if(save.pricedSpends.begin(), save.pricedSpends.end(), [&](const PricedSpend& s) {
+            return s.type == type && held + s.quantity == *total;
+        });
+        if (paid == save.pricedSpends.end())
+            throw ApiError("booster.invalidPurchase", {{"type", type}, {"quantity", *total}});
+        save.pricedSpends.erase(paid);
+    } else {
+        // The quantity is the new total: it must be what is held plus one of the reason's packs.
+        const std::int64_t largest = settings_.boosterReward(reason, type);
+        const std::int64_t credit = *total - held;
+        if (largest == 0 || credit < 1 || credit > largest)
+            throw ApiError("booster.refused", {{"reason", reason}, {"type", type}, {"quantity", *total}});
+    }
     members_.setBoosters(memberId, type, *total);
 }
 

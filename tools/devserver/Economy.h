@@ -1,14 +1,16 @@
 // Stores a save's member actions once each and applies what they mean for the economy the server holds:
-// the premium balance, booster counts and level runs. A device may spend only what its balance covers,
-// earn level coins once per won level start (up to the level's cap), and buy boosters only with the
-// priced spend of the same save. A refusal throws ApiError and the whole save is dropped.
+// the premium balance, booster counts and level runs. A device may spend only what its balance covers;
+// earn level coins only for a published level, once per success that followed its own start, no more than
+// the level's cap and no faster than the server's clock allows; buy boosters only with the priced spend of
+// the same save, and get them for another reason only up to that reason's largest pack. Every quantity is
+// bounded and the balance never goes below zero. A refusal throws ApiError and the whole save is dropped.
 #pragma once
 
 #include "devserver/Database.h"
 #include "devserver/Members.h"
 #include "devserver/Settings.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <string>
@@ -35,10 +37,13 @@ private:
     struct Save;
 
     bool store(std::int64_t memberId, const nlohmann::ordered_json& action);
+    bool published(const std::string& levelId, Save& save);
+    void levelStart(std::int64_t memberId, const nlohmann::ordered_json& action);
+    void levelCredit(std::int64_t memberId, const std::string& trackingId, std::int64_t quantity, Save& save);
     void effect(std::int64_t memberId, const nlohmann::ordered_json& action, Save& save);
     void premium(std::int64_t memberId, const nlohmann::ordered_json& action, Save& save);
     void boosterAdd(std::int64_t memberId, const nlohmann::ordered_json& action, Save& save);
-    void levelEnd(std::int64_t memberId, const std::string& level, int state);
+    void levelEnd(std::int64_t memberId, const nlohmann::ordered_json& action, int state);
 
     Database& db_;
     Members& members_;

@@ -1,6 +1,7 @@
 #include "devserver/FormFields.h"
 
 #include "devserver/ApiError.h"
+#include "runtime/net/FormBody.h"
 
 #include <charconv>
 
@@ -8,36 +9,11 @@ namespace devserver {
 
 namespace {
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::string decode(std::string_view part) {
-    std::string out;
-    out.reserve(part.size());
-    for (std::size_t i = 0; i < part.size(); ++i) {
-        const char c = part[i];
-        if (c == '+') {
-            out.push_back(' ');
-        } else if (c == '%') {
-            if (i + 2 >= part.size())
-                throw ApiError("request.invalidData");
-            const int hi = hexValue(part[i + 1]);
-            const int lo = hexValue(part[i + 2]);
-            if (hi < 0 || lo < 0)
-                throw ApiError("request.invalidData");
-            out.push_back(static_cast<char>(hi << 4 | lo));
-            i += 2;
-        } else {
-            out.push_back(c);
-        }
-    }
+    std::optional<std::string> decoded = rt::FormBody::decode(part, true);
+    if (!decoded)
+        throw ApiError("request.invalidData");
+    std::string out = std::move(*decoded);
     if (!FormFields::isUtf8(out))
         throw ApiError("request.invalidData");
     return out;

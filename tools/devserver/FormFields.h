@@ -24,6 +24,8 @@ public:
     bool flag(std::string_view name, bool fallback) const;
 
     void set(std::string name, std::string value) { fields_[std::move(name)] = std::move(value); }
+    // Every field, by name.
+    const std::map<std::string, std::string, std::less<>>& all() const { return fields_; }
 
     static bool isUtf8(std::string_view text);
 

@@ -1,5 +1,8 @@
 #include "devserver/Graph.h"
 
+#include "devserver/ApiError.h"
+#include "devserver/BodyLimit.h"
+#include "devserver/JsonInput.h"
 #include "devserver/Loopback.h"
 #include "runtime/display/BitmapCodec.h"
 #include "runtime/display/BitmapData.h"
@@ -29,26 +32,31 @@ std::string textOf(const Graph::Json& value) {
 
 } // namespace
 
-void Graph::attach(httplib::Server& http, bool testMode) {
+void Graph::attach(httplib::Server& http, bool testMode, std::size_t maxBodyBytes) {
     http.Get("/graph(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
         Params params(req.params.begin(), req.params.end());
         answer(res, handle(req.matches[1].str(), params));
     });
     if (!testMode)
         return;
-    auto testRoute = [](auto handler) {
-        return [handler](const httplib::Request& req, httplib::Response& res) {
-            if (!Loopback::is(req.remote_addr)) {
-                res.status = 404;
-                return;
-            }
-            const Json body = Json::parse(req.body, nullptr, false);
-            if (!body.is_object()) {
-                answer(res, error(400, "not a JSON object", 100));
-                return;
-            }
-            answer(res, handler(body));
-        };
+    auto testRoute = [maxBodyBytes](auto handler) {
+        return BodyLimit::reading(
+            maxBodyBytes, [handler](const httplib::Request& req, const std::string& text, httplib::Response& res) {
+                if (!Loopback::is(req.remote_addr)) {
+                    res.status = 404;
+                    return;
+                }
+                Json body;
+                try {
+                    body = JsonInput::parse(text, "body");
+                } catch (const ApiError&) {
+                }
+                if (!body.is_object()) {
+                    answer(res, error(400, "not a JSON object", 100));
+                    return;
+                }
+                answer(res, handler(body));
+            });
     };
     http.Post("/_test/graph/user", testRoute([this](const Json& body) { return addUser(body); }));
     http.Post("/_test/graph/apprequest", testRoute([this](const Json& body) { return addRequest(body); }));

@@ -3,8 +3,9 @@
 // checked against its access token. With the test switch, "/_test/graph/…" adds users and requests.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -29,8 +30,9 @@ public:
     };
     using Params = std::multimap<std::string, std::string>;
 
-    // Registers the routes; call before other "/_test" routes so these are found first.
-    void attach(httplib::Server& http, bool testMode);
+    // Registers the routes; call before other "/_test" routes so these are found first. Bodies are read
+    // within maxBodyBytes and their JSON within the depth limit of every request's JSON.
+    void attach(httplib::Server& http, bool testMode, std::size_t maxBodyBytes);
 
     // A path below "/graph", an optional "/vN.N" version first; "method" in the parameters names a
     // write or a delete.

@@ -44,6 +44,15 @@ std::string Members::issueCode(std::int64_t memberId) {
     return code;
 }
 
+std::string Members::handoverCode(std::int64_t memberId, const std::string& key) {
+    std::string code = Secrets::hmacHex(key, "handover:" + std::to_string(memberId), Secrets::codeBytes);
+    db_.prepare("INSERT OR IGNORE INTO member_codes (code_hash, member_id) VALUES (?, ?)")
+        .bind(1, Secrets::sha256Hex(code))
+        .bind(2, memberId)
+        .run();
+    return code;
+}
+
 std::optional<std::int64_t> Members::findByCode(const std::string& code) {
     auto st = db_.prepare("SELECT member_id FROM member_codes WHERE code_hash = ?");
     st.bind(1, Secrets::sha256Hex(code));
@@ -202,6 +211,14 @@ Json Members::record(std::int64_t memberId) {
     while (as.step())
         actions.push_back(Json::parse(as.text(0)));
     out["storedActions"] = std::move(actions);
+
+    // Server messages not acknowledged yet by a pid.
+    Json pending = Json::array();
+    auto ms = db_.prepare("SELECT id, type FROM messages WHERE member_id = ? ORDER BY id");
+    ms.bind(1, memberId);
+    while (ms.step())
+        pending.push_back({{"id", ms.integer(0)}, {"type", ms.text(1)}});
+    out["pendingMessages"] = std::move(pending);
     return out;
 }
 

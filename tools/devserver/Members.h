@@ -5,7 +5,7 @@
 
 #include "devserver/Database.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +21,9 @@ public:
     std::int64_t create(const std::string& language, const std::string& source);
     // A fresh login code for the member (the old ones stay valid); only its digest is stored.
     std::string issueCode(std::int64_t memberId);
+    // The member's code for handing the account to another device: the same each time for one key, made
+    // from the key and the member id; only its digest is stored.
+    std::string handoverCode(std::int64_t memberId, const std::string& key);
     std::optional<std::int64_t> findByCode(const std::string& code);
     bool exists(std::int64_t memberId);
 
@@ -45,7 +48,8 @@ public:
 
     // The fields of the member read by the client; never the actions or the old data.
     nlohmann::ordered_json replyJson(std::int64_t memberId);
-    // Everything stored about the member for a person to read, without secrets; null when there is none.
+    // Everything stored about the member for a person to read, without secrets, with its unacknowledged
+    // messages (pendingMessages: id, type); null when there is none.
     nlohmann::ordered_json record(std::int64_t memberId);
 
 private:

@@ -107,6 +107,16 @@ CREATE TABLE error_reports (
     created_at INTEGER NOT NULL
 );
 )sql",
+        // Link tokens are good once; level runs remember when they started; level credits are paced.
+        R"sql(
+CREATE TABLE link_nonces (
+    nonce_hash TEXT PRIMARY KEY,
+    expires_at INTEGER NOT NULL
+);
+CREATE INDEX link_nonces_expiry ON link_nonces(expires_at);
+ALTER TABLE level_runs ADD COLUMN started REAL NOT NULL DEFAULT 0;
+ALTER TABLE members ADD COLUMN level_credit_clock INTEGER NOT NULL DEFAULT 0;
+)sql",
     };
     return list;
 }

@@ -4,6 +4,7 @@
 #include "devserver/Clock.h"
 #include "devserver/JsonInput.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -54,6 +55,17 @@ Json refusal(const char* code) {
 }
 
 } // namespace
+
+std::int64_t Payments::memberOfKey(const std::string& key, const std::string& serverId) {
+    if (key.size() <= serverId.size() + 1 || key.compare(0, serverId.size(), serverId) != 0 ||
+        key[serverId.size()] != '-')
+        return 0;
+    const std::string digits = key.substr(serverId.size() + 1);
+    if (digits.size() > 18 || digits[0] == '0' ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    return std::stoll(digits);
+}
 
 Payments::Payments(Database& db, const Settings& settings, const std::filesystem::path& contentDir)
     : db_(db), settings_(settings), store_(settings.storePublicKeyPem) {
@@ -106,18 +118,12 @@ Json Payments::verify(const FormFields& query, const FormFields& body) {
     if (item == catalogue_.end())
         return refusal("unknown_product");
 
-    const std::size_t dash = key.find('-');
-    if (dash == std::string::npos || key.substr(0, dash) != settings_.serverId)
+    const std::int64_t memberId = memberOfKey(key, settings_.serverId);
+    if (memberId == 0)
         return refusal("invalid_key");
-    std::int64_t memberId = 0;
-    try {
-        std::size_t used = 0;
-        memberId = std::stoll(key.substr(dash + 1), &used);
-        if (used != key.size() - dash - 1)
-            return refusal("invalid_key");
-    } catch (const std::logic_error&) {
-        return refusal("invalid_key");
-    }
+    // The store signed the buyer into the record: the order is credited to that member or to nobody.
+    if (textOf("accountId") != std::to_string(memberId))
+        return refusal("invalid_account");
 
     const std::int64_t amount = item->second.quantity + item->second.bonus;
     const double eurosTTC = item->second.priceUsd;
@@ -143,7 +149,9 @@ Json Payments::verify(const FormFields& query, const FormFields& body) {
             .bindOptional(7, option.empty() ? std::optional<std::string>() : option)
             .bind(8, now)
             .run();
-        const std::int64_t total = members.premium(memberId) + amount;
+        std::int64_t total = 0;
+        if (__builtin_add_overflow(members.premium(memberId), amount, &total))
+            return refusal("invalid_request");
         members.setPremium(memberId, total);
         members.markPayer(memberId);
         Messages(db_).queue(memberId, "payment", {{"premium", total}});

@@ -1,7 +1,8 @@
 // Verification of store purchases posted to "/rest/action/payment". The purchase record (`signedData`,
-// JSON text with "orderId", "appId", "productId", "purchaseTime") must carry a valid `signature` from the
-// store's key, name this application and the posted product; an order is credited once. The amount
-// comes from the server's own catalogue (the "items" of the served configuration).
+// JSON text with "orderId", "appId", "productId", "purchaseTime" and "accountId", the buyer's member id)
+// must carry a valid `signature` from the store's key, name this application, the posted product and the
+// member the posted `key` names; an order is credited once, to its buyer. The amount comes from the
+// server's own catalogue (the "items" of the served configuration).
 #pragma once
 
 #include "devserver/Database.h"
@@ -11,7 +12,7 @@
 #include "devserver/Settings.h"
 #include "devserver/SignatureVerifier.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <filesystem>
@@ -36,6 +37,9 @@ public:
     nlohmann::ordered_json verify(const FormFields& query, const FormFields& body);
 
     const std::map<std::string, Item>& catalogue() const { return catalogue_; }
+
+    // The member id of a key serverId + "-" + decimal digits (no sign, blank or leading zero); 0 for any other.
+    static std::int64_t memberOfKey(const std::string& key, const std::string& serverId);
 
 private:
     Database& db_;

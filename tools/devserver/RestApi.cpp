@@ -6,12 +6,14 @@
 #include "devserver/Economy.h"
 #include "devserver/Envelope.h"
 #include "devserver/JsonInput.h"
+#include "devserver/LinkToken.h"
 #include "devserver/Members.h"
 #include "devserver/Messages.h"
 #include "devserver/Secrets.h"
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 
@@ -33,15 +35,26 @@ RestApi::Reply plainJson(const Json& value) {
     return {200, value.dump(), "application/json"};
 }
 
+// The throttles' clock: steady, so that setting the wall clock back opens nothing.
+std::int64_t steadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 } // namespace
 
 RestApi::RestApi(Database& db, const Settings& settings, Payments& payments)
-    : db_(db), settings_(settings), payments_(payments), sessions_(db, settings.sessionIdleMs), content_(db),
-      verif_(settings.verifPublicKeyPem) {
+    : db_(db), settings_(settings), payments_(payments), sessions_(db, settings.sessionIdleMs, settings.keptReplies),
+      content_(db), verif_(settings.verifPublicKeyPem),
+      codeKey_(settings.codeKey.empty() ? Secrets::randomHex(32) : settings.codeKey),
+      newMembers_(settings.newMembers.burst, settings.newMembers.seconds * 1000),
+      errorReports_(settings.errorReports.burst, settings.errorReports.seconds * 1000),
+      editorGuesses_(settings.editorGuesses.burst, settings.editorGuesses.seconds * 1000) {
     db_.transaction([&] { sessions_.dropExpired(); });
 }
 
-RestApi::Reply RestApi::handle(const std::string& path, const std::string& body, const std::string& query) {
+RestApi::Reply RestApi::handle(const std::string& path, const std::string& body, const std::string& query,
+                               const std::string& peer) {
     if (path == "/action/payment") {
         try {
             return plainJson(payments_.verify(FormFields::parse(query), FormFields::parse(body)));
@@ -55,11 +68,14 @@ RestApi::Reply RestApi::handle(const std::string& path, const std::string& body,
     bool amf = false;
     Json envelope;
     try {
+        // A path that is not UTF-8 could not be echoed in the error's parameters.
+        if (!FormFields::isUtf8(path))
+            throw ApiError("request.invalidData");
         const FormFields fields = FormFields::parse(body);
         amf = fields.text("amf") == "1";
         std::string method = fields.text("method");
         std::transform(method.begin(), method.end(), method.begin(), [](unsigned char c) { return std::toupper(c); });
-        envelope = dispatch(method, path, fields);
+        envelope = dispatch(method, path, fields, peer);
     } catch (const ApiError& e) {
         envelope = Envelope::error(e.code(), e.params());
     } catch (const std::exception& e) {
@@ -69,9 +85,10 @@ RestApi::Reply RestApi::handle(const std::string& path, const std::string& body,
     return {200, Envelope::encode(envelope, amf), Envelope::contentType(amf)};
 }
 
-Json RestApi::dispatch(const std::string& method, const std::string& path, const FormFields& fields) {
+Json RestApi::dispatch(const std::string& method, const std::string& path, const FormFields& fields,
+                       const std::string& peer) {
     if (path == "/connect" && method == "POST")
-        return fields.has("deviceId") ? memberConnect(fields) : contentConnect(fields);
+        return fields.has("deviceId") ? memberConnect(fields, peer) : contentConnect(fields, peer);
     if (path == "/save" && method == "POST")
         return memberRequest(fields, [&](std::int64_t m, const FormFields& f, bool&) { return save(m, f); });
     if (path == "/load" && method == "POST")
@@ -92,7 +109,7 @@ Json RestApi::dispatch(const std::string& method, const std::string& path, const
             return Json{{"ok", true}};
         });
     if (path == "/log/error" && method == "POST")
-        return logError(fields);
+        return logError(fields, peer);
     if ((path == "/data" && (method == "GET" || method == "PUT")) || (path == "/data/live" && method == "POST"))
         return contentRequest(method, path, fields);
     throw ApiError("request.unknown", {{"method", method}, {"path", path}});
@@ -145,7 +162,10 @@ Json RestApi::memberRequest(const FormFields& fields, const MemberHandler& handl
     }
 }
 
-Json RestApi::memberConnect(const FormFields& fields) {
+Json RestApi::memberConnect(const FormFields& fields, const std::string& peer) {
+    const std::string given = fields.text("c");
+    if (given.empty() && !newMembers_.take(peer, steadyMs()))
+        throw ApiError("connect.tooManyMembers");
     return db_.transaction([&] {
         Members members(db_);
         // Only the login code identifies a member; memberId, deviceId and service ids are not proof.
@@ -174,12 +194,18 @@ Json RestApi::memberConnect(const FormFields& fields) {
     });
 }
 
-Json RestApi::contentConnect(const FormFields& fields) {
+Json RestApi::contentConnect(const FormFields& fields, const std::string& peer) {
     const std::string code = fields.text("c");
     bool editor = false;
     if (!code.empty()) {
-        if (settings_.editorCredential.empty() || !Secrets::equals(code, settings_.editorCredential))
+        // After a few failures a peer waits before its next guess is even looked at.
+        const std::int64_t now = steadyMs();
+        if (!editorGuesses_.allows(peer, now))
+            throw ApiError("connect.tooManyGuesses");
+        if (settings_.editorCredential.empty() || !Secrets::sameSecret(code, settings_.editorCredential)) {
+            editorGuesses_.take(peer, now);
             throw ApiError("connect.badLogin");
+        }
         editor = true;
     }
     return db_.transaction([&] { return Envelope::data({{"sid", sessions_.open(std::nullopt, editor)}}); });
@@ -229,11 +255,20 @@ Json RestApi::contentRequest(const std::string& method, const std::string& path,
     }
 }
 
-Json RestApi::logError(const FormFields& fields) {
+Json RestApi::logError(const FormFields& fields, const std::string& peer) {
+    static constexpr const char* names[] = {"memberId", "title", "error",   "config", "build",
+                                            "device",   "os",    "runtime", "screen"};
+    std::size_t size = 0;
+    for (const char* name : names)
+        if (const std::string* v = fields.find(name))
+            size += v->size();
+    if (size > settings_.maxErrorReportBytes)
+        throw ApiError("log.tooLarge", {{"limit", settings_.maxErrorReportBytes}});
+    if (!errorReports_.take(peer, steadyMs()))
+        throw ApiError("log.tooMany");
     db_.transaction([&] {
         auto st = db_.prepare("INSERT INTO error_reports (member_id, title, error, config, build, device, os, runtime, "
                               "screen, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        const char* names[] = {"memberId", "title", "error", "config", "build", "device", "os", "runtime", "screen"};
         int i = 1;
         for (const char* name : names) {
             const std::string* v = fields.find(name);
@@ -267,20 +302,34 @@ Json RestApi::link(std::int64_t member, const FormFields& fields, bool& keep) {
     const std::string login = fields.text("login");
     if (service.empty() || login.empty())
         throw ApiError("request.invalidData", {{"field", service.empty() ? "service" : "login"}});
-    // Nothing is linked and no other account is named before the outside identity is proven.
-    if (!verif_.verify(service + ":" + login, fields.text("verif")))
+    // Nothing is linked and no other account is named before the outside identity is proven, by a token
+    // made for this server, recently, and never used before.
+    const std::optional<LinkToken> token = LinkToken::read(fields.text("verif"), verif_);
+    if (!token || token->service != service || token->login != login || token->audience != settings_.serverId)
         throw ApiError("link.invalidVerif");
+    const std::int64_t now = Clock::nowMs();
+    if (token->issuedAtMs > now + settings_.linkTokenSkewMs)
+        throw ApiError("link.invalidVerif");
+    if (now - token->issuedAtMs > settings_.linkTokenMs)
+        throw ApiError("link.expiredVerif");
+    db_.prepare("DELETE FROM link_nonces WHERE expires_at < ?").bind(1, now).run();
+    db_.prepare("INSERT OR IGNORE INTO link_nonces (nonce_hash, expires_at) VALUES (?, ?)")
+        .bind(1, Secrets::sha256Hex(token->record()))
+        .bind(2, token->issuedAtMs + settings_.linkTokenMs)
+        .run();
+    if (db_.changes() == 0)
+        throw ApiError("link.usedVerif");
     Members members(db_);
     const std::optional<std::int64_t> owner = members.identityOwner(service, login);
     if (!owner || *owner == member || fields.flag("override", false)) {
         members.link(member, service, login);
         return {{"ok", true}};
     }
-    // The identity is another account's: offer it with a login code of its own, never kept in a reply.
+    // The identity is another account's: offer it with its hand-over code, never kept in a reply.
     keep = false;
     return {{"ok", false},
             {"memberId", std::to_string(*owner)},
-            {"c", members.issueCode(*owner)},
+            {"c", members.handoverCode(*owner, codeKey_)},
             {"name", members.pseudo(*owner)},
             {"value", members.wonLevels(*owner)}};
 }

@@ -1,7 +1,8 @@
 // The "/rest" endpoint: form-encoded POSTs whose `method` field names the verb, answered with the reply
 // envelope (AMF3 when amf=1, else JSON) and HTTP 200; a failure of the server itself is HTTP 500 so that
 // the client tries again. Member requests need a live session; each (session, qid) is answered once and
-// its reply kept for a repeat; server messages ride on replies whose data is an object.
+// its reply kept for a repeat; server messages ride on replies whose data is an object. New members, error
+// reports and failed guesses of the editor credential are throttled per peer address.
 #pragma once
 
 #include "devserver/ContentStore.h"
@@ -11,8 +12,9 @@
 #include "devserver/Sessions.h"
 #include "devserver/Settings.h"
 #include "devserver/SignatureVerifier.h"
+#include "devserver/Throttle.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -31,8 +33,8 @@ public:
 
     RestApi(Database& db, const Settings& settings, Payments& payments);
 
-    // path: below "/rest" ("/save"); query: the URL's query text without "?".
-    Reply handle(const std::string& path, const std::string& body, const std::string& query);
+    // path: below "/rest" ("/save"); query: the URL's query text without "?"; peer: the client's address.
+    Reply handle(const std::string& path, const std::string& body, const std::string& query, const std::string& peer);
     // "/message" (memberId, type, data) and "/expire" (sid): test switches, below "/_test".
     Reply handleTest(const std::string& path, const std::string& body);
 
@@ -41,12 +43,13 @@ private:
     // Returns the reply's data; clears keep for a reply that must not be stored (it holds a login code).
     using MemberHandler = std::function<Json(std::int64_t member, const FormFields& fields, bool& keep)>;
 
-    Json dispatch(const std::string& method, const std::string& path, const FormFields& fields);
+    Json dispatch(const std::string& method, const std::string& path, const FormFields& fields,
+                  const std::string& peer);
     Json memberRequest(const FormFields& fields, const MemberHandler& handler);
-    Json memberConnect(const FormFields& fields);
-    Json contentConnect(const FormFields& fields);
+    Json memberConnect(const FormFields& fields, const std::string& peer);
+    Json contentConnect(const FormFields& fields, const std::string& peer);
     Json contentRequest(const std::string& method, const std::string& path, const FormFields& fields);
-    Json logError(const FormFields& fields);
+    Json logError(const FormFields& fields, const std::string& peer);
 
     Json save(std::int64_t member, const FormFields& fields);
     Json link(std::int64_t member, const FormFields& fields, bool& keep);
@@ -57,6 +60,10 @@ private:
     Sessions sessions_;
     ContentStore content_;
     SignatureVerifier verif_;
+    std::string codeKey_;
+    Throttle newMembers_;
+    Throttle errorReports_;
+    Throttle editorGuesses_;
 };
 
 } // namespace devserver

@@ -2,8 +2,10 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -38,8 +40,23 @@ std::string Secrets::sha256Hex(std::string_view text) {
     return hex(digest, length);
 }
 
+std::string Secrets::hmacHex(std::string_view key, std::string_view text, std::size_t bytes) {
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+              reinterpret_cast<const unsigned char*>(text.data()), text.size(), mac, &length))
+        throw std::runtime_error("secrets: HMAC-SHA256 failed");
+    return hex(mac, std::min<std::size_t>(bytes, length));
+}
+
 bool Secrets::equals(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+bool Secrets::sameSecret(std::string_view a, std::string_view b) {
+    const std::string da = sha256Hex(a);
+    const std::string db = sha256Hex(b);
+    return CRYPTO_memcmp(da.data(), db.data(), da.size()) == 0;
 }
 
 } // namespace devserver

@@ -68,6 +68,11 @@ void Sessions::keep(const Session& session, std::int64_t qid, const nlohmann::or
         .bind(2, qid)
         .bind(3, envelope.dump())
         .run();
+    db_.prepare("DELETE FROM replies WHERE sid_hash = ?1 AND qid NOT IN "
+                "(SELECT qid FROM replies WHERE sid_hash = ?1 ORDER BY qid DESC LIMIT ?2)")
+        .bind(1, session.sidHash)
+        .bind(2, keptReplies_)
+        .run();
 }
 
 } // namespace devserver

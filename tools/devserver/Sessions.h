@@ -1,11 +1,12 @@
 // Sessions of members and of the content store, keyed by the digest of their id, expiring after an idle
-// time; and the kept reply of each (session, qid), which a repeated qid gets again.
+// time; and the kept reply of each (session, qid), which a repeated qid gets again: the latest few per
+// session, enough for a client that repeats only the request it waits for.
 // Every call runs inside the caller's transaction.
 #pragma once
 
 #include "devserver/Database.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <optional>
@@ -22,7 +23,8 @@ public:
     };
     enum class Lookup { Valid, Expired, Unknown };
 
-    Sessions(Database& db, std::int64_t idleMs) : db_(db), idleMs_(idleMs) {}
+    Sessions(Database& db, std::int64_t idleMs, std::int64_t keptReplies)
+        : db_(db), idleMs_(idleMs), keptReplies_(keptReplies) {}
 
     // Returns the new session id; only its digest is stored.
     std::string open(std::optional<std::int64_t> memberId, bool editor);
@@ -35,11 +37,13 @@ public:
     void dropExpired();
 
     std::optional<nlohmann::ordered_json> keptReply(const Session& session, std::int64_t qid);
+    // Keeps the reply, forgetting the session's older ones beyond the latest keptReplies.
     void keep(const Session& session, std::int64_t qid, const nlohmann::ordered_json& envelope);
 
 private:
     Database& db_;
     std::int64_t idleMs_;
+    std::int64_t keptReplies_;
 };
 
 } // namespace devserver

@@ -43,6 +43,27 @@ std::int64_t integer(const Json& v, const std::string& key, std::int64_t min) {
     return v.get<std::int64_t>();
 }
 
+Settings::Throttle throttle(const Json& v, const std::string& key) {
+    if (!v.is_object())
+        throw std::runtime_error("settings: \"" + key + "\" must be an object with \"burst\" and \"seconds\"");
+    Settings::Throttle t{0, 0};
+    bool burst = false, seconds = false;
+    for (const auto& [name, n] : v.items()) {
+        if (name == "burst") {
+            t.burst = integer(n, key + ".burst", 1);
+            burst = true;
+        } else if (name == "seconds") {
+            t.seconds = integer(n, key + ".seconds", 0);
+            seconds = true;
+        } else {
+            throw std::runtime_error("settings: unknown key \"" + key + "." + name + "\"");
+        }
+    }
+    if (!burst || !seconds)
+        throw std::runtime_error("settings: \"" + key + "\" needs \"burst\" and \"seconds\"");
+    return t;
+}
+
 } // namespace
 
 Settings Settings::load(const std::filesystem::path& file) {
@@ -80,6 +101,48 @@ Settings Settings::fromJson(const Json& json, const std::filesystem::path& baseD
             s.maxBodyBytes = static_cast<std::size_t>(integer(v, key, 1024));
         } else if (key == "threads") {
             s.threads = static_cast<int>(integer(v, key, 1));
+        } else if (key == "requestReadSeconds") {
+            s.requestReadMs = integer(v, key, 1) * 1000;
+        } else if (key == "idleSeconds") {
+            s.idleMs = integer(v, key, 1) * 1000;
+        } else if (key == "maxConnections") {
+            s.maxConnections = static_cast<std::size_t>(integer(v, key, 1));
+        } else if (key == "maxConnectionsPerPeer") {
+            s.maxConnectionsPerPeer = static_cast<std::size_t>(integer(v, key, 1));
+        } else if (key == "keptReplies") {
+            s.keptReplies = integer(v, key, 1);
+        } else if (key == "maxErrorReportBytes") {
+            s.maxErrorReportBytes = static_cast<std::size_t>(integer(v, key, 1024));
+        } else if (key == "throttles") {
+            if (!v.is_object())
+                throw std::runtime_error("settings: \"throttles\" must be an object");
+            for (const auto& [name, t] : v.items()) {
+                Throttle* into = name == "newMembers"      ? &s.newMembers
+                                 : name == "errorReports"  ? &s.errorReports
+                                 : name == "editorGuesses" ? &s.editorGuesses
+                                 : name == "levelCredits"  ? &s.levelCredits
+                                                           : nullptr;
+                if (!into)
+                    throw std::runtime_error("settings: unknown key \"throttles." + name + "\"");
+                *into = throttle(t, "throttles." + name);
+            }
+        } else if (key == "maxQuantity") {
+            s.maxQuantity = integer(v, key, 1);
+        } else if (key == "boosterRewards") {
+            if (!v.is_object())
+                throw std::runtime_error("settings: \"boosterRewards\" must be an object");
+            s.boosterRewards.clear();
+            for (const auto& [reason, table] : v.items()) {
+                if (reason == "purchase" || !table.is_object())
+                    throw std::runtime_error("settings: \"boosterRewards." + reason +
+                                             "\" must be an object, and purchases are priced in \"boosterPrices\"");
+                for (const auto& [type, n] : table.items())
+                    s.boosterRewards[reason][type] = integer(n, "boosterRewards." + reason + "." + type, 1);
+            }
+        } else if (key == "linkTokenSeconds") {
+            s.linkTokenMs = integer(v, key, 1) * 1000;
+        } else if (key == "codeKey") {
+            s.codeKey = text(v, "codeKey");
         } else if (key == "storePublicKey") {
             s.storePublicKeyPem = pemOrFile(baseDir, text(v, "storePublicKey"));
         } else if (key == "verifPublicKey") {
@@ -136,6 +199,14 @@ Settings Settings::fromJson(const Json& json, const std::filesystem::path& baseD
 std::int64_t Settings::coinCap(const std::string& levelId) const {
     const auto it = coinCapLevels.find(levelId);
     return it == coinCapLevels.end() ? coinCapDefault : it->second;
+}
+
+std::int64_t Settings::boosterReward(const std::string& reason, const std::string& type) const {
+    const auto table = boosterRewards.find(reason);
+    if (table == boosterRewards.end())
+        return 0;
+    const auto it = table->second.find(type);
+    return it == table->second.end() ? 0 : it->second;
 }
 
 std::int64_t Settings::boosterPrice(const std::string& type, std::int64_t packSize) const {

@@ -1,8 +1,9 @@
-// The server's settings, read from a JSON file: where things are, session idle time, keys and
-// credentials, and the economy's caps and prices. Relative paths in the file are taken from its folder.
+// The server's settings, read from a JSON file: where things are, session idle time, connection and
+// request limits, keys and credentials, and the economy's caps, prices and rates. Relative paths in the
+// file are taken from its folder.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,25 @@ public:
     std::int64_t sessionIdleMs = 30 * 60 * 1000;
     std::size_t maxBodyBytes = std::size_t(2) << 20;
     int threads = 32;
+    // A request must arrive whole within this time of its first byte; a kept connection may stay idle so long.
+    std::int64_t requestReadMs = 10000;
+    std::int64_t idleMs = 2000;
+    std::size_t maxConnections = 512;
+    std::size_t maxConnectionsPerPeer = 128;
+    // Replies kept per session for repeated qids; the client retries only its latest request.
+    std::int64_t keptReplies = 8;
+
+    // A bucket per peer: `burst` at once, then one more every `seconds`.
+    struct Throttle {
+        std::int64_t burst;
+        std::int64_t seconds;
+    };
+    Throttle newMembers{64, 1};
+    Throttle errorReports{10, 6};
+    // Only failed guesses of the editor credential count.
+    Throttle editorGuesses{5, 10};
+    // The largest error report kept (the client cuts its log to 150000 characters).
+    std::size_t maxErrorReportBytes = 640 * 1024;
     // Test-only endpoints; set from the command line, never from the file.
     bool testMode = false;
 
@@ -39,6 +59,20 @@ public:
     // Coins a level may credit per won run: per level id, else the default.
     std::int64_t coinCapDefault = 5000;
     std::map<std::string, std::int64_t> coinCapLevels;
+    // Credited level successes per member: a bucket of `burst`, one more every `seconds` of server time.
+    Throttle levelCredits{100, 10};
+    // No quantity of a member action may be larger than this, either way.
+    std::int64_t maxQuantity = 1000000000;
+    // The largest pack each reason of "booster/add" other than a purchase may credit: reason -> type -> count.
+    std::map<std::string, std::map<std::string, std::int64_t>> boosterRewards = {
+        {"tasks", {{"bomb", 3}, {"killOne", 3}, {"duo", 3}, {"killHorizontal", 3}, {"flies", 3}, {"killVertical", 3}}},
+    };
+
+    // How long a link token is good for after it was issued (and how far ahead of the server's clock it may be).
+    std::int64_t linkTokenMs = 10 * 60 * 1000;
+    std::int64_t linkTokenSkewMs = 60 * 1000;
+    // The key of the codes handed over with an account (HMAC-SHA256); empty: a random key for each run.
+    std::string codeKey;
 
     // Pack prices in coins: pack size -> booster type -> price, "default" for the types without an entry.
     std::map<std::int64_t, std::map<std::string, std::int64_t>> boosterPrices = {
@@ -54,6 +88,8 @@ public:
     std::int64_t coinCap(const std::string& levelId) const;
     // 0 when the pack has no price.
     std::int64_t boosterPrice(const std::string& type, std::int64_t packSize) const;
+    // 0 when the reason may not credit that type.
+    std::int64_t boosterReward(const std::string& reason, const std::string& type) const;
 };
 
 } // namespace devserver

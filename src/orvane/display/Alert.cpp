@@ -15,7 +15,9 @@ namespace orvane {
 namespace {
 constexpr double kAnimationSeconds = 0.3;
 
-double half(double x) { return Spacing::integerHalf(x); }
+double half(double x) {
+    return Spacing::integerHalf(x);
+}
 
 rt::classic::TextFormat format(double size, std::uint32_t color, bool bold) {
     rt::classic::TextFormat f;
@@ -44,9 +46,8 @@ const std::vector<std::string> Alert::STOP_PROPAGATION_EVENTS{
 Alert::Alert(unsigned width, unsigned height)
     : overlay(std::make_shared<rt::classic::Sprite>()), dialog(std::make_shared<rt::classic::Sprite>()),
       formatTitle(format(u(18), 0x000000, true)), formatMessage(format(u(18), 0x444444, false)),
-      formatButton(format(u(20), 0x000000, true)), dialogWidth(u(width)), dialogHeight(u(height)),
-      dialogRadius(u(20)), dialogPadding(u(20)), buttonHeight(u(60)), buttonSpacing(u(2)),
-      animationHeight(u(60)) {
+      formatButton(format(u(20), 0x000000, true)), dialogWidth(u(width)), dialogHeight(u(height)), dialogRadius(u(20)),
+      dialogPadding(u(20)), buttonHeight(u(60)), buttonSpacing(u(2)), animationHeight(u(60)) {
     labelTitle = label(formatTitle, true);
     labelMessage = label(formatMessage, true);
     for (const std::string& type : STOP_PROPAGATION_EVENTS)

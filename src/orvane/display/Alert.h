@@ -19,7 +19,7 @@
 namespace rt {
 class Juggler;
 class Tween;
-}
+} // namespace rt
 
 namespace orvane {
 

@@ -26,6 +26,8 @@ bool ClassicLogScreen::isOpen() const {
     return viewer && !viewer->disposed();
 }
 
-std::shared_ptr<LogViewer> ClassicLogScreen::viewer() const { return isOpen() ? viewer_.lock() : nullptr; }
+std::shared_ptr<LogViewer> ClassicLogScreen::viewer() const {
+    return isOpen() ? viewer_.lock() : nullptr;
+}
 
 } // namespace orvane

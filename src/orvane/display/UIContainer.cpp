@@ -61,9 +61,13 @@ unsigned UIContainer::u(double value) {
     return v > 0 ? static_cast<unsigned>(v) : 0u;
 }
 
-double UIContainer::n(double value) { return value * ratio(); }
+double UIContainer::n(double value) {
+    return value * ratio();
+}
 
-UIContainer::~UIContainer() { stopResizes(); }
+UIContainer::~UIContainer() {
+    stopResizes();
+}
 
 void UIContainer::addTo(rt::classic::DisplayObjectContainer& parent) {
     parent.addChild(shared_from_this());

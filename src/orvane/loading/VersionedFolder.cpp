@@ -1,6 +1,7 @@
 #include "orvane/loading/VersionedFolder.h"
 
 #include "orvane/Err.h"
+#include "orvane/utils/JSONUtils.h"
 
 #include <fstream>
 #include <iterator>
@@ -31,7 +32,7 @@ void VersionedFolder::setVersions(const Value& versions) {
     std::ifstream in(path, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
-        packaged_ = AssetVersions(Value::parse(text));
+        packaged_ = AssetVersions(JSONUtils::parse(text));
     } catch (const Value::exception& broken) {
         throw std::runtime_error(options_.localVersionUrl + " is broken: " + broken.what());
     }

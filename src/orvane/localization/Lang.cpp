@@ -2,6 +2,7 @@
 
 #include "orvane/utils/StringUtils.h"
 #include "orvane/utils/TimeUtils.h"
+#include "runtime/store/JsonText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -102,8 +103,13 @@ void Lang::installDefaultFilters() {
 void Lang::change(std::string language, const Value& data) {
     Texts texts;
     if (data.is_object()) {
+        if (data.size() > MAX_TEXTS)
+            throw std::invalid_argument("change: more than " + std::to_string(MAX_TEXTS) + " texts");
         texts.reserve(data.size());
         for (const auto& [key, value] : data.items()) {
+            if (value.is_string() && value.get_ref<const std::string&>().size() > MAX_TEXT_LENGTH)
+                throw std::invalid_argument("change: the text of \"" + key + "\" is longer than " +
+                                            std::to_string(MAX_TEXT_LENGTH) + " bytes");
             if (value.is_string())
                 texts.insert_or_assign(key, normalize(value.get_ref<const std::string&>()));
             else if (value.is_null())
@@ -127,7 +133,7 @@ void Lang::change(std::string language, const Value& data) {
 void Lang::changeFromText(std::string language, std::string_view jsonText) {
     Value data;
     try {
-        data = Value::parse(jsonText);
+        data = rt::JsonText::parse(jsonText, MAX_DEPTH, MAX_TEXTS);
     } catch (const Value::exception& e) {
         throw std::invalid_argument(std::string("changeFromText: not a language file: ") + e.what());
     }
@@ -287,7 +293,8 @@ void Lang::appendPlaceholder(std::string& out, std::string_view name, std::strin
     bool circular = false;
     for (std::string_view open : filling.chain)
         circular = circular || open == name;
-    if (circular || filling.chain.size() > MAX_REFERENCE_DEPTH || filling.references >= MAX_REFERENCES) {
+    if (circular || filling.chain.size() > MAX_REFERENCE_DEPTH || filling.references >= MAX_REFERENCES ||
+        out.size() >= MAX_TEXT_LENGTH) {
         out += missing(name);
         return;
     }

@@ -23,6 +23,12 @@ public:
     static constexpr std::size_t MAX_REFERENCE_DEPTH = 8;
     // Most ":Lang" references one lookup expands, so no language file can make a lookup explode.
     static constexpr std::size_t MAX_REFERENCES = 256;
+    // A language file is one object of key and text pairs: at most MAX_TEXTS of them, each text at
+    // most MAX_TEXT_LENGTH bytes; more nesting, more texts or a longer text refuse the file. A text
+    // being filled stops expanding ":Lang" references once it is MAX_TEXT_LENGTH bytes long.
+    static constexpr std::size_t MAX_DEPTH = 1;
+    static constexpr std::size_t MAX_TEXTS = 10000;
+    static constexpr std::size_t MAX_TEXT_LENGTH = 16384;
 
     explicit Lang(std::string language = "none", const Value& data = nullptr);
     // The default filters refer to their own object.

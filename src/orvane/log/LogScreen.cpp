@@ -9,7 +9,9 @@ std::shared_ptr<LogScreen>& installed() {
 }
 } // namespace
 
-LogScreen& LogScreen::shared() { return *installed(); }
+LogScreen& LogScreen::shared() {
+    return *installed();
+}
 
 void LogScreen::setShared(std::shared_ptr<LogScreen> screen) {
     installed() = screen ? std::move(screen) : std::make_shared<LogScreen>();

@@ -1,5 +1,7 @@
 #include "orvane/log/SecretFilter.h"
 
+#include "runtime/net/FormBody.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -53,11 +55,33 @@ struct Cut {
     std::size_t begin, end;
     // < 0: the mask alone; else the mask in quotes of that level.
     int quoteLevel;
+    // When not empty, put in place of the cut instead of the mask.
+    std::string replacement = {};
 };
+
+std::string percentEncoded(std::string_view text) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3 / 2);
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~' || c == '*') {
+            out += c;
+        } else {
+            out += '%';
+            out += digits[u >> 4];
+            out += digits[u & 15];
+        }
+    }
+    return out;
+}
+
+bool maskFrom(std::string& text, std::size_t from, int depth);
 
 class Scanner {
 public:
-    Scanner(std::string& text, std::size_t from) : text_(text), from_(from) {}
+    Scanner(std::string& text, std::size_t from, int depth) : text_(text), from_(from), depth_(depth) {}
 
     bool run() {
         std::string_view segment(text_.data() + from_, text_.size() - from_);
@@ -190,8 +214,7 @@ private:
             ++e;
         if (e == k || e >= text_.size() || text_[e] != '=')
             return std::max(e, k);
-        if (!SecretFilter::isSecretKey(std::string_view(text_.data() + k, e - k)))
-            return e;
+        const bool secret = SecretFilter::isSecretKey(std::string_view(text_.data() + k, e - k));
         std::size_t vs = e + 1, ve = vs;
         while (ve < text_.size()) {
             char c = text_[ve];
@@ -199,9 +222,21 @@ private:
                 break;
             ++ve;
         }
-        if (ve > vs)
-            cuts_.push_back({vs, ve, -1});
-        return ve;
+        if (secret) {
+            if (ve > vs)
+                cuts_.push_back({vs, ve, -1});
+            return ve;
+        }
+        // An encoded value (a form field holding JSON or another form) is opened and masked inside.
+        const std::string_view raw(text_.data() + vs, ve - vs);
+        if (depth_ < SecretFilter::MAX_ENCODED_DEPTH && raw.find('%') != std::string_view::npos) {
+            std::string decoded = *rt::FormBody::decode(raw, false);
+            if (maskFrom(decoded, 0, depth_ + 1)) {
+                cuts_.push_back({vs, ve, -1, percentEncoded(decoded)});
+                return ve;
+            }
+        }
+        return e;
     }
 
     std::size_t skipSpace(std::size_t i) const {
@@ -219,7 +254,9 @@ private:
             if (cut.begin < at)
                 continue;
             out.append(text_, at, cut.begin - at);
-            if (cut.quoteLevel >= 0) {
+            if (!cut.replacement.empty()) {
+                out += cut.replacement;
+            } else if (cut.quoteLevel >= 0) {
                 out.append(tokenRun(cut.quoteLevel), '\\');
                 out += '"';
                 out += SecretFilter::MASK;
@@ -236,30 +273,57 @@ private:
 
     std::string& text_;
     std::size_t from_;
+    int depth_;
     std::vector<Cut> cuts_;
 };
+
+bool maskFrom(std::string& text, std::size_t from, int depth) {
+    if (from >= text.size())
+        return false;
+    return Scanner(text, from, depth).run();
+}
+
+// Keys compare without case and without underscores: "access_token", "accessToken" and "SID" match.
+bool sameKey(std::string_view secret, std::string_view key) {
+    std::size_t i = 0;
+    for (const char c : key) {
+        if (c == '_')
+            continue;
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        while (i < secret.size() && secret[i] == '_')
+            ++i;
+        if (i >= secret.size())
+            return false;
+        const char s = secret[i] >= 'A' && secret[i] <= 'Z' ? static_cast<char>(secret[i] - 'A' + 'a') : secret[i];
+        if (s != lower)
+            return false;
+        ++i;
+    }
+    while (i < secret.size() && secret[i] == '_')
+        ++i;
+    return i == secret.size();
+}
 
 } // namespace
 
 bool SecretFilter::isSecretKey(std::string_view key) {
+    // Underscores are skipped, so a key may be longer than its entry by a few of them.
     constexpr std::size_t longest = [] {
         std::size_t n = 0;
         for (std::string_view k : KEYS)
             n = std::max(n, k.size());
         return n;
     }();
-    if (key.empty() || key.size() > longest)
+    if (key.empty() || key.size() > 2 * longest)
         return false;
     for (std::string_view secret : KEYS)
-        if (secret.size() == key.size() && secret[0] == key[0] && secret == key)
+        if (sameKey(secret, key))
             return true;
     return false;
 }
 
 bool SecretFilter::mask(std::string& text, std::size_t from) {
-    if (from >= text.size())
-        return false;
-    return Scanner(text, from).run();
+    return maskFrom(text, from, 0);
 }
 
 } // namespace orvane

@@ -1,5 +1,7 @@
 // Masks secret values (session, login code, passwords, tokens, signed purchase data) in log
-// text: in JSON text at any nesting or escaping depth, and in address queries and form bodies.
+// text: in JSON text at any nesting or escaping depth, and in address queries and form bodies,
+// also inside percent-encoded values. Keys match whatever their case and underscores
+// ("SID", "accessToken" and "access_token" are all secret).
 #pragma once
 
 #include <array>
@@ -17,6 +19,9 @@ public:
         "pushToken", "signature", "signedData", "jsonData", "receipt",      "purchaseToken"};
 
     static bool isSecretKey(std::string_view key);
+
+    // Percent-encoded text nested deeper than this is not opened.
+    static constexpr int MAX_ENCODED_DEPTH = 4;
 
     // Masks the secrets of text[from, end) in place; returns whether anything was masked.
     // Text without a quote or an '=' is left alone after one pass.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -56,6 +57,13 @@ concept MetaSharedType = requires {
     typename T::element_type;
 }
 &&std::same_as<T, std::shared_ptr<typename T::element_type>>;
+
+// An optional basic value (a text that may be null): mapped as its value, null when empty.
+template <class T>
+concept MetaOptionalType = requires {
+    typename T::value_type;
+}
+&&std::same_as<T, std::optional<typename T::value_type>>;
 
 class MetaClass {
 public:
@@ -112,6 +120,8 @@ public:
             return &text();
         } else if constexpr (MetaSharedType<T>) {
             return typeOf<typename T::element_type>();
+        } else if constexpr (MetaOptionalType<T>) {
+            return typeOf<typename T::value_type>();
         } else if constexpr (MetaListType<T>) {
             static const MetaClass& cls = container(Kind::List, typeid(T), typeOf<typename T::value_type>());
             return &cls;

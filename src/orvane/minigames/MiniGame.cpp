@@ -3,6 +3,8 @@
 #include "orvane/display/Alert.h"
 #include "orvane/log/Log.h"
 #include "orvane/minigames/MiniGameBoot.h"
+#include "orvane/minigames/MiniGameMember.h"
+#include "orvane/minigames/MiniGamePolling.h"
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/seams/NullMiniGameFacebook.h"
 #include "orvane/minigames/seams/NullMiniGameMessages.h"
@@ -71,6 +73,8 @@ MiniGame::MiniGame(double build, std::shared_ptr<rt::classic::DisplayObjectConta
     log().info("build:", build, "debug:", debugRuntime);
     if (!external_)
         throw std::logic_error("MiniGame: a facade is required");
+    polling = std::make_shared<MiniGamePolling>(this);
+    member = std::make_shared<MiniGameMember>(this);
     booter = std::make_shared<MiniGameBoot>(this);
     scene = std::make_shared<MiniGameScene>(this);
     ui = std::make_shared<NullUiHost>(this);
@@ -97,8 +101,8 @@ std::shared_ptr<ThemeHost> MiniGame::createTheme(const std::string& lang) {
 
 void MiniGame::dispose() {
     external_->dispose();
-    const std::shared_ptr<MiniGameController> controllers[] = {booter,   scene,    ui,   ranking,
-                                                               payments, facebook, push, tutorial};
+    const std::shared_ptr<MiniGameController> controllers[] = {booter,   scene, ui,      ranking, payments,
+                                                               facebook, push,  polling, tutorial};
     for (const auto& controller : controllers) {
         if (controller)
             controller->dispose();

@@ -32,7 +32,10 @@ class IMiniGamePush;
 class IMiniGameRanking;
 class MiniGameBoot;
 class MiniGameController;
+class MiniGameMember;
+class MiniGamePolling;
 class MiniGameScene;
+class MiniGameServer;
 class ThemeHost;
 class UiHost;
 
@@ -77,9 +80,13 @@ public:
     // Written by the entry before the boot, then replaced by the merged configuration.
     Value config = Value::object();
 
+    std::shared_ptr<MiniGamePolling> polling;
+    std::shared_ptr<MiniGameMember> member;
     std::shared_ptr<MiniGameBoot> booter;
     std::shared_ptr<MiniGameScene> scene;
     std::shared_ptr<UiHost> ui;
+    // The REST client; none in the shell, the game makes its own.
+    std::shared_ptr<MiniGameServer> server;
     std::shared_ptr<IMiniGameRanking> ranking;
     std::shared_ptr<IMiniGamePayments> payments;
     std::shared_ptr<IMiniGameFacebook> facebook;
@@ -131,6 +138,8 @@ protected:
     std::weak_ptr<void> lifeToken() const { return life_; }
 
 private:
+    friend class MiniGameBoot;
+
     void openLater(const std::string& url);
 
     std::shared_ptr<ExternalAPI> external_;

@@ -19,9 +19,11 @@ Log& logger() {
 
 // True once the object is gone: logs and calls back.
 bool released(const std::weak_ptr<const void>& o, const std::function<void()>& callback) {
-    if (!o.expired()) return false;
+    if (!o.expired())
+        return false;
     logger().debug("object released");
-    if (callback) callback();
+    if (callback)
+        callback();
     return true;
 }
 } // namespace
@@ -46,17 +48,20 @@ std::string DebugUtils::getStackTrace() {
     std::size_t cut = 0;
     for (int line = 0; line < 2 && cut != std::string::npos; ++line) {
         cut = out.find('\n', cut);
-        if (cut != std::string::npos) ++cut;
+        if (cut != std::string::npos)
+            ++cut;
     }
     return cut == std::string::npos ? std::string() : out.substr(cut);
 }
 
 void DebugUtils::scoutDeallocation(std::weak_ptr<const void> o, std::function<void()> callback, bool, double interval) {
-    if (released(o, callback)) return;
+    if (released(o, callback))
+        return;
     auto& loop = rt::Loop::current();
     auto id = std::make_shared<rt::TimerId>(0);
     *id = loop.setInterval(interval, [&loop, id, o = std::move(o), callback = std::move(callback)] {
-        if (released(o, callback)) loop.clearTimer(*id);
+        if (released(o, callback))
+            loop.clearTimer(*id);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "orvane/utils/JSONUtils.h"
 
 #include "orvane/meta/MetaDescriptorJSON.h"
+#include "runtime/store/JsonText.h"
 
 #include <charconv>
 #include <cmath>
@@ -210,6 +211,10 @@ const MetaClass* findItemClass(const MetaClass& cls, const std::string& property
 }
 
 } // namespace
+
+Value JSONUtils::parse(std::string_view text) {
+    return rt::JsonText::parse(text, MAX_DEPTH, MAX_MEMBERS);
+}
 
 bool JSONUtils::toBoolean(const Value& value) {
     return (value.is_boolean() && value.get<bool>()) ||

@@ -24,6 +24,14 @@ class JSONUtils {
 public:
     JSONUtils() = delete;
 
+    // JSON text read from outside (files, replies): arrays and objects inside each other, and members
+    // of one object.
+    static constexpr std::size_t MAX_DEPTH = 64;
+    static constexpr std::size_t MAX_MEMBERS = 10000;
+    // JSON text into a value; throws Value::parse_error for broken text, nesting past MAX_DEPTH or an
+    // object of more than MAX_MEMBERS members.
+    static Value parse(std::string_view text);
+
     // Fills the instance from a set JSON value: a class's own fromJSON wins; a plain object Value is deep-merged;
     // a described class takes each key that names one of its settable properties. Other keys are ignored and
     // properties the JSON does not name keep their values.
@@ -97,6 +105,8 @@ public:
             return out;
         } else if constexpr (MetaSharedType<T>) {
             return value ? toJSON(*value) : Value();
+        } else if constexpr (MetaOptionalType<T>) {
+            return value ? toJSON(*value) : Value();
         } else if constexpr (OwnToJSON<T>) {
             return value.toJSON();
         } else {
@@ -122,6 +132,14 @@ public:
             slot = toText(value);
         } else if constexpr (MetaListType<T> || MetaMapType<T>) {
             fromJSONArray(slot, value);
+        } else if constexpr (MetaOptionalType<T>) {
+            if (value.is_null()) {
+                slot.reset();
+            } else {
+                typename T::value_type item{};
+                store(item, value);
+                slot = std::move(item);
+            }
         } else if constexpr (MetaSharedType<T>) {
             if (ObjectUtils::isSet(value)) {
                 if (!slot) {

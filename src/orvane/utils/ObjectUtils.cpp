@@ -127,24 +127,44 @@ void merge(bool deep, Value& target, const Value& source) {
     }
 }
 
+[[noreturn]] void unpatchable(const std::string& what) {
+    throw std::invalid_argument("ObjectUtils.diff: " + what + ", which the patch would carry as something else");
+}
+
+// A value the patch carries as it is; the text "--delete" would be read as a deletion.
+const Value& carried(const Value& v) {
+    if (isDelete(v)) {
+        unpatchable("the new value is the text \"" + kDelete + "\"");
+    }
+    return v;
+}
+
 Value diffOf(const Value* a, const Value* b) {
     const bool aNull = absentOrNull(a);
     const bool bNull = absentOrNull(b);
     if (!aNull && bNull) {
         return kDelete;
     }
-    if (!aNull &&
-        ((ObjectUtils::isArrayLike(*a) && ObjectUtils::isArrayLike(*b)) || (a->is_object() && b->is_object()))) {
+    // Containers of one kind are patched member by member; an array and an object replace each other
+    // whole, as an array's patch cannot name an object's keys nor an object's patch make an array.
+    if (!aNull && ((a->is_array() && b->is_array()) || (a->is_object() && b->is_object()))) {
+        const bool marked = ObjectUtils::isArrayLike(*a);
         Value patch; // made on its first entry
         forEachKey(*a, [&](const std::string& key, const Value& av) {
             Value d = diffOf(&av, child(*b, key));
             if (!d.is_null()) {
+                if (marked && key == kListMark) {
+                    unpatchable("a key \"" + kListMark + "\" changes in an object with a length");
+                }
                 patch[key] = std::move(d);
             }
         });
         forEachKey(*b, [&](const std::string& key, const Value& bv) {
             if (!bv.is_null() && absentOrNull(child(*a, key))) {
-                patch[key] = bv;
+                if (marked && key == kListMark) {
+                    unpatchable("a key \"" + kListMark + "\" is added to an object with a length");
+                }
+                patch[key] = carried(bv);
             }
         });
         if (!patch.is_null() && ObjectUtils::isArrayLike(*a)) {
@@ -154,7 +174,13 @@ Value diffOf(const Value* a, const Value* b) {
     }
     const Value none;
     if (!ObjectUtils::looseEquals(a ? *a : none, b ? *b : none)) {
-        return bNull ? Value() : *b;
+        if (bNull) {
+            return Value();
+        }
+        if (!aNull && a->is_array() && b->is_object() && b->contains(kListMark)) {
+            unpatchable("an array becomes an object with a key \"" + kListMark + "\"");
+        }
+        return carried(*b);
     }
     return Value();
 }

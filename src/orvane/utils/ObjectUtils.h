@@ -61,7 +61,10 @@ public:
     }
 
     // The patch from old to new, null when nothing differs (see the patch format on the server's side):
-    // "--delete" for a value gone, nested patches for containers on both sides, "--l": 1 in an array's patch.
+    // "--delete" for a value gone, nested patches for containers of one kind on both sides (an array and an
+    // object replace each other whole), "--l": 1 in an array's patch. Throws std::invalid_argument for a
+    // change the patch would carry as something else: a new value that is the text "--delete", an array
+    // replaced by an object with a key "--l", a key "--l" changed in an object with a length.
     static Value diff(const Value& oldValue, const Value& newValue);
     // Reads a patch made by diff back onto the old value and returns the new one. A deleted index past the
     // last kept element shortens the array, one before it becomes null. Throws std::invalid_argument

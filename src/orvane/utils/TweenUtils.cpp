@@ -1,6 +1,7 @@
 #include "orvane/utils/TweenUtils.h"
 
 #include "runtime/loop/Loop.h"
+#include "runtime/tween/Juggler.h"
 
 #include <stdexcept>
 #include <string>

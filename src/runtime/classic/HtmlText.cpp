@@ -45,8 +45,11 @@ std::string decode(std::string_view s) {
             out += s[i++];
             continue;
         }
-        const std::size_t end = s.find(';', i);
-        if (end == std::string_view::npos || end - i > 10) {
+        // An entity is at most ten characters long: looking further would make a text of many '&'
+        // quadratic.
+        const std::size_t semicolon = s.substr(i, 11).find(';');
+        const std::size_t end = semicolon == std::string_view::npos ? semicolon : i + semicolon;
+        if (end == std::string_view::npos) {
             out += s[i++];
             continue;
         }
@@ -180,6 +183,10 @@ std::vector<HtmlText::Span> HtmlText::parse(std::string_view html, const TextFor
             spans.push_back({std::move(text), current()});
     };
     std::size_t i = 0;
+    // The first '>' at or after the last '<' looked at; every '<' before it closes there, so a text
+    // of many '<' is read in one pass.
+    std::size_t gt = 0;
+    bool gtFound = false;
     while (i < html.size()) {
         const std::size_t lt = html.find('<', i);
         if (lt != i) {
@@ -188,7 +195,10 @@ std::vector<HtmlText::Span> HtmlText::parse(std::string_view html, const TextFor
             i = stop;
             continue;
         }
-        const std::size_t gt = html.find('>', lt);
+        if (!gtFound || (gt != std::string_view::npos && gt < lt)) {
+            gt = html.find('>', lt);
+            gtFound = true;
+        }
         Tag tag;
         if (gt == std::string_view::npos || !parseTag(html.substr(lt + 1, gt - lt - 1), tag)) {
             add("<");

@@ -7,7 +7,7 @@
 #include "runtime/classic/Sprite.h"
 #include "runtime/classic/TextEvent.h"
 #include "runtime/classic/TouchEvent.h"
-#include "runtime/platform/KeyboardEvent.h"
+#include "runtime/display/KeyboardEvent.h"
 
 #include <cairo.h>
 

@@ -1,10 +1,10 @@
 #include "runtime/classic/TextField.h"
 
-#include "runtime/classic/FontRegistry.h"
 #include "runtime/classic/MouseEvent.h"
+#include "runtime/classic/SystemBrowser.h"
 #include "runtime/classic/TextEvent.h"
-#include "runtime/native/SystemBrowser.h"
 #include "runtime/text/FontLibrary.h"
+#include "runtime/text/FontRegistry.h"
 #include "runtime/text/TextLayout.h"
 
 #include <cairo-ft.h>

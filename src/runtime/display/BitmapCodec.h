@@ -1,5 +1,5 @@
-// Image files to bitmaps and back: decodes PNG, JPEG and the decoder's other formats into RGBA
-// bitmaps, and encodes bitmaps as PNG.
+// Image files to bitmaps and back: decodes PNG and JPEG into RGBA bitmaps, and encodes bitmaps
+// as PNG.
 #pragma once
 
 #include "runtime/display/BitmapData.h"
@@ -14,10 +14,10 @@ class BitmapCodec {
 public:
     BitmapCodec() = delete;
 
-    // Throws FormatError for bytes that are no image the decoder reads.
     // Images above this many pixels are refused before their pixels are decoded.
     static constexpr std::uint64_t maxPixels = std::uint64_t(1) << 26;
 
+    // Throws FormatError for bytes that are no PNG or JPEG image, a broken one, or one past maxPixels.
     static BitmapData decode(std::span<const std::uint8_t> bytes);
     // Throws std::logic_error for an empty bitmap or one whose pixels do not match its size.
     static std::vector<std::uint8_t> encodePng(const BitmapData& bitmap);

@@ -136,10 +136,13 @@ const BitmapChar* BitmapFont::getChar(int charId) const {
 std::vector<int> BitmapFont::charIds() const {
     std::vector<int> out;
     out.reserve(chars_.size());
-    for (const auto& [id, c] : chars_) out.push_back(id);
+    for (const auto& [id, c] : chars_)
+        out.push_back(id);
     return out;
 }
 
-void BitmapFont::dispose() { texture_->dispose(); }
+void BitmapFont::dispose() {
+    texture_->dispose();
+}
 
 } // namespace rt

@@ -48,7 +48,8 @@ public:
     bool stopsImmediatePropagation() const { return stopsImmediatePropagation_; }
 
     template <class T> T& as() {
-        if (auto* typed = dynamic_cast<T*>(this)) return *typed;
+        if (auto* typed = dynamic_cast<T*>(this))
+            return *typed;
         throw std::logic_error("Event.as: the event \"" + type_ + "\" is not of that class");
     }
 

@@ -7,7 +7,8 @@
 namespace rt {
 
 ListenerId EventDispatcher::addEventListener(std::string type, EventListener listener) {
-    if (!listener) throw std::logic_error("addEventListener: the listener is empty");
+    if (!listener)
+        throw std::logic_error("addEventListener: the listener is empty");
     const ListenerId id = nextId_++;
     entries_.push_back(std::make_unique<Entry>(Entry{id, std::move(type), std::move(listener)}));
     return id;
@@ -40,24 +41,28 @@ bool EventDispatcher::hasEventListener(std::string_view type) const {
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {
-    if (!event.target_) event.target_ = this;
+    if (!event.target_)
+        event.target_ = this;
     invokeListeners(event);
 }
 
 void EventDispatcher::dispatchEventWith(std::string type, bool bubbles, std::any data) {
-    if (!hasEventListener(type) && !bubbles) return;
+    if (!hasEventListener(type) && !bubbles)
+        return;
     Event event(std::move(type), bubbles, std::move(data));
     dispatchEvent(event);
 }
 
 void EventDispatcher::invokeListeners(Event& event) {
-    if (entries_.empty()) return;
+    if (entries_.empty())
+        return;
     event.currentTarget_ = this;
     ++depth_;
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n && !event.stopsImmediatePropagation_; ++i) {
         Entry* e = entries_[i].get();
-        if (e->removed || e->type != event.type_) continue;
+        if (e->removed || e->type != event.type_)
+            continue;
         try {
             e->fn(event);
         } catch (...) {
@@ -69,7 +74,8 @@ void EventDispatcher::invokeListeners(Event& event) {
 }
 
 void EventDispatcher::compact() {
-    if (depth_ > 0 || !dirty_) return;
+    if (depth_ > 0 || !dirty_)
+        return;
     std::erase_if(entries_, [](const auto& e) { return e->removed; });
     dirty_ = false;
 }

@@ -9,7 +9,8 @@
 namespace rt {
 
 Image::Image(std::shared_ptr<Texture> texture) : Quad(0, 0) {
-    if (!texture) throw std::logic_error("Image: the texture is null");
+    if (!texture)
+        throw std::logic_error("Image: the texture is null");
     texture_ = std::move(texture);
     readjustSize();
 }
@@ -21,7 +22,8 @@ void Image::setScale9Grid(std::optional<Rectangle> grid) {
 
 void Image::render(Painter& painter) {
     // The grid's corners are sized against the image's own scale.
-    if (scale9Grid_ && (builtScaleX_ != scaleX() || builtScaleY_ != scaleY())) setupVertices();
+    if (scale9Grid_ && (builtScaleX_ != scaleX() || builtScaleY_ != scaleY()))
+        setupVertices();
     Quad::render(painter);
 }
 

@@ -17,7 +17,8 @@ bool Matrix::invertible() const {
 
 Matrix Matrix::inverted() const {
     const double det = a * d - b * c;
-    if (det == 0 || !std::isfinite(det)) throw std::logic_error("Matrix.inverted: the transform is not invertible");
+    if (det == 0 || !std::isfinite(det))
+        throw std::logic_error("Matrix.inverted: the transform is not invertible");
     const double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
 }

@@ -11,7 +11,8 @@
 namespace rt {
 
 TextureHandle NullRenderer::createTexture(const TextureLayout& layout) {
-    if (layout.width <= 0 || layout.height <= 0) throw std::logic_error("createTexture: the size must be positive");
+    if (layout.width <= 0 || layout.height <= 0)
+        throw std::logic_error("createTexture: the size must be positive");
     // The same refusal as a GPU's, so that a headless test cannot pass on what a device rejects.
     if (layout.width > kMaxTextureSize || layout.height > kMaxTextureSize)
         throw std::runtime_error("createTexture: " + std::to_string(layout.width) + " x " +
@@ -23,18 +24,23 @@ TextureHandle NullRenderer::createTexture(const TextureLayout& layout) {
 }
 
 void NullRenderer::uploadTexture(TextureHandle texture, const BitmapData&, std::function<void()> done) {
-    if (!textures_.count(texture)) throw std::logic_error("uploadTexture: no such texture");
+    if (!textures_.count(texture))
+        throw std::logic_error("uploadTexture: no such texture");
     ++uploadsPending_;
     std::weak_ptr<Renderer> self = weak_from_this();
     Loop::current().nextTick([this, self, done = std::move(done)] {
-        if (self.expired()) return;
+        if (self.expired())
+            return;
         --uploadsPending_;
         ++uploadsCompleted_;
-        if (done) done();
+        if (done)
+            done();
     });
 }
 
-void NullRenderer::destroyTexture(TextureHandle texture) { textures_.erase(texture); }
+void NullRenderer::destroyTexture(TextureHandle texture) {
+    textures_.erase(texture);
+}
 
 const TextureLayout* NullRenderer::textureLayout(TextureHandle texture) const {
     auto it = textures_.find(texture);
@@ -42,7 +48,8 @@ const TextureLayout* NullRenderer::textureLayout(TextureHandle texture) const {
 }
 
 void NullRenderer::beginFrame(const RenderTarget& target) {
-    if (inFrame_) throw std::logic_error("beginFrame: a frame is already being drawn");
+    if (inFrame_)
+        throw std::logic_error("beginFrame: a frame is already being drawn");
     if (target.kind == RenderTarget::Kind::texture && !textures_.count(target.texture))
         throw std::logic_error("beginFrame: no such target texture");
     inFrame_ = true;
@@ -53,8 +60,10 @@ void NullRenderer::beginFrame(const RenderTarget& target) {
 }
 
 void NullRenderer::drawBatch(const DrawBatch& batch) {
-    if (!inFrame_) throw std::logic_error("drawBatch: outside a frame");
-    if (batch.texture && !textures_.count(batch.texture)) throw std::logic_error("drawBatch: no such texture");
+    if (!inFrame_)
+        throw std::logic_error("drawBatch: outside a frame");
+    if (batch.texture && !textures_.count(batch.texture))
+        throw std::logic_error("drawBatch: no such texture");
     Draw d{batch.texture,
            batch.blendMode,
            batch.smoothing,
@@ -80,13 +89,16 @@ void NullRenderer::pushScissor(const Rectangle& rect) {
 }
 
 void NullRenderer::popScissor() {
-    if (scissors_.empty()) throw std::logic_error("popScissor: no scissor to pop");
+    if (scissors_.empty())
+        throw std::logic_error("popScissor: no scissor to pop");
     scissors_.pop_back();
 }
 
 void NullRenderer::beginMask(MaskStep step, bool) {
-    if (maskShape_) throw std::logic_error("beginMask: a mask is already being drawn");
-    if (step == MaskStep::pop && stencilDepth_ == 0) throw std::logic_error("beginMask: no mask to pop");
+    if (maskShape_)
+        throw std::logic_error("beginMask: a mask is already being drawn");
+    if (step == MaskStep::pop && stencilDepth_ == 0)
+        throw std::logic_error("beginMask: no mask to pop");
     maskShape_ = true;
     if (step == MaskStep::push) {
         ++stencilDepth_;
@@ -97,7 +109,8 @@ void NullRenderer::beginMask(MaskStep step, bool) {
 }
 
 void NullRenderer::endMask() {
-    if (!maskShape_) throw std::logic_error("endMask: no mask is being drawn");
+    if (!maskShape_)
+        throw std::logic_error("endMask: no mask is being drawn");
     maskShape_ = false;
 }
 
@@ -111,7 +124,8 @@ void NullRenderer::readPixels(BitmapData& out) {
 }
 
 void NullRenderer::endFrame() {
-    if (!inFrame_) throw std::logic_error("endFrame: no frame is being drawn");
+    if (!inFrame_)
+        throw std::logic_error("endFrame: no frame is being drawn");
     if (stencilDepth_ != 0 || !scissors_.empty() || maskShape_) {
         // The frame is dropped, not kept open, so that the next one can begin.
         inFrame_ = false;
@@ -128,7 +142,8 @@ void NullRenderer::endFrame() {
 }
 
 void NullRenderer::loseContext() {
-    if (onContextLost) onContextLost();
+    if (onContextLost)
+        onContextLost();
 }
 
 } // namespace rt

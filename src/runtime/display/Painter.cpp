@@ -16,7 +16,8 @@ constexpr std::size_t kMaxBatchVertices = 65536; // 16-bit indices
 } // namespace
 
 void Painter::begin(const RenderTarget& target, const DisplayObject* rootSpace) {
-    if (open_) throw std::logic_error("Painter.begin: a pass is already open");
+    if (open_)
+        throw std::logic_error("Painter.begin: a pass is already open");
     rootSpace_ = rootSpace;
     depth_ = 0;
     states_[0] = State{};
@@ -39,9 +40,11 @@ void Painter::end() {
 }
 
 void Painter::abandon() {
-    if (!open_) return;
+    if (!open_)
+        return;
     try {
-        while (!masks_.empty()) popMask();
+        while (!masks_.empty())
+            popMask();
         end();
     } catch (...) {
         // The renderer is left as it is; the painter itself starts afresh.
@@ -76,7 +79,8 @@ void Painter::flush() {
 }
 
 void Painter::pushState(const Matrix& modelview, double alpha, BlendMode blendMode) {
-    if (++depth_ == states_.size()) states_.emplace_back();
+    if (++depth_ == states_.size())
+        states_.emplace_back();
     State& s = states_[depth_];
     s.modelview = modelview;
     s.alpha = alpha;
@@ -89,16 +93,23 @@ void Painter::pushState(const DisplayObject& object) {
     pushState(object.transformationMatrix().then(parent.modelview), parent.alpha * object.alpha(), mode);
 }
 
-void Painter::renderObject(DisplayObject& object) { draw(object, true); }
-void Painter::renderRoot(DisplayObject& object) { draw(object, false); }
+void Painter::renderObject(DisplayObject& object) {
+    draw(object, true);
+}
+void Painter::renderRoot(DisplayObject& object) {
+    draw(object, false);
+}
 
 void Painter::draw(DisplayObject& object, bool checkVisibility) {
-    if (checkVisibility && (!object.hasVisibleArea() || object.isMask())) return;
+    if (checkVisibility && (!object.hasVisibleArea() || object.isMask()))
+        return;
     pushState(object);
     const bool masked = object.mask() != nullptr;
-    if (masked) pushMask(object);
+    if (masked)
+        pushMask(object);
     object.render(*this);
-    if (masked) popMask();
+    if (masked)
+        popMask();
     popState();
 }
 
@@ -110,7 +121,8 @@ void Painter::pushMask(const DisplayObject& maskee) {
         matrix = mask.getTransformationMatrix(nullptr);
         if (rootSpace_) {
             const Matrix root = rootSpace_->getTransformationMatrix(nullptr);
-            if (root.invertible()) matrix = matrix.then(root.inverted());
+            if (root.invertible())
+                matrix = matrix.then(root.inverted());
         }
     } else {
         matrix = mask.transformationMatrix().then(modelview());
@@ -122,7 +134,8 @@ void Painter::pushMask(const DisplayObject& maskee) {
     const auto* quad = dynamic_cast<const Quad*>(&mask);
     if (quad && !quad->texture() && !inverted && !mask.mask() && matrix.isAxisAligned()) {
         Rectangle r = matrix.transform(quad->vertexBounds());
-        if (!scissors_.empty()) r = r.intersection(scissors_.back());
+        if (!scissors_.empty())
+            r = r.intersection(scissors_.back());
         scissors_.push_back(r);
         renderer_->pushScissor(r);
         masks_.push_back(MaskEntry{&mask, matrix, inverted, true});
@@ -180,10 +193,13 @@ void Painter::batchTriangles(const MeshVertex* vertices, std::size_t numVertices
                              std::size_t numIndices, const Texture* texture, TextureSmoothing smoothing,
                              const DistanceFieldRenderer::Params* field) {
     numIndices -= numIndices % 3;
-    if (numIndices == 0 || numVertices == 0 || numVertices > kMaxBatchVertices) return;
-    if (texture && texture->isDisposed()) return;
+    if (numIndices == 0 || numVertices == 0 || numVertices > kMaxBatchVertices)
+        return;
+    if (texture && texture->isDisposed())
+        return;
     for (std::size_t i = 0; i < numIndices; ++i)
-        if (indices[i] >= numVertices) return;
+        if (indices[i] >= numVertices)
+            return;
 
     const State& s = states_[depth_];
     BatchKey key;
@@ -228,7 +244,8 @@ void Painter::batchTriangles(const MeshVertex* vertices, std::size_t numVertices
         d.b = static_cast<std::uint8_t>((v.color & 0xFF) * f + 0.5);
         d.a = static_cast<std::uint8_t>(a * 255 + 0.5);
     }
-    for (std::size_t i = 0; i < numIndices; ++i) indices_.push_back(static_cast<std::uint16_t>(base + indices[i]));
+    for (std::size_t i = 0; i < numIndices; ++i)
+        indices_.push_back(static_cast<std::uint16_t>(base + indices[i]));
 }
 
 } // namespace rt

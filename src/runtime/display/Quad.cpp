@@ -7,7 +7,8 @@
 namespace rt {
 
 Quad::Quad(double width, double height, std::uint32_t color) : rect_{0, 0, width, height} {
-    if (!(width >= 0) || !(height >= 0)) throw std::logic_error("Quad: the size must not be negative");
+    if (!(width >= 0) || !(height >= 0))
+        throw std::logic_error("Quad: the size must not be negative");
     vertices_.resize(4);
     indices_ = {0, 1, 2, 1, 3, 2};
     setupQuad();
@@ -15,19 +16,24 @@ Quad::Quad(double width, double height, std::uint32_t color) : rect_{0, 0, width
 }
 
 void Quad::readjustSize(double width, double height) {
-    if (width < 0) width = texture_ ? texture_->frameWidth() : rect_.width;
-    if (height < 0) height = texture_ ? texture_->frameHeight() : rect_.height;
+    if (width < 0)
+        width = texture_ ? texture_->frameWidth() : rect_.width;
+    if (height < 0)
+        height = texture_ ? texture_->frameHeight() : rect_.height;
     rect_ = Rectangle{0, 0, width, height};
     setupVertices();
 }
 
 void Quad::setTexture(std::shared_ptr<Texture> texture) {
-    if (texture == texture_) return;
+    if (texture == texture_)
+        return;
     Mesh::setTexture(std::move(texture));
     setupVertices();
 }
 
-void Quad::setupVertices() { setupQuad(); }
+void Quad::setupVertices() {
+    setupQuad();
+}
 
 void Quad::setupQuad() {
     if (vertices_.size() != 4 || indices_.size() != 6) {
@@ -56,8 +62,12 @@ void Quad::setupQuad() {
     }
 }
 
-Rectangle Quad::contentBounds(const Matrix& toTarget) const { return toTarget.transform(rect_); }
+Rectangle Quad::contentBounds(const Matrix& toTarget) const {
+    return toTarget.transform(rect_);
+}
 
-bool Quad::containsPoint(const Point& local) const { return rect_.contains(local); }
+bool Quad::containsPoint(const Point& local) const {
+    return rect_.contains(local);
+}
 
 } // namespace rt

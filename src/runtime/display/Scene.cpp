@@ -28,9 +28,13 @@ Scene::Scene(std::shared_ptr<Renderer> renderer, RootFactory rootFactory, std::o
     makeCurrent();
 }
 
-Scene::~Scene() { dispose(); }
+Scene::~Scene() {
+    dispose();
+}
 
-Scene* Scene::current() { return currentScene; }
+Scene* Scene::current() {
+    return currentScene;
+}
 
 void Scene::makeCurrent() {
     currentScene = this;
@@ -38,7 +42,8 @@ void Scene::makeCurrent() {
 }
 
 void Scene::start() {
-    if (disposed_) throw std::logic_error("Scene.start: the scene is disposed");
+    if (disposed_)
+        throw std::logic_error("Scene.start: the scene is disposed");
     started_ = rendering_ = true;
     if (!root_ && rootFactory_) {
         root_ = rootFactory_();
@@ -55,7 +60,8 @@ void Scene::stop(bool suspendRendering) {
 }
 
 void Scene::setWindowSize(int width, int height) {
-    if (width <= 0 || height <= 0) throw std::logic_error("setWindowSize: the size must be positive");
+    if (width <= 0 || height <= 0)
+        throw std::logic_error("setWindowSize: the size must be positive");
     windowWidth_ = width;
     windowHeight_ = height;
     const double sw = stage_->stageWidth(), sh = stage_->stageHeight();
@@ -66,7 +72,8 @@ void Scene::setWindowSize(int width, int height) {
 }
 
 void Scene::setViewPort(const Rectangle& viewPort) {
-    if (viewPort.isEmpty()) throw std::logic_error("setViewPort: the viewport is empty");
+    if (viewPort.isEmpty())
+        throw std::logic_error("setViewPort: the viewport is empty");
     viewPort_ = viewPort;
 }
 
@@ -80,9 +87,12 @@ Point Scene::windowToStage(double x, double y) const {
 }
 
 void Scene::nextFrame(double seconds) {
-    if (disposed_) return;
-    if (started_) advanceTime(seconds);
-    if (rendering_) render();
+    if (disposed_)
+        return;
+    if (started_)
+        advanceTime(seconds);
+    if (rendering_)
+        render();
 }
 
 void Scene::advanceTime(double seconds) {
@@ -93,7 +103,8 @@ void Scene::advanceTime(double seconds) {
 }
 
 void Scene::render() {
-    if (!contextValid_ || disposed_) return;
+    if (!contextValid_ || disposed_)
+        return;
     RenderTarget target;
     target.kind = RenderTarget::Kind::screen;
     target.width = windowWidth_;
@@ -142,10 +153,12 @@ std::shared_ptr<BitmapData> Scene::drawToBitmapData(DisplayObject& object, std::
         width = out ? static_cast<int>(out->width) : static_cast<int>(std::ceil(bounds.width * ratioH * scale));
         height = out ? static_cast<int>(out->height) : static_cast<int>(std::ceil(bounds.height * ratioV * scale));
     }
-    if (width <= 0 || height <= 0) throw std::logic_error("drawToBitmapData: the object has no area to draw");
+    if (width <= 0 || height <= 0)
+        throw std::logic_error("drawToBitmapData: the object has no area to draw");
     area.width = width / (ratioH * scale);
     area.height = height / (ratioV * scale);
-    if (!out) out = std::make_shared<BitmapData>();
+    if (!out)
+        out = std::make_shared<BitmapData>();
 
     RenderTarget target;
     target.kind = RenderTarget::Kind::bitmap;
@@ -169,7 +182,8 @@ std::shared_ptr<BitmapData> Scene::drawToBitmapData(DisplayObject& object, std::
 
 void Scene::drawToTexture(DisplayObject& object, const std::shared_ptr<Texture>& target, std::uint32_t color,
                           double alpha) {
-    if (!target || target->isDisposed()) throw std::logic_error("drawToTexture: no texture to draw into");
+    if (!target || target->isDisposed())
+        throw std::logic_error("drawToTexture: no texture to draw into");
     const ConcreteTexture& root = target->root();
     if (!root.layout().renderTarget || &root != target.get())
         throw std::logic_error("drawToTexture: the texture was not made to be drawn into");
@@ -192,9 +206,12 @@ void Scene::drawToTexture(DisplayObject& object, const std::shared_ptr<Texture>&
 }
 
 void Scene::registerBitmapFont(std::shared_ptr<BitmapFont> font, std::string name) {
-    if (!font) throw std::logic_error("registerBitmapFont: the font is null");
-    if (name.empty()) name = font->name();
-    if (name.empty()) throw std::logic_error("registerBitmapFont: the font has no name");
+    if (!font)
+        throw std::logic_error("registerBitmapFont: the font is null");
+    if (name.empty())
+        name = font->name();
+    if (name.empty())
+        throw std::logic_error("registerBitmapFont: the font has no name");
     fonts_[std::move(name)] = std::move(font);
 }
 
@@ -205,19 +222,23 @@ std::shared_ptr<BitmapFont> Scene::getBitmapFont(std::string_view name) const {
 
 void Scene::unregisterBitmapFont(std::string_view name, bool dispose) {
     auto it = fonts_.find(name);
-    if (it == fonts_.end()) return;
-    if (dispose) it->second->dispose();
+    if (it == fonts_.end())
+        return;
+    if (dispose)
+        it->second->dispose();
     fonts_.erase(it);
 }
 
 void Scene::handleContextLost() {
-    if (!contextValid_) return;
+    if (!contextValid_)
+        return;
     contextValid_ = false;
     dispatchEventWith(Event::CONTEXT_LOST);
 }
 
 void Scene::dispose() {
-    if (disposed_) return;
+    if (disposed_)
+        return;
     disposed_ = true;
     started_ = rendering_ = false;
     loop_->removeFrameHandler(frameHandler_);
@@ -225,7 +246,8 @@ void Scene::dispose() {
     stage_->dispose();
     fonts_.clear();
     removeEventListeners();
-    if (currentScene == this) currentScene = nullptr;
+    if (currentScene == this)
+        currentScene = nullptr;
 }
 
 void Scene::setMouseCursor(MouseCursor cursor) {

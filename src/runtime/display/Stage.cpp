@@ -8,11 +8,13 @@ namespace rt {
 
 Stage::Stage(double width, double height, std::uint32_t color)
     : width_(width), height_(height), color_(color & 0xFFFFFF) {
-    if (!(width > 0) || !(height > 0)) throw std::logic_error("Stage: the size must be positive");
+    if (!(width > 0) || !(height > 0))
+        throw std::logic_error("Stage: the size must be positive");
 }
 
 void Stage::setStageSize(double width, double height) {
-    if (!(width > 0) || !(height > 0)) throw std::logic_error("setStageSize: the size must be positive");
+    if (!(width > 0) || !(height > 0))
+        throw std::logic_error("setStageSize: the size must be positive");
     width_ = width;
     height_ = height;
 }
@@ -21,7 +23,8 @@ void Stage::advanceTime(double passedTime) {
     frameTargets_.clear();
     collectListeners(*this, Event::ENTER_FRAME, frameTargets_);
     for (const auto& target : frameTargets_) {
-        if (target->stage() != this) continue;
+        if (target->stage() != this)
+            continue;
         EnterFrameEvent event(passedTime);
         target->dispatchEvent(event);
     }
@@ -29,8 +32,10 @@ void Stage::advanceTime(double passedTime) {
 }
 
 DisplayObject* Stage::hitTest(const Point& local) {
-    if (!visible() || !touchable()) return nullptr;
-    if (!Rectangle{0, 0, width_, height_}.contains(local)) return nullptr;
+    if (!visible() || !touchable())
+        return nullptr;
+    if (!Rectangle{0, 0, width_, height_}.contains(local))
+        return nullptr;
     DisplayObject* hit = DisplayObjectContainer::hitTest(local);
     return hit ? hit : this;
 }

@@ -11,8 +11,10 @@ namespace rt {
 
 namespace {
 std::shared_ptr<Renderer> rendererOr(std::shared_ptr<Renderer> renderer, const char* operation) {
-    if (!renderer) renderer = Renderer::current();
-    if (!renderer) throw std::logic_error(std::string(operation) + ": no renderer; start a scene first");
+    if (!renderer)
+        renderer = Renderer::current();
+    if (!renderer)
+        throw std::logic_error(std::string(operation) + ": no renderer; start a scene first");
     return renderer;
 }
 
@@ -37,7 +39,8 @@ void checkScale(double scale, const char* operation) {
 std::shared_ptr<ConcreteTexture> Texture::fromBitmapData(const BitmapData& bitmap, const TextureOptions& options,
                                                          Ready onReady, std::shared_ptr<Renderer> renderer) {
     checkScale(options.scale, "Texture.fromBitmapData");
-    if (bitmap.width == 0 || bitmap.height == 0) throw std::logic_error("Texture.fromBitmapData: the bitmap is empty");
+    if (bitmap.width == 0 || bitmap.height == 0)
+        throw std::logic_error("Texture.fromBitmapData: the bitmap is empty");
     if (bitmap.width > 1u << 24 || bitmap.height > 1u << 24)
         throw std::logic_error("Texture.fromBitmapData: the bitmap is too large");
     renderer = rendererOr(std::move(renderer), "Texture.fromBitmapData");
@@ -59,7 +62,8 @@ std::shared_ptr<ConcreteTexture> Texture::empty(double width, double height, con
     checkScale(options.scale, "Texture.empty");
     const int w = static_cast<int>(std::ceil(width * options.scale));
     const int h = static_cast<int>(std::ceil(height * options.scale));
-    if (!(w > 0 && h > 0)) throw std::logic_error("Texture.empty: the size must be positive");
+    if (!(w > 0 && h > 0))
+        throw std::logic_error("Texture.empty: the size must be positive");
     renderer = rendererOr(std::move(renderer), "Texture.empty");
     TextureLayout layout = layoutOf(w, h, options);
     layout.renderTarget = true;
@@ -73,10 +77,20 @@ std::shared_ptr<SubTexture> Texture::fromTexture(std::shared_ptr<Texture> parent
     return std::make_shared<SubTexture>(std::move(parent), region, frame, rotated, scaleModifier);
 }
 
-TextureHandle Texture::handle() const { return root().gpuHandle(); }
-bool Texture::premultipliedAlpha() const { return root().layout().premultipliedAlpha; }
-bool Texture::repeat() const { return root().layout().repeat; }
-bool Texture::mipMapping() const { return root().layout().mipMapping; }
-bool Texture::isDisposed() const { return root().disposed(); }
+TextureHandle Texture::handle() const {
+    return root().gpuHandle();
+}
+bool Texture::premultipliedAlpha() const {
+    return root().layout().premultipliedAlpha;
+}
+bool Texture::repeat() const {
+    return root().layout().repeat;
+}
+bool Texture::mipMapping() const {
+    return root().layout().mipMapping;
+}
+bool Texture::isDisposed() const {
+    return root().disposed();
+}
 
 } // namespace rt

@@ -27,8 +27,10 @@ std::string show(double v) {
 
 TextureAtlas::TextureAtlas(std::shared_ptr<Texture> texture, std::string_view xml, std::string source)
     : texture_(std::move(texture)), source_(std::move(source)) {
-    if (!texture_) throw std::logic_error("TextureAtlas: the texture is null");
-    if (!xml.empty()) addRegionsFromXml(xml);
+    if (!texture_)
+        throw std::logic_error("TextureAtlas: the texture is null");
+    if (!xml.empty())
+        addRegionsFromXml(xml);
 }
 
 std::string TextureAtlas::where() const {
@@ -91,7 +93,8 @@ void TextureAtlas::addRegionsFromXml(std::string_view xml) {
         const std::string_view rotated = sub.attribute("rotated").as_string();
         found.push_back(Parsed{std::move(name), region, frame, rotated == "true"});
     }
-    for (auto& p : found) addRegion(p.name, p.region, p.frame, p.rotated);
+    for (auto& p : found)
+        addRegion(p.name, p.region, p.frame, p.rotated);
 }
 
 void TextureAtlas::addRegion(const std::string& name, const Rectangle& region, std::optional<Rectangle> frame,
@@ -101,7 +104,8 @@ void TextureAtlas::addRegion(const std::string& name, const Rectangle& region, s
 
 void TextureAtlas::removeRegion(std::string_view name) {
     auto it = regions_.find(name);
-    if (it != regions_.end()) regions_.erase(it);
+    if (it != regions_.end())
+        regions_.erase(it);
 }
 
 std::shared_ptr<Texture> TextureAtlas::getTexture(std::string_view name) const {
@@ -138,6 +142,8 @@ bool TextureAtlas::getRotation(std::string_view name) const {
     return it != regions_.end() && it->second->rotated();
 }
 
-void TextureAtlas::dispose() { texture_->dispose(); }
+void TextureAtlas::dispose() {
+    texture_->dispose();
+}
 
 } // namespace rt

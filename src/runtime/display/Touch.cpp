@@ -15,12 +15,16 @@ Point Touch::getPreviousLocation(const DisplayObject* space) const {
     return space ? space->globalToLocal(global) : global;
 }
 
-Point Touch::getMovement(const DisplayObject* space) const { return getLocation(space) - getPreviousLocation(space); }
+Point Touch::getMovement(const DisplayObject* space) const {
+    return getLocation(space) - getPreviousLocation(space);
+}
 
 bool Touch::isTouching(const DisplayObject* object) const {
-    if (!object || !target_) return false;
+    if (!object || !target_)
+        return false;
     for (const DisplayObject* o = target_.get(); o; o = o->parent())
-        if (o == object) return true;
+        if (o == object)
+            return true;
     return false;
 }
 

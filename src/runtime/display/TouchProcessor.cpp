@@ -9,7 +9,8 @@ namespace rt {
 
 void TouchProcessor::enqueue(int id, TouchPhase phase, double x, double y, double pressure, double width,
                              double height) {
-    if (phase == TouchPhase::stationary) return;
+    if (phase == TouchPhase::stationary)
+        return;
     queue_.push_back(Input{id, phase, x, y, pressure, width, height});
 }
 
@@ -43,7 +44,8 @@ void TouchProcessor::mouseMove(double x, double y) {
 
 void TouchProcessor::mouseUp(double x, double y) {
     mouseX_ = x, mouseY_ = y;
-    if (!mouseDown_) return;
+    if (!mouseDown_)
+        return;
     mouseDown_ = false;
     enqueue(kMouseId, TouchPhase::ended, x, y);
     if (mirrorActive_) {
@@ -57,7 +59,8 @@ void TouchProcessor::setModifierKeys(bool shift, bool ctrl) {
     shift_ = shift;
     const bool pressed = ctrl && !ctrl_, released = !ctrl && ctrl_;
     ctrl_ = ctrl;
-    if (!simulateMultitouch_ || !mouseDown_) return;
+    if (!simulateMultitouch_ || !mouseDown_)
+        return;
     const Point m = mirrored(mouseX_, mouseY_);
     if (pressed && !mirrorActive_) {
         enqueue(kMirrorId, TouchPhase::began, m.x, m.y);
@@ -80,7 +83,8 @@ void TouchProcessor::setSimulateMultitouch(bool on) {
 void TouchProcessor::cancelTouches() {
     queue_.clear();
     mouseDown_ = mirrorActive_ = false;
-    if (current_.empty()) return;
+    if (current_.empty())
+        return;
     for (Touch& t : current_) {
         t.previousGlobalX_ = t.globalX_;
         t.previousGlobalY_ = t.globalY_;
@@ -105,7 +109,8 @@ std::shared_ptr<DisplayObject> TouchProcessor::hit(double x, double y) {
 void TouchProcessor::apply(const Input& in, std::vector<std::shared_ptr<DisplayObject>>& hoverEnds) {
     Touch* t = find(in.id);
     if (!t) {
-        if (in.phase != TouchPhase::began && in.phase != TouchPhase::hover) return;
+        if (in.phase != TouchPhase::began && in.phase != TouchPhase::hover)
+            return;
         current_.emplace_back(in.id);
         t = &current_.back();
         t->phase_ = in.phase;
@@ -122,7 +127,8 @@ void TouchProcessor::apply(const Input& in, std::vector<std::shared_ptr<DisplayO
     t->timestamp_ = elapsed_;
     auto hover = [&] {
         auto target = hit(in.x, in.y);
-        if (t->target_ && t->target_ != target) hoverEnds.push_back(t->target_);
+        if (t->target_ && t->target_ != target)
+            hoverEnds.push_back(t->target_);
         t->target_ = std::move(target);
     };
     const bool hovering = t->phase_ == TouchPhase::hover;
@@ -132,7 +138,8 @@ void TouchProcessor::apply(const Input& in, std::vector<std::shared_ptr<DisplayO
         t->previousGlobalX_ = in.x;
         t->previousGlobalY_ = in.y;
         auto target = hit(in.x, in.y);
-        if (hovering && t->target_ && t->target_ != target) hoverEnds.push_back(t->target_);
+        if (hovering && t->target_ && t->target_ != target)
+            hoverEnds.push_back(t->target_);
         t->target_ = std::move(target);
         t->phase_ = TouchPhase::began;
         break;
@@ -147,7 +154,8 @@ void TouchProcessor::apply(const Input& in, std::vector<std::shared_ptr<DisplayO
         }
         break;
     case TouchPhase::ended:
-        if (!hovering) t->phase_ = TouchPhase::ended;
+        if (!hovering)
+            t->phase_ = TouchPhase::ended;
         break;
     case TouchPhase::stationary:
         break;
@@ -157,9 +165,11 @@ void TouchProcessor::apply(const Input& in, std::vector<std::shared_ptr<DisplayO
 void TouchProcessor::dispatch(const std::vector<std::shared_ptr<DisplayObject>>& hoverEnds) {
     TouchEvent event(current_, elapsed_, shift_, ctrl_);
     TouchEvent::Visited visited;
-    for (const auto& target : hoverEnds) event.dispatchFrom(*target, visited);
+    for (const auto& target : hoverEnds)
+        event.dispatchFrom(*target, visited);
     for (const Touch& t : event.touches())
-        if (t.target()) event.dispatchFrom(*t.target(), visited);
+        if (t.target())
+            event.dispatchFrom(*t.target(), visited);
 }
 
 void TouchProcessor::advanceTime(double seconds) {
@@ -169,18 +179,21 @@ void TouchProcessor::advanceTime(double seconds) {
     while (!queue_.empty()) {
         // Touches that do not change in this round are reported as held still.
         for (Touch& t : current_)
-            if (t.phase_ == TouchPhase::began || t.phase_ == TouchPhase::moved) t.phase_ = TouchPhase::stationary;
+            if (t.phase_ == TouchPhase::began || t.phase_ == TouchPhase::moved)
+                t.phase_ = TouchPhase::stationary;
         // One round takes each touch's changes up to its second one.
         ids.clear();
         hoverEnds.clear();
         std::size_t n = 0;
         for (; n < queue_.size(); ++n) {
-            if (std::find(ids.begin(), ids.end(), queue_[n].id) != ids.end()) break;
+            if (std::find(ids.begin(), ids.end(), queue_[n].id) != ids.end())
+                break;
             ids.push_back(queue_[n].id);
         }
         std::vector<Input> round(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(n));
         queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(n));
-        for (const Input& in : round) apply(in, hoverEnds);
+        for (const Input& in : round)
+            apply(in, hoverEnds);
         dispatch(hoverEnds);
         // Lifted touches, and hovers that left everything, are gone.
         std::erase_if(current_, [](const Touch& t) {

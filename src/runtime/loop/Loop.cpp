@@ -2,6 +2,7 @@
 
 #include "runtime/loop/ManualClock.h"
 #include "runtime/loop/RealClock.h"
+#include "runtime/tween/Juggler.h"
 
 #include <algorithm>
 #include <chrono>
@@ -27,23 +28,35 @@ void printUncaught(std::exception_ptr error) {
 }
 } // namespace
 
-Loop::Loop(std::shared_ptr<Clock> clock) : clock_(std::move(clock)), uncaught_(printUncaught) {
-    if (!clock_) throw std::logic_error("Loop: a clock is required");
+Loop::Loop(std::shared_ptr<Clock> clock)
+    : clock_(std::move(clock)), juggler_(std::make_unique<Juggler>()), uncaught_(printUncaught) {
+    if (!clock_)
+        throw std::logic_error("Loop: a clock is required");
     frameStart_ = clock_->nowMs();
     lastFrameAt_ = frameStart_;
 }
 
 Loop::~Loop() {
-    if (currentLoop == this) currentLoop = nullptr;
+    // Newest first; each may still use the timers while it goes.
+    while (!attachments_.empty()) {
+        auto last = std::move(attachments_.back());
+        attachments_.pop_back();
+        last.second.reset();
+    }
+    if (currentLoop == this)
+        currentLoop = nullptr;
 }
 
 Loop& Loop::current() {
-    if (currentLoop) return *currentLoop;
+    if (currentLoop)
+        return *currentLoop;
     static Loop realLoop(std::make_shared<RealClock>());
     return realLoop;
 }
 
-void Loop::setCurrent(Loop* loop) { currentLoop = loop; }
+void Loop::setCurrent(Loop* loop) {
+    currentLoop = loop;
+}
 
 template <class F> void Loop::guarded(F&& f) {
     try {
@@ -66,7 +79,8 @@ void Loop::reportUncaught(std::exception_ptr error) {
 }
 
 TimerId Loop::schedule(double ms, std::function<void()> fn, double interval) {
-    if (!(ms >= 0)) ms = 0; // negative and NaN delays mean "as soon as possible"
+    if (!(ms >= 0))
+        ms = 0; // negative and NaN delays mean "as soon as possible"
     TimerId id = nextId_++;
     std::uint64_t order = nextOrder_++;
     timers_.emplace(id, Timer{std::move(fn), interval, order});
@@ -74,27 +88,33 @@ TimerId Loop::schedule(double ms, std::function<void()> fn, double interval) {
     return id;
 }
 
-TimerId Loop::setTimeout(double ms, std::function<void()> fn) { return schedule(ms, std::move(fn), -1); }
+TimerId Loop::setTimeout(double ms, std::function<void()> fn) {
+    return schedule(ms, std::move(fn), -1);
+}
 
 TimerId Loop::setInterval(double ms, std::function<void()> fn) {
     // A repeating timer waits at least 1 ms between runs, so a 0 ms interval cannot starve the loop.
     return schedule(ms, std::move(fn), ms >= 1 ? ms : 1.0);
 }
 
-void Loop::clearTimer(TimerId id) { timers_.erase(id); }
+void Loop::clearTimer(TimerId id) {
+    timers_.erase(id);
+}
 
 double Loop::nextTimerDue() {
     while (!due_.empty()) {
         const Due& top = due_.top();
         auto it = timers_.find(top.id);
-        if (it != timers_.end() && it->second.order == top.order) return top.at;
+        if (it != timers_.end() && it->second.order == top.order)
+            return top.at;
         due_.pop(); // cancelled or rescheduled
     }
     return std::numeric_limits<double>::infinity();
 }
 
 void Loop::fireNextTimer() {
-    if (nextTimerDue() == std::numeric_limits<double>::infinity()) return;
+    if (nextTimerDue() == std::numeric_limits<double>::infinity())
+        return;
     Due top = due_.top();
     due_.pop();
     auto it = timers_.find(top.id);
@@ -112,13 +132,15 @@ void Loop::fireNextTimer() {
 
 void Loop::nextTick(std::function<void()> fn) {
     ticks_.push_back(std::move(fn));
-    if (tickTimer_ == 0) tickTimer_ = setTimeout(0, [this] { flushTicks(); });
+    if (tickTimer_ == 0)
+        tickTimer_ = setTimeout(0, [this] { flushTicks(); });
 }
 
 void Loop::flushTicks() {
     tickTimer_ = 0;
     ticksRunning_.swap(ticks_);
-    for (auto& fn : ticksRunning_) guarded(fn);
+    for (auto& fn : ticksRunning_)
+        guarded(fn);
     ticksRunning_.clear();
 }
 
@@ -138,7 +160,8 @@ void Loop::removeFrameHandler(FrameHandlerId id) {
 }
 
 void Loop::setFrameRate(double hz) {
-    if (!(hz > 0)) throw std::logic_error("setFrameRate: the rate must be positive");
+    if (!(hz > 0))
+        throw std::logic_error("setFrameRate: the rate must be positive");
     frameRate_ = hz;
     frameStart_ = now();
     frameIndex_ = 0;
@@ -146,11 +169,12 @@ void Loop::setFrameRate(double hz) {
 
 void Loop::frame(double seconds) {
     ++frameCount_;
-    guarded([&] { juggler_.advanceTime(seconds); });
+    guarded([&] { juggler_->advanceTime(seconds); });
     // Handlers added during the frame wait for the next one.
     const std::size_t n = frameHandlers_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (!frameHandlers_[i].fn) continue;
+        if (!frameHandlers_[i].fn)
+            continue;
         auto fn = frameHandlers_[i].fn; // the handler may remove itself
         guarded([&] { fn(seconds); });
     }
@@ -167,14 +191,17 @@ double Loop::frameTime(std::uint64_t index) const {
 
 void Loop::advance(double ms) {
     auto* manual = dynamic_cast<ManualClock*>(clock_.get());
-    if (!manual) throw std::logic_error("advance: the loop does not run on a manual clock");
-    if (!(ms >= 0)) ms = 0;
+    if (!manual)
+        throw std::logic_error("advance: the loop does not run on a manual clock");
+    if (!(ms >= 0))
+        ms = 0;
     const double target = now() + ms;
-        for (;;) {
+    for (;;) {
         const double timerAt = nextTimerDue();
         const double frameAt = frameTime(frameIndex_ + 1);
         const double at = std::min(timerAt, frameAt);
-        if (at > target) break;
+        if (at > target)
+            break;
         manual->set(std::max(at, now()));
         if (timerAt <= frameAt) {
             fireNextTimer();
@@ -189,7 +216,8 @@ void Loop::advance(double ms) {
 
 double Loop::runDue() {
     // Timers due now, including zero-delay ones they add.
-    while (nextTimerDue() <= now()) fireNextTimer();
+    while (nextTimerDue() <= now())
+        fireNextTimer();
     const double frameAt = frameTime(frameIndex_ + 1);
     if (now() >= frameAt) {
         const double t = now();
@@ -198,7 +226,8 @@ double Loop::runDue() {
         const double seconds = (t - lastFrameAt_) / 1000.0;
         lastFrameAt_ = t;
         frame(seconds);
-        while (nextTimerDue() <= now()) fireNextTimer();
+        while (nextTimerDue() <= now())
+            fireNextTimer();
     }
     const double nextFrame = frameTime(frameIndex_ + 1);
     return std::max(0.0, std::min(nextTimerDue(), nextFrame) - now());
@@ -208,7 +237,8 @@ void Loop::run() {
     quit_ = false;
     while (!quit_) {
         const double wait = runDue();
-        if (quit_) break;
+        if (quit_)
+            break;
         if (wait > 0) {
             if (waiter_) {
                 waiter_(wait);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "runtime/loop/Clock.h"
-#include "runtime/tween/Juggler.h"
 
 #include <cstdint>
 #include <exception>
@@ -11,9 +10,12 @@
 #include <memory>
 #include <queue>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace rt {
+
+class Juggler;
 
 using TimerId = std::uint64_t;
 using FrameHandlerId = std::uint64_t;
@@ -50,7 +52,7 @@ public:
     std::uint64_t frameCount() const { return frameCount_; }
 
     // The animation clock advanced by every frame.
-    Juggler& juggler() { return juggler_; }
+    Juggler& juggler() { return *juggler_; }
 
     // Where errors thrown by callbacks go; the default prints them to standard error.
     void setUncaughtErrorHandler(std::function<void(std::exception_ptr)> handler);
@@ -70,6 +72,10 @@ public:
 
     // Runs one frame of the given length now (platforms that drive frames themselves).
     void frame(double seconds);
+
+    // The one T of this loop, made from it on first use and destroyed before the loop's own state:
+    // for shared clients that static functions reach through the current loop.
+    template <class T> T& attached();
 
 private:
     struct Timer {
@@ -114,10 +120,24 @@ private:
     std::uint64_t frameCount_ = 0;
     double lastFrameAt_ = 0;
 
-    Juggler juggler_;
+    // Held apart so that units using the loop need not see the tween system.
+    std::unique_ptr<Juggler> juggler_;
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> attachments_;
     std::function<void(std::exception_ptr)> uncaught_;
     std::function<void(double)> waiter_;
     bool quit_ = false;
 };
+
+template <class T> T& Loop::attached() {
+    static const char key = 0;
+    for (const auto& [k, object] : attachments_) {
+        if (k == &key)
+            return *static_cast<T*>(object.get());
+    }
+    auto object = std::make_shared<T>(*this);
+    T& ref = *object;
+    attachments_.emplace_back(&key, std::move(object));
+    return ref;
+}
 
 } // namespace rt

@@ -140,7 +140,8 @@ DesktopStoreBilling::Options DesktopStoreBilling::fromSettings() {
     return options;
 }
 
-DesktopStoreBilling::DesktopStoreBilling(Options options) : options_(std::move(options)), keys_(std::make_unique<Keys>()) {
+DesktopStoreBilling::DesktopStoreBilling(Options options)
+    : options_(std::move(options)), keys_(std::make_unique<Keys>()) {
     if (!options_.privateKeyPem.empty()) {
         keys_->privateKey = readPrivate(options_.privateKeyPem);
         if (!keys_->privateKey)
@@ -189,7 +190,7 @@ bool DesktopStoreBilling::setup(const std::string& publicKey) {
         SetupResult result;
         result.ok = ok;
         if (!ok)
-            result.failure = {CODE_SETUP, "the store's public key does not parse", {}};
+            result.failure = {CODE_SETUP, "the store's public key does not parse", {}, {}};
         setupAnswered.dispatch(result);
     });
     return true;
@@ -211,14 +212,14 @@ void DesktopStoreBilling::queryProducts(const std::vector<std::string>& productI
     });
 }
 
-StoreBilling::Purchase DesktopStoreBilling::makePurchase(const std::string& productId) {
+StoreBilling::Purchase DesktopStoreBilling::makePurchase(const std::string& productId, const std::string& accountId) {
     using namespace std::chrono;
     const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     const std::string orderId = "GPA." + randomHex(8);
     const std::string token = randomHex(16);
-    const nlohmann::ordered_json record = {{"orderId", orderId},         {"appId", options_.packageName},
-                                           {"productId", productId},     {"purchaseTime", now},
-                                           {"purchaseToken", token},     {"accountId", options_.accountId}};
+    const nlohmann::ordered_json record = {{"orderId", orderId},     {"appId", options_.packageName},
+                                           {"productId", productId}, {"purchaseTime", now},
+                                           {"purchaseToken", token}, {"accountId", accountId}};
     Purchase purchase;
     purchase.productId = productId;
     purchase.state = PurchaseState::Purchased;
@@ -229,18 +230,20 @@ StoreBilling::Purchase DesktopStoreBilling::makePurchase(const std::string& prod
     return purchase;
 }
 
-void DesktopStoreBilling::purchase(const std::string& productId, int quantity) {
-    later([this, productId, quantity] {
+void DesktopStoreBilling::purchase(const std::string& productId, int quantity, const std::string& accountId) {
+    const std::string account = accountId.empty() ? options_.accountId : accountId;
+    later([this, productId, quantity, account] {
         if (!setUp_)
-            return purchaseFailed.dispatch({"-1", "billing is not set up", {}});
+            return purchaseFailed.dispatch({"-1", "billing is not set up", {}, productId});
         if (quantity != 1 || !product(productId))
-            return purchaseFailed.dispatch({CODE_UNAVAILABLE, "Item unavailable", {}});
+            return purchaseFailed.dispatch({CODE_UNAVAILABLE, "Item unavailable", {}, productId});
         if (ownedIds_.count(productId))
-            return purchaseFailed.dispatch({CODE_ALREADY_OWNED, "Item already owned", {}});
-        Purchase bought = makePurchase(productId);
+            return purchaseFailed.dispatch({CODE_ALREADY_OWNED, "Item already owned", {}, productId});
+        Purchase bought = makePurchase(productId, account);
         // The store's extension checks each purchase against the key it was set up with.
         if (!verify(keys_->storeKey.get(), bought.signedData, bought.signature))
-            return purchaseFailed.dispatch({CODE_VERIFICATION, "Purchase signature verification failed", {}});
+            return purchaseFailed.dispatch(
+                {CODE_VERIFICATION, "Purchase signature verification failed", {}, productId});
         ownedPurchases_[productId] = bought;
         ownedIds_.insert(productId);
         purchasesUpdated.dispatch(std::vector<Purchase>{bought});
@@ -263,7 +266,7 @@ void DesktopStoreBilling::queryPurchases() {
 void DesktopStoreBilling::consume(const std::string& productId) {
     later([this, productId] {
         if (!ownedIds_.erase(productId))
-            return consumeFailed.dispatch({CODE_NOT_OWNED, "Item not owned", {}});
+            return consumeFailed.dispatch({CODE_NOT_OWNED, "Item not owned", {}, {}});
         ownedPurchases_.erase(productId);
         consumed.dispatch(productId);
     });

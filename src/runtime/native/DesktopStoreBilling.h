@@ -1,5 +1,5 @@
 // Store billing on the desktop: sells from a local catalogue, signs each purchase record (order id,
-// product id, purchase time, token, package name, account) with a test private key and checks it
+// product id, purchase time, token, package name, the buyer's account) with a test private key and checks it
 // with the public key given at set-up, as the store's extension does. Owned products stay owned
 // until consumed, so buying one again answers "already owned" (code "7").
 #pragma once
@@ -27,6 +27,7 @@ public:
         std::vector<Product> catalogue;
         std::string privateKeyPem;
         std::string packageName = "orvane.pwk";
+        // The account of purchases made without one.
         std::string accountId;
     };
 
@@ -41,7 +42,7 @@ public:
     bool isSupported() override { return true; }
     bool setup(const std::string& publicKey) override;
     void queryProducts(const std::vector<std::string>& productIds) override;
-    void purchase(const std::string& productId, int quantity) override;
+    void purchase(const std::string& productId, int quantity, const std::string& accountId) override;
     void finishPurchase(const Purchase& purchase) override;
     void queryPurchases() override;
     void consume(const std::string& productId) override;
@@ -55,7 +56,7 @@ public:
 protected:
     // Runs the step after the current loop event, while this object lives.
     void later(std::function<void()> step);
-    Purchase makePurchase(const std::string& productId);
+    Purchase makePurchase(const std::string& productId, const std::string& accountId);
     const Product* product(const std::string& productId) const;
 
 private:

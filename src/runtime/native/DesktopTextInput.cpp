@@ -125,8 +125,12 @@ void DesktopTextInput::setImeRectangle(const Rectangle& r) {
     SDL_SetTextInputRect(&rect);
 }
 
-std::string DesktopTextInput::clipboardText() { return Clipboard::shared()->text(); }
+std::string DesktopTextInput::clipboardText() {
+    return Clipboard::shared()->text();
+}
 
-void DesktopTextInput::setClipboardText(const std::string& utf8) { Clipboard::shared()->setText(utf8); }
+void DesktopTextInput::setClipboardText(const std::string& utf8) {
+    Clipboard::shared()->setText(utf8);
+}
 
 } // namespace rt

@@ -1,6 +1,6 @@
 #include "runtime/native/DesktopWebView.h"
 
-#include "runtime/native/SystemBrowser.h"
+#include "runtime/classic/SystemBrowser.h"
 
 namespace rt {
 

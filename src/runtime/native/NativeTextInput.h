@@ -3,8 +3,8 @@
 // change, key-up and focus-out. The platform's part (text input, IME rectangle, clipboard) is virtual.
 #pragma once
 
+#include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/Rectangle.h"
-#include "runtime/platform/KeyboardEvent.h"
 #include "runtime/signal/Signal.h"
 #include "runtime/text/TextFormat.h"
 #include "runtime/text/TextLayout.h"

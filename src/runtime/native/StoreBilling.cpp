@@ -13,16 +13,26 @@ std::shared_ptr<StoreBilling>& sharedSlot() {
 
 const char* StoreBilling::stateName(PurchaseState state) {
     switch (state) {
-    case PurchaseState::Purchasing: return "purchasing";
-    case PurchaseState::Deferred: return "deferred";
-    case PurchaseState::Purchased: return "purchased";
-    case PurchaseState::Failed: return "failed";
-    case PurchaseState::Refunded: return "refunded";
-    case PurchaseState::Restored: return "restored";
-    case PurchaseState::Removed: return "removed";
-    case PurchaseState::Cancelled: return "cancelled";
-    case PurchaseState::NotAllowed: return "notAllowed";
-    case PurchaseState::Unknown: break;
+    case PurchaseState::Purchasing:
+        return "purchasing";
+    case PurchaseState::Deferred:
+        return "deferred";
+    case PurchaseState::Purchased:
+        return "purchased";
+    case PurchaseState::Failed:
+        return "failed";
+    case PurchaseState::Refunded:
+        return "refunded";
+    case PurchaseState::Restored:
+        return "restored";
+    case PurchaseState::Removed:
+        return "removed";
+    case PurchaseState::Cancelled:
+        return "cancelled";
+    case PurchaseState::NotAllowed:
+        return "notAllowed";
+    case PurchaseState::Unknown:
+        break;
     }
     return "unknown";
 }

@@ -1,6 +1,6 @@
 // The store-billing extension: set-up with the store's public key, product queries, purchases of
-// one unit, the store's purchase reports, finishing and consuming purchases. Every answer is a loop
-// event. This base is "not available".
+// one unit for a buyer's account, the store's purchase reports, finishing and consuming purchases.
+// Every answer is a loop event. This base is "not available".
 #pragma once
 
 #include "runtime/signal/Signal.h"
@@ -20,7 +20,18 @@ public:
         double price = 0;
         std::string localizedPrice;
     };
-    enum class PurchaseState { Purchasing, Deferred, Purchased, Failed, Refunded, Restored, Removed, Cancelled, NotAllowed, Unknown };
+    enum class PurchaseState {
+        Purchasing,
+        Deferred,
+        Purchased,
+        Failed,
+        Refunded,
+        Restored,
+        Removed,
+        Cancelled,
+        NotAllowed,
+        Unknown
+    };
     struct Purchase {
         std::string productId;
         PurchaseState state = PurchaseState::Unknown;
@@ -30,11 +41,13 @@ public:
         std::string receipt;
         std::string signedData;
     };
-    // A failed set-up, query, purchase or consumption; a purchase failure may carry purchases.
+    // A failed set-up, query, purchase or consumption; a purchase failure may carry purchases, and
+    // names the product it was for (empty when the store does not say).
     struct Failure {
         std::string code;
         std::string message;
         std::vector<Purchase> purchases;
+        std::string productId;
     };
     struct SetupResult {
         bool ok = false;
@@ -50,7 +63,8 @@ public:
     // False when the request is refused at once; otherwise the result follows as a set-up event.
     virtual bool setup(const std::string& /*publicKey*/) { return false; }
     virtual void queryProducts(const std::vector<std::string>& /*productIds*/) {}
-    virtual void purchase(const std::string& /*productId*/, int /*quantity*/) {}
+    // accountId: the buyer's account in the game; the store signs it into the purchase record.
+    virtual void purchase(const std::string& /*productId*/, int /*quantity*/, const std::string& /*accountId*/) {}
     virtual void finishPurchase(const Purchase& /*purchase*/) {}
     // The purchases the store holds come back as a purchase update.
     virtual void queryPurchases() {}

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -110,20 +111,23 @@ private:
         std::vector<std::string_view> sealed;
     };
 
-    // Adds object members while refusing a name given twice: linear for small objects, hashed beyond.
+    // Collects object members while refusing a name given twice: linear for small objects, hashed beyond.
+    // The reference table points into values already read, so they must never be copied while the list
+    // grows: the members wait in a vector of movable pairs (the object's own list holds const names, which
+    // makes it copy on growth) and move into the object once, at its final size.
     class Members {
     public:
-        Members(Reader& reader, Json::object_t& object) : reader_(reader), object_(object) {}
+        explicit Members(Reader& reader) : reader_(reader) {}
         // Called before the member's value is read, so the error points at the name.
         void claim(std::string_view key) {
-            if (object_.size() < 16) {
-                for (const auto& member : object_) {
+            if (list_.size() < 16) {
+                for (const auto& member : list_) {
                     if (member.first == key)
                         duplicate(key);
                 }
             } else {
                 if (seen_.empty()) {
-                    for (const auto& member : object_)
+                    for (const auto& member : list_)
                         seen_.insert(member.first);
                 }
                 if (!seen_.insert(std::string(key)).second)
@@ -131,14 +135,23 @@ private:
             }
             reader_.charge(memberCost + key.size());
         }
-        void put(std::string_view key, Json&& value) { object_.emplace_back(std::string(key), std::move(value)); }
+        void put(std::string_view key, Json&& value) { list_.emplace_back(std::string(key), std::move(value)); }
+        void moveInto(Json::object_t& object) {
+            object.reserve(list_.size());
+            for (auto& [key, value] : list_)
+                object.emplace_back(std::move(key), std::move(value));
+            list_.clear();
+        }
 
     private:
+        using Pending = std::pair<std::string, Json>;
+        static_assert(std::is_nothrow_move_constructible_v<Pending>, "members must move when the list grows");
+
         [[noreturn]] void duplicate(std::string_view key) {
             reader_.fail("member \"" + std::string(key) + "\" given twice");
         }
         Reader& reader_;
-        Json::object_t& object_;
+        std::vector<Pending> list_;
         std::unordered_set<std::string> seen_;
     };
 
@@ -400,7 +413,7 @@ Json Reader::array(std::size_t& height) {
     } else {
         result = Json::object();
         auto& members = result.get_ref<Json::object_t&>();
-        Members add(*this, members);
+        Members add(*this);
         while (!key.empty()) {
             add.claim(key);
             Json item = value(h);
@@ -416,6 +429,7 @@ Json Reader::array(std::size_t& height) {
             inner = std::max(inner, h);
             add.put(name, std::move(item));
         }
+        add.moveInto(members);
         complete(index, Entry::Kind::Object, &members, 0, 0);
     }
     leave();
@@ -460,7 +474,7 @@ Json Reader::object(std::size_t& height) {
     charge(nodeCost);
     Json result = Json::object();
     auto& members = result.get_ref<Json::object_t&>();
-    Members add(*this, members);
+    Members add(*this);
     std::size_t inner = 0;
     std::size_t h = 0;
     // traits_ may grow while members are read: index it afresh each time.
@@ -480,6 +494,7 @@ Json Reader::object(std::size_t& height) {
             add.put(key, std::move(item));
         }
     }
+    add.moveInto(members);
     leave();
     height = inner + 1;
     complete(index, Entry::Kind::Object, &members, output_ - before, height);

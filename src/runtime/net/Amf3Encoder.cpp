@@ -2,6 +2,8 @@
 
 #include "runtime/net/Amf3Marker.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>

@@ -3,7 +3,7 @@
 // binary values as byte arrays. For tests and the local stand-in server.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <string>

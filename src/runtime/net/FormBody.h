@@ -2,6 +2,7 @@
 // the RFC 3986 unreserved characters left as they are (a space becomes "%20").
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ public:
 
     static std::string encode(std::string_view text);
     static void encodeTo(std::string& out, std::string_view text);
+    // '+' is a blank. A broken escape ("%4", "%zz") gives nothing when strict, and stays as it is
+    // written otherwise.
+    static std::optional<std::string> decode(std::string_view text, bool strict);
 
     static constexpr const char* contentType = "application/x-www-form-urlencoded";
 

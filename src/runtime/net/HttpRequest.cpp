@@ -1,5 +1,7 @@
 #include "runtime/net/HttpRequest.h"
 
+#include <nlohmann/json.hpp>
+
 namespace rt {
 
 HttpRequest HttpRequest::get(std::string url) {

@@ -3,7 +3,7 @@
 
 #include "runtime/net/FormBody.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <utility>

@@ -3,12 +3,12 @@
 #include "runtime/classic/Stage.h"
 #include "runtime/classic/StageView.h"
 #include "runtime/display/Event.h"
+#include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/NativeMouseEvent.h"
 #include "runtime/display/Scene.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TouchProcessor.h"
 #include "runtime/loop/Loop.h"
-#include "runtime/platform/KeyboardEvent.h"
 
 #include <SDL2/SDL.h>
 

@@ -11,13 +11,18 @@ std::uint64_t splitmix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
 }
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 } // namespace
 
-Random::Random(std::uint64_t seed) { this->seed(seed); }
+Random::Random(std::uint64_t seed) {
+    this->seed(seed);
+}
 
 void Random::seed(std::uint64_t seed) {
-    for (auto& v : s_) v = splitmix(seed);
+    for (auto& v : s_)
+        v = splitmix(seed);
 }
 
 std::uint64_t Random::nextBits() {
@@ -32,7 +37,9 @@ std::uint64_t Random::nextBits() {
     return result;
 }
 
-double Random::next() { return static_cast<double>(nextBits() >> 11) * 0x1.0p-53; }
+double Random::next() {
+    return static_cast<double>(nextBits() >> 11) * 0x1.0p-53;
+}
 
 Random& Random::shared() {
     static Random instance{std::random_device{}() | (static_cast<std::uint64_t>(std::random_device{}()) << 32)};

@@ -32,13 +32,15 @@ public:
     }
 
     void removeAll() {
-        for (auto& e : slots_) e->fn = nullptr;
+        for (auto& e : slots_)
+            e->fn = nullptr;
         dirty_ = true;
         compact();
     }
 
     std::size_t numListeners() const {
-        return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(), [](const auto& e) { return e->fn != nullptr; }));
+        return static_cast<std::size_t>(
+            std::count_if(slots_.begin(), slots_.end(), [](const auto& e) { return e->fn != nullptr; }));
     }
     bool has(SlotId id) const {
         return std::any_of(slots_.begin(), slots_.end(), [id](const auto& e) { return e->id == id && e->fn; });
@@ -56,7 +58,8 @@ public:
         const std::size_t n = slots_.size();
         for (std::size_t i = 0; i < n; ++i) {
             std::shared_ptr<Entry> e = slots_[i];
-            if (!e->fn) continue;
+            if (!e->fn)
+                continue;
             if (e->once) {
                 Slot fn = std::move(e->fn);
                 e->fn = nullptr;
@@ -83,7 +86,8 @@ private:
     }
 
     void compact() {
-        if (depth_ > 0 || !dirty_) return;
+        if (depth_ > 0 || !dirty_)
+            return;
         std::erase_if(slots_, [](const auto& e) { return !e->fn; });
         dirty_ = false;
     }

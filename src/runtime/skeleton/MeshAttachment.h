@@ -9,7 +9,7 @@
 
 namespace rt {
 
-class Matrix;
+struct Matrix;
 class Texture;
 
 class MeshAttachment : public Attachment {

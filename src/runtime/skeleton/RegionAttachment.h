@@ -8,7 +8,7 @@
 
 namespace rt {
 
-class Matrix;
+struct Matrix;
 class Texture;
 
 class RegionAttachment : public Attachment {

@@ -438,6 +438,8 @@ private:
                                                      out.color = color(*c, at(kw, "color"));
                                                  });
             const int slot = tl.slot;
+            // Clang 14 cannot capture a structured binding in a lambda.
+            const std::string& named = slotName;
             tl.attachment = keys<Animation::AttachmentKey>(
                 timelines, "attachment", tw, d,
                 [&](const Json& k, const std::string& kw, Animation::AttachmentKey& out) {
@@ -446,7 +448,7 @@ private:
                     if (const Json* n = member(k, "name")) {
                         out.name = name(*n, at(kw, "name"));
                         if (!slotHas(slot, out.name))
-                            fail(at(kw, "name"), "no attachment \"" + out.name + "\" for slot \"" + slotName + "\"");
+                            fail(at(kw, "name"), "no attachment \"" + out.name + "\" for slot \"" + named + "\"");
                     }
                 });
             animation.slots.push_back(std::move(tl));

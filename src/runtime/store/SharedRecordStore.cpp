@@ -1,5 +1,7 @@
 #include "runtime/store/SharedRecordStore.h"
 
+#include "runtime/store/JsonText.h"
+
 #include <exception>
 
 namespace rt {
@@ -26,7 +28,7 @@ std::shared_ptr<SharedRecord> SharedRecordStore::open(const std::string& name) {
                                 "open: record \"" + name + "\" is broken (" + fileName + " kept): " + why);
         };
         try {
-            data = nlohmann::ordered_json::parse(*text);
+            data = JsonText::parse(*text, maxDepth, maxMembers);
         } catch (const nlohmann::ordered_json::parse_error& e) {
             throw broken(e.what());
         }

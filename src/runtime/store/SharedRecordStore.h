@@ -5,6 +5,7 @@
 #include "runtime/store/AppStorage.h"
 #include "runtime/store/SharedRecord.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,11 @@ namespace rt {
 
 class SharedRecordStore {
 public:
+    // Arrays and objects inside each other in a record file, and members of one object; a file
+    // past either is Broken.
+    static constexpr std::size_t maxDepth = 64;
+    static constexpr std::size_t maxMembers = 10000;
+
     // Removes the temporary files that interrupted writes left in the folder.
     explicit SharedRecordStore(AppStorage storage, std::string folder = "shared");
 

@@ -14,15 +14,22 @@ constexpr double kMissingSpace = 0.25;
 } // namespace
 
 BitmapTextFont::BitmapTextFont(std::shared_ptr<BitmapFont> font) : font_(std::move(font)) {
-    if (!font_) throw std::logic_error("BitmapTextFont: the font is null");
+    if (!font_)
+        throw std::logic_error("BitmapTextFont: the font is null");
     // A description without a size is measured by its lines.
     native_ = font_->size() > 0 ? font_->size() : font_->lineHeight() > 0 ? font_->lineHeight() : 1;
 }
 
-double BitmapTextFont::lineHeight() const { return font_->lineHeight() / native_; }
-double BitmapTextFont::ascent() const { return font_->baseline() / native_; }
+double BitmapTextFont::lineHeight() const {
+    return font_->lineHeight() / native_;
+}
+double BitmapTextFont::ascent() const {
+    return font_->baseline() / native_;
+}
 
-bool BitmapTextFont::hasCharacter(char32_t c) const { return font_->getChar(static_cast<int>(c)) != nullptr; }
+bool BitmapTextFont::hasCharacter(char32_t c) const {
+    return font_->getChar(static_cast<int>(c)) != nullptr;
+}
 
 void BitmapTextFont::shape(const std::u32string& text, std::size_t begin, std::size_t end, bool kerning,
                            std::vector<Glyph>& out) const {
@@ -33,21 +40,23 @@ void BitmapTextFont::shape(const std::u32string& text, std::size_t begin, std::s
         const BitmapChar* c = font_->getChar(id);
         if (!c) {
             // A missing space still separates words; other missing characters are left out.
-            if (id == ' ') out.push_back(Glyph{' ', static_cast<std::uint32_t>(i), kMissingSpace, 0, 0, 0});
+            if (id == ' ')
+                out.push_back(Glyph{' ', static_cast<std::uint32_t>(i), kMissingSpace, 0, 0, 0});
             previous = nullptr;
             continue;
         }
         if (kerning && previous && !out.empty())
             out.back().advance += c->getKerning(previous->charId()) / em;
-        out.push_back(Glyph{static_cast<std::uint32_t>(id), static_cast<std::uint32_t>(i),
-                            c->xAdvance() / em, 0, 0, 0});
+        out.push_back(
+            Glyph{static_cast<std::uint32_t>(id), static_cast<std::uint32_t>(i), c->xAdvance() / em, 0, 0, 0});
         previous = c;
     }
 }
 
 bool BitmapTextFont::quad(const Glyph& glyph, double size, double, Quad& out) const {
     const BitmapChar* c = font_->getChar(static_cast<int>(glyph.id));
-    if (!c || !c->texture()) return false;
+    if (!c || !c->texture())
+        return false;
     const Texture& t = *c->texture();
     const double scale = size / native_;
     out.x = static_cast<float>(c->xOffset() * scale);

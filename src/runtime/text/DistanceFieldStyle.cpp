@@ -64,8 +64,10 @@ DistanceFieldRenderer::Params DistanceFieldStyle::params(double pointsPerTexel, 
         break;
     }
     if (mode_ == Mode::dropShadow) {
-        if (texturePointsWide > 0) p.shadowOffsetU = static_cast<float>(offsetX_ / texturePointsWide);
-        if (texturePointsHigh > 0) p.shadowOffsetV = static_cast<float>(offsetY_ / texturePointsHigh);
+        if (texturePointsWide > 0)
+            p.shadowOffsetU = static_cast<float>(offsetX_ / texturePointsWide);
+        if (texturePointsHigh > 0)
+            p.shadowOffsetV = static_cast<float>(offsetY_ / texturePointsHigh);
     }
     return p;
 }

@@ -26,7 +26,8 @@ FontFace::FontFace(FT_LibraryRec_* library, const std::filesystem::path& file, u
         FT_Done_Face(face);
         throw FormatError("FontFace: \"" + path + "\" is not a scalable font");
     }
-    if (face->family_name) family_ = face->family_name;
+    if (face->family_name)
+        family_ = face->family_name;
 
     hb_blob_t* blob = hb_blob_create_from_file_or_fail(path.c_str());
     if (!blob) {
@@ -52,8 +53,10 @@ FontFace::FontFace(FT_LibraryRec_* library, const std::filesystem::path& file, u
 }
 
 FontFace::~FontFace() {
-    if (font_) hb_font_destroy(font_);
-    if (face_) FT_Done_Face(face_);
+    if (font_)
+        hb_font_destroy(font_);
+    if (face_)
+        FT_Done_Face(face_);
 }
 
 bool FontFace::hasCharacter(char32_t c) const {
@@ -61,8 +64,8 @@ bool FontFace::hasCharacter(char32_t c) const {
     return hb_font_get_nominal_glyph(font_, c, &glyph) && glyph != 0;
 }
 
-void FontFace::shape(hb_buffer_t* buffer, const std::u32string& text, std::size_t begin, std::size_t end,
-                     bool kerning, std::uint16_t faceIndex, std::vector<TextFont::Glyph>& out) const {
+void FontFace::shape(hb_buffer_t* buffer, const std::u32string& text, std::size_t begin, std::size_t end, bool kerning,
+                     std::uint16_t faceIndex, std::vector<TextFont::Glyph>& out) const {
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()),
                         static_cast<unsigned>(begin), static_cast<int>(end - begin));
@@ -74,21 +77,25 @@ void FontFace::shape(hb_buffer_t* buffer, const std::u32string& text, std::size_
     const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, nullptr);
     const double em = unitsPerEm_;
     for (unsigned i = 0; i < n; ++i) {
-        out.push_back(TextFont::Glyph{info[i].codepoint, info[i].cluster, pos[i].x_advance / em,
-                                      pos[i].x_offset / em, pos[i].y_offset / em, faceIndex});
+        out.push_back(TextFont::Glyph{info[i].codepoint, info[i].cluster, pos[i].x_advance / em, pos[i].x_offset / em,
+                                      pos[i].y_offset / em, faceIndex});
     }
 }
 
 bool FontFace::rasterize(std::uint32_t glyph, int pixelsPerEm, Raster& out) {
     FT_Face face = face_;
     if (pixelsPerEm != pixelsPerEm_) {
-        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelsPerEm)) != 0) return false;
+        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelsPerEm)) != 0)
+            return false;
         pixelsPerEm_ = pixelsPerEm;
     }
-    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return false;
-    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return false;
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return false;
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
+        return false;
     const FT_Bitmap& bitmap = face->glyph->bitmap;
-    if (bitmap.rows && bitmap.width && (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.pitch < 0)) return false;
+    if (bitmap.rows && bitmap.width && (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.pitch < 0))
+        return false;
     out.width = static_cast<int>(bitmap.width);
     out.height = static_cast<int>(bitmap.rows);
     out.left = face->glyph->bitmap_left;

@@ -1,11 +1,11 @@
 #include "runtime/text/FontLibrary.h"
 
-#include "runtime/classic/FontRegistry.h"
 #include "runtime/display/BitmapFont.h"
 #include "runtime/display/FormatError.h"
 #include "runtime/display/Scene.h"
 #include "runtime/text/BitmapTextFont.h"
 #include "runtime/text/FontFace.h"
+#include "runtime/text/FontRegistry.h"
 #include "runtime/text/SystemFont.h"
 
 #include <fontconfig/fontconfig.h>
@@ -40,7 +40,8 @@ bool usable(FcPattern* font) {
 
 FontLibrary::FontLibrary() {
     FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FontLibrary: FreeType cannot start");
+    if (FT_Init_FreeType(&library) != 0)
+        throw std::runtime_error("FontLibrary: FreeType cannot start");
     freetype_ = library;
     buffer_ = hb_buffer_create();
     FcInit();
@@ -49,7 +50,8 @@ FontLibrary::FontLibrary() {
 FontLibrary::~FontLibrary() {
     bitmapFonts_.clear();
     for (auto& [key, set] : fallbackSets_)
-        if (set) FcFontSetDestroy(static_cast<FcFontSet*>(set));
+        if (set)
+            FcFontSetDestroy(static_cast<FcFontSet*>(set));
     systemFonts_.clear();
     faces_.clear();
     hb_buffer_destroy(buffer_);
@@ -65,24 +67,29 @@ FontLibrary& FontLibrary::shared() {
 
 std::shared_ptr<TextFont> FontLibrary::find(std::string_view name, bool bold) {
     if (Scene* scene = Scene::current())
-        if (auto font = scene->getBitmapFont(name)) return bitmapFont(font);
+        if (auto font = scene->getBitmapFont(name))
+            return bitmapFont(font);
     return systemFont(name, bold);
 }
 
 std::shared_ptr<TextFont> FontLibrary::bitmapFont(const std::shared_ptr<BitmapFont>& font) {
-    if (!font) throw std::logic_error("FontLibrary.bitmapFont: the font is null");
+    if (!font)
+        throw std::logic_error("FontLibrary.bitmapFont: the font is null");
     Bound& bound = bitmapFonts_[font.get()];
     if (bound.font.lock() == font)
-        if (auto wrapper = bound.wrapper.lock()) return wrapper;
+        if (auto wrapper = bound.wrapper.lock())
+            return wrapper;
     auto wrapper = std::make_shared<BitmapTextFont>(font);
     bound = Bound{font, wrapper};
     // Drop entries of fonts that are gone, so that the map does not grow without bound.
-    if (bitmapFonts_.size() > 64) std::erase_if(bitmapFonts_, [](const auto& e) { return e.second.font.expired(); });
+    if (bitmapFonts_.size() > 64)
+        std::erase_if(bitmapFonts_, [](const auto& e) { return e.second.font.expired(); });
     return wrapper;
 }
 
 std::shared_ptr<TextFont> FontLibrary::systemFont(std::string_view name, bool bold) {
-    if (auto it = systemFonts_.find(NameKey(name, bold)); it != systemFonts_.end()) return it->second;
+    if (auto it = systemFonts_.find(NameKey(name, bold)); it != systemFonts_.end())
+        return it->second;
     std::shared_ptr<FontFace> chosen;
     if (auto registered = FontRegistry::find(name)) {
         chosen = face(registered->file, registered->faceIndex);
@@ -99,7 +106,8 @@ std::shared_ptr<TextFont> FontLibrary::systemFont(std::string_view name, bool bo
             FcPatternDestroy(match);
             chosen = face(path, static_cast<unsigned>(index));
         } else {
-            if (match) FcPatternDestroy(match);
+            if (match)
+                FcPatternDestroy(match);
             throw std::runtime_error("FontLibrary: no system font for \"" + std::string(name) + "\"");
         }
     }
@@ -110,7 +118,8 @@ std::shared_ptr<TextFont> FontLibrary::systemFont(std::string_view name, bool bo
 
 std::shared_ptr<FontFace> FontLibrary::face(const std::filesystem::path& file, unsigned index) {
     auto key = std::make_pair(file, index);
-    if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+    if (auto it = faces_.find(key); it != faces_.end())
+        return it->second;
     auto face = std::make_shared<FontFace>(freetype_, file, index);
     faces_.emplace(std::move(key), face);
     return face;
@@ -125,19 +134,24 @@ std::shared_ptr<FontFace> FontLibrary::fallbackFace(const std::string& family, b
         FcPatternDestroy(pattern);
     }
     auto* set = static_cast<FcFontSet*>(it->second);
-    if (!set) return nullptr;
+    if (!set)
+        return nullptr;
     for (int i = 0; i < set->nfont; ++i) {
         FcPattern* font = set->fonts[i];
         FcCharSet* chars = nullptr;
-        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch || !FcCharSetHasChar(chars, c)) continue;
-        if (!usable(font)) continue;
+        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch || !FcCharSetHasChar(chars, c))
+            continue;
+        if (!usable(font))
+            continue;
         FcChar8* file = nullptr;
         int index = 0;
-        if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
+        if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch)
+            continue;
         FcPatternGetInteger(font, FC_INDEX, 0, &index);
         try {
             auto found = face(reinterpret_cast<const char*>(file), static_cast<unsigned>(index));
-            if (found->hasCharacter(c)) return found;
+            if (found->hasCharacter(c))
+                return found;
         } catch (const FormatError&) {
             // An unreadable file in the list: try the next one.
         }

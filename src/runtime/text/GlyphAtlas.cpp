@@ -16,7 +16,8 @@ BitmapData transparentWhite(int size) {
     BitmapData b;
     b.width = b.height = static_cast<std::uint32_t>(size);
     b.rgba.assign(std::size_t(size) * size * 4, 0xFF);
-    for (std::size_t i = 3; i < b.rgba.size(); i += 4) b.rgba[i] = 0;
+    for (std::size_t i = 3; i < b.rgba.size(); i += 4)
+        b.rgba[i] = 0;
     return b;
 }
 } // namespace
@@ -42,11 +43,14 @@ const GlyphAtlas::Entry* GlyphAtlas::add(std::uint64_t key, int width, int heigh
                                          const std::uint8_t* coverage, int pitch) {
     if (width < 0 || height < 0 || (width * height > 0 && (!coverage || pitch < width)))
         throw std::logic_error("GlyphAtlas.add: the coverage does not match the size");
-    if (auto it = entries_.find(key); it != entries_.end()) return &it->second;
-    if (width + 2 * kGap > maxSize_ || height + 2 * kGap > maxSize_) return nullptr;
+    if (auto it = entries_.find(key); it != entries_.end())
+        return &it->second;
+    if (width + 2 * kGap > maxSize_ || height + 2 * kGap > maxSize_)
+        return nullptr;
     Entry entry{0, 0, 0, width, height, left, top};
     if (width > 0 && height > 0) {
-        if (pages_.empty()) newPage();
+        if (pages_.empty())
+            newPage();
         int x = 0, y = 0;
         while (!place(pages_.back(), width, height, x, y)) {
             if (pages_.back().size < maxSize_)
@@ -59,7 +63,8 @@ const GlyphAtlas::Entry* GlyphAtlas::add(std::uint64_t key, int width, int heigh
         for (int row = 0; row < height; ++row) {
             std::uint8_t* out = page.pixels.rgba.data() + (std::size_t(y) + row) * stride + std::size_t(x) * 4;
             const std::uint8_t* in = coverage + std::size_t(row) * pitch;
-            for (int col = 0; col < width; ++col) out[col * 4 + 3] = in[col];
+            for (int col = 0; col < width; ++col)
+                out[col * 4 + 3] = in[col];
         }
         page.dirty = true;
         entry.page = static_cast<std::uint32_t>(pages_.size() - 1);
@@ -75,12 +80,14 @@ bool GlyphAtlas::place(Page& page, int width, int height, int& x, int& y) {
     Shelf* best = nullptr;
     for (Shelf& shelf : page.shelves) {
         if (shelf.height >= h && shelf.height <= h + h / 2 + 2 && shelf.x + w <= page.size) {
-            if (!best || shelf.height < best->height) best = &shelf;
+            if (!best || shelf.height < best->height)
+                best = &shelf;
         }
     }
     if (!best) {
         const int top = page.shelves.empty() ? kGap : page.shelves.back().y + page.shelves.back().height;
-        if (top + h > page.size || kGap + w > page.size) return false;
+        if (top + h > page.size || kGap + w > page.size)
+            return false;
         page.shelves.push_back(Shelf{top, h, kGap});
         best = &page.shelves.back();
     }
@@ -111,7 +118,8 @@ void GlyphAtlas::newPage() {
 }
 
 const Texture* GlyphAtlas::texture(std::uint32_t index, Renderer& renderer) {
-    if (index >= pages_.size()) return nullptr;
+    if (index >= pages_.size())
+        return nullptr;
     Page& page = pages_[index];
     if (!page.texture || page.texture->disposed() || page.owner.lock().get() != &renderer ||
         page.texture->layout().width != page.size) {

@@ -16,15 +16,19 @@ std::shared_ptr<ShapeCache::Shaped> ShapeCache::shape(const TextFont& font, std:
     std::u32string& cps = shaped->codepoints;
     Utf8::decode(text, cps);
     for (char32_t& c : cps)
-        if (c == U'\t') c = U' ';
+        if (c == U'\t')
+            c = U' ';
     std::size_t start = 0;
     for (std::size_t i = 0; i <= cps.size(); ++i) {
-        if (i < cps.size() && cps[i] != U'\n' && cps[i] != U'\r') continue;
+        if (i < cps.size() && cps[i] != U'\n' && cps[i] != U'\r')
+            continue;
         // Other control characters draw nothing: shape the pieces between them.
         std::size_t piece = start;
         for (std::size_t k = start; k <= i; ++k) {
-            if (k < i && cps[k] >= 0x20) continue;
-            if (k > piece) font.shape(cps, piece, k, kerning, shaped->glyphs);
+            if (k < i && cps[k] >= 0x20)
+                continue;
+            if (k > piece)
+                font.shape(cps, piece, k, kerning, shaped->glyphs);
             piece = k + 1;
         }
         start = i + 1;

@@ -19,7 +19,8 @@ bool isCombiningMark(char32_t c) {
 
 SystemFont::SystemFont(FontLibrary& library, std::string family, bool bold, std::shared_ptr<FontFace> face)
     : library_(&library), family_(std::move(family)), bold_(bold) {
-    if (!face) throw std::logic_error("SystemFont: the face is null");
+    if (!face)
+        throw std::logic_error("SystemFont: the face is null");
     faces_.push_back(std::move(face));
 }
 
@@ -28,16 +29,25 @@ double SystemFont::lineHeight() const {
     return f.ascender() + f.descender() + f.lineGap();
 }
 
-double SystemFont::ascent() const { return face().ascender(); }
+double SystemFont::ascent() const {
+    return face().ascender();
+}
 
-bool SystemFont::hasCharacter(char32_t c) const { return face().hasCharacter(c); }
+bool SystemFont::hasCharacter(char32_t c) const {
+    return face().hasCharacter(c);
+}
 
 std::uint16_t SystemFont::faceFor(char32_t c, std::uint16_t runFace) const {
-    if (c == U' ' || c < 0x20) return runFace;
-    if (isCombiningMark(c) && faces_[runFace]->hasCharacter(c)) return runFace;
-    if (faces_[0]->hasCharacter(c)) return 0;
-    if (runFace != 0 && faces_[runFace]->hasCharacter(c)) return runFace;
-    if (auto it = fallbacks_.find(c); it != fallbacks_.end()) return it->second;
+    if (c == U' ' || c < 0x20)
+        return runFace;
+    if (isCombiningMark(c) && faces_[runFace]->hasCharacter(c))
+        return runFace;
+    if (faces_[0]->hasCharacter(c))
+        return 0;
+    if (runFace != 0 && faces_[runFace]->hasCharacter(c))
+        return runFace;
+    if (auto it = fallbacks_.find(c); it != fallbacks_.end())
+        return it->second;
     std::uint16_t index = 0; // the face's own missing-glyph box when nothing has it
     if (auto fallback = library_->fallbackFace(family_, bold_, c)) {
         auto it = std::find(faces_.begin(), faces_.end(), fallback);
@@ -53,13 +63,15 @@ std::uint16_t SystemFont::faceFor(char32_t c, std::uint16_t runFace) const {
 
 void SystemFont::shape(const std::u32string& text, std::size_t begin, std::size_t end, bool kerning,
                        std::vector<Glyph>& out) const {
-    if (begin >= end) return;
+    if (begin >= end)
+        return;
     hb_buffer_t* buffer = library_->shapingBuffer();
     std::size_t runStart = begin;
     std::uint16_t runFace = faceFor(text[begin], 0);
     for (std::size_t i = begin + 1; i < end; ++i) {
         const std::uint16_t f = faceFor(text[i], runFace);
-        if (f == runFace) continue;
+        if (f == runFace)
+            continue;
         faces_[runFace]->shape(buffer, text, runStart, i, kerning, runFace, out);
         runStart = i;
         runFace = f;
@@ -68,7 +80,8 @@ void SystemFont::shape(const std::u32string& text, std::size_t begin, std::size_
 }
 
 bool SystemFont::quad(const Glyph& glyph, double size, double pixelsPerPoint, Quad& out) const {
-    if (!(size > 0) || glyph.face >= faces_.size()) return false;
+    if (!(size > 0) || glyph.face >= faces_.size())
+        return false;
     const int px = static_cast<int>(std::clamp(std::lround(size * pixelsPerPoint), 1L, long(kMaxPixelsPerEm)));
     FontFace& face = *faces_[glyph.face];
     GlyphAtlas& atlas = GlyphAtlas::shared();
@@ -81,7 +94,8 @@ bool SystemFont::quad(const Glyph& glyph, double size, double pixelsPerPoint, Qu
         else
             entry = atlas.add(key, 0, 0, 0, 0, nullptr, 0);
     }
-    if (!entry || entry->width == 0 || entry->height == 0) return false;
+    if (!entry || entry->width == 0 || entry->height == 0)
+        return false;
     const double pixelsPerPointDrawn = px / size;
     const double page = atlas.pageSize(entry->page);
     out.x = static_cast<float>(entry->left / pixelsPerPointDrawn);
@@ -100,6 +114,8 @@ const Texture* SystemFont::texture(std::uint32_t slot, Renderer& renderer) const
     return GlyphAtlas::shared().texture(slot, renderer);
 }
 
-std::uint64_t SystemFont::generation() const { return GlyphAtlas::shared().generation(); }
+std::uint64_t SystemFont::generation() const {
+    return GlyphAtlas::shared().generation();
+}
 
 } // namespace rt

@@ -47,13 +47,15 @@ TextField::TextField(double width, double height, std::string text, TextFormat f
 }
 
 void TextField::setText(std::string text) {
-    if (text == text_) return;
+    if (text == text_)
+        return;
     text_ = std::move(text);
     layoutDirty_ = shapeDirty_ = true;
 }
 
 void TextField::setFormat(const TextFormat& format) {
-    if (format == format_) return;
+    if (format == format_)
+        return;
     if (format.font() != format_.font() || format.bold() != format_.bold() || format.kerning() != format_.kerning())
         shapeDirty_ = true;
     format_ = format;
@@ -61,20 +63,23 @@ void TextField::setFormat(const TextFormat& format) {
 }
 
 void TextField::setAutoScale(bool v) {
-    if (v == box_.autoScale) return;
+    if (v == box_.autoScale)
+        return;
     box_.autoScale = v;
     changed();
 }
 
 void TextField::setAutoSize(std::string_view mode) {
     const TextLayout::AutoSize m = TextLayout::parseAutoSize(mode);
-    if (m == box_.autoSize) return;
+    if (m == box_.autoSize)
+        return;
     box_.autoSize = m;
     changed();
 }
 
 void TextField::setWordWrap(bool v) {
-    if (v == box_.wordWrap) return;
+    if (v == box_.wordWrap)
+        return;
     box_.wordWrap = v;
     changed();
 }
@@ -92,7 +97,8 @@ double TextField::boxHeight() const {
 void TextField::setWidth(double value) {
     const double s = std::abs(scaleX());
     const double w = s > 0 ? value / s : value;
-    if (w == box_.width) return;
+    if (w == box_.width)
+        return;
     box_.width = w;
     changed();
 }
@@ -100,7 +106,8 @@ void TextField::setWidth(double value) {
 void TextField::setHeight(double value) {
     const double s = std::abs(scaleY());
     const double h = s > 0 ? value / s : value;
-    if (h == box_.height) return;
+    if (h == box_.height)
+        return;
     box_.height = h;
     changed();
 }
@@ -144,7 +151,8 @@ void TextField::ensureFont() const {
     // changes the font; this check is all that an unchanged field does per frame.
     const Scene* scene = Scene::current();
     std::shared_ptr<BitmapFont> bitmap = scene ? scene->getBitmapFont(format_.font()) : nullptr;
-    if (font_ && bitmap.get() == boundBitmap_) return;
+    if (font_ && bitmap.get() == boundBitmap_)
+        return;
     FontLibrary& library = FontLibrary::shared();
     font_ = bitmap ? library.bitmapFont(bitmap) : library.systemFont(format_.font(), format_.bold());
     boundBitmap_ = bitmap.get();
@@ -153,7 +161,8 @@ void TextField::ensureFont() const {
 
 void TextField::ensureLayout() const {
     ensureFont();
-    if (!layoutDirty_) return;
+    if (!layoutDirty_)
+        return;
     if (shapeDirty_ || !shaped_) {
         shaped_ = ShapeCache::shared().get(*font_, TextLayout::displayed(text_, shown_), format_.kerning());
         shapeDirty_ = false;
@@ -173,14 +182,15 @@ void TextField::buildQuads(double ppp) {
     const bool snap = font_->kind() == TextFont::Kind::system;
     TextFont::Quad q;
     for (const TextLayout::Placement& p : layout_.placements()) {
-        if (!font_->quad(shaped_->glyphs[p.glyph], size, ppp, q)) continue;
+        if (!font_->quad(shaped_->glyphs[p.glyph], size, ppp, q))
+            continue;
         double x = p.x + q.x, y = p.baseline + q.y;
         if (snap) {
             x = std::round(x * ppp) / ppp;
             y = std::round(y * ppp) / ppp;
         }
-        quads_.push_back(QuadItem{q.slot, static_cast<float>(x), static_cast<float>(y), q.width, q.height, q.u0, q.v0,
-                                  q.u1, q.v1});
+        quads_.push_back(
+            QuadItem{q.slot, static_cast<float>(x), static_cast<float>(y), q.width, q.height, q.u0, q.v0, q.u1, q.v1});
     }
     const bool oneSlot = std::all_of(quads_.begin(), quads_.end(),
                                      [&](const QuadItem& item) { return item.slot == quads_.front().slot; });
@@ -214,9 +224,11 @@ void TextField::render(Painter& painter) {
         (font_->kind() == TextFont::Kind::system && ppp != quadPixelsPerPoint_)) {
         buildQuads(ppp);
         // These glyphs grew a page: what is pending may use its old texture, which ends below.
-        if (font_->generation() != generation) painter.flush();
+        if (font_->generation() != generation)
+            painter.flush();
     }
-    if (!vertices_.empty()) drawGlyphs(painter);
+    if (!vertices_.empty())
+        drawGlyphs(painter);
     DisplayObjectContainer::render(painter);
 }
 
@@ -243,7 +255,8 @@ void TextField::drawGlyphs(Painter& painter) {
     const std::vector<std::uint16_t>& indices = quadIndices();
     for (const Segment& segment : segments_) {
         const Texture* texture = font_->texture(segment.slot, renderer);
-        if (!texture) continue;
+        if (!texture)
+            continue;
         for (std::uint32_t done = 0; done < segment.numVertices;) {
             const std::uint32_t n = std::min(segment.numVertices - done, kMaxQuadsPerBatch * 4);
             painter.batchTriangles(vertices_.data() + segment.firstVertex + done, n, indices.data(), n / 4 * 6, texture,
@@ -256,7 +269,8 @@ void TextField::drawGlyphs(Painter& painter) {
 Rectangle TextField::contentBounds(const Matrix& toTarget) const {
     ensureLayout();
     const Rectangle box = toTarget.transform(Rectangle{0, 0, box_.width, box_.height});
-    if (children().empty()) return box;
+    if (children().empty())
+        return box;
     return box.unionWith(DisplayObjectContainer::contentBounds(toTarget));
 }
 
@@ -266,7 +280,8 @@ bool TextField::containsPoint(const Point& local) const {
 }
 
 DisplayObject* TextField::hitTest(const Point& local) {
-    if (DisplayObject* hit = DisplayObjectContainer::hitTest(local)) return hit;
+    if (DisplayObject* hit = DisplayObjectContainer::hitTest(local))
+        return hit;
     return DisplayObject::hitTest(local);
 }
 

@@ -14,8 +14,10 @@ bool TextFont::hasAllCharacters(std::string_view utf8) const {
     thread_local std::u32string codepoints;
     Utf8::decode(utf8, codepoints);
     for (char32_t c : codepoints) {
-        if (c == U'\n' || c == U'\r' || c == U'\t') continue;
-        if (!hasCharacter(c)) return false;
+        if (c == U'\n' || c == U'\r' || c == U'\t')
+            continue;
+        if (!hasCharacter(c))
+            return false;
     }
     return true;
 }

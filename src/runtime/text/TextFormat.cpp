@@ -13,9 +13,12 @@ TextFormat::TextFormat(std::string font, double size, std::uint32_t color, bool 
 
 std::string_view TextFormat::horizontalAlign() const {
     switch (horizontal_) {
-    case Horizontal::left: return "left";
-    case Horizontal::right: return "right";
-    default: return "center";
+    case Horizontal::left:
+        return "left";
+    case Horizontal::right:
+        return "right";
+    default:
+        return "center";
     }
 }
 
@@ -32,9 +35,12 @@ void TextFormat::setHorizontalAlign(std::string_view align) {
 
 std::string_view TextFormat::verticalAlign() const {
     switch (vertical_) {
-    case Vertical::top: return "top";
-    case Vertical::bottom: return "bottom";
-    default: return "center";
+    case Vertical::top:
+        return "top";
+    case Vertical::bottom:
+        return "bottom";
+    default:
+        return "center";
     }
 }
 

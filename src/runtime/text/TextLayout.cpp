@@ -15,9 +15,15 @@ namespace {
 constexpr double kEpsilon = 1e-4;
 constexpr double kMinSize = 1;
 
-bool isLineBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
-bool isSpace(char32_t c) { return c == U' ' || c == 0x3000 || c == 0x200B; }
-bool isHyphen(char32_t c) { return c == U'-' || c == 0x2010 || c == 0x2013; }
+bool isLineBreak(char32_t c) {
+    return c == U'\n' || c == U'\r';
+}
+bool isSpace(char32_t c) {
+    return c == U' ' || c == 0x3000 || c == 0x200B;
+}
+bool isHyphen(char32_t c) {
+    return c == U'-' || c == 0x2010 || c == 0x2013;
+}
 
 // Scripts written without spaces, where a line may break between any two characters.
 bool isWide(char32_t c) {
@@ -27,7 +33,9 @@ bool isWide(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
-bool oneOf(char32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
+bool oneOf(char32_t c, std::u32string_view set) {
+    return set.find(c) != std::u32string_view::npos;
+}
 
 // Closing marks stay with what they close, opening marks with what they open.
 bool noBreakBefore(char32_t c) {
@@ -42,30 +50,44 @@ bool noBreakAfter(char32_t c) {
 // Whether a line may start at code point i (i > the paragraph's start).
 bool canBreakBefore(const std::u32string& cps, std::uint32_t i, std::uint32_t paragraphStart) {
     const char32_t prev = cps[i - 1], cur = cps[i];
-    if (isSpace(cur)) return false;
-    if (isSpace(prev)) return true;
-    if (isHyphen(prev)) return i >= paragraphStart + 2 && !isSpace(cps[i - 2]) && !noBreakBefore(cur);
-    if (isWide(prev) || isWide(cur)) return !noBreakBefore(cur) && !noBreakAfter(prev);
+    if (isSpace(cur))
+        return false;
+    if (isSpace(prev))
+        return true;
+    if (isHyphen(prev))
+        return i >= paragraphStart + 2 && !isSpace(cps[i - 2]) && !noBreakBefore(cur);
+    if (isWide(prev) || isWide(cur))
+        return !noBreakBefore(cur) && !noBreakAfter(prev);
     return false;
 }
 
-double aligned(double room, int side) { return side == 0 ? 0 : side == 1 ? room / 2 : room; }
+double aligned(double room, int side) {
+    return side == 0 ? 0 : side == 1 ? room / 2 : room;
+}
 } // namespace
 
 TextLayout::AutoSize TextLayout::parseAutoSize(std::string_view name) {
-    if (name == "none") return AutoSize::none;
-    if (name == "horizontal") return AutoSize::horizontal;
-    if (name == "vertical") return AutoSize::vertical;
-    if (name == "bothDirections") return AutoSize::bothDirections;
+    if (name == "none")
+        return AutoSize::none;
+    if (name == "horizontal")
+        return AutoSize::horizontal;
+    if (name == "vertical")
+        return AutoSize::vertical;
+    if (name == "bothDirections")
+        return AutoSize::bothDirections;
     throw std::logic_error("TextLayout.parseAutoSize: unknown auto-size mode \"" + std::string(name) + "\"");
 }
 
 std::string_view TextLayout::autoSizeName(AutoSize mode) {
     switch (mode) {
-    case AutoSize::horizontal: return "horizontal";
-    case AutoSize::vertical: return "vertical";
-    case AutoSize::bothDirections: return "bothDirections";
-    default: return "none";
+    case AutoSize::horizontal:
+        return "horizontal";
+    case AutoSize::vertical:
+        return "vertical";
+    case AutoSize::bothDirections:
+        return "bothDirections";
+    default:
+        return "none";
     }
 }
 
@@ -90,7 +112,8 @@ bool TextLayout::breakLines(const ShapeCache::Shaped& shaped, double size, doubl
     lines_.clear();
     const std::u32string& cps = shaped.codepoints;
     const auto& glyphs = shaped.glyphs;
-    if (cps.empty()) return true;
+    if (cps.empty())
+        return true;
     const auto numGlyphs = static_cast<std::uint32_t>(glyphs.size());
     const auto numChars = static_cast<std::uint32_t>(cps.size());
     bool whole = true;
@@ -98,11 +121,14 @@ bool TextLayout::breakLines(const ShapeCache::Shaped& shaped, double size, doubl
     std::uint32_t start = 0;
     while (start <= numChars) {
         std::uint32_t end = start;
-        while (end < numChars && !isLineBreak(cps[end])) ++end;
+        while (end < numChars && !isLineBreak(cps[end]))
+            ++end;
         std::uint32_t paragraphEnd = g;
-        while (paragraphEnd < numGlyphs && glyphs[paragraphEnd].cluster < end) ++paragraphEnd;
+        while (paragraphEnd < numGlyphs && glyphs[paragraphEnd].cluster < end)
+            ++paragraphEnd;
 
-        if (g == paragraphEnd) lines_.push_back(Line{0, 0, 0, g, g, start, end});
+        if (g == paragraphEnd)
+            lines_.push_back(Line{0, 0, 0, g, g, start, end});
         for (bool first = true; g < paragraphEnd; first = false) {
             const std::uint32_t lineStart = g;
             std::uint32_t lineEnd = paragraphEnd;
@@ -139,7 +165,8 @@ bool TextLayout::breakLines(const ShapeCache::Shaped& shaped, double size, doubl
             lines_.push_back(line);
             g = lineEnd;
         }
-        if (end >= numChars) break;
+        if (end >= numChars)
+            break;
         // "\r\n" is one break.
         start = end + (cps[end] == U'\r' && end + 1 < numChars && cps[end + 1] == U'\n' ? 2 : 1);
         if (start == numChars) {
@@ -167,7 +194,8 @@ void TextLayout::layOut(const ShapeCache::Shaped& shaped, const TextFont& font, 
     const auto layAt = [&](double at) {
         whole = breakLines(shaped, at, spacing, wrap, maxWidth);
         textWidth = 0;
-        for (const Line& line : lines_) textWidth = std::max(textWidth, line.width);
+        for (const Line& line : lines_)
+            textWidth = std::max(textWidth, line.width);
         const auto n = static_cast<double>(lines_.size());
         textHeight = n > 0 ? n * font.lineHeight() * at + (n - 1) * leading : 0;
     };
@@ -221,11 +249,14 @@ void TextLayout::layOut(const ShapeCache::Shaped& shaped, const TextFont& font, 
 }
 
 std::string_view TextLayout::displayed(std::string_view text, std::string& storage) {
-    if (text.size() <= kMaxChars) return text; // a code point takes a byte at least
+    if (text.size() <= kMaxChars)
+        return text; // a code point takes a byte at least
     std::size_t chars = 0, cut = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        if (chars == kMaxChars - 1) cut = i;
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            continue;
+        if (chars == kMaxChars - 1)
+            cut = i;
         if (++chars > kMaxChars) {
             storage.assign(text.substr(0, cut));
             storage += "\u2026";

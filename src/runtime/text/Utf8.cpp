@@ -32,7 +32,8 @@ void Utf8::decode(std::string_view text, std::u32string& out) {
             continue;
         }
         int k = 1;
-        for (; k < length && i + k < n && (s[i + k] & 0xC0) == 0x80; ++k) cp = cp << 6 | (s[i + k] & 0x3F);
+        for (; k < length && i + k < n && (s[i + k] & 0xC0) == 0x80; ++k)
+            cp = cp << 6 | (s[i + k] & 0x3F);
         if (k < length) {
             // A truncated sequence: one replacement, then resume at the byte that broke it.
             out.push_back(kReplacement);

@@ -9,7 +9,7 @@ using EaseFn = double (*)(double);
 
 namespace ease {
 double linear(double t);
-double easeIn(double t);     // quadratic
+double easeIn(double t); // quadratic
 double easeOut(double t);
 double easeInOut(double t);
 double easeInCubic(double t);

@@ -35,7 +35,11 @@ ServerHarness::ServerHarness(const std::function<void(devserver::Settings&)>& tw
     fs::copy_file(sourceRoot() / "content" / "config" / "config.json", content / "config" / "config.json");
     fs::copy_file(sourceRoot() / "content" / "config" / "versions_light.json",
                   content / "config" / "versions_light.json");
-    writeContent("episodes/config", {{"episodes", {{{"id", "1"}, {"name", "intro"}, {"levels", {"1"}}}}}});
+    // Seven of the eight levels are published.
+    writeContent(
+        "episodes/config",
+        {{"episodes",
+          {{{"id", "1"}, {"name", "intro"}, {"levels", {"1", "2", "3", "4", "5", "6", "7", "8"}}, {"published", 7}}}}});
     writeContent("level/1", {{"size", {9, 9}}, {"moves", 20}});
 
     settings_.contentDir = content;

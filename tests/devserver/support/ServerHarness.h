@@ -1,6 +1,6 @@
 // Test helper: the stand-in server in this process on a free loopback port, over a fresh database and a
-// small content folder (the repository's configuration plus "episodes/config" and "level/1"), with the
-// test key pairs and the test switch on.
+// small content folder (the repository's configuration plus "episodes/config", whose first seven of eight
+// levels are published, and "level/1"), with the test key pairs and the test switch on.
 #pragma once
 
 #include "common/TempDir.h"

@@ -10,7 +10,7 @@
 #include "orvane/multiplatform/gamecenter/GameCenterAPIPlayStore.h"
 #include "runtime/classic/MouseEvent.h"
 #include "runtime/classic/Stage.h"
-#include "runtime/native/ScriptedGameServices.h"
+#include "testing/runtime/native/ScriptedGameServices.h"
 
 #include <memory>
 #include <string>

@@ -3,9 +3,9 @@
 #include "orvane/multiplatform/rating/RatingAPI.h"
 #include "orvane/multiplatform/rating/RatingAPIMobile.h"
 #include "orvane/multiplatform/rating/RatingAPIPlayStore.h"
-#include "runtime/native/ScriptedDevice.h"
-#include "runtime/native/ScriptedNativeRater.h"
 #include "runtime/native/Settings.h"
+#include "testing/runtime/native/ScriptedDevice.h"
+#include "testing/runtime/native/ScriptedNativeRater.h"
 
 #include <memory>
 #include <string>

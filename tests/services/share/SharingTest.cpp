@@ -4,9 +4,9 @@
 #include "orvane/multiplatform/share/ShareAPI.h"
 #include "orvane/multiplatform/share/ShareAPIMobile.h"
 #include "orvane/multiplatform/twitter/TwitterAPI.h"
-#include "runtime/native/ScriptedShareSheet.h"
+#include "runtime/classic/SystemBrowser.h"
 #include "runtime/native/Settings.h"
-#include "runtime/native/SystemBrowser.h"
+#include "testing/runtime/native/ScriptedShareSheet.h"
 
 #include <map>
 #include <memory>

@@ -33,9 +33,9 @@ orvane::Promise<bool> RecordingDialogs::showAlert(const std::string& text, const
 }
 
 orvane::DeviceDialogs::DismissibleAlert RecordingDialogs::showDismissibleAlert(const std::string& text,
-                                                                              const std::string& title,
-                                                                              const std::string& button, int width,
-                                                                              int height) {
+                                                                               const std::string& title,
+                                                                               const std::string& button, int width,
+                                                                               int height) {
     return {showAlert(text, title, button, width, height), [] {}};
 }
 

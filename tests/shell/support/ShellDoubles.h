@@ -8,7 +8,7 @@
 #include "orvane/minigames/seams/UiHost.h"
 #include "orvane/multiplatform/device/DeviceAPIPlayStore.h"
 #include "orvane/multiplatform/device/DeviceDialogs.h"
-#include "runtime/native/ScriptedDevice.h"
+#include "testing/runtime/native/ScriptedDevice.h"
 
 #include <deque>
 #include <memory>
@@ -27,6 +27,8 @@ public:
     const orvane::Spacing& getSpacing() const override { return insets; }
     // Notes "facade" when the facade disposes its services.
     void dispose() override;
+    // As if the app had been opened by a deep link: {"path", "scheme", "params"}.
+    void setDeepLink(orvane::Value link) { setDeeplinking(std::move(link)); }
 
     orvane::Spacing insets;
     std::shared_ptr<Journal> journal;
@@ -38,8 +40,8 @@ class RecordingDialogs : public orvane::DeviceDialogs {
 public:
     orvane::Promise<bool> showAlert(const std::string& text, const std::string& title, const std::string& button,
                                     int width, int height) override;
-    DismissibleAlert showDismissibleAlert(const std::string& text, const std::string& title,
-                                          const std::string& button, int width, int height) override;
+    DismissibleAlert showDismissibleAlert(const std::string& text, const std::string& title, const std::string& button,
+                                          int width, int height) override;
     orvane::Promise<bool> showConfirm(const std::string& text, const std::string& title, const std::string& accept,
                                       const std::string& reject, int width, int height) override;
     orvane::Promise<std::string> showSelect(const std::vector<std::string>& options, const std::string& text,

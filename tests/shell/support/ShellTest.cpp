@@ -8,9 +8,9 @@
 #include "orvane/utils/LocalData.h"
 #include "runtime/classic/Sprite.h"
 #include "runtime/classic/Stage.h"
-#include "runtime/native/ScriptedNetworkInfo.h"
 #include "runtime/store/AppStorage.h"
 #include "runtime/store/SharedRecordStore.h"
+#include "testing/runtime/native/ScriptedNetworkInfo.h"
 
 #include <algorithm>
 

@@ -7,6 +7,7 @@
 #include "match3/model/game/gems/Gem.h"
 #include "match3/model/game/gems/spawns/Spawn.h"
 #include "match3/model/game/gems/types/Type.h"
+#include "orvane/utils/ObjectUtils.h"
 #include "orvane/utils/StringUtils.h"
 
 #include <algorithm>
@@ -380,7 +381,7 @@ void Grid::removeGem(Gem& gem) {
     const std::shared_ptr<Gem> keep = gem.shared_from_this(); // the lists below may hold the last owners
     gems.erase(&gem);
     if (gem.type) {
-        auto byType = gemsByType.find(std::type_index(typeid(*gem.type)));
+        auto byType = gemsByType.find(orvane::ObjectUtils::getClass(*gem.type));
         if (byType != gemsByType.end())
             byType->second.erase(&gem);
         auto byMatch = gemsByMatch.find(gem.type->match);

@@ -1,9 +1,11 @@
 #include "orvane/loading/formats/AssetFormatJSON.h"
 
+#include "orvane/utils/JSONUtils.h"
+
 namespace orvane {
 
 Asset AssetFormatJSON::fromText(std::string text) const {
-    Value value = Value::parse(text); // throws on broken text
+    Value value = JSONUtils::parse(text); // throws on broken or too deep text
     if (value.is_null())
         return {};
     return Asset::ofValue(std::move(value));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace orvane {
 
@@ -48,15 +49,24 @@ void ConfigAPI::setVersions(const Value& versions) {
     Value pairs = Value::array();
     flattenInto(pairs, versions, "");
     Value flat = Value::object();
+    std::size_t skipped = 0;
     for (const Value& pair : pairs) {
         const std::string& path = pair[0].get_ref<const std::string&>();
         if (!isAcceptedPath(path)) {
-            // Dumped, so that a control character in a served name cannot forge a log line.
-            log().warn("setVersions: path refused", Value(path).dump());
+            // Dumped, so that a control character in a served name cannot forge a log line; cut to the
+            // limit, where a character cut in two shows as a replacement character.
+            log().warn("setVersions: path refused",
+                       Value(path.substr(0, MAX_PATH_LENGTH)).dump(-1, ' ', false, Value::error_handler_t::replace));
+            continue;
+        }
+        if (flat.size() == MAX_FILES && !flat.contains(path)) {
+            ++skipped;
             continue;
         }
         flat[path] = pair[1];
     }
+    if (skipped > 0)
+        log().warn("setVersions: more than", MAX_FILES, "files listed,", skipped, "skipped");
     versions_ = std::move(flat);
 }
 
@@ -73,6 +83,8 @@ std::string ConfigAPI::formatUriWithVersion(const std::string& uri, std::uint32_
 }
 
 bool ConfigAPI::isAcceptedPath(std::string_view path) {
+    if (path.size() > MAX_PATH_LENGTH)
+        return false;
     std::size_t start = 0;
     while (true) {
         std::size_t end = path.find('/', start);
@@ -122,7 +134,8 @@ Value ConfigAPI::contentOf(const Asset& asset) {
         return asset.value();
     if (asset.kind() == Asset::Kind::TEXT)
         return asset.text();
-    throw std::logic_error("contentOf: a configuration file of kind " + std::string(Asset::kindName(asset.kind())));
+    // A file that holds only null reads as no content: bad data, not a programming error.
+    throw std::runtime_error("contentOf: a configuration file of kind " + std::string(Asset::kindName(asset.kind())));
 }
 
 void ConfigAPI::dispose() {

@@ -7,6 +7,7 @@
 #include "orvane/promise/Promise.h"
 #include "orvane/utils/Value.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,8 +26,13 @@ public:
     // Forgets every stored copy; nothing to forget here.
     virtual void clear();
 
+    // What a versions table may list: at most MAX_FILES files, each path at most MAX_PATH_LENGTH bytes.
+    static constexpr std::size_t MAX_FILES = 256;
+    static constexpr std::size_t MAX_PATH_LENGTH = 255;
+
     // Replaces the map by the flattening of the folder's subtree: nested objects are joined with "/",
-    // every other value is a leaf. Paths that could leave the folder are skipped with a log line.
+    // every other value is a leaf. Paths that could leave the folder or are longer than MAX_PATH_LENGTH,
+    // and the files listed past MAX_FILES, are skipped with a log line.
     void setVersions(const Value& versions);
     // The flattened map (path -> listed value); an empty object until setVersions.
     const Value& getVersions() const { return versions_; }
@@ -36,7 +42,8 @@ public:
     // "_" + version appended to the piece before the last "." (config.json at 25432 gives
     // config_25432.json, a.b.c at 7 gives a.b_7.c); a uri without "." is unchanged.
     static std::string formatUriWithVersion(const std::string& uri, std::uint32_t version);
-    // A relative path of segments of letters, digits, ".", "_" and "-", none of them "." or "..".
+    // A relative path of segments of letters, digits, ".", "_" and "-", none of them "." or "..", at
+    // most MAX_PATH_LENGTH bytes.
     static bool isAcceptedPath(std::string_view path);
     // A whole number from 0 to 2^32 - 1, else 0 (no versioned name).
     static std::uint32_t versionOf(const Value& leaf);
@@ -44,7 +51,8 @@ public:
     static std::string resultKey(const std::string& path);
     // The format a file is read with: "json", "amf", else "txt".
     static std::string formatOf(const std::string& path);
-    // The content of a loaded file as a value: the parsed value, or the text.
+    // The content of a loaded file as a value: the parsed value, or the text; throws std::runtime_error
+    // for a file of no content (one that holds only null) or of another kind.
     static Value contentOf(const Asset& asset);
 
     const std::string& configFolder() const { return configFolder_; }

@@ -1,8 +1,11 @@
 #include "orvane/multiplatform/config/ConfigAPIApp.h"
 
+#include "orvane/communication/Http.h"
+
 #include "orvane/Err.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/network/NetworkAPI.h"
+#include "orvane/utils/JSONUtils.h"
 #include "orvane/utils/TimeUtils.h"
 #include "runtime/net/Amf3Encoder.h"
 
@@ -49,36 +52,6 @@ std::vector<std::string> segmentsOf(const std::string& path) {
             return segments;
         start = end + 1;
     }
-}
-
-bool isLoopbackHost(std::string_view host) {
-    std::string lower(host);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == "localhost" || lower == "[::1]")
-        return true;
-    // 127.a.b.c written as four decimal numbers up to 255; nothing shorter or longer.
-    int parts = 0;
-    std::size_t start = 0;
-    while (start <= lower.size()) {
-        std::size_t end = lower.find('.', start);
-        if (end == std::string::npos)
-            end = lower.size();
-        const std::string_view part = std::string_view(lower).substr(start, end - start);
-        if (part.empty() || part.size() > 3)
-            return false;
-        int number = 0;
-        for (char c : part) {
-            if (c < '0' || c > '9')
-                return false;
-            number = number * 10 + (c - '0');
-        }
-        if (number > 255 || (parts == 0 && number != 127))
-            return false;
-        ++parts;
-        start = end + 1;
-    }
-    return parts == 4;
 }
 
 } // namespace
@@ -139,48 +112,7 @@ ConfigAPIApp::ConfigAPIApp(double build, std::string remoteConfigUrl, std::strin
 ConfigAPIApp::~ConfigAPIApp() = default;
 
 bool ConfigAPIApp::isAllowedRemoteUrl(std::string_view url) {
-    auto startsWith = [url](std::string_view scheme) {
-        if (url.size() < scheme.size())
-            return false;
-        for (std::size_t i = 0; i < scheme.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i])
-                return false;
-        }
-        return true;
-    };
-    const bool https = startsWith("https://");
-    if (!https && !startsWith("http://"))
-        return false;
-    const std::string_view rest = url.substr(https ? 8 : 7);
-    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-    // What stands before an "@" is a user name; the host follows the last one.
-    const std::size_t at = authority.rfind('@');
-    std::string_view host = at == std::string_view::npos ? authority : authority.substr(at + 1);
-    std::string_view port;
-    if (!host.empty() && host.front() == '[') {
-        const std::size_t close = host.find(']');
-        if (close == std::string_view::npos)
-            return false;
-        port = host.substr(close + 1);
-        host = host.substr(0, close + 1);
-    } else {
-        const std::size_t colon = host.find(':');
-        if (colon != std::string_view::npos) {
-            port = host.substr(colon);
-            host = host.substr(0, colon);
-        }
-    }
-    if (host.empty())
-        return false;
-    if (!port.empty()) {
-        if (port.front() != ':')
-            return false;
-        for (char c : port.substr(1)) {
-            if (c < '0' || c > '9')
-                return false;
-        }
-    }
-    return https || isLoopbackHost(host);
+    return Http::isAllowedUrl(url);
 }
 
 std::string ConfigAPIApp::remoteConfigUrl(const rt::Settings& settings) {
@@ -247,7 +179,7 @@ void ConfigAPIApp::loadLocalVersioning() {
             if (!in)
                 throw std::runtime_error("cannot read " + name);
             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            Value table = Value::parse(text);
+            Value table = JSONUtils::parse(text);
             if (!table.is_object())
                 throw std::runtime_error(name + " is not an object");
             data["versions"] = std::move(table);

@@ -2,6 +2,7 @@
 
 #include "runtime/loop/Loop.h"
 #include "runtime/tween/DelayedCall.h"
+#include "runtime/tween/Juggler.h"
 
 namespace orvane {
 

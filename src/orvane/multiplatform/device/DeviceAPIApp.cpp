@@ -1,6 +1,6 @@
 #include "orvane/multiplatform/device/DeviceAPIApp.h"
 
-#include "orvane/utils/LocalDataDisk.h"
+#include "orvane/loading/LocalDataDisk.h"
 
 namespace orvane {
 

@@ -1,17 +1,19 @@
 #include "orvane/multiplatform/facebook/FacebookAPI.h"
 
 #include "orvane/Err.h"
+#include "orvane/communication/Http.h"
+#include "orvane/communication/HttpErrorEvent.h"
 #include "orvane/loading/LoaderQueue.h"
 #include "orvane/loading/RemoteFolder.h"
 #include "orvane/log/SecretFilter.h"
 #include "orvane/multiplatform/config/ConfigAPIApp.h"
 #include "orvane/utils/ArrayUtils.h"
+#include "orvane/utils/JSONUtils.h"
 #include "orvane/utils/StringUtils.h"
 #include "orvane/utils/TimeUtils.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/native/Settings.h"
 #include "runtime/net/FormBody.h"
-#include "runtime/net/HttpClient.h"
 #include "runtime/random/Random.h"
 
 #include <cmath>
@@ -469,46 +471,50 @@ Promise<Value> FacebookAPI::graph(const std::string& uri, Value params, const st
     shown["access_token"] = std::string(SecretFilter::MASK);
     log().info("graph:", method, uri, shown);
 
-    if (!http_)
-        http_ = std::make_unique<rt::HttpClient>();
     Deferred<Value> done;
-    http_->send(rt::HttpRequest::get(std::move(address)).timeout(timeout), [this, done, uri](rt::HttpResponse reply) {
-        if (reply.error == rt::HttpError::Timeout) {
-            log().warn("graph: timed out", uri);
-            done.reject(Err(Err::TIMEOUT, uri));
-            return;
-        }
-        if (!reply.transportOk()) {
-            log().warn("graph: failed", uri, rt::httpErrorName(reply.error));
-            done.reject(Err(Err::REQUEST_FAILED, Value{{"uri", uri}, {"error", rt::httpErrorName(reply.error)}}));
-            return;
-        }
-        Value decoded;
-        try {
-            decoded = Value::parse(reply.body);
-        } catch (const std::exception&) {
-            if (reply.success()) {
-                log().warn("graph: not JSON", uri);
-                done.reject(Err(Err::REQUEST_INVALID_DATA, uri));
-                return;
-            }
-        }
-        if (!reply.success()) {
-            Value data{{"uri", uri}, {"status", reply.status}};
-            if (decoded.is_object() && decoded.contains("error"))
-                data["error"] = Value::parse(redact(decoded["error"].dump()));
-            log().warn("graph: refused", uri, reply.status);
-            done.reject(Err(Err::REQUEST_FAILED, std::move(data)));
-            return;
-        }
-        done.resolve(std::move(decoded));
-    });
+    std::weak_ptr<void> life = lifeToken();
+    Http::request("GET", address, nullptr, false, timeout > 0 ? static_cast<unsigned>(timeout) : 0)
+        .then(
+            [this, life, done, uri](const Value& reply) {
+                if (life.expired())
+                    return;
+                try {
+                    done.resolve(JSONUtils::parse(reply.get<std::string>()));
+                } catch (const std::exception&) {
+                    log().warn("graph: not JSON", uri);
+                    done.reject(Err(Err::REQUEST_INVALID_DATA, uri));
+                }
+            },
+            [this, life, done, uri](const Reason& reason) {
+                if (life.expired())
+                    return;
+                const auto* event = reason.as<HttpErrorEvent>();
+                if (event && event->type() == HttpErrorEvent::TIMEOUT) {
+                    log().warn("graph: timed out", uri);
+                    done.reject(Err(Err::TIMEOUT, uri));
+                    return;
+                }
+                if (!event || !event->status()) {
+                    const std::string why = event ? event->text() : reason.message();
+                    log().warn("graph: failed", uri, why);
+                    done.reject(Err(Err::REQUEST_FAILED, Value{{"uri", uri}, {"error", why}}));
+                    return;
+                }
+                Value data{{"uri", uri}, {"status", event->status()}};
+                try {
+                    const Value decoded = JSONUtils::parse(event->body());
+                    if (decoded.is_object() && decoded.contains("error"))
+                        data["error"] = Value::parse(redact(decoded["error"].dump()));
+                } catch (const std::exception&) {
+                }
+                log().warn("graph: refused", uri, event->status());
+                done.reject(Err(Err::REQUEST_FAILED, std::move(data)));
+            });
     return done.promise();
 }
 
 void FacebookAPI::dispose() {
     signalRequestReceived.removeAll();
-    http_.reset();
     picturesDeferred_.clear();
     if (folder_)
         folder_->dispose();

@@ -19,10 +19,6 @@
 #include <string_view>
 #include <vector>
 
-namespace rt {
-class HttpClient;
-}
-
 namespace orvane {
 
 class FacebookAPI : public ExternalBaseAPI {
@@ -134,7 +130,6 @@ private:
     // Counts the sessions forgotten, so a late answer of an earlier one is not kept.
     unsigned session_ = 0;
     std::string graphUrl_;
-    std::unique_ptr<rt::HttpClient> http_;
     std::function<double()> random_;
 };
 

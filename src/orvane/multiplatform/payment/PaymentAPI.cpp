@@ -20,11 +20,11 @@ std::string PaymentAPI::idsOf(const Items& items) {
 }
 
 void PaymentAPI::sortByQuantity(Items& items) {
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a->quantity < b->quantity; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a->quantity < b->quantity; });
 }
 
-PaymentAPI::PaymentAPI(std::shared_ptr<rt::SharedRecordStore> store)
-    : packsStore_(std::move(store)) {
+PaymentAPI::PaymentAPI(std::shared_ptr<rt::SharedRecordStore> store) : packsStore_(std::move(store)) {
     const std::string site = rt::Settings::shared().get(SITE_SETTING, DEFAULT_SITE);
     _urlPayment = site + PAYMENT_PATH;
     _urlPack = site + PACK_PATH;

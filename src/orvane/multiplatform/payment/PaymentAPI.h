@@ -66,7 +66,8 @@ public:
                                        const std::string& credits = {});
     virtual Promise<bool> checkPurchaseAllowed(const Item& item);
     virtual Promise<Payment> purchase(const std::string& serverId, const std::string& memberId,
-                                      const std::string& itemId, const std::optional<std::string>& option = std::nullopt);
+                                      const std::string& itemId,
+                                      const std::optional<std::string>& option = std::nullopt);
     virtual void checkTransactions(const std::string& serverId, const std::string& memberId);
     // Buys a pack admitted by the pack page; rejects "payment.packAlreadyBought" when the page says no.
     Promise<bool> purchasePack(const std::string& serverId, const std::string& memberId, const std::string& packId);

@@ -1,11 +1,13 @@
 #include "orvane/multiplatform/payment/PaymentAPIMobile.h"
 
 #include "orvane/Err.h"
+#include "orvane/communication/Http.h"
+#include "orvane/communication/HttpErrorEvent.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/device/DeviceAPI.h"
 #include "orvane/utils/JSONUtils.h"
 #include "runtime/native/Settings.h"
-#include "runtime/net/HttpClient.h"
+#include "runtime/net/FormBody.h"
 
 #include <cstdlib>
 
@@ -143,7 +145,8 @@ void PaymentAPIMobile::verifTransaction(const Value& o, std::optional<Deferred<P
             creditLocally(o, d);
     } catch (...) {
         // The entry stays, so the purchase is credited by a later check.
-        log().error("purchaseTransactionSucceeded: unknown error", shown(o), Log::uncaughtText(std::current_exception()));
+        log().error("purchaseTransactionSucceeded: unknown error", shown(o),
+                    Log::uncaughtText(std::current_exception()));
         if (d) {
             d->reject(Reason(Err(Err::UNKNOWN_ERROR)));
             purchaseSettled(*d);
@@ -187,35 +190,42 @@ void PaymentAPIMobile::creditLocally(const Value& o, std::optional<Deferred<Paym
     }
 }
 
-void PaymentAPIMobile::send(const Value& o, bool local, std::optional<Deferred<Payment>> d, const std::string& deviceId) {
+void PaymentAPIMobile::send(const Value& o, bool local, std::optional<Deferred<Payment>> d,
+                            const std::string& deviceId) {
     std::vector<std::pair<std::string, std::string>> params = {
         {"printInfo", "1"}, {"provider", _provider}, {"local", local ? "true" : "false"}, {"deviceId", deviceId}};
     const std::string optionKey = "option" + textOf(o, "itemId");
     if (_shared->data().contains(optionKey) && _shared->data()[optionKey].is_string())
         params.emplace_back("option", _shared->data()[optionKey].get<std::string>());
-    rt::HttpRequest request = rt::HttpRequest::postForm(_urlPayment + query(params), form(o)).timeout(timeoutMs());
     std::weak_ptr<void> life = lifeToken();
-    http().send(std::move(request), [this, life, o, local, d](rt::HttpResponse reply) {
-        if (life.expired())
-            return;
-        if (!reply.success()) {
-            const std::string why = reply.transportOk() ? "HTTP " + std::to_string(reply.status) : reply.errorText;
-            log().error("purchaseTransactionSucceeded: request failed: ", why, shown(o));
-            if (!local && d) {
-                d->reject(Reason(Err(Err::REQUEST_FAILED, why)));
-                purchaseSettled(*d);
-            }
-            return;
-        }
-        onReply(o, local, d, reply.body);
-    });
+    // The body is already form-encoded, so it goes as it is.
+    Http::request("POST", _urlPayment + query(params), Value(form(o).str()), false, static_cast<unsigned>(timeoutMs()))
+        .then(
+            [this, life, o, local, d](const Value& reply) {
+                if (!life.expired())
+                    onReply(o, local, d, reply.get<std::string>());
+            },
+            [this, life, o, local, d](const Reason& reason) {
+                if (life.expired())
+                    return;
+                const auto* event = reason.as<HttpErrorEvent>();
+                const std::string why = !event            ? reason.message()
+                                        : event->status() ? "HTTP " + std::to_string(event->status())
+                                                          : event->text();
+                log().error("purchaseTransactionSucceeded: request failed: ", why, shown(o));
+                if (!local && d) {
+                    d->reject(Reason(Err(Err::REQUEST_FAILED, why)));
+                    purchaseSettled(*d);
+                }
+            });
 }
 
-void PaymentAPIMobile::onReply(const Value& o, bool local, std::optional<Deferred<Payment>> d, const std::string& body) {
+void PaymentAPIMobile::onReply(const Value& o, bool local, std::optional<Deferred<Payment>> d,
+                               const std::string& body) {
     const std::string orderId = textOf(o, "orderId");
     const std::string itemId = textOf(o, "itemId");
     try {
-        const Value reply = Value::parse(body);
+        const Value reply = JSONUtils::parse(body);
         if (!reply.is_object())
             throw std::invalid_argument("the reply is not a JSON object");
         const bool refused = reply.contains("error");
@@ -244,15 +254,16 @@ void PaymentAPIMobile::onReply(const Value& o, bool local, std::optional<Deferre
                 if (payment)
                     d->resolve(*payment);
                 else
-                    d->reject(Reason(Err(refused ? JSONUtils::toText(reply["error"]) : std::string(Err::PAYMENT_FAILED),
-                                         reply)));
+                    d->reject(Reason(
+                        Err(refused ? JSONUtils::toText(reply["error"]) : std::string(Err::PAYMENT_FAILED), reply)));
                 purchaseSettled(*d);
             } else if (payment) {
                 signalPaymentReceived.dispatch(*payment);
             }
         }
     } catch (...) {
-        log().error("purchaseTransactionSucceeded: crediting failed", shown(o), Log::uncaughtText(std::current_exception()));
+        log().error("purchaseTransactionSucceeded: crediting failed", shown(o),
+                    Log::uncaughtText(std::current_exception()));
         if (!local && d) {
             d->reject(Reason(std::current_exception()));
             purchaseSettled(*d);

@@ -95,26 +95,27 @@ Promise<PaymentAPI::Items> PaymentAPINative::loadItems(Items items) {
         std::vector<std::string> productIds;
         for (const auto& item : items)
             productIds.push_back(item->id);
-        query->products = billing_->productsAnswered.add([query, stop, items](const std::vector<Billing::Product>& found) {
-            if (query->done)
-                return;
-            stop();
-            Items priced;
-            for (const Billing::Product& product : found) {
-                for (const auto& item : items) {
-                    if (item->id != product.productId)
-                        continue;
-                    item->loadedByStore = true;
-                    item->priceCurrencyCode = product.currencyCode;
-                    item->priceInCurrency = product.price;
-                    item->price = product.localizedPrice;
-                    if (std::find(priced.begin(), priced.end(), item) == priced.end())
-                        priced.push_back(item);
+        query->products =
+            billing_->productsAnswered.add([query, stop, items](const std::vector<Billing::Product>& found) {
+                if (query->done)
+                    return;
+                stop();
+                Items priced;
+                for (const Billing::Product& product : found) {
+                    for (const auto& item : items) {
+                        if (item->id != product.productId)
+                            continue;
+                        item->loadedByStore = true;
+                        item->priceCurrencyCode = product.currencyCode;
+                        item->priceInCurrency = product.price;
+                        item->price = product.localizedPrice;
+                        if (std::find(priced.begin(), priced.end(), item) == priced.end())
+                            priced.push_back(item);
+                    }
                 }
-            }
-            sortByQuantity(priced);
-            query->answer.resolve(priced);
-        });
+                sortByQuantity(priced);
+                query->answer.resolve(priced);
+            });
         query->failed = billing_->productsFailed.add([query, stop](const Billing::Failure& failure) {
             if (query->done)
                 return;
@@ -145,7 +146,8 @@ Promise<PaymentAPI::Items> PaymentAPINative::loadItems(Items items) {
     gate.then(ask, [query](const Reason& reason) { query->answer.reject(reason); });
     return query->answer.promise().then([](const Items& priced) { return priced; },
                                         [this, items](const Reason& reason) {
-                                            log().warn("loadItems: failed", reason.message(), "resolving with initial items");
+                                            log().warn("loadItems: failed", reason.message(),
+                                                       "resolving with initial items");
                                             return items;
                                         });
 }
@@ -169,7 +171,8 @@ Promise<Payment> PaymentAPINative::purchase(const std::string& serverId, const s
         saveOption(itemId, option);
         if (!billing_)
             throw std::logic_error("no billing extension");
-        billing_->purchase(itemId, 1);
+        // The member id goes into the signed record, so that the server credits only the buyer.
+        billing_->purchase(itemId, 1, memberId);
     } catch (...) {
         log().error("purchase: failed", itemId, Log::uncaughtText(std::current_exception()));
         waiting_.erase(itemId);
@@ -246,16 +249,31 @@ void PaymentAPINative::onPurchaseFailed(const Billing::Failure& failure) {
     log().warn("purchase failed:", failure.code, failure.message, waiting_.size());
     if (!failure.purchases.empty())
         billing_->finishPurchase(failure.purchases.front());
+    // A failure settles the purchase of its own product; only one that names none settles them all.
+    std::vector<std::string> settled;
+    if (!failure.productId.empty()) {
+        if (waiting_.count(failure.productId))
+            settled.push_back(failure.productId);
+    } else {
+        for (const auto& [productId, d] : waiting_)
+            settled.push_back(productId);
+    }
     if (failure.code == "7") {
         // Already owned: the purchase the store still holds settles the waiting one.
-        for (const auto& [productId, d] : waiting_)
-            recovering_.push_back(productId);
+        for (const std::string& productId : settled) {
+            if (std::find(recovering_.begin(), recovering_.end(), productId) == recovering_.end())
+                recovering_.push_back(productId);
+        }
         billing_->queryPurchases();
         return;
     }
     const Reason reason = failure.code == "-1005" ? Reason(Err(Err::CANCELLED)) : Reason(failure.message);
-    for (const auto& [productId, d] : std::exchange(waiting_, {}))
+    for (const std::string& productId : settled) {
+        const auto it = waiting_.find(productId);
+        Deferred<Payment> d = it->second;
+        waiting_.erase(it);
         d.reject(reason);
+    }
 }
 
 void PaymentAPINative::consumeItem(const std::string& itemId) {

@@ -32,7 +32,8 @@ std::optional<std::pair<std::size_t, std::size_t>> firstNumberRun(const std::str
         while (end < text.size()) {
             if (isDigit(text[end])) {
                 ++end;
-            } else if (isGroupChar(text[end]) && end + 1 < text.size() && isDigit(text[end + 1]) && isDigit(text[end - 1])) {
+            } else if (isGroupChar(text[end]) && end + 1 < text.size() && isDigit(text[end + 1]) &&
+                       isDigit(text[end - 1])) {
                 end += 2;
             } else {
                 break;

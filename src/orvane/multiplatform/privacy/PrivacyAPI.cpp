@@ -8,8 +8,8 @@
 #include "orvane/utils/TimeUtils.h"
 #include "runtime/classic/MouseEvent.h"
 #include "runtime/classic/Stage.h"
+#include "runtime/classic/SystemBrowser.h"
 #include "runtime/native/Settings.h"
-#include "runtime/native/SystemBrowser.h"
 
 namespace orvane {
 
@@ -198,9 +198,8 @@ Promise<bool> PrivacyAPI::prompt(rt::classic::Stage& stage, const Lang& lang, Ac
         const std::string modeText = mode.is_string() ? mode.get<std::string>() : std::string();
         if (modeText == "separate") {
             std::weak_ptr<void> life = lifeToken();
-            return promptTou().then([this, life](bool) {
-                return life.expired() ? Promise<bool>::resolvedWith(false) : promptPp();
-            });
+            return promptTou().then(
+                [this, life](bool) { return life.expired() ? Promise<bool>::resolvedWith(false) : promptPp(); });
         }
         if (modeText == "both")
             return prompBoth();
@@ -276,8 +275,9 @@ Promise<bool> PrivacyAPI::dialog(const std::string& type, const std::string& tit
 Promise<bool> PrivacyAPI::showDeletedOffline(Action goSupport) {
     auto alert = makeAlert(400, 180);
     const std::string support = _lang && _lang->has("lib.general.support") ? text("lib.general.support") : "Support";
-    return alert->show(Markup::trusted(text("lib.privacy.deleted.textOffline")),
-                       Markup::trusted(text("lib.privacy.deleted.title")), support)
+    return alert
+        ->show(Markup::trusted(text("lib.privacy.deleted.textOffline")),
+               Markup::trusted(text("lib.privacy.deleted.title")), support)
         .then([goSupport](bool) {
             if (goSupport)
                 goSupport();
@@ -293,9 +293,8 @@ Promise<bool> PrivacyAPI::showDeleted(const std::string& /*sid*/, double time, A
         const Value params = Markup::escaped(Value{{"time", TimeUtils::time(time, "{d}d {h}:{m}:{s}")}});
         message = text("lib.privacy.deleted.textRestorable", params);
         Alert* shown = alert.get();
-        alert->addButton(text("lib.privacy.deleted.restore"), [shown, restore] {
-            shown->hide().then([restore](bool) { restore(); });
-        });
+        alert->addButton(text("lib.privacy.deleted.restore"),
+                         [shown, restore] { shown->hide().then([restore](bool) { restore(); }); });
     } else {
         message = text("lib.privacy.deleted.textPermanent");
     }

@@ -21,13 +21,15 @@ PushAPIMobile::PushAPIMobile(std::optional<std::string> id, std::shared_ptr<rt::
             push_->setup({SERVICE, id.value_or(""), CHANNEL_ID, CHANNEL_NAME});
         if (local_)
             initLocalNotif(*local_, log());
-        log().info("init: supported", "local:", local_ && local_->isSupported(), "push:", push_ && push_->isSupported());
+        log().info("init: supported", "local:", local_ && local_->isSupported(),
+                   "push:", push_ && push_->isSupported());
         if (push_) {
             std::weak_ptr<void> life = lifeToken();
-            pushListeners_.push_back(push_->addPushListener([this, life](const rt::PushNotifications::PushEvent& event) {
-                if (!life.expired())
-                    onPush(event);
-            }));
+            pushListeners_.push_back(
+                push_->addPushListener([this, life](const rt::PushNotifications::PushEvent& event) {
+                    if (!life.expired())
+                        onPush(event);
+                }));
         }
     } catch (...) {
         log().error("init: notifications failed", Log::uncaughtText(std::current_exception()));

@@ -1,8 +1,8 @@
 #include "orvane/multiplatform/twitter/TwitterAPI.h"
 
 #include "orvane/utils/StringUtils.h"
+#include "runtime/classic/SystemBrowser.h"
 #include "runtime/native/Settings.h"
-#include "runtime/native/SystemBrowser.h"
 
 #include <string_view>
 

@@ -3,6 +3,7 @@
 #include "runtime/display/DisplayObject.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/tween/DisplayTweenProperties.h"
+#include "runtime/tween/Juggler.h"
 #include "runtime/tween/Tween.h"
 
 namespace orvane {

@@ -5,6 +5,7 @@
 #include "runtime/loop/Loop.h"
 #include "runtime/random/Random.h"
 #include "runtime/tween/DisplayTweenProperties.h"
+#include "runtime/tween/Juggler.h"
 #include "runtime/tween/Timeline.h"
 #include "runtime/tween/Tween.h"
 

@@ -4,6 +4,7 @@
 #include "runtime/display/Point.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/tween/DisplayTweenProperties.h"
+#include "runtime/tween/Juggler.h"
 #include "runtime/tween/Timeline.h"
 #include "runtime/tween/Tween.h"
 

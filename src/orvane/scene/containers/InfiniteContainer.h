@@ -27,8 +27,8 @@ public:
                       std::uint32_t itemSpacing = 0);
     // The factory of a renderer class with a default constructor.
     template <class R>
-    requires(std::derived_from<R, Container> && std::derived_from<R, IInfiniteContainerItem>) static ItemFactory
-    factoryOf() {
+    requires(std::derived_from<R, Container>&& std::derived_from<R, IInfiniteContainerItem>) static ItemFactory
+        factoryOf() {
         return [] { return std::make_shared<R>(); };
     }
 

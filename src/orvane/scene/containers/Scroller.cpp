@@ -19,17 +19,20 @@ constexpr double kBarOpacity = 0.7;
 
 // A tween of the alpha of both bars; they are held weakly, so a fade outliving them does nothing.
 std::shared_ptr<rt::Tween> fadeBars(const std::shared_ptr<rt::DisplayObject>& a,
-                                    const std::shared_ptr<rt::DisplayObject>& b, double to, double time,
-                                    double delay) {
+                                    const std::shared_ptr<rt::DisplayObject>& b, double to, double time, double delay) {
     auto fade = std::make_shared<rt::Tween>(a.get(), time, rt::ease::linear);
     for (const auto& bar : {a, b}) {
         std::weak_ptr<rt::DisplayObject> weak = bar;
-        fade->animate([weak] { auto o = weak.lock(); return o ? o->alpha() : 0.0; },
-                      [weak](double v) {
-                          if (auto o = weak.lock())
-                              o->setAlpha(v);
-                      },
-                      to);
+        fade->animate(
+            [weak] {
+                auto o = weak.lock();
+                return o ? o->alpha() : 0.0;
+            },
+            [weak](double v) {
+                if (auto o = weak.lock())
+                    o->setAlpha(v);
+            },
+            to);
     }
     fade->setDelay(delay);
     fade->pause();
@@ -237,13 +240,11 @@ void Scroller::onMove() {
     double dx = 0, dy = 0;
     if (hbarLaidOut_ && start.y >= h() - kBarThickness) {
         const double length = hbar_->width();
-        const double target =
-            inBoundsX((w() - contentFullW()) * (finger.x - length / 2) / (w() - length) + paddingL);
+        const double target = inBoundsX((w() - contentFullW()) * (finger.x - length / 2) / (w() - length) + paddingL);
         dx = target - content_->x();
     } else if (vbarLaidOut_ && start.x >= w() - kBarThickness) {
         const double length = vbar_->height();
-        const double target =
-            inBoundsY((h() - contentFullH()) * (finger.y - length / 2) / (h() - length) + paddingT);
+        const double target = inBoundsY((h() - contentFullH()) * (finger.y - length / 2) / (h() - length) + paddingT);
         dy = target - content_->y();
     } else if (touch_.isDragging()) {
         // Movement before the drag threshold is never applied.
@@ -430,8 +431,8 @@ void Scroller::updateVisibleChildren() {
             r = {c->x(), c->y(), c->w(), c->h()};
         else
             r = child.getBounds(content_.get());
-        const bool overlaps = r.x < viewport_.right() && viewport_.x < r.right() && r.y < viewport_.bottom() &&
-                              viewport_.y < r.bottom();
+        const bool overlaps =
+            r.x < viewport_.right() && viewport_.x < r.right() && r.y < viewport_.bottom() && viewport_.y < r.bottom();
         child.setVisible(overlaps);
     }
 }

@@ -22,8 +22,10 @@ public:
     SetterTable() = default;
     template <class B>
     requires(std::derived_from<T, B> && !std::same_as<T, B>) explicit SetterTable(const SetterTable<B>& base) {
-        for (const auto& [name, set] : base.entries())
-            entries_.emplace(name, [set](T& target, const Value& value) { set(target, value); });
+        for (const auto& entry : base.entries()) {
+            const auto& set = entry.second;
+            entries_.emplace(entry.first, [set](T& target, const Value& value) { set(target, value); });
+        }
     }
 
     // A later entry of the same name replaces the earlier (an inherited one too).

@@ -21,12 +21,16 @@ Log& logger() {
 std::shared_ptr<rt::Tween> fade(const ViewStack::ViewPtr& view, double to, double time) {
     auto tween = std::make_shared<rt::Tween>(view.get(), time, rt::ease::linear);
     std::weak_ptr<Container> weak = view;
-    tween->animate([weak] { auto v = weak.lock(); return v ? v->alpha() : 0.0; },
-                   [weak](double a) {
-                       if (auto v = weak.lock())
-                           v->setAlpha(a);
-                   },
-                   to);
+    tween->animate(
+        [weak] {
+            auto v = weak.lock();
+            return v ? v->alpha() : 0.0;
+        },
+        [weak](double a) {
+            if (auto v = weak.lock())
+                v->setAlpha(a);
+        },
+        to);
     return tween;
 }
 

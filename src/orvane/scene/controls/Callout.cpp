@@ -166,8 +166,7 @@ void Callout::position() {
     }
 
     const CalloutSettings& s = *settings;
-    const rt::Rectangle targetBounds =
-        point ? rt::Rectangle(point->x, point->y, 0, 0) : target->getBounds(root.get());
+    const rt::Rectangle targetBounds = point ? rt::Rectangle{point->x, point->y, 0, 0} : target->getBounds(root.get());
     const rt::Rectangle ownBounds = getBounds(root.get());
 
     std::string side = s.placement;
@@ -303,8 +302,9 @@ std::shared_ptr<rt::Timeline> Callout::showAnimation(double animationDuration) {
     const auto [px, py] = slideOffset();
     auto timeline = std::make_shared<rt::Timeline>();
     timeline->append(rt::Tween::set(self, rt::TweenVars{{"alpha", 0}, {"visible", 1}, {"pivotX", px}, {"pivotY", py}}));
-    timeline->append(rt::Tween::to(self, duration(animationDuration),
-                                   rt::TweenVars{{"alpha", 1}, {"pivotX", 0}, {"pivotY", 0}}.ease(rt::ease::easeOutCubic)));
+    timeline->append(
+        rt::Tween::to(self, duration(animationDuration),
+                      rt::TweenVars{{"alpha", 1}, {"pivotX", 0}, {"pivotY", 0}}.ease(rt::ease::easeOutCubic)));
     return timeline;
 }
 
@@ -312,8 +312,9 @@ std::shared_ptr<rt::Timeline> Callout::hideAnimation(double animationDuration) {
     const auto self = std::static_pointer_cast<Callout>(shared_from_this());
     const auto [px, py] = slideOffset();
     auto timeline = std::make_shared<rt::Timeline>();
-    timeline->append(rt::Tween::to(self, duration(animationDuration),
-                                   rt::TweenVars{{"alpha", 0}, {"pivotX", px}, {"pivotY", py}}.ease(rt::ease::easeInCubic)));
+    timeline->append(
+        rt::Tween::to(self, duration(animationDuration),
+                      rt::TweenVars{{"alpha", 0}, {"pivotX", px}, {"pivotY", py}}.ease(rt::ease::easeInCubic)));
     timeline->append(rt::Tween::set(self, rt::TweenVars{{"visible", 0}, {"pivotX", 0}, {"pivotY", 0}}));
     return timeline;
 }

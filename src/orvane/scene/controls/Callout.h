@@ -10,8 +10,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace rt {

@@ -4,7 +4,7 @@
 
 #include "orvane/scene/Callback.h"
 #include "runtime/display/EventDispatcher.h"
-#include "runtime/platform/KeyboardEvent.h"
+#include "runtime/display/KeyboardEvent.h"
 
 #include <memory>
 #include <optional>

@@ -15,7 +15,8 @@ void Layout::add(std::shared_ptr<rt::DisplayObject> child) {
 }
 
 void Layout::remove(const rt::DisplayObject* child) {
-    const auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    const auto it =
+        std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
     if (it != children_.end())
         children_.erase(it);
 }

@@ -12,7 +12,8 @@ namespace orvane {
 
 class LayoutFloat : public Layout {
 public:
-    explicit LayoutFloat(rt::DisplayObjectContainer* target, std::int32_t gap = 0, std::string horizontalAlign = "left");
+    explicit LayoutFloat(rt::DisplayObjectContainer* target, std::int32_t gap = 0,
+                         std::string horizontalAlign = "left");
 
     void update(bool resize = false) override;
 

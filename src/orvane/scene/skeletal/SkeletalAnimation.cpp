@@ -9,6 +9,7 @@
 #include "runtime/skeleton/Animation.h"
 #include "runtime/skeleton/MixTable.h"
 #include "runtime/skeleton/SkeletonEvent.h"
+#include "runtime/tween/Juggler.h"
 #include "runtime/tween/Tween.h"
 
 #include <stdexcept>

@@ -5,7 +5,7 @@
 
 #include "orvane/scene/containers/Container.h"
 #include "orvane/scene/display/TouchListener.h"
-#include "runtime/platform/KeyboardEvent.h"
+#include "runtime/display/KeyboardEvent.h"
 #include "runtime/signal/Signal.h"
 #include "runtime/text/TextFormat.h"
 

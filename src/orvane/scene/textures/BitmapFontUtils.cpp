@@ -15,8 +15,8 @@ namespace orvane {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kScaled{"size", "lineHeight", "scaleW", "scaleH", "x",       "y",
-                                                   "width", "height",    "xoffset", "yoffset", "xadvance", "amount"};
+constexpr std::array<std::string_view, 12> kScaled{"size",  "lineHeight", "scaleW",  "scaleH",  "x",        "y",
+                                                   "width", "height",     "xoffset", "yoffset", "xadvance", "amount"};
 
 // The leading integer of an attribute's text (blanks and a minus sign allowed), or none.
 std::optional<double> leadingInteger(const char* text) {

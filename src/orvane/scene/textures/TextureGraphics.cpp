@@ -35,7 +35,9 @@ protected:
     }
 };
 
-double orDefault(double value, double fallback) { return std::isnan(value) ? fallback : value; }
+double orDefault(double value, double fallback) {
+    return std::isnan(value) ? fallback : value;
+}
 
 double number(const Value& v) {
     if (!v.is_number())
@@ -45,7 +47,9 @@ double number(const Value& v) {
 
 } // namespace
 
-TextureGraphics::TextureGraphics() : canvas_(std::make_shared<rt::classic::Sprite>()) { layer(); }
+TextureGraphics::TextureGraphics() : canvas_(std::make_shared<rt::classic::Sprite>()) {
+    layer();
+}
 
 TextureGraphics& TextureGraphics::layer() {
     auto added = std::make_shared<Layer>();
@@ -73,7 +77,8 @@ TextureGraphics& TextureGraphics::blur(double blurX, double blurY, int quality) 
     return filter(rt::classic::BitmapFilter::blur(blurX, orDefault(blurY, blurX), quality));
 }
 
-TextureGraphics& TextureGraphics::shadow(double distance, double angle, std::uint32_t color, double alpha, double blur) {
+TextureGraphics& TextureGraphics::shadow(double distance, double angle, std::uint32_t color, double alpha,
+                                         double blur) {
     const double b = orDefault(blur, distance);
     return filter(rt::classic::BitmapFilter::dropShadow(distance, angle, color, alpha, b, b));
 }
@@ -87,7 +92,9 @@ TextureGraphics& TextureGraphics::blend(rt::BlendMode mode) {
     return *this;
 }
 
-TextureGraphics& TextureGraphics::erase() { return blend(rt::BlendMode::erase); }
+TextureGraphics& TextureGraphics::erase() {
+    return blend(rt::BlendMode::erase);
+}
 
 TextureGraphics& TextureGraphics::background(std::uint32_t color) {
     if (auto* l = dynamic_cast<Layer*>(shape_.get())) {

@@ -2,7 +2,7 @@
 
 #include "kelvadro/fadependencies/MobileEvent.h"
 #include "kelvadro/fadependencies/MobileExtension.h"
-#include "runtime/native/ScriptedExtensionContext.h"
+#include "testing/runtime/native/ScriptedExtensionContext.h"
 
 #include <memory>
 #include <stdexcept>

@@ -36,6 +36,7 @@
 #include "orvane/log/Log.h"
 #include "orvane/log/LogClass.h"
 #include "orvane/utils/ArrayUtils.h"
+#include "orvane/utils/ObjectUtils.h"
 
 #include <stdexcept>
 #include <string>
@@ -158,7 +159,7 @@ Promise<BoosterPtr> CBoosters::useBooster(BoosterPtr booster, Cell* cell, rt::Di
         throw std::logic_error("useBooster: no booster");
     if (!booster->isAvailable())
         throw boosterError("useBooster: not available ", *booster);
-    const auto handler = boosterHandlers.find(typeid(*booster));
+    const auto handler = boosterHandlers.find(orvane::ObjectUtils::getClass(*booster));
     if (booster->cellRequired && cell == nullptr)
         throw boosterError("useBooster: cell required ", *booster);
     if (!booster->cellRequired && cell != nullptr)

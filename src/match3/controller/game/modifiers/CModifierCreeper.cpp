@@ -10,6 +10,7 @@
 #include "match3/model/game/gems/spawns/Spawn.h"
 #include "match3/model/game/gems/types/TypeCreeper.h"
 #include "match3/model/game/gems/types/TypeNormal.h"
+#include "orvane/utils/ObjectUtils.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -31,7 +32,7 @@ CModifierCreeper::~CModifierCreeper() = default;
 std::vector<std::shared_ptr<Gem>>& CModifierCreeper::creepersInView(std::vector<std::shared_ptr<Gem>>& out) const {
     out.clear();
     const Grid& grid = *crun->game->grid;
-    const auto it = grid.gemsByType.find(std::type_index(typeid(*type)));
+    const auto it = grid.gemsByType.find(orvane::ObjectUtils::getClass(*type));
     if (it == grid.gemsByType.end())
         return out;
     for (const auto& gem : it->second)
@@ -58,7 +59,7 @@ Promise<void> CModifierCreeper::afterMove() {
     Grid::CellList neighbours;
     for (const auto& creeper : now) {
         for (Cell* cell : grid.getNeighboursOf(*creeper->cell, neighbours))
-            if (cell->gem && typeid(*cell->gem->type) == typeid(TypeNormal))
+            if (cell->gem && orvane::ObjectUtils::getClass(*cell->gem->type) == typeid(TypeNormal))
                 candidates.push_back(cell);
     }
     if (candidates.empty())

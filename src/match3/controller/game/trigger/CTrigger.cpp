@@ -24,6 +24,7 @@
 #include "match3/model/game/triggers/TriggerSwap.h"
 #include "orvane/log/Log.h"
 #include "orvane/utils/ArrayUtils.h"
+#include "orvane/utils/ObjectUtils.h"
 
 #include <algorithm>
 #include <bit>
@@ -409,7 +410,7 @@ std::vector<std::shared_ptr<Gem>> CTrigger::getRandomGems() {
     for (const auto& gem : grid.gems) {
         if (!gem->isAlive || !gem->canMove || gem->isMoving || gem->cell == nullptr || !grid.isInViewport(gem->cell))
             continue;
-        if (gem->type && typeid(*gem->type) == typeid(TypeNormal))
+        if (gem->type && orvane::ObjectUtils::getClass(*gem->type) == typeid(TypeNormal))
             out.push_back(gem);
     }
     return out;

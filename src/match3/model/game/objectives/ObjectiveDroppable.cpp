@@ -10,6 +10,7 @@
 #include "match3/model/game/gems/Gem.h"
 #include "match3/model/game/gems/types/Type.h"
 #include "match3/model/game/gems/types/TypeDroppable.h"
+#include "orvane/utils/ObjectUtils.h"
 
 #include <typeinfo>
 
@@ -34,7 +35,8 @@ void ObjectiveDroppable::addObjectiveScores(const std::vector<Cell*>&, const Cel
     if (!game->shadowGrid)
         return;
     for (const auto& g : grid.gems) {
-        if (!g->isAlive || g->cell == nullptr || !g->type || typeid(*g->type) != typeid(TypeDroppable))
+        if (!g->isAlive || g->cell == nullptr || !g->type ||
+            orvane::ObjectUtils::getClass(*g->type) != typeid(TypeDroppable))
             continue;
         const Cell* shadow =
             game->shadowGrid->getCell(static_cast<int>(g->cell->gridX), static_cast<int>(g->cell->gridY));

@@ -15,6 +15,7 @@
 #include "match3/model/game/gems/types/TypeGenerator.h"
 #include "match3/model/game/gems/types/TypeMultiCell.h"
 #include "match3/model/game/gems/types/TypeUnderlying.h"
+#include "orvane/utils/ObjectUtils.h"
 
 #include <typeinfo>
 
@@ -147,7 +148,7 @@ bool ObjectiveGem::checkIsPossible() {
         return true;
     if (game->generationBase)
         for (const auto& rule : game->generationBase->rules)
-            if (rule->gem && rule->gem->type && typeid(*rule->gem->type) == typeid(goal) &&
+            if (rule->gem && rule->gem->type && orvane::ObjectUtils::getClass(*rule->gem->type) == typeid(goal) &&
                 rule->gem->type->match == goal.match)
                 return true;
     return false;

@@ -26,8 +26,7 @@ public:
     // eventTokens: event key -> token (an object; anything else is taken as none). appSecret: five
     // unsigned 32-bit numbers, the secret id first. Configures and starts the service; a failure is
     // logged and the provider stays usable.
-    AnalyticsServiceAttribution(const std::string& appToken, const Value& eventTokens,
-                                const Value& appSecret = nullptr,
+    AnalyticsServiceAttribution(const std::string& appToken, const Value& eventTokens, const Value& appSecret = nullptr,
                                 std::shared_ptr<rt::Attribution> attribution = rt::Attribution::shared(),
                                 const rt::Settings& settings = rt::Settings::shared());
 

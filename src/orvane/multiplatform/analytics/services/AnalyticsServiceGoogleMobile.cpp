@@ -24,8 +24,7 @@ AnalyticsServiceGoogleMobile::AnalyticsServiceGoogleMobile(const std::string& tr
     }
 }
 
-void AnalyticsServiceGoogleMobile::trackEvent(const std::string& category, const std::string& name,
-                                              const Value& data) {
+void AnalyticsServiceGoogleMobile::trackEvent(const std::string& category, const std::string& name, const Value& data) {
     if (!tracker_) {
         log().debug("trackEvent: no tracker, dropped", category, name);
         return;
@@ -36,8 +35,8 @@ void AnalyticsServiceGoogleMobile::trackEvent(const std::string& category, const
     hit.action = name;
     if (data.is_object()) {
         for (const auto& [field, value] : data.items()) {
-            const bool listed = std::find(PARAMETER_FIELDS.begin(), PARAMETER_FIELDS.end(), field) !=
-                                PARAMETER_FIELDS.end();
+            const bool listed =
+                std::find(PARAMETER_FIELDS.begin(), PARAMETER_FIELDS.end(), field) != PARAMETER_FIELDS.end();
             if (listed && value.is_primitive() && !value.is_null())
                 hit.parameters.emplace_back(field, StringUtils::valueToText(value));
         }

@@ -22,8 +22,8 @@ std::size_t findNoCase(std::string_view text, std::string_view needle, std::size
     };
     if (from > text.size())
         return std::string_view::npos;
-    const auto found = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), needle.begin(),
-                                   needle.end(), same);
+    const auto found =
+        std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), needle.begin(), needle.end(), same);
     return found == text.end() ? std::string_view::npos : static_cast<std::size_t>(found - text.begin());
 }
 
@@ -150,7 +150,7 @@ void AnalyticsServiceOrvane::request(const Value& deviceId, const std::string& o
     http_->send(rt::HttpRequest::get(std::move(address)), [this](rt::HttpResponse reply) {
         if (!reply.success())
             return fail(reply.transportOk() ? "status " + std::to_string(reply.status)
-                                             : std::string(rt::httpErrorName(reply.error)));
+                                            : std::string(rt::httpErrorName(reply.error)));
         auto title = titleOf(reply.body);
         if (!title || title->empty())
             return fail("no title");

@@ -29,6 +29,7 @@
 #include "match3/model/game/gems/types/Type.h"
 #include "match3/model/levels/Level.h"
 #include "match3/model/levels/LevelResult.h"
+#include "orvane/utils/ObjectUtils.h"
 #include "pwk/controller/game/CGameRunnerPWK.h"
 #include "pwk/controller/game/gems/CGemPWK.h"
 #include "pwk/controller/game/properties/CPropertiesPWK.h"
@@ -262,12 +263,12 @@ TEST(CGameRun, EachLayerBuildsItsOwnControllers) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.layer);
         CGameRun& run = *row.run;
-        EXPECT_EQ(std::type_index(typeid(*run.cgem)), row.cgem);
-        EXPECT_EQ(std::type_index(typeid(*run.cinput)), row.cinput);
-        EXPECT_EQ(std::type_index(typeid(*run.ctrigger)), row.ctrigger);
-        EXPECT_EQ(std::type_index(typeid(*run.cproperties)), row.cproperties);
-        EXPECT_EQ(std::type_index(typeid(*run.clevel)), row.clevel);
-        EXPECT_EQ(std::type_index(typeid(*run.cmodifiers)), row.cmodifiers);
+        EXPECT_EQ(orvane::ObjectUtils::getClass(*run.cgem), row.cgem);
+        EXPECT_EQ(orvane::ObjectUtils::getClass(*run.cinput), row.cinput);
+        EXPECT_EQ(orvane::ObjectUtils::getClass(*run.ctrigger), row.ctrigger);
+        EXPECT_EQ(orvane::ObjectUtils::getClass(*run.cproperties), row.cproperties);
+        EXPECT_EQ(orvane::ObjectUtils::getClass(*run.clevel), row.clevel);
+        EXPECT_EQ(orvane::ObjectUtils::getClass(*run.cmodifiers), row.cmodifiers);
         const std::initializer_list<CGameController*> others = {
             run.cgrid.get(),   run.ccell.get(), run.cfall.get(),      run.cobjectives.get(), run.cboosters.get(),
             run.ccamera.get(), run.chelp.get(), run.vcgame.get(),     run.vcgrid.get(),      run.vcobjectives.get(),

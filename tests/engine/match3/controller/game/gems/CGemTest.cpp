@@ -23,6 +23,7 @@
 #include "match3/model/game/triggers/TriggerCombine.h"
 #include "match3/model/game/triggers/TriggerMatch.h"
 #include "pwk/controller/game/gems/CGemPWK.h"
+#include "runtime/tween/Juggler.h"
 #include "runtime/tween/Tween.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "match3/controller/game/seams/ScriptedTouchSource.h"
 #include "match3/model/game/triggers/Trigger.h"
 #include "runtime/loop/Loop.h"
+#include "runtime/tween/Juggler.h"
 #include "runtime/tween/Tween.h"
 
 #include <gtest/gtest.h>

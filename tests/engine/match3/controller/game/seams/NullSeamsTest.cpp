@@ -12,6 +12,7 @@
 #include "match3/model/levels/Level.h"
 #include "match3/model/player/BoosterKillOne.h"
 #include "match3/model/player/BoosterMoves.h"
+#include "orvane/utils/ObjectUtils.h"
 #include "pwk/controller/game/CGameRunnerPWK.h"
 #include "pwk/controller/game/NullCGamePWK.h"
 
@@ -96,7 +97,7 @@ TEST(NullSeams, CreateGameBuildsASeededRunOfTheLevel) {
     const auto boardOf = [&](std::uint64_t seed) {
         cgame.seed = seed;
         auto run = cgame.createGame(levelOf(PLACEHOLDERS), 0.5);
-        EXPECT_EQ(typeid(*run), typeid(CGameRunMatch3));
+        EXPECT_EQ(orvane::ObjectUtils::getClass(*run), typeid(CGameRunMatch3));
         EXPECT_EQ(run->cmain, &main);
         EXPECT_EQ(run->game->difficulty, 0.5);
         EXPECT_FALSE(run->editorMode);
@@ -120,7 +121,7 @@ TEST(NullSeams, TheEditionsLevelControllerSetsItsGeometryAndMakesItsRun) {
     pwk::NullCGamePWK cgame(main);
     cgame.seed = 1;
     auto run = cgame.createGame(levelOf(R"({"size": [1, 1], "cells": ["red"]})"));
-    EXPECT_EQ(typeid(*run), typeid(pwk::CGameRunnerPWK));
+    EXPECT_EQ(orvane::ObjectUtils::getClass(*run), typeid(pwk::CGameRunnerPWK));
     EXPECT_EQ(BoardGeometry::CELL_SIZE, 114);
     EXPECT_EQ(BoardGeometry::CELL_SPACING, 0);
     BoardGeometry::CELL_SIZE = size;

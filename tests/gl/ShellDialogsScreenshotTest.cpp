@@ -1,0 +1,95 @@
+// The shell's dialogs as a player sees them, drawn by the GL renderer at 540 × 960 with the base
+// theme: an alert with a title and a message, modal over the dimmed overlay, above a screen of
+// coloured tiles; held against its golden. With ORVANE_UPDATE_GOLDENS set, the capture becomes the
+// golden.
+#include "GLTestSupport.h"
+#include "ScreenshotFiles.h"
+#include "orvane/minigames/view/MiniGameDialogSettings.h"
+#include "orvane/minigames/view/VMiniGameDialogAlert.h"
+#include "orvane/minigames/view/VMiniGameDialogViewStack.h"
+#include "orvane/minigames/view/VMiniGameRoot.h"
+#include "orvane/multiplatform/ExternalAPI.h"
+#include "orvane/multiplatform/device/DeviceAPI.h"
+#include "orvane/scene/OrvaneScene.h"
+#include "orvane/scene/text/Text.h"
+#include "runtime/classic/Sprite.h"
+#include "runtime/classic/Stage.h"
+#include "shellui/support/TestUi.h"
+#include "testing/runtime/native/ScriptedDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The display draws through the window's GL context.
+class WindowSurface : public orvane::DisplaySurface {
+public:
+    explicit WindowSurface(std::shared_ptr<rt::GLRenderer> renderer) : renderer_(std::move(renderer)) {}
+    std::shared_ptr<rt::Renderer> renderer() override { return renderer_; }
+    std::string driverInfo() const override { return "GL"; }
+
+private:
+    std::shared_ptr<rt::GLRenderer> renderer_;
+};
+
+rt::WindowOptions phoneWindow() {
+    rt::WindowOptions options = gl_test::offscreenWindow();
+    options.width = 540;
+    options.height = 960;
+    return options;
+}
+
+TEST(ShellDialogsScreenshot, AnAlertWithTitleAndMessageOverTheDimmedScreen) {
+    testing_support::ManualLoop loop;
+    rt::Window window{phoneWindow()};
+    auto renderer = std::make_shared<rt::GLRenderer>(window.presenter());
+    auto stage = std::make_shared<rt::classic::Stage>(540, 960);
+    auto sprite = stage->addChild(std::make_shared<rt::classic::Sprite>());
+    orvane::MiniGame::boot = [] {};
+    {
+        // A phone's screen of 540 × 960: the base shell lays screens out in its pixels.
+        auto facade = std::make_shared<orvane::ExternalAPI>();
+        facade->setDevice(std::make_shared<orvane::DeviceAPI>(
+            std::make_shared<rt::ScriptedDevice>(rt::ScriptedDevice::Screen{540, 960, 540, 960, 160})));
+        auto game = orvane::MiniGame::create<shellui_testing::UiGame>(sprite, facade,
+                                                                      std::make_shared<WindowSurface>(renderer));
+        game->lang.changeFromText("en",
+                                  screenshot_assets::readText(screenshot_assets::kSource / "content/lang/en.json"));
+        game->scene->init();
+        game->scene->setup();
+        loop.flush();
+        ASSERT_TRUE(game->scene->instance());
+        auto& ui = *game->shellUi;
+        ui.initScene();
+
+        // A game screen behind: a backdrop and rows of tiles.
+        auto& views = *ui.root()->layerViews;
+        views.addChild(std::make_shared<rt::Quad>(540, 960, 0x3A6EA5));
+        const std::uint32_t colors[] = {0xE04848, 0x48B860, 0xF0C040, 0x9058D0, 0x40B0E0};
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 5; ++x) {
+                auto tile = views.addChild(std::make_shared<rt::Quad>(88, 88, colors[(x + 2 * y) % 5]));
+                tile->setPosition(24 + x * 100, 60 + y * 100);
+            }
+
+        auto alert = ui.theme()->createDialogAlert();
+        alert->isModal = true;
+        alert->title->setText("Out of lives");
+        alert->title->setVisible(true);
+        alert->message->setText("Your next life arrives in 20 minutes.");
+        alert->resize(alert->w(), alert->h());
+        ui.showDialog(alert);
+        loop.advance(500);
+
+        const rt::BitmapData shot = *game->scene->instance()->drawToBitmapData(*game->scene->instance()->stage());
+        ASSERT_EQ(shot.width, 540u);
+        ASSERT_EQ(shot.height, 960u);
+        screenshot_assets::expectGolden("shell_dialogs", shot);
+        game->dispose();
+    }
+    orvane::MiniGame::boot = nullptr;
+}
+
+} // namespace
