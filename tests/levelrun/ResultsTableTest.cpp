@@ -10,6 +10,7 @@
 #include "match3/controller/game/trigger/CTrigger.h"
 #include "orvane/utils/Value.h"
 #include "runtime/loop/Loop.h"
+#include "runtime/tween/Juggler.h"
 #include "runtime/tween/Tween.h"
 
 #include <gtest/gtest.h>
