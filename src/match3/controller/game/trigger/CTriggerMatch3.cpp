@@ -33,6 +33,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 namespace match3 {
 
@@ -303,6 +304,13 @@ static MatchIds::Id colourIdOf(const Gem& gem) {
     return gem.type ? gem.type->matchId : none;
 }
 
+// Asked of every gem at each attempt: a gem of the plain kind, as most are, is told apart by its
+// class alone.
+static bool isCreeper(const Gem& gem) {
+    const Type* type = gem.type.get();
+    return type != nullptr && typeid(*type) != typeid(TypeNormal) && dynamic_cast<const TypeCreeper*>(type) != nullptr;
+}
+
 // The index of the id in the list, the id appended when new.
 static std::size_t slotOf(std::vector<MatchIds::Id>& ids, MatchIds::Id id) {
     const auto known = std::find(ids.begin(), ids.end(), id);
@@ -407,7 +415,7 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
             const Gem* gem = cell->gem.get();
             if (gem == nullptr)
                 continue;
-            if (gem->type && dynamic_cast<const TypeCreeper*>(gem->type.get()) != nullptr)
+            if (isCreeper(*gem))
                 throw std::logic_error("shuffle: forbidden shuffle on creeper");
             const std::size_t slot = slotOf(counted, colourIdOf(*gem));
             if (slot == counts.size())
