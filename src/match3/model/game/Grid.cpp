@@ -341,15 +341,16 @@ void Grid::mayMatchFrom(MatchIds::Id id, const GridRect& area, std::array<Bitboa
 void Grid::addGem(std::shared_ptr<Gem> gem) {
     if (!gem)
         throw std::logic_error("addGem: no gem");
-    const std::string where = StringUtils::numberToText(gem->x) + "," + StringUtils::numberToText(gem->y);
+    // Written only for a refusal: gems are added on every refill.
+    const auto where = [&gem] { return StringUtils::numberToText(gem->x) + "," + StringUtils::numberToText(gem->y); };
     Cell* cell = nullptr;
     if (std::floor(gem->x) == gem->x && std::floor(gem->y) == gem->y && gem->x >= 0 && gem->y >= 0 && gem->x < cellsX &&
         gem->y < cellsY)
         cell = getCell(static_cast<int>(gem->x), static_cast<int>(gem->y));
     if (cell == nullptr)
-        throw std::logic_error("addGem: cant add gem " + where + " outside the board");
+        throw std::logic_error("addGem: cant add gem " + where() + " outside the board");
     if (!cell->canReceiveGem()) {
-        throw std::logic_error("addGem: cant add gem " + where + " state:" + (cell->isEnabled ? "true" : "false") +
+        throw std::logic_error("addGem: cant add gem " + where() + " state:" + (cell->isEnabled ? "true" : "false") +
                                "," + (cell->isOpen ? "true" : "false") + "," +
                                (cell->gem ? cell->gem->toString() : std::string("null")));
     }
