@@ -166,13 +166,36 @@ bool CTrigger::visitMatch(Cell& cell, const GridRect& area, bool wholeGrid, Trig
         return false;
     TriggerMatch& trigger = *gem.triggerMatch;
     // A trigger still fired from an earlier check is checked again, so that it does not stay so.
-    if (!trigger.isTriggered && !crun->game->grid->mayMatchAt(trigger.matchId, static_cast<int>(cell.gridX),
-                                                              static_cast<int>(cell.gridY), area))
+    if (!trigger.isTriggered &&
+        !mayMatch(trigger.matchId, static_cast<int>(cell.gridX), static_cast<int>(cell.gridY), area))
         return false;
     if (!trigger.check(wholeGrid))
         return false;
     list.push_back(&trigger);
     return true;
+}
+
+bool CTrigger::mayMatch(MatchIds::Id id, int x, int y, const GridRect& area) {
+    if (id < maskOf_.size() && maskOf_[id] != 0)
+        return masks_[maskOf_[id] - 1].test(x, y);
+    return mayMatchFirst(id, x, y, area);
+}
+
+bool CTrigger::mayMatchFirst(MatchIds::Id id, int x, int y, const GridRect& area) {
+    const Grid& grid = *crun->game->grid;
+    // Without bitboards every cell may match, those past their side too.
+    if (!grid.hasBitboards())
+        return true;
+    if (id >= maskOf_.size())
+        maskOf_.resize(static_cast<std::size_t>(id) + 1, 0);
+    if (maskCount_ == masks_.size()) {
+        masks_.emplace_back();
+        maskIds_.push_back(id);
+    }
+    maskIds_[maskCount_] = id;
+    grid.mayMatchIn(id, area, masks_[maskCount_]);
+    maskOf_[id] = static_cast<std::uint16_t>(++maskCount_);
+    return masks_[maskCount_ - 1].test(x, y);
 }
 
 bool CTrigger::visitSelf(Cell& cell, TriggerList& list) {
@@ -197,6 +220,10 @@ CTrigger::TriggerList& CTrigger::findTriggeredByMatch(TriggerList& list, bool wh
     const Grid& grid = *crun->game->grid;
     const GridRect& area = wholeGrid ? grid.bounds : grid.viewport;
     const auto visit = [&](Cell& cell) { return visitMatch(cell, area, wholeGrid, list); };
+    // The last scan's colours are forgotten.
+    for (std::size_t i = 0; i < maskCount_; ++i)
+        maskOf_[maskIds_[i]] = 0;
+    maskCount_ = 0;
     if (wholeGrid) {
         eachCell(grid, area, visit);
         // These checks saw past the viewport: the next scan of it checks every cell again.

@@ -9,6 +9,7 @@
 #include "match3/model/game/GridRect.h"
 #include "orvane/promise/Promise.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -136,10 +137,22 @@ private:
     template <class Visit>
     TriggerList& scan(Scan kind, ScanState& state, const GridRect& area, TriggerList& list, Visit&& visit);
     bool visitMatch(Cell& cell, const GridRect& area, bool wholeGrid, TriggerList& list);
+    // Grid::mayMatchAt, through the colour's cells worked out once per match scan.
+    bool mayMatch(MatchIds::Id id, int x, int y, const GridRect& area);
+    // The same for a colour the scan has not asked about yet.
+    bool mayMatchFirst(MatchIds::Id id, int x, int y, const GridRect& area);
     static bool visitSelf(Cell& cell, TriggerList& list);
     static bool visitCell(Cell& cell, TriggerList& list);
     void watch(Grid* grid);
     void expendPass(orvane::Deferred<void> finished);
+
+    // Where the pre-filter lets a gem of each colour through, worked out when the current match
+    // scan first asks about the colour: the board does not change while it runs. By colour id,
+    // the index of its cells + 1 (0: not yet asked).
+    std::vector<std::uint16_t> maskOf_;
+    std::vector<MatchIds::Id> maskIds_;
+    std::vector<Bitboard> masks_;
+    std::size_t maskCount_ = 0;
 
     ScanState matchScan_;
     ScanState selfScan_;
