@@ -311,13 +311,16 @@ static bool isCreeper(const Gem& gem) {
     return type != nullptr && typeid(*type) != typeid(TypeNormal) && dynamic_cast<const TypeCreeper*>(type) != nullptr;
 }
 
-// The index of the id in the list, the id appended when new.
-static std::size_t slotOf(std::vector<MatchIds::Id>& ids, MatchIds::Id id) {
-    const auto known = std::find(ids.begin(), ids.end(), id);
-    if (known != ids.end())
-        return static_cast<std::size_t>(known - ids.begin());
-    ids.push_back(id);
-    return ids.size() - 1;
+// The index of the id in the list, the id appended when new; `slotById` holds each listed id's
+// index + 1.
+static std::size_t slotOf(std::vector<MatchIds::Id>& ids, std::vector<std::size_t>& slotById, MatchIds::Id id) {
+    if (id >= slotById.size())
+        slotById.resize(static_cast<std::size_t>(id) + 1, 0);
+    if (slotById[id] == 0) {
+        ids.push_back(id);
+        slotById[id] = ids.size();
+    }
+    return slotById[id] - 1;
 }
 
 static std::size_t indexOf(const Grid& grid, const Cell& cell) {
@@ -391,10 +394,12 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
     std::vector<char> shuffled(grid.cells.size(), 0);
     for (const Cell* cell : shuffleable)
         shuffled[indexOf(grid, *cell)] = 1;
-    // Colours by id, each with its count of gems that match, its lifted gems, in the order met.
-    std::vector<MatchIds::Id> counted;
-    std::vector<unsigned> counts;
+    // Colours by id in the order met, each with its count of gems that match and its lifted
+    // gems; the slot of each gem's colour, in the order of the cells.
     std::vector<MatchIds::Id> met;
+    std::vector<std::size_t> slotById;
+    std::vector<unsigned> counts;
+    std::vector<std::size_t> slots;
     std::vector<std::vector<std::shared_ptr<Gem>>> byColour;
     // Indexes into byColour of the colours with gems left to deal.
     std::vector<std::size_t> colours;
@@ -409,15 +414,19 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
 
         // Checked before anything is lifted, so a shuffle that cannot be done leaves the board as
         // it stands. Only gems that match count: no move can come of a colour with fewer than 3.
-        counted.clear();
+        for (const MatchIds::Id id : met)
+            slotById[id] = 0;
+        met.clear();
         counts.clear();
+        slots.clear();
         for (const Cell* cell : shuffleable) {
             const Gem* gem = cell->gem.get();
             if (gem == nullptr)
                 continue;
             if (isCreeper(*gem))
                 throw std::logic_error("shuffle: forbidden shuffle on creeper");
-            const std::size_t slot = slotOf(counted, colourIdOf(*gem));
+            const std::size_t slot = slotOf(met, slotById, colourIdOf(*gem));
+            slots.push_back(slot);
             if (slot == counts.size())
                 counts.push_back(0);
             if (gem->triggerMatch && gem->canTriggerMatch)
@@ -430,26 +439,25 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
         const bool oneColour = counts.size() == 1;
         unsigned regenerated = 0;
 
-        // 1. Lift the gems, by colour in the order met.
+        // 1. Lift the gems, by colour in the order met: the cells hold the gems they held when
+        // counted.
         colours.clear();
-        met.clear();
         for (auto& list : byColour)
             list.clear();
         lifted.clear();
         for (Cell* cell : shuffleable) {
-            std::shared_ptr<Gem> gem = cell->gem;
-            if (!gem)
+            if (!cell->gem)
                 continue;
+            const std::size_t slot = slots[lifted.size()];
             lifted.push_back(cell);
-            const std::size_t slot = slotOf(met, colourIdOf(*gem));
             if (slot == byColour.size())
                 byColour.emplace_back();
             auto& list = byColour[slot];
             if (list.empty())
                 colours.push_back(slot);
-            list.push_back(gem);
+            list.push_back(cell->gem);
             grid.setCellGem(*cell, nullptr);
-            gem->cell = nullptr;
+            list.back()->cell = nullptr;
         }
 
         // 2 and 3. Deal them back, an even draw of colours.
@@ -466,9 +474,9 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
             if (cell.gem)
                 throw std::logic_error("shuffle: cell already occupied");
             gem->cell = &cell;
-            grid.setCellGem(cell, gem);
             gem->x = cell.gridX;
             gem->y = cell.gridY;
+            grid.setCellGem(cell, std::move(gem));
         }
 
         // 4. Break matches by exchanging gems of two matches of different colours.
