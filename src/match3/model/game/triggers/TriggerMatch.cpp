@@ -85,9 +85,14 @@ bool TriggerMatch::check(bool wholeGrid) {
     const Grid& grid = *gem->grid;
     const Cell& cell = *gem->cell;
     matchingWith.clear();
+    // A cell the colour's bitboard leaves out holds no partner: it is not looked into.
+    const bool filtered = grid.hasBitboards();
+    const Bitboard* colour = filtered ? grid.colourBoard(matchId) : nullptr;
     measure(
         static_cast<int>(cell.gridX), static_cast<int>(cell.gridY),
         [&](int x, int y) -> Gem* {
+            if (filtered && (colour == nullptr || !colour->test(x, y)))
+                return nullptr;
             const Cell* c = grid.getCellDynamic(x, y, wholeGrid);
             return c ? c->gem.get() : nullptr;
         },
