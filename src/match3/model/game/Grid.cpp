@@ -300,34 +300,21 @@ bool Grid::mayMatchAt(MatchIds::Id id, int x, int y, const GridRect& area, const
            (down && left && (below & LEFT1) != 0) || (left && up && (above & LEFT1) != 0);
 }
 
-void Grid::mayMatchIn(MatchIds::Id id, const GridRect& area, Bitboard& out) const {
-    if (!hasBitboards_) {
-        out.fill();
-        return;
-    }
-    out.clear();
-    const Bitboard* board = colourBoard(id);
-    if (board == nullptr)
-        return;
-    const int top = std::max(area.y, 0);
-    const int end = std::min(area.bottom(), Bitboard::SIDE);
+Bitboard::Row Grid::mayMatchRow(const Bitboard& colour, int y, const GridRect& area) {
+    if (y < area.y || y >= area.bottom())
+        return 0;
     const Bitboard::Row inArea = Bitboard::columns(area.x, area.right());
-    const auto rowAt = [&](int y) -> Bitboard::Row { return y < top || y >= end ? 0 : board->row(y) & inArea; };
-    Bitboard::Row up2 = rowAt(top - 2), up = rowAt(top - 1), row = rowAt(top), down = rowAt(top + 1);
-    for (int y = top; y < end; ++y) {
-        const Bitboard::Row down2 = rowAt(y + 2);
-        // Bit x of each: the cell of that name beside column x has a gem of the colour.
-        const Bitboard::Row left = row << 1, right = row >> 1;
-        const Bitboard::Row across = (left & ((row << 2) | right)) | (right & (row >> 2));
-        const Bitboard::Row column = (up & down) | (up & up2) | (down & down2);
-        const Bitboard::Row squares = (up & right & (up >> 1)) | (right & down & (down >> 1)) |
-                                      (down & left & (down << 1)) | (left & up & (up << 1));
-        out.setRow(static_cast<unsigned>(y), (across | column | squares) & inArea);
-        up2 = up;
-        up = row;
-        row = down;
-        down = down2;
-    }
+    const auto rowAt = [&](int r) -> Bitboard::Row {
+        return r < area.y || r >= area.bottom() ? 0 : colour.row(r) & inArea;
+    };
+    const Bitboard::Row row = rowAt(y), up = rowAt(y - 1), down = rowAt(y + 1);
+    // Bit x of each: the cell of that name beside column x has a gem of the colour.
+    const Bitboard::Row left = row << 1, right = row >> 1;
+    const Bitboard::Row across = (left & ((row << 2) | right)) | (right & (row >> 2));
+    const Bitboard::Row column = (up & down) | (up & rowAt(y - 2)) | (down & rowAt(y + 2));
+    const Bitboard::Row squares =
+        (up & right & (up >> 1)) | (right & down & (down >> 1)) | (down & left & (down << 1)) | (left & up & (up << 1));
+    return (across | column | squares) & inArea;
 }
 
 void Grid::mayMatchFrom(MatchIds::Id id, const GridRect& area, std::array<Bitboard, 4>& bySide) const {

@@ -136,9 +136,9 @@ public:
     // taken to hold a gem of that colour when `replacedMatches`, else one of another.
     bool mayMatchAt(MatchIds::Id id, int x, int y, const GridRect& area, const Cell* replaced = nullptr,
                     bool replacedMatches = false) const;
-    // mayMatchAt for every cell of the area at once; no bit outside it is set. Every bit is set
-    // when the board has no bitboards.
-    void mayMatchIn(MatchIds::Id id, const GridRect& area, Bitboard& out) const;
+    // mayMatchAt for every cell of row y of the area at once, from the colour's bitboard: bit x
+    // for column x, none outside the area.
+    static Bitboard::Row mayMatchRow(const Bitboard& colour, int y, const GridRect& area);
     // mayMatchAt for every cell of the area at once, `replaced` being the cell's neighbour on
     // that side holding a gem of another colour (or none): what a gem brought in from there by
     // a swap needs. Every bit is set when the board has no bitboards.

@@ -176,26 +176,34 @@ bool CTrigger::visitMatch(Cell& cell, const GridRect& area, bool wholeGrid, Trig
 }
 
 bool CTrigger::mayMatch(MatchIds::Id id, int x, int y, const GridRect& area) {
-    if (id < maskOf_.size() && maskOf_[id] != 0)
-        return masks_[maskOf_[id] - 1].test(x, y);
-    return mayMatchFirst(id, x, y, area);
-}
-
-bool CTrigger::mayMatchFirst(MatchIds::Id id, int x, int y, const GridRect& area) {
     const Grid& grid = *crun->game->grid;
     // Without bitboards every cell may match, those past their side too.
     if (!grid.hasBitboards())
         return true;
-    if (id >= maskOf_.size())
-        maskOf_.resize(static_cast<std::size_t>(id) + 1, 0);
-    if (maskCount_ == masks_.size()) {
-        masks_.emplace_back();
-        maskIds_.push_back(id);
+    MatchRows& rows =
+        id < matchRowsOf_.size() && matchRowsOf_[id] != 0 ? matchRows_[matchRowsOf_[id] - 1] : matchRowsOf(id);
+    if (rows.colour == nullptr)
+        return false;
+    const auto row = static_cast<std::size_t>(y);
+    const Bitboard::Row bit = Bitboard::Row{1} << row;
+    if ((rows.known & bit) == 0) {
+        rows.rows[row] = Grid::mayMatchRow(*rows.colour, y, area);
+        rows.known |= bit;
     }
-    maskIds_[maskCount_] = id;
-    grid.mayMatchIn(id, area, masks_[maskCount_]);
-    maskOf_[id] = static_cast<std::uint16_t>(++maskCount_);
-    return masks_[maskCount_ - 1].test(x, y);
+    return ((rows.rows[row] >> x) & 1u) != 0;
+}
+
+CTrigger::MatchRows& CTrigger::matchRowsOf(MatchIds::Id id) {
+    if (id >= matchRowsOf_.size())
+        matchRowsOf_.resize(static_cast<std::size_t>(id) + 1, 0);
+    if (matchColours_ == matchRows_.size())
+        matchRows_.emplace_back();
+    MatchRows& rows = matchRows_[matchColours_];
+    rows.id = id;
+    rows.colour = crun->game->grid->colourBoard(id);
+    rows.known = 0;
+    matchRowsOf_[id] = static_cast<std::uint16_t>(++matchColours_);
+    return rows;
 }
 
 bool CTrigger::visitSelf(Cell& cell, TriggerList& list) {
@@ -220,10 +228,10 @@ CTrigger::TriggerList& CTrigger::findTriggeredByMatch(TriggerList& list, bool wh
     const Grid& grid = *crun->game->grid;
     const GridRect& area = wholeGrid ? grid.bounds : grid.viewport;
     const auto visit = [&](Cell& cell) { return visitMatch(cell, area, wholeGrid, list); };
-    // The last scan's colours are forgotten.
-    for (std::size_t i = 0; i < maskCount_; ++i)
-        maskOf_[maskIds_[i]] = 0;
-    maskCount_ = 0;
+    // The last scan's rows are forgotten.
+    for (std::size_t i = 0; i < matchColours_; ++i)
+        matchRowsOf_[matchRows_[i].id] = 0;
+    matchColours_ = 0;
     if (wholeGrid) {
         eachCell(grid, area, visit);
         // These checks saw past the viewport: the next scan of it checks every cell again.

@@ -9,6 +9,7 @@
 #include "match3/model/game/GridRect.h"
 #include "orvane/promise/Promise.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -126,6 +127,16 @@ protected:
     };
 
 private:
+    // Where the pre-filter lets a gem of one colour through, each row worked out when the
+    // current match scan first asks about it: the board does not change while the scan runs.
+    struct MatchRows {
+        MatchIds::Id id = 0;
+        // Null when no gem has had the colour.
+        const Bitboard* colour = nullptr;
+        // Bit y: row y is worked out.
+        Bitboard::Row known = 0;
+        std::array<Bitboard::Row, Bitboard::SIDE> rows{};
+    };
     // What a scan of the viewport knew of the board when it last ran.
     struct ScanState {
         Grid::Changes changes;
@@ -137,22 +148,18 @@ private:
     template <class Visit>
     TriggerList& scan(Scan kind, ScanState& state, const GridRect& area, TriggerList& list, Visit&& visit);
     bool visitMatch(Cell& cell, const GridRect& area, bool wholeGrid, TriggerList& list);
-    // Grid::mayMatchAt, through the colour's cells worked out once per match scan.
+    // Grid::mayMatchAt for the cell, a row of the colour at a time.
     bool mayMatch(MatchIds::Id id, int x, int y, const GridRect& area);
-    // The same for a colour the scan has not asked about yet.
-    bool mayMatchFirst(MatchIds::Id id, int x, int y, const GridRect& area);
+    MatchRows& matchRowsOf(MatchIds::Id id);
     static bool visitSelf(Cell& cell, TriggerList& list);
     static bool visitCell(Cell& cell, TriggerList& list);
     void watch(Grid* grid);
     void expendPass(orvane::Deferred<void> finished);
 
-    // Where the pre-filter lets a gem of each colour through, worked out when the current match
-    // scan first asks about the colour: the board does not change while it runs. By colour id,
-    // the index of its cells + 1 (0: not yet asked).
-    std::vector<std::uint16_t> maskOf_;
-    std::vector<MatchIds::Id> maskIds_;
-    std::vector<Bitboard> masks_;
-    std::size_t maskCount_ = 0;
+    std::vector<MatchRows> matchRows_;
+    std::size_t matchColours_ = 0;
+    // By colour id, the index of its rows in matchRows_ + 1 (0: not asked about yet).
+    std::vector<std::uint16_t> matchRowsOf_;
 
     ScanState matchScan_;
     ScanState selfScan_;

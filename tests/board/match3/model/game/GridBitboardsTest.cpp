@@ -146,15 +146,17 @@ TEST(GridBitboards, TheWholeAreaAtOnceAnswersAsEachCell) {
             const MatchIds::Id id = MatchIds::of(colour);
             std::array<match3::Bitboard, 4> bySide;
             grid->mayMatchFrom(id, grid->viewport, bySide);
-            match3::Bitboard here;
-            grid->mayMatchIn(id, grid->viewport, here);
+            const match3::Bitboard* board = grid->colourBoard(id);
             const std::array<std::pair<int, int>, 4> sides{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
             for (int y = 0; y < static_cast<int>(grid->cellsY); ++y) {
                 for (int x = 0; x < static_cast<int>(grid->cellsX); ++x) {
-                    // The gem's own cell as it stands, inside the area; nothing outside it.
-                    const bool inside = grid->viewport.contains(x, y);
-                    EXPECT_EQ(here.test(x, y), inside && grid->mayMatchAt(id, x, y, grid->viewport))
-                        << testing::PrintToString(rows) << " " << colour << " " << x << "," << y;
+                    // The gem's own cell as it stands, a row at a time: inside the area only.
+                    if (board != nullptr) {
+                        const bool inside = grid->viewport.contains(x, y);
+                        const auto row = Grid::mayMatchRow(*board, y, grid->viewport);
+                        EXPECT_EQ(((row >> x) & 1u) != 0, inside && grid->mayMatchAt(id, x, y, grid->viewport))
+                            << testing::PrintToString(rows) << " " << colour << " " << x << "," << y;
+                    }
                     for (std::size_t side = 0; side < sides.size(); ++side) {
                         const Cell* from = grid->getCell(x + sides[side].first, y + sides[side].second);
                         if (from == nullptr)
