@@ -82,6 +82,12 @@ match3::Game& Runner::game() {
     return const_cast<match3::Game&>(std::as_const(*this).game());
 }
 
+match3::CGameRun& Runner::run() {
+    if (!run_)
+        throw std::logic_error("run: the level is not built");
+    return *run_;
+}
+
 std::vector<std::string> Runner::errors() const {
     std::vector<std::string> out = loop_.errors();
     if (refusal_)

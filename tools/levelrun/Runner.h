@@ -86,6 +86,8 @@ public:
     unsigned idles() const { return idles_; }
     const match3::Game& game() const;
     match3::Game& game();
+    // The run itself, for what calls the engine directly (the benchmarks).
+    match3::CGameRun& run();
     // Null unless events are printed.
     const EventLog* events() const { return events_.get(); }
     // The moves the move search found at each idle; null unless the search is printed.

@@ -3,6 +3,7 @@
 #include "match3/controller/game/CGameRun.h"
 #include "match3/controller/game/gems/CGem.h"
 #include "match3/controller/game/trigger/CTrigger.h"
+#include "match3/model/game/Bitboard.h"
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
 #include "match3/model/game/games/Game.h"
@@ -10,8 +11,10 @@
 #include "orvane/log/Log.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace match3 {
 
@@ -33,27 +36,35 @@ int sign(int value) {
 } // namespace
 
 CFall::~CFall() {
-    if (removedListener_ != 0)
-        if (auto game = game_.lock(); game && game->grid.get() == grid)
+    if (auto game = game_.lock(); game && game->grid.get() == grid) {
+        if (removedListener_ != 0)
             grid->signalGemRemoved.remove(removedListener_);
+        grid->unwatchChanges(changes_);
+    }
 }
 
 void CFall::init() {
-    if (removedListener_ != 0 && grid != nullptr)
-        grid->signalGemRemoved.remove(removedListener_);
+    if (auto game = game_.lock(); game && game->grid.get() == grid) {
+        if (removedListener_ != 0)
+            grid->signalGemRemoved.remove(removedListener_);
+        grid->unwatchChanges(changes_);
+    }
     game_ = crun->game;
     grid = crun->game->grid.get();
     time = 0;
     left_.clear();
+    resting_ = false;
+    movingKnown_ = false;
+    grid->watchChanges(changes_);
     removedListener_ = grid->signalGemRemoved.add([this](Gem* gem) { forgetLeaving(gem); });
 }
 
-// Bottom row up, and within a row from the right to the left.
+// Bottom row up, and within a row from the right to the left: the cells row by row, backwards.
 template <class F> void CFall::scan(F&& visit) {
-    for (unsigned y = grid->cellsY; y-- > 0;)
-        for (unsigned x = grid->cellsX; x-- > 0;)
-            if (Cell* cell = grid->getCell(static_cast<int>(x), static_cast<int>(y)))
-                visit(*cell);
+    const auto& cells = grid->cells;
+    for (auto it = cells.rbegin(); it != cells.rend(); ++it)
+        if (Cell* cell = it->get())
+            visit(*cell);
 }
 
 void CFall::update(double elapsed) {
@@ -68,44 +79,16 @@ void CFall::update(double elapsed) {
 }
 
 void CFall::step(double dt) {
-    scan([](Cell& cell) {
-        if (cell.gem)
-            cell.gem->isUpdated = false;
-    });
-
     bool active = false;
-    scan([&](Cell& cell) {
-        if (Gem* gem = cell.gem.get()) {
-            if (gem->isMoving) {
-                active = true;
-            } else if (gem->isAlive) {
-                for (std::size_t i = 0; i < cell.next.size(); ++i) {
-                    if (canPathGemTo(*gem, *cell.next[i]) == PATH_CAN_MOVE) {
-                        bump(*gem);
-                        active = true;
-                        break;
-                    }
-                }
-            }
-        } else if (cell.isGenerator && cell.isEnabled && generateInto(cell)) {
-            active = true;
-        }
-    });
-
-    if (active) {
-        scan([&](Cell& cell) {
-            if (Gem* gem = cell.gem.get(); gem && gem->isMoving && !gem->isUpdated)
-                updateGem(*gem, dt);
-        });
-    }
-
     bool springy = false;
-    scan([&](Cell& cell) {
-        if (Gem* gem = cell.gem.get(); gem && gem->elastic.isDynamic) {
-            updateElastic(*gem, dt);
-            springy = true;
-        }
-    });
+    if (resting_ && restingAt_ == grid->changeCount()) {
+        if (checkRest)
+            checkAtRest();
+    } else {
+        stepCells(dt, active, springy);
+        resting_ = !active && !springy;
+        restingAt_ = grid->changeCount();
+    }
 
     if (active || springy) {
         if (!isFalling)
@@ -115,6 +98,157 @@ void CFall::step(double dt) {
         if (fallingTicks == 2)
             fallIdle();
     }
+}
+
+bool CFall::stepCells(double dt, bool& active, bool& springy) {
+    // Only moving gems are updated, so only theirs need clearing; a gem bumped here starts clear.
+    // The cells holding one are marked: until its update a moving gem stays where it is.
+    const bool marks = grid->hasBitboards();
+    Bitboard moving;
+    const auto moves = [&](const Cell& cell) {
+        active = true;
+        if (marks)
+            moving.set(cell.gridX, cell.gridY);
+    };
+    const auto visit = [&](Cell& cell) {
+        if (Gem* gem = cell.gem.get()) {
+            if (gem->isMoving) {
+                gem->isUpdated = false;
+                moves(cell);
+            } else if (gem->isAlive) {
+                // A gem only ever moves into an empty cell.
+                for (std::size_t i = 0; i < cell.next.size(); ++i) {
+                    const Cell& next = *cell.next[i];
+                    if (!next.gem && canPathGemTo(*gem, next) == PATH_CAN_MOVE) {
+                        bump(*gem);
+                        gem->isUpdated = false;
+                        moves(cell);
+                        break;
+                    }
+                }
+            }
+        } else if (cell.isGenerator && cell.isEnabled && generateInto(cell)) {
+            moves(cell);
+        }
+    };
+    const bool known = marks && movingKnown_;
+    // Where a wobbling gem may be: where one was after the last step, and any cell a gem was
+    // moved into since.
+    Bitboard wobbling = springyCells_;
+    if (known) {
+        // Only a cell that holds a moving gem, is empty, leads into an empty cell or changed can
+        // do anything here: the others are left out, in the scan's order still.
+        const Bitboard cells = mayMove();
+        forEachBackwards(cells, visit);
+        if (checkRest)
+            checkLeftOut(cells);
+        wobbling |= cells;
+    } else {
+        scan(visit);
+    }
+    changes_.clear();
+    movingCells_.clear();
+    springyCells_.clear();
+    movingKnown_ = marks;
+
+    const auto update = [&](Cell& cell) {
+        if (Gem* gem = cell.gem.get(); gem && gem->isMoving && !gem->isUpdated)
+            updateGem(*gem, dt);
+    };
+    if (active && marks)
+        forEachBackwards(moving, update);
+    else if (active)
+        scan(update);
+
+    const auto wobble = [&](Cell& cell) {
+        if (Gem* gem = cell.gem.get(); gem && gem->elastic.isDynamic) {
+            updateElastic(*gem, dt);
+            springy = true;
+            if (marks && gem->elastic.isDynamic)
+                springyCells_.set(cell.gridX, cell.gridY);
+        }
+    };
+    if (known) {
+        wobbling |= movingCells_;
+        wobbling |= changes_.cells;
+        if (changes_.all)
+            wobbling.fill();
+        forEachBackwards(wobbling, wobble);
+        if (checkRest)
+            checkStill(wobbling);
+    } else {
+        scan(wobble);
+    }
+    return active || springy;
+}
+
+// The marked cells in the same order as the scan: rows from the bottom, right to left.
+template <class F> void CFall::forEachBackwards(const Bitboard& cells, F&& visit) {
+    for (int y = static_cast<int>(grid->cellsY); y-- > 0;) {
+        for (Bitboard::Row row = cells.row(y); row != 0;) {
+            const int x = Bitboard::SIDE - 1 - std::countl_zero(row);
+            row &= ~(Bitboard::Row{1} << x);
+            if (Cell* cell = grid->getCell(x, y))
+                visit(*cell);
+        }
+    }
+}
+
+Bitboard CFall::mayMove() const {
+    Bitboard cells;
+    const Bitboard::Row onBoard = Bitboard::columns(0, static_cast<int>(grid->cellsX));
+    for (int y = 0; y < static_cast<int>(grid->cellsY); ++y) {
+        const Bitboard::Row empty = ~grid->occupied().row(y) & onBoard;
+        cells.setRow(static_cast<unsigned>(y),
+                     cells.row(y) | empty | movingCells_.row(y) | (changes_.all ? onBoard : changes_.cells.row(y)));
+        for (Bitboard::Row row = empty; row != 0; row &= row - 1)
+            if (const Cell* cell = grid->getCell(std::countr_zero(row), y))
+                for (const Cell* from : cell->previous)
+                    cells.set(from->gridX, from->gridY);
+    }
+    return cells;
+}
+
+void CFall::checkLeftOut(const Bitboard& cells) {
+    scan([&](Cell& cell) {
+        if (cells.test(static_cast<int>(cell.gridX), static_cast<int>(cell.gridY)))
+            return;
+        const Gem* gem = cell.gem.get();
+        if (gem == nullptr)
+            throw std::logic_error("fall: an empty cell was left out " + cell.toString());
+        if (gem->isMoving)
+            throw std::logic_error("fall: a moving gem was left out " + gem->toString());
+        if (gem->isAlive)
+            for (const Cell* next : cell.next)
+                if (canPathGemTo(*gem, *next) == PATH_CAN_MOVE)
+                    throw std::logic_error("fall: a gem that could fall was left out " + gem->toString());
+    });
+}
+
+void CFall::checkStill(const Bitboard& cells) {
+    scan([&](Cell& cell) {
+        const Gem* gem = cell.gem.get();
+        if (gem != nullptr && gem->elastic.isDynamic &&
+            !cells.test(static_cast<int>(cell.gridX), static_cast<int>(cell.gridY)))
+            throw std::logic_error("fall: a wobbling gem was left out " + gem->toString());
+    });
+}
+
+void CFall::checkAtRest() {
+    scan([&](Cell& cell) {
+        const Gem* gem = cell.gem.get();
+        if (gem == nullptr) {
+            if (cell.isGenerator && cell.isEnabled)
+                throw std::logic_error("fall: an empty generator was skipped " + cell.toString());
+            return;
+        }
+        if (gem->isMoving || gem->elastic.isDynamic)
+            throw std::logic_error("fall: a moving gem was skipped " + gem->toString());
+        if (gem->isAlive)
+            for (const Cell* next : cell.next)
+                if (canPathGemTo(*gem, *next) == PATH_CAN_MOVE)
+                    throw std::logic_error("fall: a gem that could fall was skipped " + gem->toString());
+    });
 }
 
 bool CFall::generateInto(Cell& cell) {
@@ -174,6 +308,9 @@ void CFall::bump(Gem& gem) {
     if (gem.isMoving)
         return;
     gem.isMoving = true;
+    if (gem.cell != nullptr && grid != nullptr && grid->hasBitboards())
+        movingCells_.set(gem.cell->gridX, gem.cell->gridY);
+    gem.touch();
     gem.signalChanged.dispatch();
 }
 
@@ -238,6 +375,8 @@ void CFall::updateGem(Gem& gem, double dt) {
         }
     }
 
+    if (Cell* now = gem.cell; now != nullptr && gem.isMoving && grid->hasBitboards())
+        movingCells_.set(now->gridX, now->gridY);
     if (Cell* now = gem.cell) {
         for (std::size_t i = 0; i < now->previous.size(); ++i)
             if (Gem* behind = now->previous[i]->gem.get(); behind && behind->isMoving && !behind->isUpdated)
@@ -262,11 +401,11 @@ void CFall::pathGem(Gem& gem, double) {
         std::shared_ptr<Gem> self = gem.shared_from_this();
         gem.from = cell;
         if (cell->gem.get() == &gem)
-            cell->gem.reset();
+            grid->setCellGem(*cell, nullptr);
         cell->leaving = &gem;
         left_.insert(&gem);
         gem.cell = target;
-        target->gem = std::move(self);
+        grid->setCellGem(*target, std::move(self));
         gem.clipTo = nullptr;
         // Alternate the side of the next diagonal slide from this cell.
         if (cell->nextDiagonal.size() == 2 && contains(cell->nextDiagonal, target) && cell->next.size() >= 2)
@@ -324,6 +463,7 @@ void CFall::stop(Gem& gem) {
         return;
     bounce(gem);
     gem.isMoving = false;
+    gem.touch();
     gem.isGenerated = false;
     gem.isTeleporting = false;
     gem.clipTo = nullptr;
@@ -337,7 +477,14 @@ void CFall::stop(Gem& gem) {
         gem.from->leaving = nullptr;
         gem.from = nullptr;
     }
+    // It may wobble from an earlier kick, and it rests in a new cell.
+    markSpringy(gem);
     gem.signalChanged.dispatch();
+}
+
+void CFall::markSpringy(const Gem& gem) {
+    if (gem.cell != nullptr && grid != nullptr && grid->hasBitboards())
+        springyCells_.set(gem.cell->gridX, gem.cell->gridY);
 }
 
 // A kick back against the direction of arrival.
@@ -383,6 +530,7 @@ void CFall::updateElastic(Gem& gem, double dt) {
 void CFall::explode(Cell& cell, double force) {
     if (grid == nullptr)
         return;
+    resting_ = false;
     const int reach = static_cast<int>(std::ceil(2 * std::log2(force + 2)));
     const int cx = static_cast<int>(cell.gridX);
     const int cy = static_cast<int>(cell.gridY);
@@ -399,6 +547,7 @@ void CFall::explode(Cell& cell, double force) {
             Elastic& e = other->gem->elastic;
             const double push = force * std::exp(-distance / 2);
             e.isDynamic = true;
+            markSpringy(*other->gem);
             e.vx += push * dx / distance;
             e.vy += push * dy / distance;
         }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "match3/controller/game/CGameController.h"
+#include "match3/model/game/Bitboard.h"
+#include "match3/model/game/Grid.h"
 
 #include <cstdint>
 #include <memory>
@@ -42,6 +44,9 @@ public:
     unsigned fallingTicks = 0;
     // Time not yet simulated (s).
     double time = 0;
+    // Each step skipped on a board at rest checks that nothing there could move, and throws
+    // std::logic_error when something could: for the tests of the change tracking.
+    bool checkRest = false;
 
     void init() override;
     // Runs as many whole steps as the elapsed time holds (one after a long frame).
@@ -74,11 +79,35 @@ private:
     // A removed gem no longer leaves any cell.
     void forgetLeaving(const Gem* gem);
     template <class F> void scan(F&& visit);
+    // The passes of a step over every cell; false when nothing moved, fell in or wobbled.
+    bool stepCells(double dt, bool& active, bool& springy);
+    // What a skipped step assumes: no gem moves or wobbles, none could start, no generator is empty.
+    void checkAtRest();
+    // The cells that can do anything in a step's first pass, a superset: those holding a gem
+    // moving after the last step, the empty ones and those leading into one, those changed.
+    Bitboard mayMove() const;
+    // What leaving the other cells out assumes: none is empty, holds a moving gem or one that
+    // could fall.
+    void checkLeftOut(const Bitboard& cells);
+    // What leaving the other cells out of the wobble's pass assumes: none holds a wobbling gem.
+    void checkStill(const Bitboard& cells);
+    void markSpringy(const Gem& gem);
+    template <class F> void forEachBackwards(const Bitboard& cells, F&& visit);
 
     std::weak_ptr<Game> game_;
     std::uint64_t removedListener_ = 0;
     // Gems that have left a cell since they came: only their removal needs the board searched.
     std::unordered_set<const Gem*> left_;
+    // The last step found nothing to move, and the board's change count was this then: until
+    // it changes the steps skip their passes.
+    bool resting_ = false;
+    std::uint64_t restingAt_ = 0;
+    // The cells whose gem moved on after the last step, and those changed since, once known.
+    Bitboard movingCells_;
+    bool movingKnown_ = false;
+    // The cells whose gem still wobbled after the last step, or was kicked since.
+    Bitboard springyCells_;
+    Grid::Changes changes_;
 };
 
 } // namespace match3

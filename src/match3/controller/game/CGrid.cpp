@@ -110,6 +110,8 @@ void CGrid::pathGrid(Grid& g) {
             connectPreviousToTrigger(g, cell);
     });
     g.isPathValid = true;
+    // The flow links the fall reads changed.
+    g.touchAll();
 }
 
 // The exit and every cell upstream of it; each cell is walked once, so cycles end the walk.

@@ -52,6 +52,11 @@ Grid::~Grid() {
 void Grid::setSize(unsigned x, unsigned y) {
     cellsX = x;
     cellsY = y;
+    hasBitboards_ = Bitboard::fits(x, y);
+    for (Bitboard& board : colours_)
+        board.clear();
+    occupied_.clear();
+    touchAll();
     viewX = std::min(viewX, x);
     viewY = std::min(viewY, y);
     cells.assign(static_cast<std::size_t>(x) * y, nullptr);
@@ -65,7 +70,13 @@ void Grid::setCell(std::shared_ptr<Cell> cell) {
         throw std::logic_error("setCell: cell outside the board" + (cell ? " " + cell->toString() : std::string()));
     cell->grid = this;
     const std::size_t index = static_cast<std::size_t>(cell->gridY) * cellsX + cell->gridX;
+    if (hasBitboards_)
+        for (Bitboard& board : colours_)
+            board.reset(cell->gridX, cell->gridY);
     cells[index] = std::move(cell);
+    markColour(*cells[index], true);
+    markOccupied(*cells[index]);
+    touch(*cells[index]);
 }
 
 void Grid::resize(unsigned nx, unsigned ny) {
@@ -169,6 +180,7 @@ void Grid::lockCell(Cell& cell) {
     if (!cell.isOpen)
         return;
     cell.isOpen = false;
+    touch(cell);
     flagPaths();
 }
 
@@ -176,7 +188,169 @@ void Grid::unlockCell(Cell& cell) {
     if (cell.isOpen)
         return;
     cell.isOpen = true;
+    touch(cell);
     flagPaths();
+}
+
+// --- cell slots, changes and colour bitboards ---------------------------------------------------
+
+void Grid::markColour(const Cell& cell, bool on) {
+    const Gem* gem = cell.gem.get();
+    if (!hasBitboards_ || gem == nullptr || !gem->type)
+        return;
+    const MatchIds::Id id = gem->type->matchId;
+    if (id >= slotOf_.size())
+        slotOf_.resize(static_cast<std::size_t>(id) + 1, 0);
+    if (slotOf_[id] == 0) {
+        if (!on)
+            return;
+        colours_.emplace_back();
+        slotOf_[id] = static_cast<std::uint16_t>(colours_.size());
+    }
+    Bitboard& board = colours_[slotOf_[id] - 1];
+    if (on)
+        board.set(cell.gridX, cell.gridY);
+    else
+        board.reset(cell.gridX, cell.gridY);
+}
+
+void Grid::setCellGem(Cell& cell, std::shared_ptr<Gem> gem) {
+    markColour(cell, false);
+    cell.gem = std::move(gem);
+    markColour(cell, true);
+    markOccupied(cell);
+    touch(cell);
+}
+
+void Grid::markOccupied(const Cell& cell) {
+    if (!hasBitboards_)
+        return;
+    if (cell.gem)
+        occupied_.set(cell.gridX, cell.gridY);
+    else
+        occupied_.reset(cell.gridX, cell.gridY);
+}
+
+void Grid::swapCellGems(Cell& a, Cell& b) {
+    std::shared_ptr<Gem> fromA = a.gem;
+    setCellGem(a, b.gem);
+    setCellGem(b, std::move(fromA));
+}
+
+void Grid::watchChanges(Changes& changes) {
+    changes.all = true;
+    if (std::find(watchers_.begin(), watchers_.end(), &changes) == watchers_.end())
+        watchers_.push_back(&changes);
+}
+
+void Grid::unwatchChanges(Changes& changes) {
+    std::erase(watchers_, &changes);
+}
+
+void Grid::touch(const Cell& cell) {
+    ++changeCount_;
+    for (Changes* changes : watchers_) {
+        if (hasBitboards_)
+            changes->cells.set(cell.gridX, cell.gridY);
+        else
+            changes->all = true;
+    }
+}
+
+void Grid::touchAll() {
+    ++changeCount_;
+    for (Changes* changes : watchers_)
+        changes->all = true;
+}
+
+bool Grid::mayMatchAt(MatchIds::Id id, int x, int y, const GridRect& area, const Cell* replaced,
+                      bool replacedMatches) const {
+    if (!hasBitboards_)
+        return true;
+    const Bitboard* board = colourBoard(id);
+    if (board == nullptr && !(replaced != nullptr && replacedMatches))
+        return false;
+    const Bitboard::Row inArea = Bitboard::columns(area.x, area.right());
+    // The five cells of a row from x - 2 to x + 2, column x at bit 2.
+    const auto window = [&](int row) -> unsigned {
+        if (row < area.y || row >= area.bottom())
+            return 0;
+        Bitboard::Row bits = board != nullptr ? board->row(row) : 0;
+        if (replaced != nullptr && static_cast<int>(replaced->gridY) == row) {
+            const Bitboard::Row bit = Bitboard::Row{1} << replaced->gridX;
+            bits = replacedMatches ? bits | bit : bits & ~bit;
+        }
+        bits &= inArea;
+        return static_cast<unsigned>(((std::uint64_t{bits} << 2) >> x) & 0x1fu);
+    };
+    constexpr unsigned LEFT2 = 1u << 0, LEFT1 = 1u << 1, MIDDLE = 1u << 2, RIGHT1 = 1u << 3, RIGHT2 = 1u << 4;
+    const unsigned row = window(y);
+    const bool left = (row & LEFT1) != 0;
+    const bool right = (row & RIGHT1) != 0;
+    if ((left && ((row & LEFT2) != 0 || right)) || (right && (row & RIGHT2) != 0))
+        return true;
+    const unsigned above = window(y - 1);
+    const unsigned below = window(y + 1);
+    const bool up = (above & MIDDLE) != 0;
+    const bool down = (below & MIDDLE) != 0;
+    if ((up && down) || (up && (window(y - 2) & MIDDLE) != 0) || (down && (window(y + 2) & MIDDLE) != 0))
+        return true;
+    // The four 2 × 2 squares with the cell at a corner.
+    return (up && right && (above & RIGHT1) != 0) || (right && down && (below & RIGHT1) != 0) ||
+           (down && left && (below & LEFT1) != 0) || (left && up && (above & LEFT1) != 0);
+}
+
+Bitboard::Row Grid::mayMatchRow(const Bitboard& colour, int y, const GridRect& area) {
+    if (y < area.y || y >= area.bottom())
+        return 0;
+    const Bitboard::Row inArea = Bitboard::columns(area.x, area.right());
+    const auto rowAt = [&](int r) -> Bitboard::Row {
+        return r < area.y || r >= area.bottom() ? 0 : colour.row(r) & inArea;
+    };
+    const Bitboard::Row row = rowAt(y), up = rowAt(y - 1), down = rowAt(y + 1);
+    // Bit x of each: the cell of that name beside column x has a gem of the colour.
+    const Bitboard::Row left = row << 1, right = row >> 1;
+    const Bitboard::Row across = (left & ((row << 2) | right)) | (right & (row >> 2));
+    const Bitboard::Row column = (up & down) | (up & rowAt(y - 2)) | (down & rowAt(y + 2));
+    const Bitboard::Row squares =
+        (up & right & (up >> 1)) | (right & down & (down >> 1)) | (down & left & (down << 1)) | (left & up & (up << 1));
+    return (across | column | squares) & inArea;
+}
+
+void Grid::mayMatchFrom(MatchIds::Id id, const GridRect& area, std::array<Bitboard, 4>& bySide) const {
+    for (Bitboard& board : bySide)
+        board.clear();
+    if (!hasBitboards_) {
+        for (Bitboard& board : bySide)
+            for (unsigned y = 0; y < Bitboard::SIDE; ++y)
+                board.setRow(y, ~Bitboard::Row{0});
+        return;
+    }
+    // A cell outside the area may still have its partners inside, two rows or columns away.
+    const int top = std::max(area.y - 2, 0);
+    const int end = std::min(area.bottom() + 2, Bitboard::SIDE);
+    const Bitboard* board = colourBoard(id);
+    if (board == nullptr)
+        return;
+    const Bitboard::Row inArea = Bitboard::columns(area.x, area.right());
+    const auto rowAt = [&](int y) -> Bitboard::Row {
+        return y < area.y || y >= area.bottom() ? 0 : board->row(y) & inArea;
+    };
+    for (int y = top; y < end; ++y) {
+        const Bitboard::Row row = rowAt(y), up = rowAt(y - 1), up2 = rowAt(y - 2), down = rowAt(y + 1),
+                            down2 = rowAt(y + 2);
+        // Bit x of each: the cell of that name beside column x has a gem of the colour.
+        const Bitboard::Row left = row << 1, left2 = row << 2, right = row >> 1, right2 = row >> 2;
+        const Bitboard::Row upLeft = up << 1, upRight = up >> 1, downLeft = down << 1, downRight = down >> 1;
+        const Bitboard::Row across = (left & (left2 | right)) | (right & right2);
+        const Bitboard::Row column = (up & down) | (up & up2) | (down & down2);
+        const auto y0 = static_cast<unsigned>(y);
+        // The neighbour on that side is taken away: the lines and squares through it go.
+        bySide[ABOVE].setRow(y0, across | (down & down2) | (right & down & downRight) | (down & left & downLeft));
+        bySide[BELOW].setRow(y0, across | (up & up2) | (up & right & upRight) | (left & up & upLeft));
+        bySide[LEFT].setRow(y0, (right & right2) | column | (up & right & upRight) | (right & down & downRight));
+        bySide[RIGHT].setRow(y0, (left & left2) | column | (down & left & downLeft) | (left & up & upLeft));
+    }
 }
 
 // --- gems --------------------------------------------------------------------------------------
@@ -184,15 +358,16 @@ void Grid::unlockCell(Cell& cell) {
 void Grid::addGem(std::shared_ptr<Gem> gem) {
     if (!gem)
         throw std::logic_error("addGem: no gem");
-    const std::string where = StringUtils::numberToText(gem->x) + "," + StringUtils::numberToText(gem->y);
+    // Written only for a refusal: gems are added on every refill.
+    const auto where = [&gem] { return StringUtils::numberToText(gem->x) + "," + StringUtils::numberToText(gem->y); };
     Cell* cell = nullptr;
     if (std::floor(gem->x) == gem->x && std::floor(gem->y) == gem->y && gem->x >= 0 && gem->y >= 0 && gem->x < cellsX &&
         gem->y < cellsY)
         cell = getCell(static_cast<int>(gem->x), static_cast<int>(gem->y));
     if (cell == nullptr)
-        throw std::logic_error("addGem: cant add gem " + where + " outside the board");
+        throw std::logic_error("addGem: cant add gem " + where() + " outside the board");
     if (!cell->canReceiveGem()) {
-        throw std::logic_error("addGem: cant add gem " + where + " state:" + (cell->isEnabled ? "true" : "false") +
+        throw std::logic_error("addGem: cant add gem " + where() + " state:" + (cell->isEnabled ? "true" : "false") +
                                "," + (cell->isOpen ? "true" : "false") + "," +
                                (cell->gem ? cell->gem->toString() : std::string("null")));
     }
@@ -205,7 +380,7 @@ void Grid::addGemToCell(std::shared_ptr<Gem> gem, Cell& cell) {
     if (gems.contains(gem.get()))
         throw std::logic_error("addGemToCell: the gem is on the board already");
     gem->cell = &cell;
-    cell.gem = gem;
+    setCellGem(cell, gem);
     gems.push_back(gem);
     const Type& type = *gem->type;
     gemsByType[std::type_index(typeid(type))].push_back(gem);
@@ -240,7 +415,9 @@ void Grid::removeGem(Gem& gem) {
     }
     if (gem.cell) {
         if (gem.cell->gem.get() == &gem)
-            gem.cell->gem.reset();
+            setCellGem(*gem.cell, nullptr);
+        else
+            touch(*gem.cell);
         gem.cell = nullptr;
     }
     removeElement(gem);

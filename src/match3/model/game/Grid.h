@@ -3,11 +3,15 @@
 // signals: the controllers that change the board do.
 #pragma once
 
+#include "match3/model/game/Bitboard.h"
 #include "match3/model/game/GridRect.h"
 #include "match3/model/game/IndexedList.h"
+#include "match3/model/game/gems/types/MatchIds.h"
 #include "orvane/utils/Value.h"
 #include "runtime/signal/Signal.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,6 +94,57 @@ public:
     bool hasGem(const Gem& gem) const { return gems.contains(&gem); }
     Gem* getGem(int x, int y) const;
 
+    // Puts the gem in the cell's slot (null empties it), keeping the colour bitboards and the
+    // changes; the gem's own cell and position are the caller's. Every change of a slot goes
+    // through here or swapCellGems.
+    void setCellGem(Cell& cell, std::shared_ptr<Gem> gem);
+    void swapCellGems(Cell& a, Cell& b);
+
+    // --- what changed, for the scans and the fall
+    // The cells changed since their reader last cleared it; `all` when any cell may have.
+    struct Changes {
+        Bitboard cells;
+        bool all = true;
+        void clear() {
+            cells.clear();
+            all = false;
+        }
+    };
+    // A watcher is marked by every change from now until it is unwatched; it starts as `all`.
+    void watchChanges(Changes& changes);
+    void unwatchChanges(Changes& changes);
+    // What the rules read of the cell changed: its gem placed, removed, moved or swapped, the
+    // gem's life, fall or swap state, or the cell opened or closed.
+    void touch(const Cell& cell);
+    // The board's shape or flow changed: every cell counts as changed.
+    void touchAll();
+    // Goes up with every change.
+    std::uint64_t changeCount() const { return changeCount_; }
+
+    // --- colour bitboards
+    // Whether the board is small enough for them; when not, every query answers "maybe".
+    bool hasBitboards() const { return hasBitboards_; }
+    // The cells that hold a gem.
+    const Bitboard& occupied() const { return occupied_; }
+    // The cells whose gem's kind has that colour; null when none has had it.
+    const Bitboard* colourBoard(MatchIds::Id id) const {
+        return id < slotOf_.size() && slotOf_[id] != 0 ? &colours_[slotOf_[id] - 1] : nullptr;
+    }
+    // Whether a gem of colour `id` at (x, y) has two of its colour beside it in a row or a
+    // column, or closes a 2 × 2 square with them, counting only the cells inside `area`: what
+    // any match there needs. The own cell does not count. `replaced`, when given, is a cell
+    // taken to hold a gem of that colour when `replacedMatches`, else one of another.
+    bool mayMatchAt(MatchIds::Id id, int x, int y, const GridRect& area, const Cell* replaced = nullptr,
+                    bool replacedMatches = false) const;
+    // mayMatchAt for every cell of row y of the area at once, from the colour's bitboard: bit x
+    // for column x, none outside the area.
+    static Bitboard::Row mayMatchRow(const Bitboard& colour, int y, const GridRect& area);
+    // mayMatchAt for every cell of the area at once, `replaced` being the cell's neighbour on
+    // that side holding a gem of another colour (or none): what a gem brought in from there by
+    // a swap needs. Every bit is set when the board has no bitboards.
+    enum Side { ABOVE, BELOW, LEFT, RIGHT };
+    void mayMatchFrom(MatchIds::Id id, const GridRect& area, std::array<Bitboard, 4>& bySide) const;
+
     // --- walls, teleporters, hidden shapes
     void addTeleporter(std::shared_ptr<Teleporter> teleporter);
     void removeTeleporter(Teleporter& teleporter);
@@ -161,6 +216,16 @@ public:
 private:
     void flagPaths() { isPathValid = false; }
     Cell& cellAt(unsigned x, unsigned y, std::string_view op) const;
+    void markColour(const Cell& cell, bool on);
+    void markOccupied(const Cell& cell);
+
+    std::vector<Changes*> watchers_;
+    std::uint64_t changeCount_ = 0;
+    bool hasBitboards_ = true;
+    // Colour id to its board's index + 1 (0: none yet).
+    std::vector<std::uint16_t> slotOf_;
+    std::vector<Bitboard> colours_;
+    Bitboard occupied_;
 };
 
 } // namespace match3

@@ -4,11 +4,12 @@
 // over, and the holes are squeezed out once they outnumber the entries.
 #pragma once
 
+#include "match3/model/game/AddressIndex.h"
+
 #include <cstddef>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -57,18 +58,18 @@ public:
         const Key key = std::to_address(entry);
         if (key == nullptr)
             throw std::logic_error("IndexedList: no entry");
-        if (!at_.emplace(key, items_.size()).second)
+        if (!at_.insert(key, items_.size()))
             throw std::logic_error("IndexedList: listed twice");
         items_.push_back(std::move(entry));
     }
 
     // False when it was not listed.
     bool erase(Key key) {
-        const auto it = at_.find(key);
-        if (it == at_.end())
+        const std::size_t* at = at_.find(key);
+        if (at == nullptr)
             return false;
-        const std::size_t index = it->second;
-        at_.erase(it);
+        const std::size_t index = *at;
+        at_.erase(key);
         // Cleared before the entry goes, so whatever its release sets off sees a settled list.
         [[maybe_unused]] const P released = std::exchange(items_[index], P());
         ++holes_;
@@ -79,9 +80,9 @@ public:
         return true;
     }
 
-    bool contains(Key key) const { return at_.count(key) != 0; }
+    bool contains(Key key) const { return at_.find(key) != nullptr; }
     std::size_t size() const { return at_.size(); }
-    bool empty() const { return at_.empty(); }
+    bool empty() const { return at_.size() == 0; }
     const P& front() const {
         if (empty())
             throw std::logic_error("IndexedList: empty");
@@ -105,7 +106,7 @@ private:
         for (std::size_t from = first_; from < items_.size(); ++from) {
             if (!items_[from])
                 continue;
-            at_[std::to_address(items_[from])] = to;
+            *at_.find(std::to_address(items_[from])) = to;
             if (to != from)
                 items_[to] = std::move(items_[from]);
             ++to;
@@ -116,7 +117,7 @@ private:
     }
 
     std::vector<P> items_;
-    std::unordered_map<Key, std::size_t> at_;
+    AddressIndex at_;
     // No entry stands before it.
     std::size_t first_ = 0;
     std::size_t holes_ = 0;

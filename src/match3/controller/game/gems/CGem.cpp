@@ -409,6 +409,7 @@ void CGem::spawn(GemPtr gem, std::shared_ptr<Spawn> record, int gridX, int gridY
     grid.signalGemAdded.dispatch(gem.get());
     pushChanging(*gem);
     gem->isAlive = false;
+    gem->touch();
     gem->spawn = std::move(record);
     if (gem->spawn)
         crun->events->onSpawn(*gem, *gem->spawn);
@@ -420,6 +421,7 @@ void CGem::spawnComplete(Gem& gem) {
     const std::shared_ptr<Spawn> record = std::move(gem.spawn);
     gem.spawn.reset();
     gem.isAlive = !gem.isMortal || gem.hp > 0;
+    gem.touch();
     popChanging(gem);
     if (record && dynamic_cast<const SpawnAndKill*>(record.get()) != nullptr)
         kill(gem, std::make_shared<Death>(gem));
@@ -605,7 +607,7 @@ bool CGem::canSwap(const Cell* a, const Cell* b) const {
 }
 
 void CGem::swap(Cell& a, Cell& b) {
-    std::swap(a.gem, b.gem);
+    crun->game->grid->swapCellGems(a, b);
     const auto place = [](Cell& cell) {
         if (!cell.gem)
             return;

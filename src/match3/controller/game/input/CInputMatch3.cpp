@@ -120,8 +120,10 @@ void CInputMatch3::trySwap(Cell& a, Cell& b) {
     log().debug("onMove:", a.toString(), b.toString(), trigger->className());
     crun->startMove();
     for (const auto& gem : {gemA, gemB})
-        if (gem)
+        if (gem) {
             gem->isInteracting = true;
+            gem->touch();
+        }
     // Every gem a trigger of the list names stays alive until the slide has played.
     auto kept = std::make_shared<std::vector<std::shared_ptr<Gem>>>();
     for (Trigger* t : *matches)
@@ -134,8 +136,10 @@ void CInputMatch3::trySwap(Cell& a, Cell& b) {
         if (!owner)
             return;
         for (const auto& gem : {gemA, gemB})
-            if (gem)
+            if (gem) {
                 gem->isInteracting = false;
+                gem->touch();
+            }
         CTrigger& triggers = *owner->ctrigger;
         if (combine != nullptr) {
             triggers.processTriggered(*combine);

@@ -218,6 +218,14 @@ std::shared_ptr<Gem> CLevelBuilder::buildGem(const Value& object) {
     constexpr std::string_view op = "createGem";
     const DepthGuard guard(templateDepth);
     static const GemBuilder normal = &TypeNormal::fromJSON;
+    // A text reads as an object holding only that "match": no kind, power, properties or
+    // quantity, so the plain kind's reader takes it as it stands.
+    if (object.is_string()) {
+        std::shared_ptr<Gem> gem = normal(*crun->cgem, object);
+        if (!gem)
+            J::fail(op, "no gem made of " + Value{{"match", object}}.dump());
+        return gem;
+    }
     const std::string type = J::textOr(object, "type", "", op);
     const GemBuilder& reader = getByType(gemTypes(), type, normal);
     std::shared_ptr<Gem> gem = reader(*crun->cgem, object);
@@ -257,7 +265,7 @@ std::shared_ptr<Gem> CLevelBuilder::createGem(Value& gemTemplate) {
 std::shared_ptr<Gem> CLevelBuilder::createGem(const Value& gemTemplate) {
     std::shared_ptr<Gem> gem;
     if (gemTemplate.is_string()) {
-        gem = buildGem(Value{{"match", gemTemplate}});
+        gem = buildGem(gemTemplate);
     } else if (gemTemplate.is_object()) {
         if (!needsRewrite(gemTemplate)) {
             gem = buildGem(gemTemplate);

@@ -107,6 +107,7 @@ protected:
 private:
     // A template in the form createGem reads: wrapper and bomb shorthands applied.
     static void rewriteTemplate(orvane::Value& object);
+    // The gem of a template in that form, a text or an object.
     std::shared_ptr<Gem> buildGem(const orvane::Value& object);
 };
 

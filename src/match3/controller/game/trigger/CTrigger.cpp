@@ -27,6 +27,7 @@
 #include "orvane/utils/ObjectUtils.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace match3 {
@@ -40,7 +41,29 @@ static orvane::Log& log() {
     return logger;
 }
 
-CTrigger::~CTrigger() = default;
+CTrigger::~CTrigger() {
+    watch(nullptr);
+}
+
+void CTrigger::init() {
+    // The grid watched so far is let go while game_ still names the game that holds it.
+    watch(crun->game->grid.get());
+    game_ = crun->game;
+}
+
+void CTrigger::watch(Grid* grid) {
+    if (auto game = game_.lock(); game && watched_ != nullptr && game->grid.get() == watched_) {
+        watched_->unwatchChanges(matchScan_.changes);
+        watched_->unwatchChanges(selfScan_.changes);
+        watched_->unwatchChanges(cellScan_.changes);
+    }
+    watched_ = grid;
+    if (grid == nullptr)
+        return;
+    grid->watchChanges(matchScan_.changes);
+    grid->watchChanges(selfScan_.changes);
+    grid->watchChanges(cellScan_.changes);
+}
 
 bool CTrigger::triggersSort(const Trigger* a, const Trigger* b) {
     return a->priority > b->priority;
@@ -81,38 +104,157 @@ static bool scannable(const Cell& cell) {
     return cell.isEnabled && gem != nullptr && gem->isAlive && !gem->isInteracting;
 }
 
+// The cells a scan of the area must look at: every one when it cannot know better, else those
+// changed since it last ran, widened by `reach` (two cells along rows and columns and one
+// diagonally for a match), and those that fired then.
+static Bitboard toVisit(const Grid::Changes& changes, const Bitboard& fired, bool reach, const GridRect& area) {
+    Bitboard out;
+    const Bitboard::Row inArea = Bitboard::columns(area.x, area.right());
+    for (int y = std::max(area.y, 0); y < std::min(area.bottom(), Bitboard::SIDE); ++y) {
+        Bitboard::Row row = ~Bitboard::Row{0};
+        if (!changes.all) {
+            const Bitboard& c = changes.cells;
+            row = c.row(y) | fired.row(y);
+            if (reach) {
+                const Bitboard::Row near = c.row(y - 1) | c.row(y + 1);
+                row |= (c.row(y) << 1) | (c.row(y) >> 1) | (c.row(y) << 2) | (c.row(y) >> 2) | near | (near << 1) |
+                       (near >> 1) | c.row(y - 2) | c.row(y + 2);
+            }
+        }
+        out.setRow(static_cast<unsigned>(y), row & inArea);
+    }
+    return out;
+}
+
+template <class Visit>
+CTrigger::TriggerList& CTrigger::scan(Scan kind, ScanState& state, const GridRect& area, TriggerList& list,
+                                      Visit&& visit) {
+    Grid& grid = *crun->game->grid;
+    const std::size_t first = list.size();
+    if (watched_ != &grid || !grid.hasBitboards()) {
+        eachCell(grid, area, [&](Cell& cell) { visit(cell); });
+        return list;
+    }
+    if (!(state.area == area))
+        state.changes.all = true;
+    const Bitboard cells = toVisit(state.changes, state.fired, kind == Scan::Match, area);
+    state.changes.clear();
+    state.fired.clear();
+    state.area = area;
+    for (int y = std::max(area.y, 0); y < std::min(area.bottom(), Bitboard::SIDE); ++y) {
+        for (Bitboard::Row row = cells.row(y); row != 0; row &= row - 1) {
+            const int x = std::countr_zero(row);
+            if (Cell* cell = grid.getCell(x, y); cell != nullptr && visit(*cell))
+                state.fired.set(static_cast<unsigned>(x), static_cast<unsigned>(y));
+        }
+    }
+    if (checkScans) {
+        const TriggerList found(list.begin() + static_cast<std::ptrdiff_t>(first), list.end());
+        list.resize(first);
+        eachCell(grid, area, [&](Cell& cell) { visit(cell); });
+        if (!std::equal(found.begin(), found.end(), list.begin() + static_cast<std::ptrdiff_t>(first), list.end()))
+            throw std::logic_error("scan: the changed cells missed a trigger");
+    }
+    return list;
+}
+
+bool CTrigger::visitMatch(Cell& cell, const GridRect& area, bool wholeGrid, TriggerList& list) {
+    if (!scannable(cell))
+        return false;
+    Gem& gem = *cell.gem;
+    if (!gem.canTriggerMatch || !gem.triggerMatch)
+        return false;
+    TriggerMatch& trigger = *gem.triggerMatch;
+    // A trigger still fired from an earlier check is checked again, so that it does not stay so.
+    if (!trigger.isTriggered &&
+        !mayMatch(trigger.matchId, static_cast<int>(cell.gridX), static_cast<int>(cell.gridY), area))
+        return false;
+    if (!trigger.check(wholeGrid))
+        return false;
+    list.push_back(&trigger);
+    return true;
+}
+
+bool CTrigger::mayMatch(MatchIds::Id id, int x, int y, const GridRect& area) {
+    const Grid& grid = *crun->game->grid;
+    // Without bitboards every cell may match, those past their side too.
+    if (!grid.hasBitboards())
+        return true;
+    MatchRows& rows =
+        id < matchRowsOf_.size() && matchRowsOf_[id] != 0 ? matchRows_[matchRowsOf_[id] - 1] : matchRowsOf(id);
+    if (rows.colour == nullptr)
+        return false;
+    const auto row = static_cast<std::size_t>(y);
+    const Bitboard::Row bit = Bitboard::Row{1} << row;
+    if ((rows.known & bit) == 0) {
+        rows.rows[row] = Grid::mayMatchRow(*rows.colour, y, area);
+        rows.known |= bit;
+    }
+    return ((rows.rows[row] >> x) & 1u) != 0;
+}
+
+CTrigger::MatchRows& CTrigger::matchRowsOf(MatchIds::Id id) {
+    if (id >= matchRowsOf_.size())
+        matchRowsOf_.resize(static_cast<std::size_t>(id) + 1, 0);
+    if (matchColours_ == matchRows_.size())
+        matchRows_.emplace_back();
+    MatchRows& rows = matchRows_[matchColours_];
+    rows.id = id;
+    rows.colour = crun->game->grid->colourBoard(id);
+    rows.known = 0;
+    matchRowsOf_[id] = static_cast<std::uint16_t>(++matchColours_);
+    return rows;
+}
+
+bool CTrigger::visitSelf(Cell& cell, TriggerList& list) {
+    if (!scannable(cell))
+        return false;
+    Gem& gem = *cell.gem;
+    if (!gem.canTriggerSelf || !gem.triggerSelf || !gem.triggerSelf->check())
+        return false;
+    list.push_back(gem.triggerSelf.get());
+    return true;
+}
+
+bool CTrigger::visitCell(Cell& cell, TriggerList& list) {
+    Gem* gem = cell.gem.get();
+    if (!cell.isTrigger || gem == nullptr || !gem->isAlive || !gem->triggerCell || !gem->triggerCell->check())
+        return false;
+    list.push_back(gem->triggerCell.get());
+    return true;
+}
+
 CTrigger::TriggerList& CTrigger::findTriggeredByMatch(TriggerList& list, bool wholeGrid) {
     const Grid& grid = *crun->game->grid;
-    eachCell(grid, wholeGrid ? grid.bounds : grid.viewport, [&](Cell& cell) {
-        if (!scannable(cell))
-            return;
-        Gem& gem = *cell.gem;
-        if (gem.canTriggerMatch && gem.triggerMatch && gem.triggerMatch->check(wholeGrid))
-            list.push_back(gem.triggerMatch.get());
-    });
-    return list;
+    const GridRect& area = wholeGrid ? grid.bounds : grid.viewport;
+    const auto visit = [&](Cell& cell) { return visitMatch(cell, area, wholeGrid, list); };
+    // The last scan's rows are forgotten.
+    for (std::size_t i = 0; i < matchColours_; ++i)
+        matchRowsOf_[matchRows_[i].id] = 0;
+    matchColours_ = 0;
+    if (wholeGrid) {
+        eachCell(grid, area, visit);
+        // These checks saw past the viewport: the next scan of it checks every cell again.
+        matchScan_.changes.all = true;
+        return list;
+    }
+    return scan(Scan::Match, matchScan_, area, list, visit);
 }
 
 CTrigger::TriggerList& CTrigger::findTriggeredBySelf(TriggerList& list, bool wholeGrid) {
     const Grid& grid = *crun->game->grid;
-    eachCell(grid, wholeGrid ? grid.bounds : grid.viewport, [&](Cell& cell) {
-        if (!scannable(cell))
-            return;
-        Gem& gem = *cell.gem;
-        if (gem.canTriggerSelf && gem.triggerSelf && gem.triggerSelf->check())
-            list.push_back(gem.triggerSelf.get());
-    });
-    return list;
+    const GridRect& area = wholeGrid ? grid.bounds : grid.viewport;
+    const auto visit = [&](Cell& cell) { return visitSelf(cell, list); };
+    if (wholeGrid) {
+        eachCell(grid, area, visit);
+        return list;
+    }
+    return scan(Scan::Self, selfScan_, area, list, visit);
 }
 
 CTrigger::TriggerList& CTrigger::findTriggeredByCell(TriggerList& list) {
     const Grid& grid = *crun->game->grid;
-    eachCell(grid, grid.bounds, [&](Cell& cell) {
-        Gem* gem = cell.gem.get();
-        if (cell.isTrigger && gem != nullptr && gem->isAlive && gem->triggerCell && gem->triggerCell->check())
-            list.push_back(gem->triggerCell.get());
-    });
-    return list;
+    return scan(Scan::Cell, cellScan_, grid.bounds, list, [&](Cell& cell) { return visitCell(cell, list); });
 }
 
 TriggerCombine* CTrigger::findTriggeredByCombine(Cell& a, Cell& b) {

@@ -4,8 +4,13 @@
 #pragma once
 
 #include "match3/controller/game/CGameController.h"
+#include "match3/model/game/Bitboard.h"
+#include "match3/model/game/Grid.h"
+#include "match3/model/game/GridRect.h"
 #include "orvane/promise/Promise.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,6 +18,7 @@
 namespace match3 {
 
 class Cell;
+class Game;
 class Gem;
 class Move;
 class Trigger;
@@ -28,6 +34,10 @@ public:
     using CGameController::CGameController;
     ~CTrigger() override;
 
+    // Watches the board's changes: a scan of the viewport looks again only at the cells
+    // changed since the last one, those a match through them reaches, and those that fired.
+    void init() override;
+
     // A shuffle is being played: the scan pauses and the fall does not go idle.
     bool isShuffling = false;
     // The scan's clock and period (s).
@@ -39,6 +49,9 @@ public:
     MoveList moves;
     // Attempts the last shuffle made, the one that failed included.
     unsigned shuffleAttempts = 0;
+    // Each scan of the viewport is compared with one over every cell, and a difference throws
+    // std::logic_error: for the tests of the change tracking.
+    bool checkScans = false;
 
     // Highest priority first; equal priorities compare equal.
     static bool triggersSort(const Trigger* a, const Trigger* b);
@@ -48,7 +61,8 @@ public:
     // One scan; processes what it finds; true when something was found.
     virtual bool checkTriggeredAutonomous();
     // Each appends the fired triggers to the list and returns it. Rows top to bottom, cells left
-    // to right, over the viewport or the whole board.
+    // to right, over the viewport or the whole board. A match is judged only where the board's
+    // colour bitboards show one could stand.
     virtual TriggerList& findTriggeredByMatch(TriggerList& list, bool wholeGrid = false);
     virtual TriggerList& findTriggeredBySelf(TriggerList& list, bool wholeGrid = false);
     // Exit cells of the whole board.
@@ -113,7 +127,46 @@ protected:
     };
 
 private:
+    // Where the pre-filter lets a gem of one colour through, each row worked out when the
+    // current match scan first asks about it: the board does not change while the scan runs.
+    struct MatchRows {
+        MatchIds::Id id = 0;
+        // Null when no gem has had the colour.
+        const Bitboard* colour = nullptr;
+        // Bit y: row y is worked out.
+        Bitboard::Row known = 0;
+        std::array<Bitboard::Row, Bitboard::SIDE> rows{};
+    };
+    // What a scan of the viewport knew of the board when it last ran.
+    struct ScanState {
+        Grid::Changes changes;
+        // Cells whose trigger fired.
+        Bitboard fired;
+        GridRect area{0, 0, 0, 0};
+    };
+    enum class Scan { Match, Self, Cell };
+    template <class Visit>
+    TriggerList& scan(Scan kind, ScanState& state, const GridRect& area, TriggerList& list, Visit&& visit);
+    bool visitMatch(Cell& cell, const GridRect& area, bool wholeGrid, TriggerList& list);
+    // Grid::mayMatchAt for the cell, a row of the colour at a time.
+    bool mayMatch(MatchIds::Id id, int x, int y, const GridRect& area);
+    MatchRows& matchRowsOf(MatchIds::Id id);
+    static bool visitSelf(Cell& cell, TriggerList& list);
+    static bool visitCell(Cell& cell, TriggerList& list);
+    void watch(Grid* grid);
     void expendPass(orvane::Deferred<void> finished);
+
+    std::vector<MatchRows> matchRows_;
+    std::size_t matchColours_ = 0;
+    // By colour id, the index of its rows in matchRows_ + 1 (0: not asked about yet).
+    std::vector<std::uint16_t> matchRowsOf_;
+
+    ScanState matchScan_;
+    ScanState selfScan_;
+    ScanState cellScan_;
+    // The grid watched, while its game lives.
+    Grid* watched_ = nullptr;
+    std::weak_ptr<Game> game_;
 
     std::vector<std::shared_ptr<Gem>> kept_;
     unsigned processingDepth_ = 0;

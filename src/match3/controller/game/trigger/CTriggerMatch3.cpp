@@ -33,6 +33,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 namespace match3 {
 
@@ -166,50 +167,124 @@ CTrigger::MoveList& CTriggerMatch3::findMoves(bool wholeGrid) {
     moves.clear();
     const Grid& grid = *crun->game->grid;
     const GridRect& area = wholeGrid ? grid.bounds : grid.viewport;
+    const bool bitboards = grid.hasBitboards();
     CGem& cgem = *crun->cgem;
+    std::size_t swaps = 0;
+    std::size_t taps = 0;
+    std::size_t colours = 0;
     // A gem in the middle of the player's swap is not a candidate: trying it would overwrite the
     // match that swap is about to resolve.
     const auto swappable = [&cgem](const Cell* cell) {
         return cgem.canBeSwapped(cell) && !(cell->gem && cell->gem->isInteracting);
     };
-    const auto tryGem = [this](Gem* gem, Gem* other) {
+    // Nothing in the search changes what it reads of the cells: each is read once.
+    static constexpr MatchIds::Id NONE = ~MatchIds::Id{0};
+    static constexpr MatchIds::Id NO_KIND = NONE - 1;
+    seen_.assign(grid.cells.size(), Seen{});
+    const auto indexOf = [&grid](const Cell& cell) {
+        return static_cast<std::size_t>(cell.gridY) * grid.cellsX + cell.gridX;
+    };
+    for (int y = area.y; y < area.bottom(); ++y) {
+        for (int x = area.x; x < area.right(); ++x) {
+            const Cell* cell = grid.getCell(x, y);
+            if (cell == nullptr)
+                continue;
+            Seen& seen = seen_[indexOf(*cell)];
+            seen.swappable = swappable(cell);
+            const Gem* gem = cell->gem.get();
+            seen.hasSwapTrigger = gem != nullptr && gem->triggerSwap;
+            seen.hasTapTrigger = gem != nullptr && gem->triggerTap;
+            seen.finds = gem != nullptr && gem->triggerMatch ? gem->triggerMatch->matchId : NONE;
+            seen.is = gem != nullptr && gem->type ? gem->type->matchId : NO_KIND;
+        }
+    }
+    const auto sidesOf = [&](MatchIds::Id id) -> const std::array<Bitboard, 4>& {
+        for (std::size_t i = 0; i < colours; ++i)
+            if (sides_[i].id == id)
+                return sides_[i].bySide;
+        if (colours == sides_.size())
+            sides_.emplace_back();
+        ColourSides& made = sides_[colours++];
+        made.id = id;
+        grid.mayMatchFrom(id, grid.viewport, made.bySide);
+        return made.bySide;
+    };
+    const auto addSwap = [&](std::uint32_t priority, Gem* gem, Gem* other, const std::vector<Gem*>* all) {
+        if (swaps == swapMoves_.size())
+            swapMoves_.push_back(nullptr);
+        std::shared_ptr<MoveSwap>& move = swapMoves_[swaps++];
+        // A move held elsewhere too (a hint shown) stays as it is; a new one takes its place.
+        if (!move || move.use_count() > 1)
+            move = std::make_shared<MoveSwap>(priority, gem, other, all);
+        else
+            move->assign(priority, gem, other, all);
+        moves.push_back(move);
+    };
+    // The gem as the swap would leave it: in `target`, with `other` in its own cell, which is on
+    // `side` of the target. The swap is only judged; the board is left as it is.
+    const auto tryGem = [&](Gem* gem, Gem* other, std::size_t from, const Cell& target, std::size_t to,
+                            Grid::Side side) {
         if (gem == nullptr)
             return;
-        if (gem->triggerSwap) {
+        const Seen& seen = seen_[from];
+        if (seen.hasSwapTrigger) {
             TriggerSwap& swap = *gem->triggerSwap;
             if (swap.check(other))
-                moves.push_back(std::make_shared<MoveSwap>(0, gem, other));
+                addSwap(0, gem, other, nullptr);
             // A search leaves no fired swap behind: a power set off later would take it for a
             // real swap and set off its partner too.
             swap.isTriggered = false;
             swap.swappedWith = nullptr;
         }
-        if (gem->triggerMatch && gem->triggerMatch->check(false)) {
-            TriggerMatch& match = *gem->triggerMatch;
-            moves.push_back(std::make_shared<MoveSwap>(match.priority, gem, other, &match.matchingFull));
+        const MatchIds::Id finds = seen.finds;
+        if (finds == NONE)
+            return;
+        const int x = static_cast<int>(target.gridX);
+        const int y = static_cast<int>(target.gridY);
+        if (seen_[to].is == finds) {
+            if (!grid.mayMatchAt(finds, x, y, grid.viewport, grid.cells[from].get(), true))
+                return;
+        } else if (bitboards && !sidesOf(finds)[side].test(x, y)) {
+            return;
         }
+        unsigned priority = 0;
+        if (gem->triggerMatch->checkSwapped(target, other, false, priority, taken_))
+            addSwap(priority, gem, other, &taken_);
     };
     for (int y = area.y; y < area.bottom(); ++y) {
         for (int x = area.x; x < area.right(); ++x) {
             Cell* cell = grid.getCell(x, y);
             if (cell == nullptr)
                 continue;
-            if (Gem* gem = cell->gem.get(); gem != nullptr && gem->triggerTap && gem->triggerTap->check()) {
-                moves.push_back(std::make_shared<MoveTap>(gem->triggerTap->priority, *gem));
+            const std::size_t here = indexOf(*cell);
+            if (Gem* gem = cell->gem.get(); seen_[here].hasTapTrigger && gem->triggerTap->check()) {
+                if (taps == tapMoves_.size())
+                    tapMoves_.push_back(nullptr);
+                std::shared_ptr<MoveTap>& move = tapMoves_[taps++];
+                if (!move || move.use_count() > 1)
+                    move = std::make_shared<MoveTap>(gem->triggerTap->priority, *gem);
+                else
+                    move->assign(gem->triggerTap->priority, *gem);
+                moves.push_back(move);
                 gem->triggerTap->isTriggered = false;
             }
-            if (!swappable(cell))
+            if (!seen_[here].swappable)
                 continue;
             for (const auto& offset : SEARCH_OFFSETS) {
                 Cell* next = grid.getCellDynamic(x + offset[0], y + offset[1], wholeGrid);
-                if (next == nullptr || !swappable(next) || !cgem.canSwap(cell, next))
+                if (next == nullptr)
                     continue;
-                if (!cell->gem && !next->gem)
+                const std::size_t there = indexOf(*next);
+                // Both can be swapped, so a wall between them is all that could stop the swap.
+                if (!seen_[there].swappable || cell->hasWallBetween(*next))
                     continue;
-                cgem.swap(*cell, *next);
-                tryGem(cell->gem.get(), next->gem.get());
-                tryGem(next->gem.get(), cell->gem.get());
-                cgem.swap(*cell, *next);
+                Gem* mine = cell->gem.get();
+                Gem* theirs = next->gem.get();
+                if (mine == nullptr && theirs == nullptr)
+                    continue;
+                const bool below = offset[1] != 0;
+                tryGem(theirs, mine, there, *cell, here, below ? Grid::BELOW : Grid::RIGHT);
+                tryGem(mine, theirs, here, *next, there, below ? Grid::ABOVE : Grid::LEFT);
             }
         }
     }
@@ -222,6 +297,30 @@ CTrigger::MoveList& CTriggerMatch3::findMoves(bool wholeGrid) {
 static const std::string& colourOf(const Gem& gem) {
     static const std::string none;
     return gem.type ? gem.type->match : none;
+}
+
+static MatchIds::Id colourIdOf(const Gem& gem) {
+    static const MatchIds::Id none = MatchIds::of("");
+    return gem.type ? gem.type->matchId : none;
+}
+
+// Asked of every gem at each attempt: a gem of the plain kind, as most are, is told apart by its
+// class alone.
+static bool isCreeper(const Gem& gem) {
+    const Type* type = gem.type.get();
+    return type != nullptr && typeid(*type) != typeid(TypeNormal) && dynamic_cast<const TypeCreeper*>(type) != nullptr;
+}
+
+// The index of the id in the list, the id appended when new; `slotById` holds each listed id's
+// index + 1.
+static std::size_t slotOf(std::vector<MatchIds::Id>& ids, std::vector<std::size_t>& slotById, MatchIds::Id id) {
+    if (id >= slotById.size())
+        slotById.resize(static_cast<std::size_t>(id) + 1, 0);
+    if (slotById[id] == 0) {
+        ids.push_back(id);
+        slotById[id] = ids.size();
+    }
+    return slotById[id] - 1;
 }
 
 static std::size_t indexOf(const Grid& grid, const Cell& cell) {
@@ -295,10 +394,16 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
     std::vector<char> shuffled(grid.cells.size(), 0);
     for (const Cell* cell : shuffleable)
         shuffled[indexOf(grid, *cell)] = 1;
-    std::map<std::string, unsigned> counts;
-    std::vector<std::string> colours;
-    std::vector<std::string> matchColours;
-    std::map<std::string, std::vector<std::shared_ptr<Gem>>> byColour;
+    // Colours by id in the order met, each with its count of gems that match and its lifted
+    // gems; the slot of each gem's colour, in the order of the cells.
+    std::vector<MatchIds::Id> met;
+    std::vector<std::size_t> slotById;
+    std::vector<unsigned> counts;
+    std::vector<std::size_t> slots;
+    std::vector<std::vector<std::shared_ptr<Gem>>> byColour;
+    // Indexes into byColour of the colours with gems left to deal.
+    std::vector<std::size_t> colours;
+    std::vector<MatchIds::Id> matchColours;
     CellList lifted;
     for (unsigned attempt = 1;; ++attempt) {
         shuffleAttempts = attempt;
@@ -309,40 +414,50 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
 
         // Checked before anything is lifted, so a shuffle that cannot be done leaves the board as
         // it stands. Only gems that match count: no move can come of a colour with fewer than 3.
+        for (const MatchIds::Id id : met)
+            slotById[id] = 0;
+        met.clear();
         counts.clear();
+        slots.clear();
         for (const Cell* cell : shuffleable) {
             const Gem* gem = cell->gem.get();
             if (gem == nullptr)
                 continue;
-            if (gem->type && dynamic_cast<const TypeCreeper*>(gem->type.get()) != nullptr)
+            if (isCreeper(*gem))
                 throw std::logic_error("shuffle: forbidden shuffle on creeper");
-            unsigned& matching = counts[colourOf(*gem)];
+            const std::size_t slot = slotOf(met, slotById, colourIdOf(*gem));
+            slots.push_back(slot);
+            if (slot == counts.size())
+                counts.push_back(0);
             if (gem->triggerMatch && gem->canTriggerMatch)
-                ++matching;
+                ++counts[slot];
         }
-        if (std::none_of(counts.begin(), counts.end(), [](const auto& entry) { return entry.second >= 3; }))
+        if (std::none_of(counts.begin(), counts.end(), [](unsigned count) { return count >= 3; }))
             throw std::runtime_error("shuffle: too few gems of same type");
         // Gems of one colour deal back into the same picture every time: only a regenerated gem
         // can make the next attempt differ.
         const bool oneColour = counts.size() == 1;
         unsigned regenerated = 0;
 
-        // 1. Lift the gems, by colour in the order met.
+        // 1. Lift the gems, by colour in the order met: the cells hold the gems they held when
+        // counted.
         colours.clear();
-        byColour.clear();
+        for (auto& list : byColour)
+            list.clear();
         lifted.clear();
         for (Cell* cell : shuffleable) {
-            std::shared_ptr<Gem> gem = cell->gem;
-            if (!gem)
+            if (!cell->gem)
                 continue;
+            const std::size_t slot = slots[lifted.size()];
             lifted.push_back(cell);
-            const std::string& colour = colourOf(*gem);
-            auto& list = byColour[colour];
+            if (slot == byColour.size())
+                byColour.emplace_back();
+            auto& list = byColour[slot];
             if (list.empty())
-                colours.push_back(colour);
-            list.push_back(gem);
-            cell->gem.reset();
-            gem->cell = nullptr;
+                colours.push_back(slot);
+            list.push_back(cell->gem);
+            grid.setCellGem(*cell, nullptr);
+            list.back()->cell = nullptr;
         }
 
         // 2 and 3. Deal them back, an even draw of colours.
@@ -358,10 +473,10 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
                 colours.erase(colours.begin() + static_cast<std::ptrdiff_t>(pick));
             if (cell.gem)
                 throw std::logic_error("shuffle: cell already occupied");
-            cell.gem = gem;
             gem->cell = &cell;
             gem->x = cell.gridX;
             gem->y = cell.gridY;
+            grid.setCellGem(cell, std::move(gem));
         }
 
         // 4. Break matches by exchanging gems of two matches of different colours.
@@ -377,7 +492,7 @@ void CTriggerMatch3::shuffle(const CellList& shuffleable, bool wholeGrid, bool c
             std::vector<std::size_t> colourOfMatch(count);
             std::vector<std::vector<std::size_t>> places;
             for (std::size_t i = 0; i < count; ++i) {
-                const std::string& colour = colourOf(*scratch[i]->gem);
+                const MatchIds::Id colour = colourIdOf(*scratch[i]->gem);
                 const auto known = std::find(matchColours.begin(), matchColours.end(), colour);
                 colourOfMatch[i] = static_cast<std::size_t>(known - matchColours.begin());
                 if (known == matchColours.end()) {

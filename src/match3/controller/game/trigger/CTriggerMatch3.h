@@ -10,6 +10,8 @@
 namespace match3 {
 
 class Death;
+class MoveSwap;
+class MoveTap;
 class TriggerMatch;
 
 class CTriggerMatch3 : public CTrigger {
@@ -49,6 +51,29 @@ protected:
     Gem* pickPlaceholder(const TriggerMatch& trigger) const;
     // A gem of the same generation data with another colour; bounded.
     std::shared_ptr<Gem> regenerate(const Gem& old);
+
+private:
+    // The move search's moves, made again by the next search unless held elsewhere too.
+    std::vector<std::shared_ptr<MoveSwap>> swapMoves_;
+    std::vector<std::shared_ptr<MoveTap>> tapMoves_;
+    // The gems of the match a candidate swap would make.
+    std::vector<Gem*> taken_;
+    // Per colour met by a search, where a gem of it brought in from each side could match.
+    struct ColourSides {
+        MatchIds::Id id = 0;
+        std::array<Bitboard, 4> bySide;
+    };
+    std::vector<ColourSides> sides_;
+    // What the search reads of each cell of the board, taken once per search, by cell index.
+    struct Seen {
+        bool swappable = false;
+        bool hasSwapTrigger = false;
+        bool hasTapTrigger = false;
+        // The colour the gem's match finder looks for, and its kind's colour; NONE without.
+        MatchIds::Id finds = 0;
+        MatchIds::Id is = 0;
+    };
+    std::vector<Seen> seen_;
 };
 
 } // namespace match3

@@ -27,10 +27,16 @@ static std::string numberText(double n) {
     return ec == std::errc() ? std::string(buf, end) : std::string("NaN");
 }
 
+void Gem::touch() {
+    if (grid != nullptr && cell != nullptr)
+        grid->touch(*cell);
+}
+
 void Gem::setLives(std::int32_t lives) {
     hp = lives;
     isMortal = lives >= 0 && lives != LIVES_IMMORTAL;
     isAlive = !isMortal || hp > 0;
+    touch();
 }
 
 bool Gem::hit() {
@@ -38,6 +44,7 @@ bool Gem::hit() {
         return true;
     --hp;
     isAlive = hp > 0;
+    touch();
     return isAlive;
 }
 

@@ -112,6 +112,9 @@ public:
     bool consumesMove = true;
     bool hitCountsAsDeathForObjectives = false;
 
+    // Tells the board that what the rules read of the gem changed (its life, fall or swap
+    // state), so the scans look at its cell again; nothing off the board.
+    void touch();
     // 99 (LIVES_IMMORTAL) and negative values make the gem immortal.
     void setLives(std::int32_t lives);
     // Takes a life from a mortal gem; true when the gem survives.

@@ -29,6 +29,11 @@ public:
 
 protected:
     static std::shared_ptr<Gem> owned(Gem* gem);
+    // Makes the slot hold the gem; one holding it already is left as it is.
+    static void hold(std::shared_ptr<Gem>& slot, Gem* gem) {
+        if (slot.get() != gem)
+            slot = owned(gem);
+    }
 };
 
 } // namespace match3

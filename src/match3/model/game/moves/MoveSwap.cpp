@@ -6,15 +6,24 @@
 
 namespace match3 {
 
-MoveSwap::MoveSwap(std::uint32_t priority, Gem* a, Gem* b, const std::vector<Gem*>* all)
-    : Move(priority), swapped{owned(a), owned(b)} {
+MoveSwap::MoveSwap(std::uint32_t priority, Gem* a, Gem* b, const std::vector<Gem*>* all) : Move(priority) {
+    assign(priority, a, b, all);
+}
+
+void MoveSwap::assign(std::uint32_t p, Gem* a, Gem* b, const std::vector<Gem*>* all) {
+    priority = p;
+    hold(swapped[0], a);
+    hold(swapped[1], b);
     if (all) {
-        for (Gem* g : *all)
-            gems.push_back(owned(g));
+        gems.resize(all->size());
+        for (std::size_t i = 0; i < all->size(); ++i)
+            hold(gems[i], (*all)[i]);
     } else {
+        gems.resize(static_cast<std::size_t>(a != nullptr) + static_cast<std::size_t>(b != nullptr));
+        std::size_t i = 0;
         for (const auto& g : swapped)
             if (g)
-                gems.push_back(g);
+                hold(gems[i++], g.get());
     }
 }
 

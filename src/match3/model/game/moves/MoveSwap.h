@@ -11,6 +11,8 @@ class MoveSwap : public Move {
 public:
     // gems: a copy of `all` when given, else a and b.
     MoveSwap(std::uint32_t priority, Gem* a, Gem* b, const std::vector<Gem*>* all = nullptr);
+    // Made again as the constructor makes it, keeping the lists' storage.
+    void assign(std::uint32_t priority, Gem* a, Gem* b, const std::vector<Gem*>* all = nullptr);
 
     std::array<std::shared_ptr<Gem>, 2> swapped;
 

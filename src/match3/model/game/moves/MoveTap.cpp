@@ -4,8 +4,15 @@
 
 namespace match3 {
 
-MoveTap::MoveTap(std::uint32_t priority, Gem& t) : Move(priority), target(owned(&t)) {
-    gems.push_back(target);
+MoveTap::MoveTap(std::uint32_t priority, Gem& t) : Move(priority) {
+    assign(priority, t);
+}
+
+void MoveTap::assign(std::uint32_t p, Gem& t) {
+    priority = p;
+    hold(target, &t);
+    gems.resize(1);
+    hold(gems[0], &t);
 }
 
 bool MoveTap::isInRestricted(const std::vector<Cell*>& cells) const {

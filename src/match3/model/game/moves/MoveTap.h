@@ -8,6 +8,8 @@ namespace match3 {
 class MoveTap : public Move {
 public:
     MoveTap(std::uint32_t priority, Gem& target);
+    // Made again as the constructor makes it, keeping the list's storage.
+    void assign(std::uint32_t priority, Gem& target);
 
     std::shared_ptr<Gem> target;
 

@@ -9,15 +9,70 @@
 
 namespace match3 {
 
-TriggerMatch::TriggerMatch(Gem& owner, std::string m, bool isRestrictive)
-    : Trigger(owner), match(std::move(m)), isRestrictive(isRestrictive) {
+namespace {
+
+const MatchIds::Id ANY_COLOUR = MatchIds::of("?");
+
+std::string colourOf(const Gem& owner, std::string match) {
     if (match.empty() && owner.type)
-        match = owner.type->match;
+        return owner.type->match;
+    return match;
+}
+
+} // namespace
+
+TriggerMatch::TriggerMatch(Gem& owner, std::string m, bool isRestrictive)
+    : Trigger(owner), match(colourOf(owner, std::move(m))), matchId(MatchIds::of(match)), isRestrictive(isRestrictive) {
 }
 
 bool TriggerMatch::isPartner(const Gem* g) const {
     return g != nullptr && g->isMatch3() && !g->isMoving && !g->isInteracting && g->canTriggerMatch && g->type &&
-           g->type->match == match;
+           g->type->matchId == matchId;
+}
+
+bool TriggerMatch::canFire() const {
+    // A gem of any colour never matches.
+    if (matchId == ANY_COLOUR)
+        return false;
+    const Gem& own = *gem;
+    return own.isAlive && !own.isInteracting && !own.isMoving && own.grid != nullptr && own.cell != nullptr;
+}
+
+template <class GemAt> void TriggerMatch::measure(int x0, int y0, GemAt&& gemAt, Arms& arms, Gem*& square) const {
+    for (int d = 0; d < DIRECTIONS_MAX; ++d) {
+        Arm& arm = arms[d];
+        arm.clear();
+        for (int step = 1; step <= 2; ++step) {
+            Gem* g = gemAt(x0 + DX[d] * step, y0 + DY[d] * step);
+            if (!isPartner(g))
+                break;
+            arm.push(g);
+        }
+    }
+    square = nullptr;
+    for (int d = 0; d < DIRECTIONS_MAX; ++d) {
+        const int e = (d + 1) % DIRECTIONS_MAX;
+        if (arms[d].empty() || arms[e].empty())
+            continue;
+        Gem* g = gemAt(x0 + DX[d] + DX[e], y0 + DY[d] + DY[e]);
+        if (isPartner(g)) {
+            square = g;
+            break;
+        }
+    }
+}
+
+bool TriggerMatch::fires(const Arms& arms, const Gem* square) {
+    const std::size_t vertical = arms[DIRECTION_UP].size() + arms[DIRECTION_DOWN].size() + 1;
+    const std::size_t horizontal = arms[DIRECTION_RIGHT].size() + arms[DIRECTION_LEFT].size() + 1;
+    return vertical >= 3 || horizontal >= 3 || square != nullptr;
+}
+
+void TriggerMatch::collect(const Arms& arms, Gem* square, std::vector<Gem*>& out) {
+    for (const Arm& arm : arms)
+        out.insert(out.end(), arm.begin(), arm.end());
+    if (square != nullptr)
+        out.push_back(square);
 }
 
 bool TriggerMatch::check(bool wholeGrid) {
@@ -25,68 +80,66 @@ bool TriggerMatch::check(bool wholeGrid) {
     priority = 0;
     matchType = MATCH_3;
     matchingFull.clear();
-    // A gem of any colour never matches.
-    if (match == "?")
+    if (!canFire())
         return false;
-
-    const Gem& own = *gem;
-    if (!own.isAlive || own.isInteracting || own.isMoving)
-        return false;
-    const Grid* grid = own.grid;
-    const Cell* cell = own.cell;
-    if (grid == nullptr || cell == nullptr)
-        return false;
-    const int x0 = static_cast<int>(cell->gridX);
-    const int y0 = static_cast<int>(cell->gridY);
-
+    const Grid& grid = *gem->grid;
+    const Cell& cell = *gem->cell;
     matchingWith.clear();
-    for (int d = 0; d < DIRECTIONS_MAX; ++d) {
-        Arm& arm = matchingDirections[d];
-        arm.clear();
-        for (int step = 1; step <= 2; ++step) {
-            const Cell* c = grid->getCellDynamic(x0 + DX[d] * step, y0 + DY[d] * step, wholeGrid);
-            Gem* g = c ? c->gem.get() : nullptr;
-            if (!isPartner(g))
-                break;
-            arm.push(g);
-            matchingWith.push_back(g);
-        }
-    }
-
-    matchingSquare = nullptr;
-    for (int d = 0; d < DIRECTIONS_MAX; ++d) {
-        const int e = (d + 1) % DIRECTIONS_MAX;
-        if (matchingDirections[d].empty() || matchingDirections[e].empty())
-            continue;
-        const Cell* c = grid->getCellDynamic(x0 + DX[d] + DX[e], y0 + DY[d] + DY[e], wholeGrid);
-        Gem* g = c ? c->gem.get() : nullptr;
-        if (isPartner(g)) {
-            matchingSquare = g;
-            matchingWith.push_back(g);
-            break;
-        }
-    }
-
-    const std::size_t vertical =
-        matchingDirections[DIRECTION_UP].size() + matchingDirections[DIRECTION_DOWN].size() + 1;
-    const std::size_t horizontal =
-        matchingDirections[DIRECTION_RIGHT].size() + matchingDirections[DIRECTION_LEFT].size() + 1;
-    if (vertical < 3 && horizontal < 3 && matchingSquare == nullptr)
+    // A cell the colour's bitboard leaves out holds no partner: it is not looked into.
+    const bool filtered = grid.hasBitboards();
+    const Bitboard* colour = filtered ? grid.colourBoard(matchId) : nullptr;
+    measure(
+        static_cast<int>(cell.gridX), static_cast<int>(cell.gridY),
+        [&](int x, int y) -> Gem* {
+            if (filtered && (colour == nullptr || !colour->test(x, y)))
+                return nullptr;
+            const Cell* c = grid.getCellDynamic(x, y, wholeGrid);
+            return c ? c->gem.get() : nullptr;
+        },
+        matchingDirections, matchingSquare);
+    if (!fires(matchingDirections, matchingSquare))
         return false;
 
-    matchType = classify();
-    priority = matchType * (own.interactedWith ? 2 : 1);
+    matchType = classify(matchingDirections, matchingSquare);
+    priority = matchType * (gem->interactedWith ? 2 : 1);
     isTriggered = true;
+    collect(matchingDirections, matchingSquare, matchingWith);
     matchingFull.push_back(gem);
     matchingFull.insert(matchingFull.end(), matchingWith.begin(), matchingWith.end());
     return true;
 }
 
-unsigned TriggerMatch::classify() const {
-    const std::size_t up = matchingDirections[DIRECTION_UP].size();
-    const std::size_t right = matchingDirections[DIRECTION_RIGHT].size();
-    const std::size_t down = matchingDirections[DIRECTION_DOWN].size();
-    const std::size_t left = matchingDirections[DIRECTION_LEFT].size();
+bool TriggerMatch::checkSwapped(const Cell& target, Gem* other, bool wholeGrid, unsigned& priorityOut,
+                                std::vector<Gem*>& gemsOut) const {
+    if (!canFire())
+        return false;
+    const Grid& grid = *gem->grid;
+    const Cell* origin = gem->cell;
+    Arms arms;
+    Gem* square = nullptr;
+    measure(
+        static_cast<int>(target.gridX), static_cast<int>(target.gridY),
+        [&](int x, int y) -> Gem* {
+            const Cell* c = grid.getCellDynamic(x, y, wholeGrid);
+            if (c == nullptr)
+                return nullptr;
+            return c == origin ? other : c->gem.get();
+        },
+        arms, square);
+    if (!fires(arms, square))
+        return false;
+    priorityOut = classify(arms, square) * (gem->interactedWith ? 2 : 1);
+    gemsOut.clear();
+    gemsOut.push_back(gem);
+    collect(arms, square, gemsOut);
+    return true;
+}
+
+unsigned TriggerMatch::classify(const Arms& arms, const Gem* square) {
+    const std::size_t up = arms[DIRECTION_UP].size();
+    const std::size_t right = arms[DIRECTION_RIGHT].size();
+    const std::size_t down = arms[DIRECTION_DOWN].size();
+    const std::size_t left = arms[DIRECTION_LEFT].size();
     const std::size_t vertical = up + down + 1;
     const std::size_t horizontal = right + left + 1;
     if (vertical >= 5 || horizontal >= 5)
@@ -99,7 +152,7 @@ unsigned TriggerMatch::classify() const {
         return MATCH_4_LINE_VERTICAL;
     if (horizontal >= 4)
         return MATCH_4_LINE_HORIZONTAL;
-    if (matchingSquare != nullptr)
+    if (square != nullptr)
         return MATCH_4_SQUARE;
     return MATCH_3;
 }

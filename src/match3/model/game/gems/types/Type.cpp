@@ -9,7 +9,8 @@ namespace match3 {
 using orvane::Value;
 
 Type::Type(std::string type, std::string match, std::string variant)
-    : type(std::move(type)), match(std::move(match)), variant(variant.empty() ? this->match : std::move(variant)) {}
+    : type(std::move(type)), match(std::move(match)), variant(variant.empty() ? this->match : std::move(variant)),
+      matchId(MatchIds::of(this->match)) {}
 
 void Type::onDamaged(BoardRun&, Gem&) {}
 void Type::onDeath(BoardRun&, Gem&) {}

@@ -2,6 +2,7 @@
 // has its own Type object; empty texts stand for "none".
 #pragma once
 
+#include "match3/model/game/gems/types/MatchIds.h"
 #include "orvane/utils/Value.h"
 
 #include <string>
@@ -21,8 +22,10 @@ public:
     Type& operator=(const Type&) = delete;
 
     std::string type;
+    // Set once, when the kind is made: matchId is taken from it then.
     std::string match;
     std::string variant;
+    MatchIds::Id matchId;
     // The kind that takes the gem's place: this one unless a subclass says otherwise.
     Type* respawnType = this;
     bool hasOnDamagedBehavior = false;

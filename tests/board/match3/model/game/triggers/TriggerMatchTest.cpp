@@ -17,7 +17,7 @@ struct Case {
     int x, y;
     bool fires;
     unsigned matchType;
-    std::size_t taken; // size of matchingWith
+    std::size_t taken; // gems seen beside the own gem: matchingWith when it fires, else the arms
 
     friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 };
@@ -33,11 +33,17 @@ TEST_P(MatchClasses, ClassifiesTheShapeSeenFromOneGem) {
 
     EXPECT_EQ(trigger.check(), c.fires);
     EXPECT_EQ(trigger.isTriggered, c.fires);
-    EXPECT_EQ(trigger.matchingWith.size(), c.taken);
     if (!c.fires) {
+        // The arms hold what was seen; the lists of gems taken stay empty.
+        std::size_t seen = 0;
+        for (const auto& arm : trigger.matchingDirections)
+            seen += arm.size();
+        EXPECT_EQ(seen, c.taken);
+        EXPECT_TRUE(trigger.matchingWith.empty());
         EXPECT_TRUE(trigger.matchingFull.empty());
         return;
     }
+    EXPECT_EQ(trigger.matchingWith.size(), c.taken);
     EXPECT_EQ(trigger.matchType, c.matchType);
     EXPECT_EQ(trigger.priority, c.matchType);
     ASSERT_EQ(trigger.matchingFull.size(), c.taken + 1);

@@ -255,6 +255,25 @@ TEST(CTriggerMatch3, TheMoveSearchSkipsClosedCellsAndGemsMidSwap) {
     EXPECT_EQ(closed.moves(), (std::vector<std::string>{"swap 0,3>1,3 p0"}));
 }
 
+TEST(CTriggerMatch3, ASearchMakesItsMovesAgainUnlessOneIsHeldElsewhere) {
+    Board b({"......", ".r....", ".r....", "r.....", ".r....", "......"});
+    const auto objects = [&b] {
+        std::vector<const match3::Move*> out;
+        for (const auto& move : b.trigger().findMoves())
+            out.push_back(move.get());
+        return out;
+    };
+    const std::vector<const match3::Move*> made = objects();
+    EXPECT_EQ(objects(), made);
+    EXPECT_EQ(b.moves(), (std::vector<std::string>{"swap 0,3>1,3 p3", "swap 1,4>1,3 p0"}));
+    // A move held elsewhere, as a hint shown is, keeps what it said; the search makes another.
+    const std::shared_ptr<match3::Move> hint = b.trigger().moves.front();
+    b.cell(0, 3).gem->interactedWith = true;
+    EXPECT_EQ(b.moves(), (std::vector<std::string>{"swap 0,3>1,3 p6", "swap 1,4>1,3 p0"}));
+    EXPECT_EQ(hint->priority, 3u);
+    EXPECT_NE(b.trigger().moves.front(), hint);
+}
+
 TEST(CTriggerMatch3, AMoveSearchLeavesNoFiredSwapBehind) {
     Board b({"......", "......", "..|r..", "......", "......"});
     ASSERT_FALSE(b.moves().empty());
