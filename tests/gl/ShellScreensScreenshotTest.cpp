@@ -93,8 +93,10 @@ TEST(ShellScreensScreenshot, ATestersOptionsDialog) {
             game.options.languages = {"en", "fr"};
             game.member->me()->language = "en";
             game.member->me()->memberId = "1042";
-            // The boot sets the sound switches up (both on without a saved record).
+            // The boot sets the sound switches up (both on without a saved record); music off shows
+            // both states of a toggle.
             game.sounds->init();
+            game.sounds->setBgEnabled(false);
             auto& ui = *game.shellUi;
             auto& views = *ui.root()->layerViews;
             views.addChild(std::make_shared<rt::Quad>(ui.width(), ui.height(), 0x3A6EA5));

@@ -265,8 +265,11 @@ void MiniGameTheme::build() {
         s->setHorizontalAlign("left");
         return s;
     };
+    // The row's background is dark grey: black text on it, halved for a read message, cannot be read.
     inboxItemFromSettings = left();
+    inboxItemFromSettings->setColor(0xFFFFFF);
     inboxItemTitleSettings = left();
+    inboxItemTitleSettings->setColor(0xFFFFFF);
     inboxItemTitleSettings->setSize(scaled(size, 0.8));
     inboxMessageMembersSettings = left();
     inboxMessageMembersSettings->setSize(scaled(size, 0.8));
