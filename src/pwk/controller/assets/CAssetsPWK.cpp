@@ -28,7 +28,7 @@ Promise<void> CAssetsPWK::loadFonts() {
     for (std::string_view font : FONTS) {
         const std::string name(font);
         Promise<TexturePtr> page = loadTexture("fonts/" + name, 1, "png");
-        Promise<std::string> layout = loadText("fonts/" + name + ".fnt");
+        Promise<std::string> layout = loadText(assetPath("fonts/" + name) + ".fnt");
         loads.push_back(
             Promise<>::all(page, layout).then([this, life, name](const std::tuple<TexturePtr, std::string>& loaded) {
                 if (life.expired())
