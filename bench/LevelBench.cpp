@@ -54,7 +54,7 @@ const std::string& levelText(const std::string& name) {
     return read.back().second;
 }
 
-const char* const LEVELS[] = {"level-01.json", "level-06.json", "level-09.json"};
+const char* const LEVELS[] = {"1.json", "6.json", "9.json"};
 
 const std::string& levelOf(const benchmark::State& state) {
     return levelText(LEVELS[state.range(0)]);

@@ -120,8 +120,8 @@ TEST(Content, ABoardLargerThanTheViewOpensOnItsBottomRightWindowAndMovesToItsGoa
     // The shaft's lowest droppable stands in row 14: 14 - 6 puts the view on rows 8 to 19. The
     // field's first section (columns 0 to 8) holds purple gems.
     const Case cases[] = {
-        {"level-09.json", "viewport 0,12 9x12", "viewport 0,8 9x12"},
-        {"level-10.json", "viewport 3,0 9x12", "viewport 0,0 9x12"},
+        {"9.json", "viewport 0,12 9x12", "viewport 0,8 9x12"},
+        {"10.json", "viewport 3,0 9x12", "viewport 0,0 9x12"},
     };
     const auto viewport = [](const std::string& out) {
         for (const std::string& line : lines(out))
@@ -139,7 +139,7 @@ TEST(Content, ABoardLargerThanTheViewOpensOnItsBottomRightWindowAndMovesToItsGoa
 
 TEST(Content, ACountdownAtZeroFailsTheLevelUnlessTheDefuseContinueIsTaken) {
     // On this seed a ticking gem of "Tick Tock" runs out before the blue gems are collected.
-    const std::vector<std::string> args = {(levelrun_test::contentFolder() / "level-07.json").string(),
+    const std::vector<std::string> args = {(levelrun_test::contentFolder() / "7.json").string(),
                                            "--seed",
                                            "6",
                                            "--auto",
@@ -180,12 +180,7 @@ TEST_P(ContentLevelTest, AutomaticPlayEndsWithAResultOnEverySeed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Episode, ContentLevelTest, ::testing::ValuesIn(contentLevels()), [](const auto& info) {
-    std::string name = std::filesystem::path(info.param).stem().string();
-    for (char& c : name)
-        if (c == '-')
-            c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Episode, ContentLevelTest, ::testing::ValuesIn(contentLevels()),
+                         [](const auto& info) { return "level_" + std::filesystem::path(info.param).stem().string(); });
 
 } // namespace

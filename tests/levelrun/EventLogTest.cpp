@@ -52,7 +52,7 @@ TEST(EventLog, TheEngineTellsWhatItDoesOnItsOwn) {
         std::string document;
         std::vector<std::string> expected;
     };
-    const std::string shaft = (levelrun_test::contentFolder() / "level-09.json").string();
+    const std::string shaft = (levelrun_test::contentFolder() / "9.json").string();
     const Case cases[] = {
         {{shaft, "--no-play"}, "", {"0 engine.shuffle done attempts 26"}},
         {{shaft, "--frames", "0"},
@@ -90,7 +90,7 @@ TEST(EventLog, TheEngineTellsWhatItDoesOnItsOwn) {
 // At each idle: its count and frame, then the items asked for, in their order; the end prints
 // them once more.
 TEST(EventLog, EveryIdlePrintsTheObjectivesAndTheBoardThen) {
-    const std::string level = (levelrun_test::contentFolder() / "level-03.json").string();
+    const std::string level = (levelrun_test::contentFolder() / "3.json").string();
     const auto outcome = levelrun(
         {level, "--auto", "2", "--every-idle", "--print", "objectives", "--print", "board", "--print", "result"});
     ASSERT_EQ(outcome.code, levelrun::ExitCodes::UNDECIDED) << outcome.err;
@@ -115,7 +115,7 @@ TEST(EventLog, EveryIdlePrintsTheObjectivesAndTheBoardThen) {
 
 // The moves the search found at each idle, best first; the best is the one --auto then plays.
 TEST(EventLog, TheSearchListsTheMovesFoundAtEachIdleBestFirst) {
-    const std::string level = (levelrun_test::contentFolder() / "level-01.json").string();
+    const std::string level = (levelrun_test::contentFolder() / "1.json").string();
     const auto outcome = levelrun({level, "--seed", "3", "--auto", "2", "--print", "search", "--print", "moves"});
     ASSERT_EQ(outcome.code, levelrun::ExitCodes::UNDECIDED) << outcome.err;
     std::vector<std::string> moves;

@@ -33,7 +33,7 @@ inline std::filesystem::path fixtureFolder() {
 
 // The first episode's level documents.
 inline std::filesystem::path contentFolder() {
-    return testsupport::sourceRoot() / "content" / "levels";
+    return testsupport::sourceRoot() / "content" / "level";
 }
 
 // Every level document of a folder, sorted.

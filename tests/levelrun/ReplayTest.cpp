@@ -23,13 +23,13 @@ void write(const std::filesystem::path& path, const std::string& text) {
 TEST(Replay, ASeededLevelEndsOnTheSameHashEveryRun) {
     // Every draw of the rules comes from the seeded stream and every frame has the same length,
     // so this hash changes only when the rules or the level change what this play does; then
-    // print it again with: levelrun content/levels/level-02.json --seed 5 --auto 200 --print hash
-    const std::vector<std::string> args = {level("level-02.json"), "--seed", "5", "--auto", "200", "--print", "hash"};
+    // print it again with: levelrun content/level/2.json --seed 5 --auto 200 --print hash
+    const std::vector<std::string> args = {level("2.json"), "--seed", "5", "--auto", "200", "--print", "hash"};
     const auto first = levelrun(args);
     ASSERT_EQ(first.code, ExitCodes::OK) << first.err;
     EXPECT_EQ(first.out, "hash fd2f655282cbeec0\n");
     EXPECT_EQ(levelrun(args).out, first.out);
-    EXPECT_NE(levelrun({level("level-02.json"), "--seed", "6", "--auto", "200", "--print", "hash"}).out, first.out);
+    EXPECT_NE(levelrun({level("2.json"), "--seed", "6", "--auto", "200", "--print", "hash"}).out, first.out);
 }
 
 TEST(Replay, ARecordingPlaysBackToTheSameEnd) {
@@ -42,9 +42,9 @@ TEST(Replay, ARecordingPlaysBackToTheSameEnd) {
     };
     // Random picks draw from the runner's own stream, which a replay does not draw from.
     const Case cases[] = {
-        {{level("level-03.json"), "--seed", "4"}, {"--auto", "200", "--pick", "random"}},
-        {{level("level-07.json"), "--seed", "2"}, {"--auto", "200", "--no-wait"}},
-        {{level("level-01.json"), "--seed", "3", "--boosters", "killOne:1,moves:1"},
+        {{level("3.json"), "--seed", "4"}, {"--auto", "200", "--pick", "random"}},
+        {{level("7.json"), "--seed", "2"}, {"--auto", "200", "--no-wait"}},
+        {{level("1.json"), "--seed", "3", "--boosters", "killOne:1,moves:1"},
          {"--moves", "booster:killOne@3,3; 0,0,right; booster:moves; 1,1,down; tap:3,4"}},
     };
     const std::vector<std::string> prints = {"--print", "moves", "--print", "result", "--print", "hash"};
@@ -88,14 +88,14 @@ TEST(Replay, ARecordingThatDoesNotFitTheRunIsRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.recording);
         write(file, c.recording);
-        const auto outcome = levelrun({level("level-01.json"), "--replay", file.string(), "--print", "board"});
+        const auto outcome = levelrun({level("1.json"), "--replay", file.string(), "--print", "board"});
         EXPECT_EQ(outcome.code, ExitCodes::USAGE);
         EXPECT_EQ(outcome.err.rfind("levelrun: --replay ", 0), 0u) << outcome.err;
         EXPECT_NE(outcome.err.find(c.error), std::string::npos) << outcome.err;
         EXPECT_EQ(lines(outcome.err).size(), 1u) << outcome.err;
         EXPECT_EQ(outcome.out, "");
     }
-    const auto missing = levelrun({level("level-01.json"), "--replay", (dir.path() / "none.json").string()});
+    const auto missing = levelrun({level("1.json"), "--replay", (dir.path() / "none.json").string()});
     EXPECT_EQ(missing.code, ExitCodes::USAGE);
     EXPECT_EQ(missing.err.rfind("levelrun: cannot read ", 0), 0u) << missing.err;
 }
@@ -103,7 +103,7 @@ TEST(Replay, ARecordingThatDoesNotFitTheRunIsRefused) {
 TEST(Replay, ARecordingThatCannotBeWrittenIsAnError) {
     testing_support::TempDir dir;
     const auto outcome =
-        levelrun({level("level-01.json"), "--auto", "1", "--record", (dir.path() / "no" / "such.json").string()});
+        levelrun({level("1.json"), "--auto", "1", "--record", (dir.path() / "no" / "such.json").string()});
     EXPECT_EQ(outcome.code, ExitCodes::IO_ERROR);
     EXPECT_EQ(outcome.err.rfind("levelrun: cannot write ", 0), 0u) << outcome.err;
 }

@@ -99,7 +99,7 @@ protected:
         return out;
     }
     Value levelFile(const std::string& name) {
-        std::ifstream in(testsupport::sourceRoot() / "content" / "levels" / (name + ".json"));
+        std::ifstream in(testsupport::sourceRoot() / "content" / "level" / (name + ".json"));
         std::ostringstream text;
         text << in.rdbuf();
         return Value::parse(text.str());
@@ -153,30 +153,30 @@ TEST_F(DataStoreTest, KeysCarryTheirVersionsAndTheCacheKeepsThemWithoutThePrefix
 
 TEST_F(DataStoreTest, AReaderGetsLiveDocumentsAndAMissingKeyFailsWhileTheOthersStayCached) {
     auto reader = client(false);
-    auto level = settle(reader->get("levels/level-02"));
+    auto level = settle(reader->get("level/2"));
     ASSERT_TRUE(level->value) << describe(*level->reason);
-    EXPECT_EQ(*level->value, levelFile("level-02"));
+    EXPECT_EQ(*level->value, levelFile("2"));
     EXPECT_FALSE(requestsTo("/connect")[0]["fields"].contains("c"));
 
-    auto partly = settle(reader->getAll({"levels/level-01", "levels/none", "levels/level-03"}));
+    auto partly = settle(reader->getAll({"level/1", "level/none", "level/3"}));
     ASSERT_TRUE(partly->reason);
-    EXPECT_EQ(describe(*partly->reason), "notFound|levels/none");
+    EXPECT_EQ(describe(*partly->reason), "notFound|level/none");
     EXPECT_TRUE(logHolds("get: failed to load"));
-    EXPECT_EQ(reader->getVersion("levels/level-01"), 1u);
-    EXPECT_TRUE(reader->isLive("levels/level-01"));
-    EXPECT_EQ(reader->getVersion("levels/level-03"), 1u);
-    EXPECT_EQ(reader->getVersion("levels/none"), 0u);
-    EXPECT_FALSE(reader->isLive("levels/none"));
+    EXPECT_EQ(reader->getVersion("level/1"), 1u);
+    EXPECT_TRUE(reader->isLive("level/1"));
+    EXPECT_EQ(reader->getVersion("level/3"), 1u);
+    EXPECT_EQ(reader->getVersion("level/none"), 0u);
+    EXPECT_FALSE(reader->isLive("level/none"));
     // One session served both loads.
     EXPECT_EQ(requestsTo("/connect").size(), 1u);
 }
 
 TEST_F(DataStoreTest, AReplyWithoutAListCouldNotLoad) {
-    const std::string expected = "MiniGameDataStore: could not load levels/level-01,levels/level-02:3";
+    const std::string expected = "MiniGameDataStore: could not load level/1,level/2:3";
     const Fields faults[] = {
-        {{"mode", "reply"}, {"envelope", R"({"data": {"key": "levels/level-01"}})"}},
+        {{"mode", "reply"}, {"envelope", R"({"data": {"key": "level/1"}})"}},
         {{"mode", "reply"}, {"envelope", R"({"data": "[]"})"}},
-        {{"mode", "reply"}, {"envelope", R"([{"key": "levels/level-01"}])"}},
+        {{"mode", "reply"}, {"envelope", R"([{"key": "level/1"}])"}},
         {{"mode", "error"}, {"code", "serverIsLoading"}},
         {{"mode", "http500"}},
         {{"mode", "drop"}},
@@ -186,11 +186,11 @@ TEST_F(DataStoreTest, AReplyWithoutAListCouldNotLoad) {
         SCOPED_TRACE(fault.at("mode") + " " + (fault.contains("envelope") ? fault.at("envelope") : ""));
         fault["path"] = "/data";
         fail(fault);
-        auto loaded = settle(reader->getAllByVersion(Value{{"levels/level-01", 0}, {"levels/level-02", 3}}));
+        auto loaded = settle(reader->getAllByVersion(Value{{"level/1", 0}, {"level/2", 3}}));
         ASSERT_TRUE(loaded->reason);
         EXPECT_TRUE(loaded->reason->isText());
         EXPECT_EQ(loaded->reason->text(), expected);
-        EXPECT_EQ(reader->getVersion("levels/level-01"), 0u);
+        EXPECT_EQ(reader->getVersion("level/1"), 0u);
     }
 }
 
@@ -210,9 +210,9 @@ TEST_F(DataStoreTest, EntriesSentAsTextAreRead) {
 
 TEST_F(DataStoreTest, EachSaveIsBasedOnTheVersionTheLastOneStored) {
     auto editor = client(true);
-    ASSERT_TRUE(settle(editor->get("levels/level-01"))->value);
+    ASSERT_TRUE(settle(editor->get("level/1"))->value);
     for (int moves : {30, 31}) {
-        auto saved = settle(editor->save("levels/level-01", Value{{"moves", moves}}));
+        auto saved = settle(editor->save("level/1", Value{{"moves", moves}}));
         ASSERT_TRUE(saved->value) << describe(*saved->reason);
         EXPECT_EQ(*saved->value, Value({{"moves", moves}}));
     }
@@ -220,14 +220,14 @@ TEST_F(DataStoreTest, EachSaveIsBasedOnTheVersionTheLastOneStored) {
     ASSERT_EQ(puts.size(), 2u);
     EXPECT_EQ(puts[0]["version"], "1");
     EXPECT_EQ(puts[1]["version"], "2");
-    EXPECT_EQ(puts[1]["key"], "levels/level-01");
+    EXPECT_EQ(puts[1]["key"], "level/1");
     EXPECT_EQ(Value::parse(puts[1]["data"].get<std::string>()), Value({{"moves", 31}}));
-    EXPECT_EQ(editor->getVersion("levels/level-01"), 3u);
-    EXPECT_FALSE(editor->isLive("levels/level-01"));
-    EXPECT_EQ(editor->getPreviousVersion("levels/level-01"), 2u);
+    EXPECT_EQ(editor->getVersion("level/1"), 3u);
+    EXPECT_FALSE(editor->isLive("level/1"));
+    EXPECT_EQ(editor->getPreviousVersion("level/1"), 2u);
     EXPECT_TRUE(logHolds("save: ok"));
 
-    const Json versions = held("levels/level-01");
+    const Json versions = held("level/1");
     ASSERT_EQ(versions.size(), 3u);
     EXPECT_EQ(versions[2], Json({{"version", 3}, {"data", {{"moves", 31}}}, {"live", false}}));
     EXPECT_TRUE(versions[0]["live"].get<bool>()); // saving publishes nothing
@@ -257,10 +257,10 @@ TEST_F(DataStoreTest, AStaleSaveAsksWhetherToOverride) {
         SCOPED_TRACE(row.name);
         auto first = client(true);
         auto second = client(true);
-        ASSERT_TRUE(settle(first->get("levels/level-01"))->value);
-        ASSERT_TRUE(settle(second->get("levels/level-01"))->value);
-        const std::uint64_t base = first->getVersion("levels/level-01");
-        ASSERT_TRUE(settle(first->save("levels/level-01", Value{{"moves", ++moves}}))->value);
+        ASSERT_TRUE(settle(first->get("level/1"))->value);
+        ASSERT_TRUE(settle(second->get("level/1"))->value);
+        const std::uint64_t base = first->getVersion("level/1");
+        ASSERT_TRUE(settle(first->save("level/1", Value{{"moves", ++moves}}))->value);
 
         ui->calls.clear();
         ui->buttons.clear();
@@ -272,7 +272,7 @@ TEST_F(DataStoreTest, AStaleSaveAsksWhetherToOverride) {
             once = false;
         };
         const Value mine = {{"moves", ++moves}};
-        auto saved = settle(second->save("levels/level-01", mine));
+        auto saved = settle(second->save("level/1", mine));
         ASSERT_TRUE(saved->settled());
 
         std::vector<std::string> confirmations;
@@ -280,21 +280,21 @@ TEST_F(DataStoreTest, AStaleSaveAsksWhetherToOverride) {
             if (call.rfind("confirm: ", 0) == 0)
                 confirmations.push_back(call);
         ASSERT_EQ(confirmations.size(), row.confirmations);
-        EXPECT_EQ(confirmations[0], "confirm: Conflict with levels/level-01 exists.|Conflict");
+        EXPECT_EQ(confirmations[0], "confirm: Conflict with level/1 exists.|Conflict");
         EXPECT_EQ(ui->buttons[0], "Override|Cancel");
         EXPECT_EQ(ui->calls[0], "hideLoadingModal");
 
-        const Json versions = held("levels/level-01");
+        const Json versions = held("level/1");
         if (row.overridden) {
             ASSERT_TRUE(saved->value) << describe(*saved->reason);
             EXPECT_EQ(*saved->value, mine);
             EXPECT_EQ(versions.back(), Json({{"version", base + 2}, {"data", mine}, {"live", false}}));
-            EXPECT_EQ(second->getVersion("levels/level-01"), base + 2);
+            EXPECT_EQ(second->getVersion("level/1"), base + 2);
         } else {
             ASSERT_TRUE(saved->reason);
             EXPECT_EQ(*saved->reason, "cancelled");
             EXPECT_EQ(versions.back()["version"], base + 1);
-            EXPECT_EQ(second->getVersion("levels/level-01"), base);
+            EXPECT_EQ(second->getVersion("level/1"), base);
         }
     }
     EXPECT_TRUE(logHolds("overrideSave: overriding"));
@@ -305,57 +305,57 @@ TEST_F(DataStoreTest, AMemberSessionReadsButNeverWrites) {
     login(*game);
     const std::string memberId = *game->member->me()->memberId;
     auto member = client(false);
-    ASSERT_TRUE(settle(member->get("levels/level-01"))->value);
+    ASSERT_TRUE(settle(member->get("level/1"))->value);
     // The member's session served the load: the only login is the member's.
     const Json connect = requestsTo("/connect");
     ASSERT_EQ(connect.size(), 1u);
     EXPECT_TRUE(connect[0]["fields"].contains("deviceId"));
 
-    auto saved = settle(member->save("levels/level-01", Value{{"moves", 1}}));
+    auto saved = settle(member->save("level/1", Value{{"moves", 1}}));
     ASSERT_TRUE(saved->reason);
     const auto* err = saved->reason->as<Err>();
     ASSERT_NE(err, nullptr);
     EXPECT_EQ(err->message(), "data.forbidden");
     EXPECT_EQ(err->data()["error"]["message"], "data.forbidden"); // the whole reply
-    EXPECT_EQ(member->getVersion("levels/level-01"), 1u);
-    EXPECT_EQ(held("levels/level-01").size(), 1u);
+    EXPECT_EQ(member->getVersion("level/1"), 1u);
+    EXPECT_EQ(held("level/1").size(), 1u);
     EXPECT_TRUE(ui->buttons.empty());
     EXPECT_TRUE(logHolds("save: FAILED"));
 
-    auto published = settle(member->publish(Value{{"levels/level-01", 1}}));
+    auto published = settle(member->publish(Value{{"level/1", 1}}));
     ASSERT_TRUE(published->reason);
     EXPECT_EQ(codeOf(*published->reason), "data.forbidden");
 }
 
 TEST_F(DataStoreTest, PublishingMakesTheCachedVersionsLive) {
     auto editor = client(true);
-    ASSERT_TRUE(settle(editor->get("levels/level-01"))->value);
-    ASSERT_TRUE(settle(editor->save("levels/level-01", Value{{"moves", 50}}))->value);
+    ASSERT_TRUE(settle(editor->get("level/1"))->value);
+    ASSERT_TRUE(settle(editor->save("level/1", Value{{"moves", 50}}))->value);
     EXPECT_THROW(
         {
             try {
-                editor->getCachedVersions({"levels/level-01", "levels/level-02"});
+                editor->getCachedVersions({"level/1", "level/2"});
             } catch (const std::logic_error& e) {
-                EXPECT_STREQ(e.what(), "MiniGameDatastore.getCachedVersions: not in cache levels/level-02");
+                EXPECT_STREQ(e.what(), "MiniGameDatastore.getCachedVersions: not in cache level/2");
                 throw;
             }
         },
         std::logic_error);
 
-    auto published = settle(editor->publish(editor->getCachedVersions({"levels/level-01"})));
+    auto published = settle(editor->publish(editor->getCachedVersions({"level/1"})));
     ASSERT_TRUE(published->value) << describe(*published->reason);
-    EXPECT_EQ(requestsTo("/data/live").back()["fields"]["keys"], "levels/level-01:2");
-    const Json versions = held("levels/level-01");
+    EXPECT_EQ(requestsTo("/data/live").back()["fields"]["keys"], "level/1:2");
+    const Json versions = held("level/1");
     EXPECT_FALSE(versions[0]["live"].get<bool>());
     EXPECT_TRUE(versions[1]["live"].get<bool>());
 
     auto reader = client(false);
-    auto live = settle(reader->get("levels/level-01"));
+    auto live = settle(reader->get("level/1"));
     ASSERT_TRUE(live->value);
     EXPECT_EQ(*live->value, Value({{"moves", 50}}));
-    EXPECT_TRUE(reader->isLive("levels/level-01"));
+    EXPECT_TRUE(reader->isLive("level/1"));
 
-    auto unknown = settle(editor->publish(Value{{"levels/level-01", 9}}));
+    auto unknown = settle(editor->publish(Value{{"level/1", 9}}));
     ASSERT_TRUE(unknown->reason);
     EXPECT_EQ(codeOf(*unknown->reason), "notFound");
 
@@ -364,8 +364,8 @@ TEST_F(DataStoreTest, PublishingMakesTheCachedVersionsLive) {
         std::uint64_t previous;
     };
     for (const Row& row : {Row{-1, 1}, Row{5, 4}, Row{1, 0}, Row{0, 0}, Row{-3, 0}})
-        EXPECT_EQ(editor->getPreviousVersion("levels/level-01", row.version), row.previous) << row.version;
-    EXPECT_EQ(editor->getPreviousVersion("levels/none"), 0u);
+        EXPECT_EQ(editor->getPreviousVersion("level/1", row.version), row.previous) << row.version;
+    EXPECT_EQ(editor->getPreviousVersion("level/none"), 0u);
 }
 
 TEST_F(DataStoreTest, ASlowStoreGivesUpAfterTwentySeconds) {
@@ -374,15 +374,15 @@ TEST_F(DataStoreTest, ASlowStoreGivesUpAfterTwentySeconds) {
         std::string failure;
     };
     for (const Row& row :
-         {Row{"/data", "MiniGameDataStore: could not load levels/level-01"}, Row{"/connect", "request.failed"}}) {
+         {Row{"/data", "MiniGameDataStore: could not load level/1"}, Row{"/connect", "request.failed"}}) {
         SCOPED_TRACE(row.path);
         auto reader = client(false);
         if (std::string(row.path) == "/data") {
             // The session is open already.
-            ASSERT_TRUE(settle(reader->get("levels/level-02"))->value);
+            ASSERT_TRUE(settle(reader->get("level/2"))->value);
         }
         fail({{"path", row.path}, {"mode", "delay"}, {"ms", "2000"}});
-        auto loaded = watch(reader->get("levels/level-01"));
+        auto loaded = watch(reader->get("level/1"));
         loop.flush();
         loop.advance(MiniGameDataStore::REQUEST_TIMEOUT_MS - 1);
         EXPECT_FALSE(loaded->settled());
@@ -390,7 +390,7 @@ TEST_F(DataStoreTest, ASlowStoreGivesUpAfterTwentySeconds) {
         loop.flush();
         ASSERT_TRUE(loaded->reason);
         EXPECT_EQ(codeOf(*loaded->reason), row.failure);
-        EXPECT_EQ(reader->getVersion("levels/level-01"), 0u);
+        EXPECT_EQ(reader->getVersion("level/1"), 0u);
     }
 }
 

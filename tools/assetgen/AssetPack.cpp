@@ -4,6 +4,7 @@
 #include "assetgen/BlockFont.h"
 #include "assetgen/Canvas.h"
 #include "assetgen/FontBaker.h"
+#include "assetgen/GamePack.h"
 #include "assetgen/TestSkeleton.h"
 #include "orvane/loading/formats/AssetFormatTexture.h"
 #include "runtime/display/BitmapCodec.h"
@@ -105,6 +106,8 @@ AssetPack::Files AssetPack::build() {
     files["SD/skeletons/chest.png"] = rt::BitmapCodec::encodePng(chest.atlasImage);
     files["SD/skeletons/chest.xml"] = bytesOf(chest.atlasXml);
     for (auto& [path, bytes] : FontBaker::packFonts())
+        files[path] = std::move(bytes);
+    for (auto& [path, bytes] : GamePack::build())
         files[path] = std::move(bytes);
     return files;
 }

@@ -83,6 +83,34 @@ bool AssetFolder::isContainedPath(std::string_view path) {
     return true;
 }
 
+bool AssetFolder::isSafeComponent(std::string_view part) {
+    if (part.empty() || part == "." || part == "..")
+        return false;
+    for (const char c : part) {
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                             c == ' ' || c == '.' || c == '#' || c == '-';
+        if (!allowed)
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::string> AssetFolder::safePath(std::string_view path) {
+    std::string normal(path);
+    for (char& c : normal)
+        if (c == '\\')
+            c = '/';
+    std::string_view rest = normal;
+    while (true) {
+        const std::size_t slash = rest.find('/');
+        if (!isSafeComponent(rest.substr(0, slash)))
+            return std::nullopt;
+        if (slash == std::string_view::npos)
+            return normal;
+        rest = rest.substr(slash + 1);
+    }
+}
+
 std::filesystem::path AssetFolder::applicationDirectory() {
     if (chosenDirectory())
         return *chosenDirectory();

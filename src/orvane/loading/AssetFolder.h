@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,12 @@ public:
     // A relative path that stays inside its folder: no "..", no leading "/" or "\", no NUL or
     // other control character.
     static bool isContainedPath(std::string_view path);
+    // One part of a path as content may name it: letters, digits and "_ .#-" only, neither "."
+    // nor "..".
+    static bool isSafeComponent(std::string_view part);
+    // The path with backslashes made "/", when it is relative and each of its parts is safe;
+    // none otherwise (an empty part, a drive, an absolute path, a NUL).
+    static std::optional<std::string> safePath(std::string_view path);
 
     // The application's folder, which holds the packaged "assets/" and "config/": the folder of the
     // executable unless set (tests, installs that keep their resources elsewhere); an empty path

@@ -56,7 +56,8 @@ public:
     static constexpr const char* DEFAULT_FORUM_URL = "https://www.kelvadro.com/forum";
     static constexpr double APP_URL_DELAY_MS = 500;
 
-    // Constructs T, then gives it its first theme, createTheme("en"), unless its constructor made one.
+    // Constructs T, then gives it its first theme, createTheme("en"), unless its constructor made one,
+    // then runs its initObjects.
     template <class T, class... A> static std::shared_ptr<T> create(A&&... arguments);
 
     // The sprite must be given; a facade too. Throws std::logic_error otherwise, and when
@@ -148,6 +149,11 @@ protected:
     virtual Promise<bool> loadConnected();
     virtual void ready();
 
+    // The second phase of construction, run once by create after the constructors and the first
+    // theme: a game makes its controllers here through factories that its subclasses override,
+    // which a constructor could not reach. Nothing in the shell.
+    virtual void initObjects() {}
+
     std::weak_ptr<void> lifeToken() const { return life_; }
 
 private:
@@ -165,6 +171,7 @@ template <class T, class... A> std::shared_ptr<T> MiniGame::create(A&&... argume
     auto game = std::make_shared<T>(std::forward<A>(arguments)...);
     if (!game->theme())
         game->setTheme(game->createTheme("en"));
+    static_cast<MiniGame&>(*game).initObjects();
     return game;
 }
 

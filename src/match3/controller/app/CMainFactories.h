@@ -1,0 +1,78 @@
+// The makers of the app controller's objects, given to the app when it is made. The game program
+// fills the entries of the objects that libraries above the app provide (story, track, tasks,
+// board views, the social network, payments, push); an empty entry leaves the app's own object
+// or a null one. Each maker runs once per app, in the app's fixed order.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace orvane {
+class IMiniGameFacebook;
+class IMiniGamePayments;
+class IMiniGamePush;
+class MiniGameMember;
+class MiniGameServer;
+class MiniGameTheme;
+class UiHost;
+} // namespace orvane
+
+namespace match3 {
+
+class CAssets;
+class CController;
+class CDataStore;
+class CMain;
+class CSounds;
+class ICEpisodes;
+class ICGame;
+class ICLevels;
+class ICPlayerBoosters;
+class ICStory;
+class ICTasks;
+class ICTrack;
+class ICTutorialScripts;
+class IVCMainScreen;
+class IVCStory;
+class IVCTasks;
+class IVCTrack;
+class VCController;
+
+struct CMainFactories {
+    template <class T> using Maker = std::function<std::shared_ptr<T>(CMain&)>;
+
+    // The theme of a language.
+    std::function<std::shared_ptr<orvane::MiniGameTheme>(CMain&, const std::string&)> theme;
+
+    Maker<orvane::MiniGameMember> member;
+    Maker<orvane::IMiniGameFacebook> facebook;
+    Maker<orvane::MiniGameServer> server;
+    Maker<orvane::UiHost> ui;
+    Maker<CAssets> assets;
+    Maker<CController> player;
+    Maker<ICLevels> levels;
+    Maker<ICEpisodes> episodes;
+    Maker<ICGame> game;
+    Maker<ICPlayerBoosters> boosters;
+    Maker<ICStory> story;
+    Maker<ICTasks> tasks;
+    Maker<ICTrack> track;
+    Maker<CDataStore> dataStore;
+    Maker<ICTutorialScripts> tutorial;
+    Maker<CSounds> sounds;
+    Maker<orvane::IMiniGamePayments> payments;
+    Maker<orvane::IMiniGamePush> push;
+
+    Maker<IVCMainScreen> vcMain;
+    Maker<VCController> vcPlayer;
+    Maker<VCController> vcLevels;
+    Maker<VCController> vcEpisodes;
+    Maker<VCController> vcBoosters;
+    Maker<IVCTrack> vcTrack;
+    Maker<IVCStory> vcStory;
+    Maker<IVCTasks> vcTasks;
+    Maker<VCController> vcShop;
+};
+
+} // namespace match3

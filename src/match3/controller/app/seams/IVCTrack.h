@@ -1,0 +1,27 @@
+// What the app controller and its asset registry ask of the track view-controller: the asset
+// table of "track/assets", moving the view to a zone, loading what an entity state shows, and
+// whether the view takes touches. The story views implement it; NullVCTrack stands in.
+#pragma once
+
+#include "orvane/promise/Promise.h"
+#include "orvane/utils/Value.h"
+
+#include <string>
+
+namespace match3 {
+
+class IVCTrack {
+public:
+    virtual ~IVCTrack() = default;
+
+    virtual void setAssetData(const orvane::Value& assets) = 0;
+    // Duration 0 moves at once.
+    virtual orvane::Promise<void> goToZone(const std::string& zoneId, double duration) = 0;
+    // The picture or skeleton the state names; a missing file rejects.
+    virtual orvane::Promise<void> loadTrackState(const orvane::Value& state) = 0;
+    // No-op while there is no track view.
+    virtual void setTouchable(bool touchable) = 0;
+    virtual void dispose() {}
+};
+
+} // namespace match3

@@ -1,0 +1,22 @@
+// The base of every meta-game view-controller: a controller that also reaches the app's theme.
+#pragma once
+
+#include "match3/controller/app/CController.h"
+
+#include <memory>
+
+namespace orvane {
+class MiniGameTheme;
+}
+
+namespace match3 {
+
+class VCController : public CController {
+public:
+    using CController::CController;
+
+    // The app's theme; null before the first one is made.
+    std::shared_ptr<orvane::MiniGameTheme> theme() const;
+};
+
+} // namespace match3

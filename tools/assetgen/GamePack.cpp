@@ -1,0 +1,432 @@
+#include "assetgen/GamePack.h"
+
+#include "assetgen/AtlasBuilder.h"
+#include "assetgen/Canvas.h"
+#include "assetgen/FontBaker.h"
+#include "runtime/display/BitmapCodec.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <numbers>
+
+namespace assetgen {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+constexpr double kPi = std::numbers::pi;
+
+std::vector<std::uint8_t> bytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+// A stable colour for a name: its hash picks the hue; saturation and lightness stay mid so that
+// every colour reads on light and dark.
+std::uint32_t colorOf(const std::string& name, double lightness = 0.55) {
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char c : name)
+        hash = (hash ^ c) * 16777619u;
+    const double hue = (hash % 360) / 60.0;
+    const double s = 0.65, l = lightness;
+    const double chroma = (1 - std::abs(2 * l - 1)) * s;
+    const double x = chroma * (1 - std::abs(std::fmod(hue, 2) - 1));
+    double r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue)) {
+    case 0:
+        r = chroma, g = x;
+        break;
+    case 1:
+        r = x, g = chroma;
+        break;
+    case 2:
+        g = chroma, b = x;
+        break;
+    case 3:
+        g = x, b = chroma;
+        break;
+    case 4:
+        r = x, b = chroma;
+        break;
+    default:
+        r = chroma, b = x;
+        break;
+    }
+    const double m = l - chroma / 2;
+    const auto channel = [m](double v) { return static_cast<std::uint32_t>(std::lround((v + m) * 255)); };
+    return channel(r) << 16 | channel(g) << 8 | channel(b);
+}
+
+std::uint32_t darker(std::uint32_t rgb, double factor = 0.55) {
+    const auto scale = [factor](std::uint32_t c) { return static_cast<std::uint32_t>(std::lround(c * factor)); };
+    return scale(rgb >> 16 & 0xFF) << 16 | scale(rgb >> 8 & 0xFF) << 8 | scale(rgb & 0xFF);
+}
+
+// The n-th of a few outlines, so that neighbouring names also differ in shape.
+Shape outline(std::size_t n, double cx, double cy, double r) {
+    switch (n % 6) {
+    case 0:
+        return Shape::circle(cx, cy, r);
+    case 1:
+        return Shape::regular(cx, cy, r, 4, -kPi / 2);
+    case 2:
+        return Shape::star(cx, cy, r, r * 0.45, 5, -kPi / 2);
+    case 3:
+        return Shape::regular(cx, cy, r, 6, 0);
+    case 4:
+        return Shape::regular(cx, cy, r, 3, -kPi / 2);
+    default:
+        return Shape::roundedRect(cx - r, cy - r * 0.8, 2 * r, 1.6 * r, r * 0.3);
+    }
+}
+
+// A token: a dark rim, a lit body and a gloss spot.
+rt::BitmapData token(const std::string& name, std::size_t shape, int size) {
+    const double r = size / 2.0;
+    const std::uint32_t base = colorOf(name);
+    Canvas c(size, size);
+    c.fill(outline(shape, r, r, r - 1), darker(base));
+    c.fillGradient(outline(shape, r, r, (r - 1) * 0.82), colorOf(name, 0.75), base);
+    c.fill(Shape::ellipse(r * 0.72, r * 0.6, r * 0.22, r * 0.13), 0xFFFFFF, 0.6);
+    return c.toBitmap();
+}
+
+Json region(const std::string& path, double x, double y, double width, double height) {
+    return Json{{"type", "region"}, {"path", path}, {"x", x}, {"y", y}, {"width", width}, {"height", height}};
+}
+
+Json key(double time, const char* field, double value) {
+    return Json{{"time", time}, {field, value}};
+}
+
+Json scaleKey(double time, double x, double y) {
+    return Json{{"time", time}, {"x", x}, {"y", y}};
+}
+
+// One part of a simple skeleton: its picture's size and where the picture's centre sits above
+// the origin.
+struct Part {
+    std::string name;
+    double width, height, x, y;
+};
+
+// A skeleton of one bone per part under the root, with an "idle" that breathes and an "anim" that
+// hops and turns.
+std::string partSkeleton(const std::vector<Part>& parts) {
+    Json doc;
+    doc["version"] = 1;
+    Json bones = Json::array({Json{{"name", "root"}}});
+    Json slots = Json::array();
+    Json skin = Json::object();
+    for (const Part& part : parts) {
+        bones.push_back(Json{{"name", part.name}, {"parent", "root"}, {"x", part.x}, {"y", part.y}});
+        slots.push_back(Json{{"name", part.name}, {"bone", part.name}, {"attachment", part.name}});
+        skin[part.name] = Json{{part.name, region(part.name, 0, 0, part.width, part.height)}};
+    }
+    doc["bones"] = bones;
+    doc["slots"] = slots;
+    doc["skins"] = Json{{"default", skin}};
+    const std::string& first = parts.front().name;
+    Json idle{{"name", "idle"}, {"duration", 1.2}};
+    idle["bones"] = Json{
+        {first, Json{{"scale", Json::array({scaleKey(0, 1, 1), scaleKey(0.6, 1.03, 0.97), scaleKey(1.2, 1, 1)})}}}};
+    Json anim{{"name", "anim"}, {"duration", 0.6}};
+    anim["bones"] =
+        Json{{"root", Json{{"translate", Json::array({Json{{"time", 0}, {"x", 0}, {"y", 0}},
+                                                      Json{{"time", 0.3}, {"x", 0}, {"y", -12}},
+                                                      Json{{"time", 0.6}, {"x", 0}, {"y", 0}}})},
+                           {"rotate", Json::array({key(0, "angle", 0), key(0.3, "angle", 8), key(0.6, "angle", 0)})}}}};
+    doc["animations"] = Json::array({idle, anim});
+    return doc.dump(2) + "\n";
+}
+
+// A character: a body in the character's colour, its corners rounder or squarer by its place in
+// the list, and a face.
+rt::BitmapData characterBody(const std::string& id, std::size_t index) {
+    const std::uint32_t base = colorOf(id);
+    const double round = 8 + static_cast<double>(index % 3) * 8;
+    Canvas body(60, 80);
+    body.fill(Shape::roundedRect(0, 0, 60, 80, round), darker(base));
+    body.fillGradient(Shape::roundedRect(4, 4, 52, 72, round - 2), colorOf(id, 0.72), base);
+    return body.toBitmap();
+}
+
+rt::BitmapData characterHead() {
+    Canvas head(48, 48);
+    head.fill(Shape::circle(24, 24, 23), 0x6B4A2E);
+    head.fillGradient(Shape::circle(24, 24, 20), 0xF6D7B8, 0xE0B08A);
+    head.fill(Shape::circle(17, 22, 3), 0x2A1A10);
+    head.fill(Shape::circle(31, 22, 3), 0x2A1A10);
+    head.fill(Shape::ellipse(24, 33, 6, 2.5), 0x9A3A2A);
+    return head.toBitmap();
+}
+
+void addCharacter(AtlasBuilder& atlas, const std::string& id, std::size_t index) {
+    atlas.add(id + "/body", characterBody(id, index));
+    atlas.add(id + "/head", characterHead());
+}
+
+std::string characterSkeleton() {
+    return partSkeleton({{"body", 60, 80, 0, -40}, {"head", 48, 48, 0, -100}});
+}
+
+// A skeletal export: the pictures on a texture of their own with its description, and the
+// skeleton, under one name.
+void addExport(GamePack::Files& files, const std::string& path,
+               const std::vector<std::pair<Part, rt::BitmapData>>& parts) {
+    AtlasBuilder atlas(256);
+    std::vector<Part> skeleton;
+    for (const auto& [part, picture] : parts) {
+        atlas.add(part.name, picture);
+        skeleton.push_back(part);
+    }
+    const std::size_t slash = path.rfind('/');
+    const AtlasBuilder::Result built = atlas.build(path.substr(slash + 1) + ".png");
+    files[path + ".png"] = rt::BitmapCodec::encodePng(built.image);
+    files[path + ".atlas"] = bytesOf(built.xml);
+    files[path + ".json"] = bytesOf(partSkeleton(skeleton));
+}
+
+void addAtlas(GamePack::Files& files, const std::string& path, const AtlasBuilder& atlas) {
+    const std::size_t slash = path.rfind('/');
+    const AtlasBuilder::Result built = atlas.build(path.substr(slash + 1) + ".png");
+    files[path + ".png"] = rt::BitmapCodec::encodePng(built.image);
+    files[path + ".xml"] = bytesOf(built.xml);
+}
+
+// A vertical gradient with soft shapes scattered by a fixed rule.
+rt::BitmapData backdrop(int width, int height, std::uint32_t top, std::uint32_t bottom, std::uint32_t spots, int count,
+                        unsigned seed) {
+    Canvas c(width, height);
+    c.fillGradient(Shape::polygon({{0, 0}, {double(width), 0}, {double(width), double(height)}, {0, double(height)}}),
+                   top, bottom);
+    unsigned state = seed;
+    const auto next = [&state](int range) {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 8) % static_cast<unsigned>(range));
+    };
+    for (int i = 0; i < count; ++i) {
+        const double x = next(width), y = next(height), r = 10 + next(std::max(12, width / 10));
+        c.fill(Shape::ellipse(x, y, r * 1.6, r), spots, 0.35);
+    }
+    return c.toBitmap();
+}
+
+rt::BitmapData building(const std::string& name, bool broken) {
+    const std::uint32_t wall = colorOf(name, 0.7);
+    Canvas c(120, 120);
+    c.fill(Shape::roundedRect(14, 46, 92, 70, 4), darker(wall));
+    c.fillGradient(Shape::roundedRect(18, 50, 84, 62, 3), wall, darker(wall, 0.8));
+    c.fill(Shape::polygon({{6, 50}, {60, 8}, {114, 50}}), broken ? 0x6A5A50 : 0xB0402A);
+    c.fillPixels(50, 80, 20, 32, 0x5A3414);
+    if (broken) {
+        c.fill(Shape::polygon({{70, 60}, {96, 66}, {84, 90}}), 0x3A2A20, 0.8);
+    } else {
+        c.fillPixels(28, 62, 14, 14, 0xFFF2A8);
+        c.fillPixels(78, 62, 14, 14, 0xFFF2A8);
+    }
+    return c.toBitmap();
+}
+
+rt::BitmapData tree() {
+    Canvas c(80, 120);
+    c.fillPixels(34, 70, 12, 48, 0x6A4424);
+    c.fill(Shape::circle(40, 46, 34), 0x1E6A2A);
+    c.fill(Shape::circle(40, 42, 28), 0x3A9A44);
+    c.fill(Shape::circle(30, 34, 8), 0x6ACA6A, 0.6);
+    return c.toBitmap();
+}
+
+rt::BitmapData lamp() {
+    Canvas c(32, 100);
+    c.fillPixels(14, 20, 4, 78, 0x2A2A34);
+    c.fill(Shape::roundedRect(6, 4, 20, 20, 4), 0x2A2A34);
+    c.fill(Shape::roundedRect(9, 7, 14, 14, 3), 0xFFE27A);
+    return c.toBitmap();
+}
+
+rt::BitmapData fountainBasin() {
+    Canvas c(120, 50);
+    c.fill(Shape::ellipse(60, 25, 58, 22), 0x7A7A86);
+    c.fillGradient(Shape::ellipse(60, 22, 50, 15), 0x9AD8FF, 0x3A8AD0);
+    return c.toBitmap();
+}
+
+rt::BitmapData fountainJet() {
+    Canvas c(30, 60);
+    c.fill(Shape::ellipse(15, 30, 12, 28), 0xBFE8FF, 0.85);
+    c.fill(Shape::ellipse(15, 22, 5, 14), 0xFFFFFF, 0.7);
+    return c.toBitmap();
+}
+
+rt::BitmapData plainPanel(std::uint32_t rim, std::uint32_t top, std::uint32_t bottom) {
+    Canvas c(64, 64);
+    c.fill(Shape::roundedRect(0, 0, 64, 64, 14), rim);
+    c.fillGradient(Shape::roundedRect(5, 5, 54, 54, 10), top, bottom);
+    return c.toBitmap();
+}
+
+rt::BitmapData heart(int size) {
+    Canvas c(size, size);
+    const double s = size / 48.0;
+    c.fill(Shape::circle(16 * s, 18 * s, 11 * s), 0x9A1020);
+    c.fill(Shape::circle(32 * s, 18 * s, 11 * s), 0x9A1020);
+    c.fill(Shape::polygon({{5.5 * s, 22 * s}, {42.5 * s, 22 * s}, {24 * s, 43 * s}}), 0x9A1020);
+    c.fill(Shape::circle(16 * s, 18 * s, 8.5 * s), 0xE8384A);
+    c.fill(Shape::circle(32 * s, 18 * s, 8.5 * s), 0xE8384A);
+    c.fill(Shape::polygon({{8.5 * s, 21 * s}, {39.5 * s, 21 * s}, {24 * s, 39 * s}}), 0xE8384A);
+    c.fill(Shape::ellipse(14 * s, 15 * s, 3.5 * s, 2.2 * s), 0xFFFFFF, 0.6);
+    return c.toBitmap();
+}
+
+rt::BitmapData coin(int size) {
+    Canvas c(size, size);
+    const double r = size / 2.0;
+    c.fill(Shape::circle(r, r, r - 1), 0x8A6000);
+    c.fillGradient(Shape::circle(r, r, r * 0.82), 0xFFE680, 0xE0A818);
+    c.fill(Shape::star(r, r, r * 0.45, r * 0.2, 5, -kPi / 2), 0xFFF6C0);
+    return c.toBitmap();
+}
+
+} // namespace
+
+const std::vector<std::string>& GamePack::characters() {
+    static const std::vector<std::string> ids{"hero",   "grandma",  "mayor",   "handyman", "chef", "grocer",
+                                              "artist", "critique", "oldlady", "boy",      "girl"};
+    return ids;
+}
+
+const std::vector<std::string>& GamePack::gridAnimations() {
+    static const std::vector<std::string> names{"butterfly",
+                                                "knife",
+                                                "teapot",
+                                                "cupcake",
+                                                "double_knife",
+                                                "double_teapot",
+                                                "teapot_knife_horizontale",
+                                                "teapot_knife_vertical",
+                                                "boxes",
+                                                "tupperware",
+                                                "jelly",
+                                                "grass",
+                                                "gift",
+                                                "chocolate_pot",
+                                                "ice",
+                                                "waffle",
+                                                "snail",
+                                                "end_level"};
+    return names;
+}
+
+const std::vector<std::string>& GamePack::boosterAnimations() {
+    static const std::vector<std::string> names{"fork", "butcher_knife", "rolling_pin", "crosshair"};
+    return names;
+}
+
+const std::vector<std::string>& GamePack::boosterTypes() {
+    static const std::vector<std::string> types{"bomb",           "defuse",  "duo",          "flies", "gems",
+                                                "killHorizontal", "killOne", "killVertical", "lives", "moves"};
+    return types;
+}
+
+const std::vector<std::string>& GamePack::zoneImages() {
+    static const std::vector<std::string> names{"bakery", "bakery_broken", "lamp", "tree"};
+    return names;
+}
+
+const std::vector<std::string>& GamePack::zoneSkeletons() {
+    static const std::vector<std::string> names{"fountain", "hero"};
+    return names;
+}
+
+GamePack::Files GamePack::build() {
+    Files files;
+
+    AtlasBuilder main(256);
+    main.add("white", [] {
+        Canvas c(8, 8);
+        c.fillPixels(0, 0, 8, 8, 0xFFFFFF);
+        return c.toBitmap();
+    }());
+    main.add("panel", plainPanel(0x6B4423, 0xFFF3D6, 0xE2C48E));
+    main.add("button", plainPanel(0x1E6A2A, 0x8AE07A, 0x2E9A3A));
+    main.add("heart", heart(48));
+    main.add("coin", coin(48));
+    addAtlas(files, "SD/main", main);
+    addExport(files, "SD/animations/gift_round/skeleton",
+              {{{"box", 64, 56, 0, -28}, plainPanel(0x7A1020, 0xF05060, 0xB02030)},
+               {{"ribbon", 20, 64, 0, -30}, [] {
+                    Canvas c(20, 64);
+                    c.fillGradient(Shape::roundedRect(0, 0, 20, 64, 4), 0xFFE680, 0xE0A818);
+                    return c.toBitmap();
+                }()}});
+
+    AtlasBuilder characterAtlas(512);
+    for (std::size_t i = 0; i < characters().size(); ++i)
+        addCharacter(characterAtlas, characters()[i], i);
+    addAtlas(files, "SD/characters", characterAtlas);
+    for (const std::string& id : characters())
+        files["SD/characters/" + id + "/skeleton.json"] = bytesOf(characterSkeleton());
+
+    AtlasBuilder grid(512);
+    for (std::size_t i = 0; i < gridAnimations().size(); ++i)
+        grid.add("grid_split/" + gridAnimations()[i] + "/piece", token(gridAnimations()[i], i, 56));
+    addAtlas(files, "SD/game/grid", grid);
+    for (const std::string& name : gridAnimations())
+        files["SD/game/skeletal/grid/" + name + "/skeleton.json"] = bytesOf(partSkeleton({{"piece", 56, 56, 0, 0}}));
+    files["SD/game/background.png"] =
+        rt::BitmapCodec::encodePng(backdrop(270, 480, 0x3A4A7A, 0x1A2340, 0x5A6AA0, 14, 7));
+
+    AtlasBuilder boosters(256);
+    for (std::size_t i = 0; i < boosterAnimations().size(); ++i)
+        boosters.add("boosters_split/" + boosterAnimations()[i] + "/piece", token(boosterAnimations()[i], i + 2, 64));
+    addAtlas(files, "SD/game/boosters", boosters);
+    for (const std::string& name : boosterAnimations())
+        files["SD/game/skeletal/boosters/" + name + "/skeleton.json"] =
+            bytesOf(partSkeleton({{"piece", 64, 64, 0, 0}}));
+    for (std::size_t i = 0; i < boosterTypes().size(); ++i) {
+        const std::string& type = boosterTypes()[i];
+        files["SD/boosters/booster_" + type + ".png"] =
+            rt::BitmapCodec::encodePng(type == "lives" ? heart(128) : token(type, i, 128));
+    }
+
+    files["SD/track/backgrounds/clouds.png"] =
+        rt::BitmapCodec::encodePng(backdrop(512, 256, 0xBFE4FF, 0xEAF6FF, 0xFFFFFF, 18, 3));
+    AtlasBuilder zone(512);
+    zone.add("bakery", building("bakery", false));
+    zone.add("bakery_broken", building("bakery", true));
+    zone.add("lamp", lamp());
+    zone.add("tree", tree());
+    addAtlas(files, "SD/track/zones/1", zone);
+    files["SD/track/images/bakery.png"] = rt::BitmapCodec::encodePng(building("bakery", false));
+    files["SD/track/images/bakery_broken.png"] = rt::BitmapCodec::encodePng(building("bakery", true));
+    files["SD/track/images/lamp.png"] = rt::BitmapCodec::encodePng(lamp());
+    files["SD/track/images/tree.png"] = rt::BitmapCodec::encodePng(tree());
+    const unsigned tiles = static_cast<unsigned>(std::ceil(ZONE_HEIGHT * 1024.0 / 1440.0 / (1024.0 - 4.0)));
+    for (unsigned i = 0; i < tiles; ++i)
+        files["SD/track/backgrounds/zone_1_background_" + std::to_string(i) + ".png"] =
+            rt::BitmapCodec::encodePng(backdrop(256, 256, 0x8ACB6A, 0x6AAA4A, 0xA8E088, 10, 11 + i));
+    addExport(files, "SD/track/skeletal/fountain/skeleton",
+              {{{"basin", 120, 50, 0, -25}, fountainBasin()}, {{"jet", 30, 60, 0, -70}, fountainJet()}});
+    addExport(files, "SD/track/skeletal/hero/skeleton",
+              {{{"body", 60, 80, 0, -40}, characterBody("hero", 0)}, {{"head", 48, 48, 0, -100}, characterHead()}});
+
+    struct Font {
+        const char* name;
+        const char* family;
+    };
+    for (const Font& font : {Font{"lobster_48", "DejaVu Serif"}, Font{"opensanscondensed_48", "DejaVu Sans"}}) {
+        FontBaker::Options options;
+        options.face = font.name;
+        options.pageFile = std::string(font.name) + ".png";
+        options.pixelSize = 48;
+        options.characters = FontBaker::gameCharacters();
+        options.distanceField = true;
+        const FontBaker::Result baked = FontBaker::bakeSystem(font.family, true, options);
+        files["SD/fonts/" + std::string(font.name) + ".fnt"] = bytesOf(baked.xml);
+        files["SD/fonts/" + options.pageFile] = rt::BitmapCodec::encodePng(baked.page);
+    }
+    return files;
+}
+
+} // namespace assetgen
