@@ -26,9 +26,9 @@ namespace {
 using app_testing::Journal;
 using match3::CAssets;
 using match3::CMain;
-using testing_support::describe;
 using ::testing::ElementsAreArray;
 using ::testing::UnorderedElementsAreArray;
+using testing_support::describe;
 
 std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -114,8 +114,8 @@ std::vector<std::string> editionStart() {
                                    "SD/animations/gift_round/skeleton.atlas",
                                    "SD/animations/gift_round/skeleton.json",
                                    "SD/animations/gift_round/skeleton.png"};
-    for (const char* id : {"hero", "grandma", "mayor", "handyman", "chef", "grocer", "artist", "critique", "oldlady",
-                           "boy", "girl"})
+    for (const char* id :
+         {"hero", "grandma", "mayor", "handyman", "chef", "grocer", "artist", "critique", "oldlady", "boy", "girl"})
         names.push_back("SD/characters/" + std::string(id) + "/skeleton.json");
     return names;
 }
