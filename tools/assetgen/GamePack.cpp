@@ -444,7 +444,7 @@ GamePack::Files GamePack::build() {
     for (std::size_t i = 0; i < boosterTypes().size(); ++i) {
         const std::string& type = boosterTypes()[i];
         files["SD/boosters/booster_" + type + ".png"] =
-            rt::BitmapCodec::encodePng(type == "lives" ? heart(128) : token(type, i, 128));
+            rt::BitmapCodec::encodePng(type == "lives" ? heart(128) : token(type, i, 360));
     }
 
     files["SD/track/backgrounds/clouds.png"] =
