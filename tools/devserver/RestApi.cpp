@@ -298,6 +298,8 @@ Json RestApi::save(std::int64_t member, const FormFields& fields) {
             throw ApiError("request.invalidData", {{"field", "actions"}});
         Economy(db_, members, settings_).apply(member, actions);
     }
+    // The counts are the server's: a list changed on the device holds only until the next login.
+    members.writeBoosterCounts(member);
     return Json::object();
 }
 
