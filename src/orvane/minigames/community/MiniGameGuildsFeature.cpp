@@ -71,7 +71,9 @@ void MiniGameGuildsFeature::onMemberChanged() {
         followChat();
         signalChanged.dispatch();
     }
-    if (const auto view = home_.lock()) {
+    // The dialog changes with the player's guild only, keeping what is typed in it otherwise.
+    const auto view = home_.lock();
+    if (view && view->shown != (me ? me->guild : nullptr)) {
         view->refresh();
         if (const auto shown = dialog_.lock(); shown && shown->title)
             shown->title->setText(me && me->guild ? me->guild->name : game->lang.t("lib.guilds.title"));

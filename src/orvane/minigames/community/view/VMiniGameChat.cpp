@@ -175,6 +175,12 @@ void VMiniGameChat::place() {
     const double listH = std::max(0.0, height - barH - gap);
     list->setPosition(0, 0);
     list->resize(width, listH);
+    // Heights measured at another width no longer hold: the rows are measured again at this one.
+    if (width != measuredWidth_ && list->items()) {
+        measuredWidth_ = width;
+        const Value shown = *list->items();
+        list->setItems(shown);
+    }
     list->tail();
     const double submitW = submit ? submit->w() : 0;
     if (submit)

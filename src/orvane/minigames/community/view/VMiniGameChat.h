@@ -79,6 +79,7 @@ private:
     rt::SlotId updated_ = 0;
     rt::SlotId keyUp_ = 0;
     bool posting_ = false;
+    double measuredWidth_ = -1;
     std::shared_ptr<OnceAnimationShake> shake_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

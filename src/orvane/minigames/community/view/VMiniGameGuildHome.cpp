@@ -9,10 +9,12 @@
 #include "orvane/minigames/community/view/VMiniGameChat.h"
 #include "orvane/minigames/community/view/VMiniGameGuildFound.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
+#include "orvane/scene/containers/InfiniteDynamicListInverted.h"
 #include "orvane/scene/containers/InfiniteList.h"
 #include "orvane/scene/controls/Button.h"
 #include "orvane/scene/text/Input.h"
 #include "orvane/utils/JSONUtils.h"
+#include "runtime/display/Quad.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +46,7 @@ void VMiniGameGuildHome::clear() {
     results.clear();
     actions.clear();
     chat.reset();
+    chatBackground.reset();
 }
 
 void VMiniGameGuildHome::refresh() {
@@ -138,6 +141,8 @@ void VMiniGameGuildHome::buildWith(const std::shared_ptr<MiniGameGuild>& guild) 
     data.chat = chats->chat;
     data.postFn = [chats](const std::string& text) { return chats->post(text); };
     chat->setup(data);
+    chatBackground = std::make_shared<rt::Quad>(100, 100, CHAT_BACKGROUND);
+    addChild(chatBackground);
     addChild(chat);
 }
 
@@ -174,6 +179,9 @@ void VMiniGameGuildHome::place() {
         const double chatY = rowH > 0 ? rowH + GAP : 0;
         chat->setPosition(0, chatY);
         chat->resize(width, std::max(0.0, height - chatY));
+        chatBackground->setPosition(0, chatY);
+        Container::setWidth(*chatBackground, width);
+        Container::setHeight(*chatBackground, chat->list->h());
     }
 }
 

@@ -27,6 +27,7 @@ public:
     static constexpr std::int32_t GAP = 20;
     static constexpr std::uint32_t FOUND_HEIGHT = 120;
     static constexpr std::uint32_t FOUND_GAP = 4;
+    static constexpr std::uint32_t CHAT_BACKGROUND = 0xDDE3EA;
 
     VMiniGameGuildHome(MiniGame* game, std::shared_ptr<MiniGameGuilds> guilds);
     ~VMiniGameGuildHome() override;
@@ -51,6 +52,8 @@ public:
     // With one.
     std::vector<std::shared_ptr<Button>> actions;
     std::shared_ptr<community::VMiniGameChat> chat;
+    // Behind the chat's list, so that its rows stand out from the dialog.
+    std::shared_ptr<rt::DisplayObject> chatBackground;
 
 private:
     void clear();
