@@ -20,8 +20,7 @@ std::string errorOf(const Json& envelope) {
 
 class GuildRules : public testing::Test {
 protected:
-    GuildRules()
-        : server([](devserver::Settings& s) { s.guildMembersMax = 3; }) {}
+    GuildRules() : server([](devserver::Settings& s) { s.guildMembersMax = 3; }) {}
 
     // A guild made by the member, its id.
     std::string create(MemberClient& chief, Fields fields = {}) {
@@ -32,9 +31,12 @@ protected:
         EXPECT_EQ(errorOf(reply), "") << reply.dump();
         return reply["data"]["guildId"].get<std::string>();
     }
-    Json join(MemberClient& who, const std::string& guild) { return who.request("POST", "/guilds/join", {{"guildId", guild}}); }
+    Json join(MemberClient& who, const std::string& guild) {
+        return who.request("POST", "/guilds/join", {{"guildId", guild}});
+    }
     Json rights(MemberClient& actor, const MemberClient& target, int level) {
-        return actor.request("POST", "/guilds/rights", {{"memberId", target.memberId()}, {"rights", std::to_string(level)}});
+        return actor.request("POST", "/guilds/rights",
+                             {{"memberId", target.memberId()}, {"rights", std::to_string(level)}});
     }
     std::int64_t rightsOf(const MemberClient& who) {
         return server.count("SELECT COALESCE((SELECT rights FROM guild_members WHERE member_id = " + who.memberId() +
@@ -213,7 +215,8 @@ TEST_F(GuildRules, TheChatKeepsMessagesAndEventsInOneSequenceAndChangesTakeANewN
 
     // A deleted item comes again above the newest number, marked.
     const auto [status, body] = server.rest().post(
-        "/_test/chat", devserver_test::RestClient::form({{"guildId", guild}, {"id", std::to_string(newest)}, {"delete", "1"}}));
+        "/_test/chat",
+        devserver_test::RestClient::form({{"guildId", guild}, {"id", std::to_string(newest)}, {"delete", "1"}}));
     ASSERT_EQ(status, 200) << body;
     const std::int64_t kick = after[0]["id"].get<std::int64_t>();
     const Json changed = chief.request("POST", "/chats", {{"id", std::to_string(kick)}})["data"]["list"];
@@ -253,12 +256,14 @@ TEST_F(GuildRules, AMessageIsFromTheSessionsMemberAndReachesOnlyThoseWhoTakeIt) 
 
     // A member who takes messages from everyone gets one from outside its guild.
     ASSERT_EQ(errorOf(stranger.save(Json{{"messagesAllowed", true}}, Json::array())), "");
-    const Json again = plain.request("PUT", "/messages", {{"memberIds", stranger.memberId()}, {"title", "Hi"}, {"message", "x"}});
+    const Json again =
+        plain.request("PUT", "/messages", {{"memberIds", stranger.memberId()}, {"title", "Hi"}, {"message", "x"}});
     EXPECT_EQ(again["data"]["ok"], true);
     EXPECT_EQ(server.count("SELECT COUNT(*) FROM inbox_messages WHERE member_id = " + stranger.memberId() +
                            " AND from_id = " + plain.memberId()),
               1);
-    EXPECT_EQ(errorOf(plain.request("PUT", "/messages", {{"memberIds", stranger.memberId()}, {"title", std::string(201, 't')}})),
+    EXPECT_EQ(errorOf(plain.request("PUT", "/messages",
+                                    {{"memberIds", stranger.memberId()}, {"title", std::string(201, 't')}})),
               "request.invalidData");
 }
 

@@ -6,19 +6,15 @@
 #include "ShellWindow.h"
 #include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGameGuild.h"
+#include "orvane/minigames/MiniGameMember.h"
+#include "orvane/minigames/MiniGameSound.h"
+#include "orvane/minigames/MiniGameTesting.h"
 #include "orvane/minigames/community/MiniGameChats.h"
 #include "orvane/minigames/community/MiniGameGuilds.h"
 #include "orvane/minigames/community/MiniGameGuildsFeature.h"
 #include "orvane/minigames/community/view/VMiniGameGuildEdit.h"
 #include "orvane/minigames/community/view/VMiniGameGuildHome.h"
 #include "orvane/minigames/community/view/VMiniGameGuildRequestList.h"
-#include "orvane/scene/text/Input.h"
-#include "orvane/scene/text/InputSettings.h"
-#include "orvane/scene/text/TextArea.h"
-#include "orvane/scene/text/TextSettings.h"
-#include "orvane/minigames/MiniGameMember.h"
-#include "orvane/minigames/MiniGameSound.h"
-#include "orvane/minigames/MiniGameTesting.h"
 #include "orvane/minigames/view/MiniGameInboxMessage.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/minigames/view/TutorialOptions.h"
@@ -31,11 +27,15 @@
 #include "orvane/minigames/view/VMiniGameTutorial.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/device/DeviceAPI.h"
-#include "orvane/utils/TimeUtils.h"
 #include "orvane/scene/OrvaneScene.h"
 #include "orvane/scene/containers/InfiniteList.h"
 #include "orvane/scene/controls/Button.h"
+#include "orvane/scene/text/Input.h"
+#include "orvane/scene/text/InputSettings.h"
 #include "orvane/scene/text/Text.h"
+#include "orvane/scene/text/TextArea.h"
+#include "orvane/scene/text/TextSettings.h"
+#include "orvane/utils/TimeUtils.h"
 #include "runtime/classic/Sprite.h"
 #include "runtime/classic/Stage.h"
 #include "runtime/classic/StageView.h"
@@ -252,8 +252,7 @@ TEST(ShellScreensScreenshot, TheGuildFormRightsEditorAndRequests) {
             game.guilds = guilds;
             const auto shoot = [&](const std::string& name) {
                 loop.advance(500);
-                const rt::BitmapData shot =
-                    *game.scene->instance()->drawToBitmapData(*game.scene->instance()->stage());
+                const rt::BitmapData shot = *game.scene->instance()->drawToBitmapData(*game.scene->instance()->stage());
                 screenshot_assets::expectGolden(name, shot);
                 ui.hideAllDialogs();
                 loop.advance(500);
@@ -266,10 +265,9 @@ TEST(ShellScreensScreenshot, TheGuildFormRightsEditorAndRequests) {
             guilds->showCreate();
             loop.advance(500);
             const auto form = std::dynamic_pointer_cast<orvane::community::VMiniGameGuildEdit>(
-                ui.root()->layerDialogs->current ? std::dynamic_pointer_cast<orvane::VMiniGameDialog>(
-                                                       ui.root()->layerDialogs->current)
-                                                       ->view
-                                                 : nullptr);
+                ui.root()->layerDialogs->current
+                    ? std::dynamic_pointer_cast<orvane::VMiniGameDialog>(ui.root()->layerDialogs->current)->view
+                    : nullptr);
             ASSERT_TRUE(form);
             form->title->setText("Lighthouse Keepers");
             form->description->setText("We play every evening and help each other with the hard levels.");

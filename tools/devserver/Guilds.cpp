@@ -281,8 +281,9 @@ Json Guilds::leave(std::int64_t actor) {
     event(*guild, actor, "guild.leave", rights, actor);
     if (rights == CHIEF) {
         // The title goes to the member with the most points, the longest in the guild among equals.
-        auto next = db_.prepare(std::string("SELECT gm.member_id FROM guild_members gm WHERE gm.guild_id = ? ORDER BY ") +
-                                POINTS + " DESC, gm.joined_at, gm.member_id LIMIT 1");
+        auto next =
+            db_.prepare(std::string("SELECT gm.member_id FROM guild_members gm WHERE gm.guild_id = ? ORDER BY ") +
+                        POINTS + " DESC, gm.joined_at, gm.member_id LIMIT 1");
         next.bind(1, *guild);
         next.step();
         const std::int64_t heir = next.integer(0);

@@ -31,7 +31,8 @@ std::optional<std::int64_t> guildOf(Database& db, std::int64_t memberId) {
 }
 
 std::optional<std::int64_t> memberNumber(const std::string& text) {
-    if (text.empty() || text.size() > 18 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (text.empty() || text.size() > 18 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     return std::stoll(text);
 }
@@ -135,12 +136,14 @@ Json Inbox::send(std::int64_t sender, const FormFields& fields) {
     const std::int64_t now = Clock::nowMs();
     Messages queue(db_);
     for (const std::int64_t recipient : recipients) {
-        auto st = db_.prepare("INSERT INTO inbox_messages (member_id, from_id, from_pseudo, recipients, title, message, "
-                              "created_at) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        auto st =
+            db_.prepare("INSERT INTO inbox_messages (member_id, from_id, from_pseudo, recipients, title, message, "
+                        "created_at) VALUES (?, ?, ?, ?, ?, ?, ?)");
         st.bind(1, recipient).bind(2, sender).bind(3, fromPseudo).bind(4, to.dump()).bind(5, title).bind(6, message);
         st.bind(7, now);
         st.run();
-        queue.queue(recipient, "message", record(db_.lastInsertId(), sender, fromPseudo, to, title, message, now, true));
+        queue.queue(recipient, "message",
+                    record(db_.lastInsertId(), sender, fromPseudo, to, title, message, now, true));
     }
     return {{"ok", !refused}, {"delivered", recipients.size()}};
 }

@@ -1,9 +1,9 @@
 #include "devserver/RestApi.h"
 
 #include "devserver/ApiError.h"
+#include "devserver/Chats.h"
 #include "devserver/Clock.h"
 #include "devserver/DataPatch.h"
-#include "devserver/Chats.h"
 #include "devserver/Economy.h"
 #include "devserver/Envelope.h"
 #include "devserver/Guilds.h"
@@ -100,9 +100,8 @@ Json RestApi::dispatch(const std::string& method, const std::string& path, const
         return memberRequest(
             fields, [](std::int64_t, const FormFields&, bool&) { return Json::object(); }, true);
     if (path == "/guilds" || path.rfind("/guilds/", 0) == 0 || path == "/chats" || path == "/messages")
-        return memberRequest(fields, [&](std::int64_t m, const FormFields& f, bool&) {
-            return community(method, path, m, f);
-        });
+        return memberRequest(fields,
+                             [&](std::int64_t m, const FormFields& f, bool&) { return community(method, path, m, f); });
     if (path == "/linkService" && method == "POST")
         return memberRequest(fields, [&](std::int64_t m, const FormFields& f, bool& keep) { return link(m, f, keep); });
     if (path == "/linkService/reboot" && method == "POST")

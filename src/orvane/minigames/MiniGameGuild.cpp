@@ -23,9 +23,8 @@ void MiniGameGuild::setRecruitingMethod(const std::string& method) {
 void MiniGameGuild::rankMembersByScore() {
     if (!members || members->empty())
         return;
-    std::stable_sort(members->begin(), members->end(), [](const auto& a, const auto& b) {
-        return (a ? a->points : 0) > (b ? b->points : 0);
-    });
+    std::stable_sort(members->begin(), members->end(),
+                     [](const auto& a, const auto& b) { return (a ? a->points : 0) > (b ? b->points : 0); });
 }
 
 std::int32_t MiniGameGuild::rankOf(const std::string& memberId) const {

@@ -5,7 +5,8 @@
 namespace community_testing {
 
 orvane::Promise<orvane::Value> ScriptedChatServer::request(const std::string& verb, const std::string& uri,
-                                                           orvane::Value params, const orvane::RequestOptions& options) {
+                                                           orvane::Value params,
+                                                           const orvane::RequestOptions& options) {
     sent.push_back({verb, uri, std::move(params), options, {}});
     return sent.back().reply.promise();
 }

@@ -188,9 +188,9 @@ Promise<Value> MiniGameGuilds::memberAccept(const std::string& memberId, bool ac
     return server().post("/guilds/accept", Value{{"memberId", memberId}, {"accept", accept}});
 }
 
-Promise<std::shared_ptr<MiniGameGuilds::Guilds>>
-MiniGameGuilds::ranking(const std::optional<std::string>& country, std::uint32_t offset, std::uint32_t limit,
-                        std::shared_ptr<Guilds> results) {
+Promise<std::shared_ptr<MiniGameGuilds::Guilds>> MiniGameGuilds::ranking(const std::optional<std::string>& country,
+                                                                         std::uint32_t offset, std::uint32_t limit,
+                                                                         std::shared_ptr<Guilds> results) {
     Value params{{"offset", offset}};
     if (country)
         params["country"] = *country;
@@ -199,17 +199,17 @@ MiniGameGuilds::ranking(const std::optional<std::string>& country, std::uint32_t
     return page("/guilds/ranking", params, std::move(results), true);
 }
 
-Promise<std::shared_ptr<MiniGameGuilds::Guilds>>
-MiniGameGuilds::find(const std::optional<std::string>& refOrName, std::uint32_t offset, std::uint32_t limit,
-                     std::shared_ptr<Guilds> results) {
+Promise<std::shared_ptr<MiniGameGuilds::Guilds>> MiniGameGuilds::find(const std::optional<std::string>& refOrName,
+                                                                      std::uint32_t offset, std::uint32_t limit,
+                                                                      std::shared_ptr<Guilds> results) {
     Value params{{"offset", offset}, {"limit", limit}};
     if (refOrName)
         params["search"] = *refOrName;
     return page("/guilds/find", params, std::move(results), false);
 }
 
-Promise<std::shared_ptr<MiniGameGuilds::Guilds>>
-MiniGameGuilds::page(const std::string& uri, const Value& params, std::shared_ptr<Guilds> results, bool sorted) {
+Promise<std::shared_ptr<MiniGameGuilds::Guilds>> MiniGameGuilds::page(const std::string& uri, const Value& params,
+                                                                      std::shared_ptr<Guilds> results, bool sorted) {
     if (!results)
         results = std::make_shared<Guilds>();
     std::weak_ptr<void> life = lifeToken();
@@ -252,9 +252,9 @@ Promise<MiniGameGuilds::Guild> MiniGameGuilds::showJoinConfirm(const std::string
 }
 
 Promise<bool> MiniGameGuilds::showRequestConfirm(const std::string& guildId) {
-    return confirm("lib.guilds.request.confirm")
-        .then([this, guildId] { return request(guildId); })
-        .then([this] { return game->ui->showAlert(t("lib.guilds.request.sent")); });
+    return confirm("lib.guilds.request.confirm").then([this, guildId] { return request(guildId); }).then([this] {
+        return game->ui->showAlert(t("lib.guilds.request.sent"));
+    });
 }
 
 Promise<MiniGameGuilds::Guild> MiniGameGuilds::showCreate() {
@@ -282,8 +282,8 @@ Promise<MiniGameGuilds::Guild> MiniGameGuilds::showEditDialog(Guild guild) {
     dialog->classNames.push_back("guilds.edit");
     if (dialog->title)
         dialog->title->setText(t(guild ? "lib.guilds.edit.dialog" : "lib.guilds.create.dialog"));
-    auto form = made(std::dynamic_pointer_cast<community::VMiniGameGuildEdit>(theme->createGuildEdit()),
-                     "showEditDialog");
+    auto form =
+        made(std::dynamic_pointer_cast<community::VMiniGameGuildEdit>(theme->createGuildEdit()), "showEditDialog");
     community::VMiniGameGuildEdit::Data data;
     data.member = me();
     data.guild = guild;
@@ -375,8 +375,9 @@ Promise<bool> MiniGameGuilds::showRequestsList(const Guild& guild, ProfileFn sho
         if (life.expired())
             return Promise<bool>::rejectedWith(Err::CANCELLED);
         const auto theme = host->theme();
-        auto view = made(std::dynamic_pointer_cast<community::VMiniGameGuildRequestList>(theme->createGuildRequestList()),
-                         "showRequestsList");
+        auto view =
+            made(std::dynamic_pointer_cast<community::VMiniGameGuildRequestList>(theme->createGuildRequestList()),
+                 "showRequestsList");
         std::weak_ptr<community::VMiniGameGuildRequestList> weakView = view;
         // The answered request leaves the player's guild and the list shows the rest.
         const auto removeRequest = [this, life, weakView](const GuildMember& answered) {
@@ -387,8 +388,8 @@ Promise<bool> MiniGameGuilds::showRequestsList(const Guild& guild, ProfileFn sho
                 std::erase(*player->guild->requests, answered);
             if (const auto shownView = weakView.lock()) {
                 auto data = community::VMiniGameGuildRequestList::Data{};
-                data.requests = player->guild && player->guild->requests ? *player->guild->requests
-                                                                         : MiniGameGuild::Members{};
+                data.requests =
+                    player->guild && player->guild->requests ? *player->guild->requests : MiniGameGuild::Members{};
                 data.acceptFn = shownView->acceptFn;
                 data.rejectFn = shownView->rejectFn;
                 data.profileFn = shownView->profileFn;
@@ -454,8 +455,8 @@ Value MiniGameGuilds::editFields(const community::VMiniGameGuildEdit& form) {
     return Value{{"name", form.title->text()},
                  {"description", form.description->text()},
                  {"country", country.is_string() ? country : Value("")},
-                 {"requiresInvitation", method == MiniGameGuild::RECRUITING_INVITATION ||
-                                            method == MiniGameGuild::RECRUITING_REQUEST},
+                 {"requiresInvitation",
+                  method == MiniGameGuild::RECRUITING_INVITATION || method == MiniGameGuild::RECRUITING_REQUEST},
                  {"requiresRequest", method == MiniGameGuild::RECRUITING_REQUEST},
                  {"requiresPoints", asked && *asked > 0 ? *asked : 0}};
 }

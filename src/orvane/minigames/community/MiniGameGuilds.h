@@ -46,7 +46,8 @@ public:
     static constexpr std::uint32_t FIND_LIMIT = 20;
 
     // Empty factories make the base records. Installs the community views in the theme's makers.
-    explicit MiniGameGuilds(MiniGame* game, GuildFactory guildClass = nullptr, MemberFactory guildMemberClass = nullptr);
+    explicit MiniGameGuilds(MiniGame* game, GuildFactory guildClass = nullptr,
+                            MemberFactory guildMemberClass = nullptr);
     ~MiniGameGuilds() override;
 
     std::shared_ptr<MiniGameChats> guildChat;

@@ -1,6 +1,6 @@
-// A row of the guild chat: an optional background and title over its text, inside its spacing. Declared here with its
-// builders; the community library gives the theme its own through the view makers, and
-// VMiniGameChatItemPlain only holds the parts.
+// A row of the guild chat: an optional background and title over its text, inside its spacing.
+// Declared here with its builders; the community library gives the theme its own through the view
+// makers, and VMiniGameChatItemPlain only holds the parts.
 #pragma once
 
 #include "orvane/minigames/view/VMiniGameView.h"

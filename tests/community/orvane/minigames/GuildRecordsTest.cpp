@@ -26,7 +26,8 @@ TEST(GuildRecords, TheRecruitingMethodReadsTheSwitchesAndAnyOtherWrittenValueOpe
         bool request;
         bool invitation;
         const char* reads;
-    } reads[] = {{true, false, "request"}, {true, true, "request"}, {false, true, "invitation"}, {false, false, "open"}};
+    } reads[] = {
+        {true, false, "request"}, {true, true, "request"}, {false, true, "invitation"}, {false, false, "open"}};
     for (const Case& c : reads) {
         MiniGameGuild guild;
         guild.requiresRequest = c.request;
@@ -37,9 +38,8 @@ TEST(GuildRecords, TheRecruitingMethodReadsTheSwitchesAndAnyOtherWrittenValueOpe
     for (const char* written : {"invitation", "request", "open", "Request", "", "closed"}) {
         MiniGameGuild guild = filled({{"requiresRequest", true}, {"requiresInvitation", true}});
         guild.fromJSON({{"recruitingMethod", written}});
-        const std::string expected = std::string(written) == "invitation" || std::string(written) == "request"
-                                         ? written
-                                         : "open";
+        const std::string expected =
+            std::string(written) == "invitation" || std::string(written) == "request" ? written : "open";
         EXPECT_EQ(guild.recruitingMethod(), expected) << written;
         EXPECT_EQ(guild.requiresInvitation, expected != "open") << written;
     }
@@ -81,7 +81,8 @@ TEST(GuildRecords, AReplyWithoutMembersKeepsTheListReRankedAndAnEmptyListEmpties
     ASSERT_TRUE(guild.members);
     ASSERT_EQ(guild.members->size(), 2u);
     EXPECT_EQ(guild.rankOf("1"), 1);
-    guild.fromJSON({{"members", Value::array()}, {"requests", Value::parse(R"([{"memberId": "9", "pseudo": "Ann"}])")}});
+    guild.fromJSON(
+        {{"members", Value::array()}, {"requests", Value::parse(R"([{"memberId": "9", "pseudo": "Ann"}])")}});
     ASSERT_TRUE(guild.members);
     EXPECT_TRUE(guild.members->empty());
     ASSERT_EQ(guild.requests->size(), 1u);

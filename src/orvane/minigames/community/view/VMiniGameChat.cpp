@@ -16,10 +16,8 @@
 namespace orvane::community {
 
 VMiniGameChat::VMiniGameChat(MiniGame* game) : orvane::VMiniGameChat(game) {
-    list = std::make_shared<InfiniteDynamicListInverted>([this](const Value& value) -> InfiniteDynamicList::Pool& {
-        return poolOf(value);
-    },
-                                                         ROW_GAP);
+    list = std::make_shared<InfiniteDynamicListInverted>(
+        [this](const Value& value) -> InfiniteDynamicList::Pool& { return poolOf(value); }, ROW_GAP);
     addChild(list);
 }
 

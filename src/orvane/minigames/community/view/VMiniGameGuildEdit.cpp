@@ -59,8 +59,8 @@ VMiniGameGuildEdit::VMiniGameGuildEdit(MiniGame* game) : orvane::VMiniGameGuildE
     recruiting->setFormatText([game](const Value& method) {
         return method.is_string() ? game->lang.t("lib.guilds.recruiting." + method.get<std::string>()) : std::string();
     });
-    recruiting->setValues(
-        Value::array({MiniGameGuild::RECRUITING_OPEN, MiniGameGuild::RECRUITING_INVITATION, MiniGameGuild::RECRUITING_REQUEST}));
+    recruiting->setValues(Value::array(
+        {MiniGameGuild::RECRUITING_OPEN, MiniGameGuild::RECRUITING_INVITATION, MiniGameGuild::RECRUITING_REQUEST}));
     recruiting->setValue(MiniGameGuild::RECRUITING_OPEN);
     points = theme->createTextInput(0, static_cast<unsigned>(buttonH));
     points->setPlaceHolder(lang.t("lib.guilds.recruiting.points"));

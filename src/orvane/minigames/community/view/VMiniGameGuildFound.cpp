@@ -55,8 +55,8 @@ void VMiniGameGuildFound::setGuild(const std::shared_ptr<MiniGameGuild>& shown) 
     if (action && guild) {
         const std::string method = guild->recruitingMethod();
         action->setVisible(method != MiniGameGuild::RECRUITING_INVITATION);
-        action->setTextLabel(game->lang.t(method == MiniGameGuild::RECRUITING_REQUEST ? "lib.guilds.request"
-                                                                                     : "lib.guilds.join"));
+        action->setTextLabel(
+            game->lang.t(method == MiniGameGuild::RECRUITING_REQUEST ? "lib.guilds.request" : "lib.guilds.join"));
     }
     place();
 }

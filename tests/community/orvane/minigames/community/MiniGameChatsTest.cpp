@@ -236,7 +236,8 @@ TEST_F(Chat, MessagesAreCutToTheirLimitAndTitlesShowTheTimeOrTheWholeDate) {
     EXPECT_EQ(items[1]->getText(*game), exact);
     EXPECT_TRUE(std::regex_match(items[0]->getTitle(*game), std::regex("Ann [0-2][0-9]:[0-5][0-9]")))
         << items[0]->getTitle(*game);
-    EXPECT_TRUE(std::regex_match(items[1]->getTitle(*game), std::regex("Ann [0-3][0-9]/[01][0-9]/2025 [0-2][0-9]:[0-5][0-9]")))
+    EXPECT_TRUE(
+        std::regex_match(items[1]->getTitle(*game), std::regex("Ann [0-3][0-9]/[01][0-9]/2025 [0-2][0-9]:[0-5][0-9]")))
         << items[1]->getTitle(*game);
 }
 

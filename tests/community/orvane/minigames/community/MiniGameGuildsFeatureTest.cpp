@@ -77,7 +77,8 @@ TEST_F(GuildChatEndToEnd, AMessageReachesTheOtherMemberAndAKickEndsItsPolling) {
     const std::size_t polls = fieldsTo("/chats").size();
     loop.advance(20000);
     EXPECT_EQ(fieldsTo("/chats").size() > polls, true); // A goes on polling
-    const std::string kick = a.game->member->me()->pseudo + " kicked " + b.game->member->me()->pseudo + " from the guild.";
+    const std::string kick =
+        a.game->member->me()->pseudo + " kicked " + b.game->member->me()->pseudo + " from the guild.";
     ASSERT_TRUE(runUntil([&] {
         const auto shown = rows(*home->chat);
         return std::find(shown.begin(), shown.end(), kick) != shown.end();

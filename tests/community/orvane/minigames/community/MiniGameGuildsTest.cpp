@@ -82,7 +82,9 @@ TEST_F(GuildClient, RankingPagesMergeIntoOneListHighestFirstAndFindKeepsTheReply
           {"envelope", R"({"data": {"list": [{"guildId": "1", "points": 10}, {"guildId": "3", "points": 30}]}})"}});
     auto first = run(a.guilds->ranking());
     ASSERT_TRUE(first->value);
-    fail({{"path", "/guilds/ranking"}, {"mode", "reply"}, {"envelope", R"({"data": {"list": [{"guildId": "2", "points": 20}]}})"}});
+    fail({{"path", "/guilds/ranking"},
+          {"mode", "reply"},
+          {"envelope", R"({"data": {"list": [{"guildId": "2", "points": 20}]}})"}});
     auto second = run(a.guilds->ranking(std::nullopt, 2, 0, *first->value));
     ASSERT_TRUE(second->value);
     EXPECT_EQ(*second->value, *first->value); // the same list, grown
@@ -174,13 +176,21 @@ TEST_F(GuildClient, OnlyCreateJoinRequestAndRightsShowTheirErrors) {
         std::function<orvane::Promise<void>()> call;
         bool shown;
     } cases[] = {
-        {"/guilds", [&] { return a.guilds->create(Value{{"name", "Abcd"}}).then([](const auto&) {}); }, true},
+        {"/guilds",
+         [&] {
+             return a.guilds->create(Value{{"name", "Abcd"}}).then([](const auto&) {});
+         },
+         true},
         {"/guilds/join", [&] { return a.guilds->join("1").then([](const auto&) {}); }, true},
         {"/guilds/request", [&] { return a.guilds->request("1").then([](const auto&) {}); }, true},
         {"/guilds/rights", [&] { return a.guilds->memberSetRights("1", 2).then([](const auto&) {}); }, true},
         {"/guilds/leave", [&] { return a.guilds->leave().then([](const auto&) {}); }, false},
         {"/guilds", [&] { return a.guilds->load("1").then([](const auto&) {}); }, false},
-        {"/guilds", [&] { return a.guilds->update(Value{{"name", "Abcd"}}).then([](const auto&) {}); }, false},
+        {"/guilds",
+         [&] {
+             return a.guilds->update(Value{{"name", "Abcd"}}).then([](const auto&) {});
+         },
+         false},
         {"/guilds/invite", [&] { return a.guilds->memberInvite("1").then([](const auto&) {}); }, false},
         {"/guilds/accept", [&] { return a.guilds->memberAccept("1", true).then([](const auto&) {}); }, false},
         {"/guilds/ranking", [&] { return a.guilds->ranking().then([](const auto&) {}); }, false},

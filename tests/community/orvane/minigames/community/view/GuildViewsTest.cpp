@@ -120,7 +120,7 @@ TEST_F(GuildViews, WhatTheFormSendsAndItsRecruitingRow) {
         const char* points;
         std::int64_t sent;
         const char* kept;
-    } cases[] = {{"open", "-5", 0, ""},       {"open", "abc", 0, ""},         {"open", "12abc", 12, "12abc"},
+    } cases[] = {{"open", "-5", 0, ""},       {"open", "abc", 0, ""},          {"open", "12abc", 12, "12abc"},
                  {"open", "500", 500, "500"}, {"invitation", "500", 0, "500"}, {"request", "7", 0, "7"}};
     for (const Case& c : cases) {
         edit->recruiting->setValue(c.method);
@@ -180,7 +180,8 @@ TEST_F(GuildViews, AnExistingGuildFillsTheFormAndThePriceTagIsUpdatedInPlace) {
 
 TEST_F(GuildViews, TheRightsEditorOffersLevelsUpToTheEditorsOwnAndNoKickOfOneself) {
     for (const std::uint32_t own : {0u, 2u, 3u}) {
-        auto view = std::dynamic_pointer_cast<orvane::community::VMiniGameGuildMemberEdit>(theme().createGuildMemberEdit());
+        auto view =
+            std::dynamic_pointer_cast<orvane::community::VMiniGameGuildMemberEdit>(theme().createGuildMemberEdit());
         ASSERT_TRUE(view);
         auto member = std::make_shared<orvane::MiniGameGuildMember>();
         member->memberId = own == 3 ? "4" : "9";
@@ -215,7 +216,8 @@ TEST_F(GuildViews, TheRightsEditorOffersLevelsUpToTheEditorsOwnAndNoKickOfOnesel
 }
 
 TEST_F(GuildViews, TheRowsButtonsAnswerTheRequestAndATapElsewhereOpensTheProfile) {
-    auto list = std::dynamic_pointer_cast<orvane::community::VMiniGameGuildRequestList>(theme().createGuildRequestList());
+    auto list =
+        std::dynamic_pointer_cast<orvane::community::VMiniGameGuildRequestList>(theme().createGuildRequestList());
     ASSERT_TRUE(list);
     std::vector<std::string> calls;
     std::vector<std::shared_ptr<orvane::MiniGameGuildMember>> requests;
@@ -237,7 +239,8 @@ TEST_F(GuildViews, TheRowsButtonsAnswerTheRequestAndATapElsewhereOpensTheProfile
     advance(kFrameMs);
     std::vector<std::shared_ptr<orvane::community::VMiniGameGuildRequest>> rows;
     for (const auto& renderer : list->list->itemRenderers())
-        if (auto row = std::dynamic_pointer_cast<orvane::community::VMiniGameGuildRequest>(renderer); row && row->visible())
+        if (auto row = std::dynamic_pointer_cast<orvane::community::VMiniGameGuildRequest>(renderer);
+            row && row->visible())
             rows.push_back(row);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->label->text(), "Ann");
