@@ -293,10 +293,12 @@ Promise<MiniGameGuilds::Guild> MiniGameGuilds::showEditDialog(Guild guild) {
     std::weak_ptr<VMiniGameDialog> weakDialog = dialog;
     std::weak_ptr<community::VMiniGameGuildEdit> weakForm = form;
     std::weak_ptr<void> life = lifeToken();
-    data.submitFn = [this, life, host, guild, weakDialog, weakForm, result]() -> Promise<void> {
+    // What the views keep reaches the UI host through the game, so that they hold no part of it.
+    data.submitFn = [this, life, guild, weakDialog, weakForm, result]() -> Promise<void> {
         const auto shownForm = weakForm.lock();
         if (life.expired() || !shownForm)
             return Promise<void>::rejectedWith(Err::CANCELLED);
+        const auto host = ui();
         const Value fields = editFields(*shownForm);
         Promise<Guild> sent = host->withLoadingModal(guild ? update(fields) : create(fields));
         // A failure keeps the dialog open with what was typed.
@@ -335,9 +337,9 @@ Promise<MiniGameGuilds::Guild> MiniGameGuilds::showMemberEdit(const GuildMember&
     std::weak_ptr<community::VMiniGameGuildMemberEdit> weakView = view;
     std::weak_ptr<void> life = lifeToken();
     const std::string memberId = member->memberId;
-    const auto settle = [host, weakDialog, result](const Guild& guild) {
-        if (const auto d = weakDialog.lock())
-            host->hideDialog(d, true);
+    const auto settle = [this, life, weakDialog, result](const Guild& guild) {
+        if (const auto d = weakDialog.lock(); d && !life.expired())
+            ui()->hideDialog(d, true);
         result.resolve(guild);
     };
     data.submitFn = [this, life, weakView, memberId, settle, result]() -> Promise<void> {
@@ -400,10 +402,10 @@ Promise<bool> MiniGameGuilds::showRequestsList(const Guild& guild, ProfileFn sho
         const auto player = me();
         if (player->guild && player->guild->requests)
             data.requests = *player->guild->requests;
-        data.acceptFn = [this, life, host, removeRequest](const GuildMember& m) {
+        data.acceptFn = [this, life, removeRequest](const GuildMember& m) {
             if (life.expired() || !m)
                 return;
-            host->showConfirm(t("lib.guilds.accept.confirm"), nullptr, t("lib.guilds.accept"))
+            ui()->showConfirm(t("lib.guilds.accept.confirm"), nullptr, t("lib.guilds.accept"))
                 .then([this, life, m] {
                     // A failed acceptance is shown as a warning and then counts as answered.
                     return memberAccept(m->memberId, true).then(nullptr, [this, life](const Reason& reason) {
