@@ -342,4 +342,9 @@ void CMain::dispose() {
     MiniGame::dispose();
 }
 
+void CMain::giveRunViewControllers(CGameRun& run) const {
+    if (factories_.runViewControllers)
+        factories_.runViewControllers(run);
+}
+
 } // namespace match3
