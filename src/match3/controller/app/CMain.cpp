@@ -352,4 +352,9 @@ void CMain::dispose() {
     MiniGame::dispose();
 }
 
+void CMain::giveRunViewControllers(CGameRun& run) const {
+    if (factories_.runViewControllers)
+        factories_.runViewControllers(run);
+}
+
 } // namespace match3

@@ -102,6 +102,10 @@ public:
     // The device's screen margins.
     orvane::Spacing getSpacing() const;
 
+    // The factory table's board view-controllers put into a new level run before its init;
+    // nothing without that entry.
+    void giveRunViewControllers(CGameRun& run) const;
+
     // The meta-game's controllers, then the shell's.
     void dispose() override;
 

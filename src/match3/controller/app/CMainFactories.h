@@ -27,6 +27,7 @@ class IVCPlayer;
 class CDataStore;
 class CMain;
 class CSounds;
+class CGameRun;
 class ICEpisodes;
 class ICGame;
 class ICLevels;
@@ -75,6 +76,10 @@ struct CMainFactories {
     Maker<IVCStory> vcStory;
     Maker<IVCTasks> vcTasks;
     Maker<VCController> vcShop;
+
+    // Gives a new level run the board presentation's view-controllers of its kind, before the
+    // run's init; without it a run keeps its null ones, as headless runs do.
+    std::function<void(CGameRun&)> runViewControllers;
 };
 
 } // namespace match3

@@ -1,0 +1,24 @@
+#include "pwk/viewcontroller/game/VCGameSetPWK.h"
+
+#include "match3/viewcontroller/game/VCGameSet.h"
+#include "pwk/controller/game/CGameRunnerPWK.h"
+
+#include <typeinfo>
+
+namespace pwk {
+
+void VCGameSetPWK::forRunner(CGameRunnerPWK& run) {
+    match3::VCGameSet::forMatch3(run);
+}
+
+void VCGameSetPWK::forAnyRun(match3::CGameRun& run) {
+    const std::type_info& kind = typeid(run);
+    if (kind == typeid(CGameRunnerPWK))
+        forRunner(static_cast<CGameRunnerPWK&>(run));
+    else if (kind == typeid(match3::CGameRunMatch3))
+        match3::VCGameSet::forMatch3(static_cast<match3::CGameRunMatch3&>(run));
+    else if (kind == typeid(match3::CGameRun))
+        match3::VCGameSet::forRun(run);
+}
+
+} // namespace pwk
