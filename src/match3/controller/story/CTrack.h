@@ -57,7 +57,7 @@ public:
     // The colour and the entities of the document; nothing else of it is read. Entries without a
     // file are dropped silently, a second entry with an id already there is dropped with the warning
     // "already exists", and an id without "#" becomes the file name + "#n".
-    TrackZone& buildZone(const orvane::Value& document, TrackZone& zone);
+    virtual TrackZone& buildZone(const orvane::Value& document, TrackZone& zone);
     // An entity of no zone from an entry {"i", "g", "s"}: the state's defaults under the entry's
     // state (a shallow copy), kept as its initial state.
     std::shared_ptr<TrackEntity> createEntity(const orvane::Value& entry);
