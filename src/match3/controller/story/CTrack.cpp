@@ -259,17 +259,19 @@ std::shared_ptr<TrackZone> CTrack::addNewZone() {
 }
 
 Promise<std::vector<std::string>> CTrack::getAtlasList(const std::string& zoneId) {
-    return loadZone(zoneId).then([](const std::shared_ptr<TrackZone>& zone) {
-        std::vector<std::string> files;
-        for (const auto& entity : zone->entities) {
-            if (!entity->isImage())
-                continue;
-            std::string file = slashed(entity->file());
-            if (std::find(files.begin(), files.end(), file) == files.end())
-                files.push_back(std::move(file));
-        }
-        return files;
-    });
+    return loadZone(zoneId).then([](const std::shared_ptr<TrackZone>& zone) { return getAtlasFiles(*zone); });
+}
+
+std::vector<std::string> CTrack::getAtlasFiles(const TrackZone& zone) {
+    std::vector<std::string> files;
+    for (const auto& entity : zone.entities) {
+        if (!entity->isImage())
+            continue;
+        std::string file = slashed(entity->file());
+        if (std::find(files.begin(), files.end(), file) == files.end())
+            files.push_back(std::move(file));
+    }
+    return files;
 }
 
 std::string CTrack::getFileName(std::string_view file) {

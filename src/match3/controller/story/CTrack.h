@@ -69,6 +69,8 @@ public:
     std::shared_ptr<TrackZone> addNewZone();
     // The distinct image files of the zone's entities in entity order, with "/" between components.
     orvane::Promise<std::vector<std::string>> getAtlasList(const std::string& zoneId);
+    // The same of a zone in memory.
+    static std::vector<std::string> getAtlasFiles(const TrackZone& zone);
 
     // The path without its first "track", backslashes, "images" or "skeletal", backslashes: an
     // image's name, or a skeletal export's folder + "\skeleton".
