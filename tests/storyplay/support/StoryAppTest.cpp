@@ -81,6 +81,7 @@ match3::CTrack& StoryAppTest::track() {
 }
 
 match3::Player& StoryAppTest::player() {
+    app->member->me();
     return *app->player;
 }
 

@@ -16,6 +16,7 @@
 #include "match3/model/track/TrackEntity.h"
 #include "match3/model/track/TrackZone.h"
 #include "orvane/log/Log.h"
+#include "orvane/minigames/MiniGameMember.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +60,9 @@ CStory::CStory(CMain* cmain) : CController(cmain) {}
 CStory::~CStory() = default;
 
 Player& CStory::player() const {
+    // The member controller makes its player on the first use of its member.
+    if (!cmain->player && cmain->member)
+        cmain->member->me();
     if (!cmain->player)
         throw std::logic_error("CStory: the app has no player");
     return *cmain->player;
