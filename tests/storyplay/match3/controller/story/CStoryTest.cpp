@@ -174,6 +174,27 @@ TEST_F(CStoryTest, TheEditorsReplayAppliesEveryParagraphNearerTheHeads) {
     EXPECT_EQ(zone->getEntity("bakery#1")->file(), "track\\images\\bakery_broken") << "the zone restored";
 }
 
+TEST_F(CStoryTest, TheReplayEndsOnLinksThatCloseACircle) {
+    makeApp();
+    loadStart();
+    expectDone(story().loadCurrentChapter());
+    auto& chapter = *story().story->getChapter("1");
+    // Links a hand-made graph could hold: 2 and 12 before each other.
+    const auto two = chapter.getParagraph("2");
+    const auto twelve = chapter.getParagraph("12");
+    two->prev.push_back(twelve);
+    twelve->prev.push_back(two);
+    two->seen = true;
+    player().paragraphs = {two};
+    story().skipToCurrentProgress();
+    EXPECT_TRUE(chapter.getParagraph("1")->seen);
+    EXPECT_TRUE(twelve->seen);
+    EXPECT_TRUE(two->seen);
+    EXPECT_EQ(track().track->getZone("1")->getEntity("bakery#1")->file(), "track\\images\\bakery");
+    two->prev.pop_back();
+    twelve->prev.pop_back();
+}
+
 TEST_F(CStoryTest, EveryTaskPlaysTheCurrentLevelOfTheDefaultEpisodes) {
     makeApp();
     EXPECT_EQ(story().getTaskLevel(), nullptr);
