@@ -307,8 +307,10 @@ rt::BitmapData lighthouseTower() {
     Canvas c(60, 200);
     c.fill(Shape::polygon({{14, 0}, {46, 0}, {58, 200}, {2, 200}}), 0xF4F0E8);
     for (int i = 0; i < 3; ++i)
-        c.fill(Shape::polygon({{13.0 - 2 * i, 30.0 + 60 * i}, {47.0 + 2 * i, 30.0 + 60 * i},
-                               {49.0 + 2 * i, 60.0 + 60 * i}, {11.0 - 2 * i, 60.0 + 60 * i}}),
+        c.fill(Shape::polygon({{13.0 - 2 * i, 30.0 + 60 * i},
+                               {47.0 + 2 * i, 30.0 + 60 * i},
+                               {49.0 + 2 * i, 60.0 + 60 * i},
+                               {11.0 - 2 * i, 60.0 + 60 * i}}),
                0xD83A3A);
     return c.toBitmap();
 }
@@ -473,13 +475,17 @@ GamePack::Files GamePack::build() {
 
     files["SD/track/backgrounds/clouds.png"] =
         rt::BitmapCodec::encodePng(backdrop(512, 256, 0xBFE4FF, 0xEAF6FF, 0xFFFFFF, 18, 3));
-    const std::map<std::string, rt::BitmapData> pictures{
-        {"bakery", building("bakery", false)}, {"bakery_broken", building("bakery", true)},
-        {"lamp", lamp()},                      {"tree", tree()},
-        {"path", path()},                      {"stall", stall()},
-        {"well", well()},                      {"pier", pier()},
-        {"boat", boat(false)},                 {"boat_painted", boat(true)},
-        {"crate", crate()}};
+    const std::map<std::string, rt::BitmapData> pictures{{"bakery", building("bakery", false)},
+                                                         {"bakery_broken", building("bakery", true)},
+                                                         {"lamp", lamp()},
+                                                         {"tree", tree()},
+                                                         {"path", path()},
+                                                         {"stall", stall()},
+                                                         {"well", well()},
+                                                         {"pier", pier()},
+                                                         {"boat", boat(false)},
+                                                         {"boat_painted", boat(true)},
+                                                         {"crate", crate()}};
     struct Zone {
         const char* id;
         const std::vector<std::string>& images;

@@ -76,6 +76,8 @@ CTrack::~CTrack() = default;
 void CTrack::setZonesData(const Value& data) {
     ZONES = data;
     track = std::make_shared<Track>();
+    // Loads still under way build zones of the old track.
+    loading_.clear();
     const Value* zones = StoryJSON::find(data, "zones");
     if (!zones)
         return;

@@ -1,5 +1,5 @@
-#include "match3/controller/app/CMain.h"
 #include "match3/controller/story/CStory.h"
+#include "match3/controller/app/CMain.h"
 #include "match3/controller/story/CTrack.h"
 #include "match3/model/levels/Episode.h"
 #include "match3/model/levels/Level.h"
@@ -72,7 +72,8 @@ TEST_F(CStoryTest, EverySampleChapterAndZoneLoadsWithoutAWarningAndEveryTrackSte
 TEST_F(CStoryTest, AChapterIdThatIsNoKeyRejectsWithoutAnyRequest) {
     makeApp();
     loadStart();
-    story().setStoryData(Value::parse(R"({"chapters": [{"id": "../x", "zone": "1"}, {"id": "2,story/config", "zone": "1"}]})"));
+    story().setStoryData(
+        Value::parse(R"({"chapters": [{"id": "../x", "zone": "1"}, {"id": "2,story/config", "zone": "1"}]})"));
     requests(true);
     for (const char* id : {"../x", "2,story/config"}) {
         SCOPED_TRACE(id);
