@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 using storyrun::ExitCodes;
@@ -151,6 +154,22 @@ TEST(StoryRunProgress, TheSampleStoryOpensItsIntroductionThenWhatFollows) {
     ASSERT_EQ(ended.code, ExitCodes::OK) << ended.err;
     EXPECT_EQ(ended.out, "chapter \"1\"\nopen \"2\" 0/2 unseen\nopen \"12\" 0/3 unseen\nnext none\n"
                          "record {\"chapter\":\"1\",\"tasks\":{\"2\":0,\"12\":0}}\n");
+}
+
+TEST(StoryRunProgress, ContentThatCannotStartTheGameFailsWithItsReason) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("storyrun-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder / "story");
+    std::ofstream(folder / "story" / "config.json") << "{";
+    const auto broken = storyrun({"progress", "--content", folder.string()});
+    EXPECT_EQ(broken.code, ExitCodes::INVALID_DOCUMENT);
+    EXPECT_NE(broken.err.find("config.json is not JSON"), std::string::npos) << broken.err;
+
+    std::filesystem::remove(folder / "story" / "config.json");
+    const auto missing = storyrun({"progress", "--content", folder.string()});
+    EXPECT_EQ(missing.code, ExitCodes::INVALID_DOCUMENT);
+    EXPECT_NE(missing.err.find("the start-up failed: notFound"), std::string::npos) << missing.err;
+    std::filesystem::remove_all(folder);
 }
 
 TEST(StoryRunProgress, WrongArgumentsAreUsageErrors) {

@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace storyrun {
 
@@ -156,7 +158,16 @@ int ProgressCommand::run(const std::vector<std::string>& args, std::ostream& out
     std::vector<std::string> logged;
     {
         Problems problems;
-        HeadlessApp headless(content, factories);
+        std::unique_ptr<HeadlessApp> made;
+        try {
+            made = std::make_unique<HeadlessApp>(content, factories);
+        } catch (const std::runtime_error& e) {
+            err << "storyrun: progress: the stand-in cannot serve " << content.string() << ": "
+                << Documents::oneLine(e.what()) << '\n';
+            match3::CMain::TESTING_SKIP_LEVELS = skipLevels;
+            return ExitCodes::INVALID_DOCUMENT;
+        }
+        HeadlessApp& headless = *made;
         match3::CMain& app = headless.app();
         if (const auto failed = headless.settle(headless.start())) {
             err << "storyrun: progress: the start-up failed: " << Documents::oneLine(*failed) << '\n';

@@ -125,6 +125,10 @@ Promise<void> CStory::loadCurrentChapter() {
         return Promise<void>::rejectedWith(
             orvane::Err(orvane::Err::NOT_FOUND, "loadCurrentChapter: unknown chapter " + id));
     }
+    if (!ContentId::isValid(id)) {
+        log().error("loadCurrentChapter: invalid chapter id", id);
+        return Promise<void>::rejectedWith(ContentId::invalid("chapter", id));
+    }
     if (!me.chapterId)
         me.chapterId = id;
     me.chapter = chapter;

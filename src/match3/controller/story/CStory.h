@@ -42,7 +42,8 @@ public:
 
     // The player's chapter (the first one for a new player) made current, loaded with its zone,
     // then the progress restored. A chapter id that names no chapter of the story, or a story
-    // without chapters, rejects "notFound" and leaves the player as it was.
+    // without chapters, rejects "notFound", one that cannot be a store key "invalidData"; both
+    // leave the player as it was.
     orvane::Promise<void> loadCurrentChapter() override;
     // The chapter and, at the same time, its zone.
     orvane::Promise<void> loadChapterAndZones(const std::string& id);

@@ -81,6 +81,7 @@ TEST_F(CStoryTest, AChapterIdThatIsNoKeyRejectsWithoutAnyRequest) {
         EXPECT_EQ(failure(story().loadChapterAndZones(id)), "invalidData");
         player().chapterId = id;
         EXPECT_EQ(failure(story().loadCurrentChapter()), "invalidData");
+        EXPECT_FALSE(player().chapter) << "the player is left as it was";
     }
     EXPECT_EQ(failure(story().loadChapter("3")), "notFound");
     EXPECT_TRUE(keysAsked().empty()) << "neither the chapter nor its zone";
