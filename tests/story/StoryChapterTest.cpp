@@ -295,6 +295,16 @@ TEST(StoryChapter, ReadingTakesWhatTheDocumentHoldsAndWarnsOfWrongTypes) {
     EXPECT_EQ(log.count("\"chapter\""), 1u) << log.all();
 }
 
+TEST(StoryChapter, ANumericParagraphIdIsTakenAsItsText) {
+    LogLines log;
+    StoryChapter chapter("1", "One", "1");
+    chapter.read(Value::parse(R"({"paragraphs": [{"id": 12, "next": ["9"]}, {"id": 9.0}, {"id": 2.5}]})"));
+    chapter.path();
+    EXPECT_EQ(idsOf(chapter.paragraphs), (Ids{"12", "2.5", "9"}));
+    EXPECT_EQ(chapter.getParagraph("9")->prev.size(), 1u);
+    EXPECT_EQ(log.all(), "");
+}
+
 TEST(Story, ChaptersFollowEachOtherAndMoveZones) {
     match3::Story story;
     auto one = std::make_shared<StoryChapter>("1", "One", "z1");

@@ -246,6 +246,84 @@ rt::BitmapData lamp() {
     return c.toBitmap();
 }
 
+rt::BitmapData stall() {
+    Canvas c(100, 90);
+    c.fill(Shape::roundedRect(10, 44, 80, 42, 3), 0x8A5A30);
+    c.fillPixels(14, 30, 6, 20, 0x6A4424);
+    c.fillPixels(80, 30, 6, 20, 0x6A4424);
+    for (int i = 0; i < 5; ++i)
+        c.fill(Shape::polygon({{4.0 + 18.4 * i, 8}, {22.4 + 18.4 * i, 8}, {22.4 + 18.4 * i, 34}, {4.0 + 18.4 * i, 30}}),
+               i % 2 ? 0xFFFFFF : 0xD83A3A);
+    c.fill(Shape::circle(32, 52, 7), 0xE8A020);
+    c.fill(Shape::circle(50, 54, 7), 0x7AC03A);
+    c.fill(Shape::circle(68, 52, 7), 0xD83A3A);
+    return c.toBitmap();
+}
+
+rt::BitmapData well() {
+    Canvas c(70, 90);
+    c.fillPixels(12, 24, 5, 40, 0x6A4424);
+    c.fillPixels(53, 24, 5, 40, 0x6A4424);
+    c.fill(Shape::polygon({{4, 28}, {35, 6}, {66, 28}}), 0x9A3A2A);
+    c.fill(Shape::ellipse(35, 72, 30, 14), 0x7A7A86);
+    c.fillGradient(Shape::ellipse(35, 68, 24, 8), 0x3A5A8A, 0x1A2A4A);
+    return c.toBitmap();
+}
+
+rt::BitmapData path() {
+    Canvas c(200, 60);
+    c.fill(Shape::ellipse(100, 30, 98, 28), 0xC8B08A);
+    for (int i = 0; i < 6; ++i)
+        c.fill(Shape::ellipse(22 + 31 * i, 26 + (i % 2) * 8, 12, 7), 0xA8906A, 0.8);
+    return c.toBitmap();
+}
+
+rt::BitmapData pier() {
+    Canvas c(220, 70);
+    for (int i = 0; i < 10; ++i)
+        c.fillPixels(4 + 21 * i, 10, 19, 40, i % 2 ? 0x8A6A44 : 0x9A7A50);
+    for (int i = 0; i < 4; ++i)
+        c.fillPixels(12 + 62 * i, 46, 8, 22, 0x5A3A20);
+    return c.toBitmap();
+}
+
+rt::BitmapData boat(bool painted) {
+    Canvas c(160, 90);
+    c.fillPixels(76, 4, 5, 56, 0x5A3A20);
+    c.fill(Shape::polygon({{82, 8}, {136, 52}, {82, 52}}), painted ? 0xFFE27A : 0xE8E0D0);
+    c.fill(Shape::polygon({{6, 56}, {154, 56}, {132, 86}, {26, 86}}), painted ? 0x2A6AD0 : 0x7A5A3A);
+    c.fillPixels(18, 58, 124, 6, painted ? 0xFFFFFF : 0x5A4028);
+    return c.toBitmap();
+}
+
+rt::BitmapData crate() {
+    Canvas c(48, 44);
+    c.fill(Shape::roundedRect(2, 2, 44, 40, 3), 0x8A6034);
+    c.fill(Shape::roundedRect(6, 6, 36, 32, 2), 0xB08048);
+    c.fill(Shape::polygon({{6, 10}, {10, 6}, {42, 34}, {38, 38}}), 0x8A6034);
+    return c.toBitmap();
+}
+
+rt::BitmapData lighthouseTower() {
+    Canvas c(60, 200);
+    c.fill(Shape::polygon({{14, 0}, {46, 0}, {58, 200}, {2, 200}}), 0xF4F0E8);
+    for (int i = 0; i < 3; ++i)
+        c.fill(Shape::polygon({{13.0 - 2 * i, 30.0 + 60 * i},
+                               {47.0 + 2 * i, 30.0 + 60 * i},
+                               {49.0 + 2 * i, 60.0 + 60 * i},
+                               {11.0 - 2 * i, 60.0 + 60 * i}}),
+               0xD83A3A);
+    return c.toBitmap();
+}
+
+rt::BitmapData lighthouseLight() {
+    Canvas c(50, 44);
+    c.fill(Shape::roundedRect(4, 10, 42, 30, 4), 0x2A2A34);
+    c.fill(Shape::roundedRect(9, 14, 32, 22, 3), 0xFFE27A);
+    c.fill(Shape::polygon({{0, 12}, {25, 0}, {50, 12}}), 0x2A2A34);
+    return c.toBitmap();
+}
+
 rt::BitmapData fountainBasin() {
     Canvas c(120, 50);
     c.fill(Shape::ellipse(60, 25, 58, 22), 0x7A7A86);
@@ -372,12 +450,17 @@ const std::vector<std::string>& GamePack::visibleBoosterTypes() {
 }
 
 const std::vector<std::string>& GamePack::zoneImages() {
-    static const std::vector<std::string> names{"bakery", "bakery_broken", "lamp", "tree"};
+    static const std::vector<std::string> names{"bakery", "bakery_broken", "lamp", "tree", "path", "stall", "well"};
     return names;
 }
 
 const std::vector<std::string>& GamePack::zoneSkeletons() {
     static const std::vector<std::string> names{"fountain", "hero"};
+    return names;
+}
+
+const std::vector<std::string>& GamePack::harbourImages() {
+    static const std::vector<std::string> names{"pier", "boat", "boat_painted", "crate", "tree"};
     return names;
 }
 
@@ -449,22 +532,40 @@ GamePack::Files GamePack::build() {
 
     files["SD/track/backgrounds/clouds.png"] =
         rt::BitmapCodec::encodePng(backdrop(512, 256, 0xBFE4FF, 0xEAF6FF, 0xFFFFFF, 18, 3));
-    AtlasBuilder zone(512);
-    zone.add("bakery", building("bakery", false));
-    zone.add("bakery_broken", building("bakery", true));
-    zone.add("lamp", lamp());
-    zone.add("tree", tree());
-    addAtlas(files, "SD/track/zones/1", zone);
-    files["SD/track/images/bakery.png"] = rt::BitmapCodec::encodePng(building("bakery", false));
-    files["SD/track/images/bakery_broken.png"] = rt::BitmapCodec::encodePng(building("bakery", true));
-    files["SD/track/images/lamp.png"] = rt::BitmapCodec::encodePng(lamp());
-    files["SD/track/images/tree.png"] = rt::BitmapCodec::encodePng(tree());
-    const unsigned tiles = static_cast<unsigned>(std::ceil(ZONE_HEIGHT * 1024.0 / 1440.0 / (1024.0 - 4.0)));
-    for (unsigned i = 0; i < tiles; ++i)
-        files["SD/track/backgrounds/zone_1_background_" + std::to_string(i) + ".png"] =
-            rt::BitmapCodec::encodePng(backdrop(256, 256, 0x8ACB6A, 0x6AAA4A, 0xA8E088, 10, 11 + i));
+    const std::map<std::string, rt::BitmapData> pictures{{"bakery", building("bakery", false)},
+                                                         {"bakery_broken", building("bakery", true)},
+                                                         {"lamp", lamp()},
+                                                         {"tree", tree()},
+                                                         {"path", path()},
+                                                         {"stall", stall()},
+                                                         {"well", well()},
+                                                         {"pier", pier()},
+                                                         {"boat", boat(false)},
+                                                         {"boat_painted", boat(true)},
+                                                         {"crate", crate()}};
+    struct Zone {
+        const char* id;
+        const std::vector<std::string>& images;
+        unsigned height;
+        std::uint32_t top, bottom, spots;
+    };
+    for (const Zone& zone : {Zone{"1", zoneImages(), ZONE_HEIGHT, 0x8ACB6A, 0x6AAA4A, 0xA8E088},
+                             Zone{"2", harbourImages(), HARBOUR_HEIGHT, 0x6AAAD8, 0x3A7AB0, 0xBFE4FF}}) {
+        AtlasBuilder atlas(512);
+        for (const std::string& name : zone.images) {
+            atlas.add(name, pictures.at(name));
+            files["SD/track/images/" + name + ".png"] = rt::BitmapCodec::encodePng(pictures.at(name));
+        }
+        addAtlas(files, std::string("SD/track/zones/") + zone.id, atlas);
+        const unsigned tiles = static_cast<unsigned>(std::ceil(zone.height * 1024.0 / 1440.0 / (1024.0 - 4.0)));
+        for (unsigned i = 0; i < tiles; ++i)
+            files[std::string("SD/track/backgrounds/zone_") + zone.id + "_background_" + std::to_string(i) + ".png"] =
+                rt::BitmapCodec::encodePng(backdrop(256, 256, zone.top, zone.bottom, zone.spots, 10, 11 + i));
+    }
     addExport(files, "SD/track/skeletal/fountain/skeleton",
               {{{"basin", 120, 50, 0, -25}, fountainBasin()}, {{"jet", 30, 60, 0, -70}, fountainJet()}});
+    addExport(files, "SD/track/skeletal/lighthouse/skeleton",
+              {{{"tower", 60, 200, 0, -100}, lighthouseTower()}, {{"light", 50, 44, 0, -220}, lighthouseLight()}});
     addExport(files, "SD/track/skeletal/hero/skeleton",
               {{{"body", 60, 80, 0, -40}, characterBody("hero", 0)}, {{"head", 48, 48, 0, -100}, characterHead()}});
 

@@ -1,6 +1,6 @@
 // The game's part of the asset pack, under the names the app's asset registry asks for: the main,
 // characters, board and boosters atlases with the skeletons drawn on them, the board background,
-// the track's clouds, zone "1" (its atlas, background tiles and entity files), the gift animation,
+// the track's clouds, zones "1" and "2" (their atlases, background tiles and entity files), the gift animation,
 // the booster and lives pictures, and the edition's two distance-field fonts. Plain shapes in
 // colours drawn from each name, the same bytes on every build.
 #pragma once
@@ -31,8 +31,11 @@ public:
     // Zone "1": its entity pictures by name and its skeletal entities' animation folders.
     static const std::vector<std::string>& zoneImages();
     static const std::vector<std::string>& zoneSkeletons();
-    // The zone's height in track pixels, as the story configuration gives it.
+    // Zone "2": its entity pictures; its skeletal entities are the hero and the lighthouse.
+    static const std::vector<std::string>& harbourImages();
+    // The zones' heights in track pixels, as the story configuration gives them.
     static constexpr unsigned ZONE_HEIGHT = 2880;
+    static constexpr unsigned HARBOUR_HEIGHT = 2160;
 };
 
 } // namespace assetgen

@@ -2,6 +2,9 @@
 
 #include "storyrun/ExitCodes.h"
 #include "storyrun/PathCommand.h"
+#include "storyrun/ProgressCommand.h"
+#include "storyrun/TasksCommand.h"
+#include "storyrun/ZoneCommand.h"
 
 namespace storyrun {
 
@@ -10,7 +13,15 @@ std::string Cli::usage() {
            "  storyrun path CHAPTER.json [--check-roundtrip]\n"
            "      the chapter's paragraphs in order with their distance, tasks and links, then its heads\n"
            "      and tails; --check-roundtrip also writes the chapter, reads it back and compares\n"
-           "exit codes: 0 fine, 3 invalid document, 5 round-trip mismatch, 64 usage\n";
+           "  storyrun progress [--content DIR] [--record JSON] [--end ID...] [--skip-levels] [--print states]\n"
+           "      a new member's progress as the start-up restores it from the record {\"chapter\", \"tasks\"},\n"
+           "      after finishing each paragraph of --end: the open paragraphs and the record written back;\n"
+           "      --print states adds the paragraphs replayed and the zone's entity states\n"
+           "  storyrun tasks CHAPTER.json\n"
+           "      the chapter's task table\n"
+           "  storyrun zone ZONE.json [--atlas]\n"
+           "      the entities the zone document builds, or with --atlas its atlas list; warnings on stderr\n"
+           "exit codes: 0 fine, 3 invalid document or a failed load, 5 round-trip mismatch, 64 usage\n";
 }
 
 int Cli::run(const std::vector<std::string>& args, std::istream&, std::ostream& out, std::ostream& err) {
@@ -26,6 +37,12 @@ int Cli::run(const std::vector<std::string>& args, std::istream&, std::ostream& 
     }
     if (command == "path")
         return PathCommand::run(rest, out, err);
+    if (command == "progress")
+        return ProgressCommand::run(rest, out, err);
+    if (command == "tasks")
+        return TasksCommand::run(rest, out, err);
+    if (command == "zone")
+        return ZoneCommand::run(rest, out, err);
     err << "storyrun: unknown command \"" << command << "\"\n" << usage();
     return ExitCodes::USAGE;
 }

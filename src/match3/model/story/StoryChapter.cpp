@@ -262,28 +262,40 @@ void StoryChapter::read(const Value& document) {
         return;
     }
     for (const Value& item : *list) {
-        if (!item.is_object()) {
-            StoryJSON::wrongType(log(), "paragraphs", "objects in the array", item, "nothing");
+        std::shared_ptr<StoryParagraph> paragraph = readParagraph(item);
+        if (!paragraph)
             continue;
-        }
-        auto paragraph = std::make_shared<StoryParagraph>();
-        paragraph->id = StoryJSON::text(item, "id", "", log());
         if (getParagraph(paragraph->id)) {
             log().warn("read: paragraph", paragraph->id, "already exists; the second one is left out");
             continue;
         }
-        paragraph->name = StoryJSON::text(item, "name", "", log());
-        paragraph->tasks = StoryJSON::whole(item, "tasks", 0, log());
-        if (const Value* steps = StoryJSON::find(item, "steps")) {
-            if (steps->is_array())
-                for (const Value& step : *steps)
-                    paragraph->add(StoryStep::fromJSON(step));
-            else
-                StoryJSON::wrongType(log(), "steps", "an array", *steps, "no steps");
-        }
-        paragraph->nextIds = StoryJSON::texts(item, "next", log());
         add(std::move(paragraph));
     }
+}
+
+std::shared_ptr<StoryParagraph> StoryChapter::readParagraph(const Value& item) {
+    if (!item.is_object()) {
+        StoryJSON::wrongType(log(), "paragraphs", "objects in the array", item, "nothing");
+        return nullptr;
+    }
+    auto paragraph = std::make_shared<StoryParagraph>();
+    // A number is taken as its text.
+    const Value* id = StoryJSON::find(item, "id");
+    if (id && id->is_number())
+        paragraph->id = id->is_number_float() ? StoryJSON::write(id->get<double>()).dump() : id->dump();
+    else
+        paragraph->id = StoryJSON::text(item, "id", "", log());
+    paragraph->name = StoryJSON::text(item, "name", "", log());
+    paragraph->tasks = StoryJSON::whole(item, "tasks", 0, log());
+    if (const Value* steps = StoryJSON::find(item, "steps")) {
+        if (steps->is_array())
+            for (const Value& step : *steps)
+                paragraph->add(StoryStep::fromJSON(step));
+        else
+            StoryJSON::wrongType(log(), "steps", "an array", *steps, "no steps");
+    }
+    paragraph->nextIds = StoryJSON::texts(item, "next", log());
+    return paragraph;
 }
 
 Value StoryChapter::toJSON() const {

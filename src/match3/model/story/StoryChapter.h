@@ -77,6 +77,9 @@ public:
     // document's "id" and "zone" are not read. Never throws on what the document holds; run
     // path() after it.
     void read(const orvane::Value& document);
+    // One entry of "paragraphs": id, name, tasks, each step made by the step factory, and the
+    // links; null, with a warning, for an entry that is no object.
+    static std::shared_ptr<StoryParagraph> readParagraph(const orvane::Value& entry);
     // The chapter document: {"id", "zone", "published", "paragraphs"}.
     orvane::Value toJSON() const;
 };

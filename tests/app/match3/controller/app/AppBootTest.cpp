@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -75,7 +76,8 @@ TEST_F(AppBootTest, BootsToReadyWithTheStartKeysTheChapterAndItsZoneThenSetupAnd
     auto& view = dynamic_cast<app_testing::FakeTrackView&>(*app->vctrack);
     EXPECT_EQ(track.zones["zones"][0]["height"], 2880);
     EXPECT_EQ(story.story["chapters"][0]["zone"], "1");
-    EXPECT_EQ(story.zoneData["entities"].size(), 6u);
+    std::ifstream zoneFile(testsupport::sourceRoot() / "content/track/zone/1.json");
+    EXPECT_EQ(story.zoneData, orvane::Value::parse(zoneFile));
     EXPECT_TRUE(view.assets.contains("track\\skeletal\\hero\\skeleton"));
     EXPECT_EQ(dynamic_cast<app_testing::FakeEpisodes&>(*app->cepisodes).config["episodes"][0]["published"], 12);
 

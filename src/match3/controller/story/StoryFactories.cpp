@@ -1,0 +1,15 @@
+#include "match3/controller/story/StoryFactories.h"
+
+#include "match3/controller/app/CMain.h"
+#include "match3/controller/app/CMainFactories.h"
+#include "match3/controller/story/CStory.h"
+#include "match3/controller/story/CTrack.h"
+
+namespace match3 {
+
+void StoryFactories::addTo(CMainFactories& factories) {
+    factories.story = [](CMain& app) { return std::make_shared<CStory>(&app); };
+    factories.track = [](CMain& app) { return std::make_shared<CTrack>(&app); };
+}
+
+} // namespace match3

@@ -1,0 +1,16 @@
+// The story library's entries of the app's factory table: the story and track controllers.
+#pragma once
+
+namespace match3 {
+
+struct CMainFactories;
+
+class StoryFactories {
+public:
+    StoryFactories() = delete;
+
+    // Fills the story and track entries; the others stay as they are.
+    static void addTo(CMainFactories& factories);
+};
+
+} // namespace match3
