@@ -31,4 +31,8 @@ bool Countries::known(std::string_view code) {
                               [](std::string_view a, std::string_view b) { return a < b; });
 }
 
+std::size_t Countries::count() {
+    return std::size(kCountries);
+}
+
 } // namespace devserver

@@ -1,6 +1,7 @@
 // The country codes a guild may name: the two-letter ISO 3166-1 codes the game offers.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace devserver {
@@ -8,6 +9,7 @@ namespace devserver {
 class Countries {
 public:
     static bool known(std::string_view code);
+    static std::size_t count();
 };
 
 } // namespace devserver

@@ -47,4 +47,27 @@ int Cli::run(const std::vector<std::string>& args, std::istream&, std::ostream& 
     return ExitCodes::USAGE;
 }
 
+int Cli::documentAndSwitch(const std::vector<std::string>& args, const std::string& command,
+                           const std::string& switchName, const std::string& what, std::string& file, bool& switchOn,
+                           std::ostream& err) {
+    bool haveFile = false;
+    switchOn = false;
+    for (const std::string& arg : args) {
+        if (arg == switchName) {
+            switchOn = true;
+        } else if (!arg.empty() && arg.front() != '-' && !haveFile) {
+            file = arg;
+            haveFile = true;
+        } else {
+            err << "storyrun: " << command << ": unexpected argument \"" << arg << "\"\n" << usage();
+            return ExitCodes::USAGE;
+        }
+    }
+    if (!haveFile) {
+        err << "storyrun: " << command << ": no " << what << " document given\n" << usage();
+        return ExitCodes::USAGE;
+    }
+    return ExitCodes::OK;
+}
+
 } // namespace storyrun

@@ -1,5 +1,7 @@
 #include "storyrun/Documents.h"
 
+#include "storyrun/ExitCodes.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -28,6 +30,19 @@ Value Documents::parse(const std::string& text) {
             throw std::invalid_argument("the document nests deeper than " + std::to_string(MAX_DEPTH) + " levels");
         return true;
     });
+}
+
+int Documents::load(const std::string& path, Value& document, std::ostream& err) {
+    const std::optional<std::string> text = readFile(path, err);
+    if (!text)
+        return ExitCodes::USAGE;
+    try {
+        document = parse(*text);
+    } catch (const std::exception& e) {
+        err << oneLine(e.what()) << '\n';
+        return ExitCodes::INVALID_DOCUMENT;
+    }
+    return ExitCodes::OK;
 }
 
 std::string Documents::oneLine(std::string text) {

@@ -19,6 +19,8 @@ public:
     static std::optional<std::string> readFile(const std::string& path, std::ostream& err);
     // Throws with the reader's message on text that is no JSON or nests too deep.
     static orvane::Value parse(const std::string& text);
+    // Reads and parses the file: OK with the document, else the exit code with the reason on err.
+    static int load(const std::string& path, orvane::Value& document, std::ostream& err);
     // A text on one line, whatever it holds.
     static std::string oneLine(std::string text);
     // A text as a JSON string, quoted and escaped.

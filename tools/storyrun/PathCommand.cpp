@@ -38,34 +38,16 @@ std::shared_ptr<match3::StoryChapter> PathCommand::readChapter(const Value& docu
 }
 
 int PathCommand::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::optional<std::string> file;
+    std::string file;
     bool checkRoundTrip = false;
-    for (const std::string& arg : args) {
-        if (arg == "--check-roundtrip") {
-            checkRoundTrip = true;
-        } else if (!arg.empty() && arg.front() != '-' && !file) {
-            file = arg;
-        } else {
-            err << "storyrun: path: unexpected argument \"" << arg << "\"\n" << Cli::usage();
-            return ExitCodes::USAGE;
-        }
-    }
-    if (!file) {
-        err << "storyrun: path: no chapter document given\n" << Cli::usage();
-        return ExitCodes::USAGE;
-    }
-    const std::optional<std::string> text = Documents::readFile(*file, err);
-    if (!text)
-        return ExitCodes::USAGE;
+    if (const int code =
+            Cli::documentAndSwitch(args, "path", "--check-roundtrip", "chapter", file, checkRoundTrip, err))
+        return code;
     Value document;
-    try {
-        document = Documents::parse(*text);
-    } catch (const std::exception& e) {
-        err << Documents::oneLine(e.what()) << '\n';
-        return ExitCodes::INVALID_DOCUMENT;
-    }
+    if (const int code = Documents::load(file, document, err))
+        return code;
 
-    const std::string fallbackId = std::filesystem::path(*file).stem().string();
+    const std::string fallbackId = std::filesystem::path(file).stem().string();
     std::shared_ptr<match3::StoryChapter> chapter;
     std::string problem;
     {

@@ -19,16 +19,9 @@ int TasksCommand::run(const std::vector<std::string>& args, std::ostream& out, s
         return ExitCodes::USAGE;
     }
     const std::string& file = args.front();
-    const std::optional<std::string> text = Documents::readFile(file, err);
-    if (!text)
-        return ExitCodes::USAGE;
     orvane::Value document;
-    try {
-        document = Documents::parse(*text);
-    } catch (const std::exception& e) {
-        err << Documents::oneLine(e.what()) << '\n';
-        return ExitCodes::INVALID_DOCUMENT;
-    }
+    if (const int code = Documents::load(file, document, err))
+        return code;
     std::string problem;
     std::string table;
     {

@@ -31,36 +31,17 @@ std::string groupsText(const match3::TrackEntity& entity) {
 } // namespace
 
 int ZoneCommand::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::optional<std::string> file;
+    std::string file;
     bool atlas = false;
-    for (const std::string& arg : args) {
-        if (arg == "--atlas") {
-            atlas = true;
-        } else if (!arg.empty() && arg.front() != '-' && !file) {
-            file = arg;
-        } else {
-            err << "storyrun: zone: unexpected argument \"" << arg << "\"\n" << Cli::usage();
-            return ExitCodes::USAGE;
-        }
-    }
-    if (!file) {
-        err << "storyrun: zone: no zone document given\n" << Cli::usage();
-        return ExitCodes::USAGE;
-    }
-    const std::optional<std::string> text = Documents::readFile(*file, err);
-    if (!text)
-        return ExitCodes::USAGE;
+    if (const int code = Cli::documentAndSwitch(args, "zone", "--atlas", "zone", file, atlas, err))
+        return code;
     Value document;
-    try {
-        document = Documents::parse(*text);
-    } catch (const std::exception& e) {
-        err << Documents::oneLine(e.what()) << '\n';
-        return ExitCodes::INVALID_DOCUMENT;
-    }
+    if (const int code = Documents::load(file, document, err))
+        return code;
 
     HeadlessApp headless({});
     auto& track = dynamic_cast<match3::CTrack&>(*headless.app().ctrack);
-    match3::TrackZone zone(std::filesystem::path(*file).stem().string());
+    match3::TrackZone zone(std::filesystem::path(file).stem().string());
     std::vector<std::string> warnings;
     {
         Problems problems;

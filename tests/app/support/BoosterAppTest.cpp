@@ -1,7 +1,8 @@
 #include "app/support/BoosterAppTest.h"
 
+#include "app/support/StandInPurchase.h"
+
 #include "common/SourceRoot.h"
-#include "devserver/support/TestSigner.h"
 #include "match3/controller/app/CMainFactories.h"
 #include "match3/controller/assets/CAssets.h"
 #include "match3/controller/player/CPlayerBoosters.h"
@@ -25,11 +26,9 @@
 #include "runtime/display/Quad.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TouchPhase.h"
-#include "runtime/net/FormBody.h"
 #include "services/StandInServer.h"
 
 #include <fstream>
-#include <httplib.h>
 #include <iterator>
 #include <stdexcept>
 
@@ -78,7 +77,9 @@ void BoosterAppTest::logIn() {
     facade->analytics()->addService(std::make_shared<RecordingPages>(seen));
     match3::CMainFactories factories;
     factories.assets = [](match3::CMain& made) { return std::make_shared<pwk::CAssetsPWK>(&made); };
-    factories.payments = [this](match3::CMain& made) { return std::make_shared<FakeShop>(&made, seen); };
+    factories.payments = [this](match3::CMain& made) {
+        return std::make_shared<app_testing::CountingShop>(&made, seen.shopOpened);
+    };
     factories.vcMain = [this](match3::CMain&) {
         auto screen = std::make_shared<HudMainScreen>();
         screen->hud = std::make_shared<FakeHud>(seen);
@@ -124,21 +125,7 @@ std::string BoosterAppTest::id() {
 }
 
 void BoosterAppTest::buyCoins(const std::string& product) {
-    devserver_test::TestSigner signer(testsupport::fixturesRoot() / "devserver" / "test_store_private.pem");
-    const std::string record = orvane::Value{
-        {"orderId", "order-" + product + "-" + id()},
-        {"appId", standIn->settings().applicationId},
-        {"productId", product},
-        {"accountId", id()}}.dump();
-    rt::FormBody body;
-    body.add("key", standIn->settings().serverId + "-" + id());
-    body.add("productId", product);
-    body.add("signedData", record);
-    body.add("signature", signer.sign(record));
-    httplib::Client client("127.0.0.1", standIn->port());
-    const auto res = client.Post("/rest/action/payment", body.str(), rt::FormBody::contentType);
-    ASSERT_TRUE(res && res->status == 200);
-    ASSERT_FALSE(orvane::Value::parse(res->body).contains("error")) << res->body;
+    app_testing::verifyPurchase(*standIn, id(), product, "order-" + product + "-" + id());
 }
 
 match3::CPlayerBoosters& BoosterAppTest::cboosters() {

@@ -5,6 +5,7 @@
 // the manual clock.
 #pragma once
 
+#include "app/support/CountingShop.h"
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/app/seams/IVUI.h"
 #include "match3/controller/app/seams/NullVCMainScreen.h"
@@ -41,18 +42,6 @@ class RecordingPages : public orvane::AnalyticsService {
 public:
     explicit RecordingPages(Seen& seen) : seen_(seen) {}
     void trackPage(const std::string& page) override { seen_.pages.push_back(page); }
-
-private:
-    Seen& seen_;
-};
-
-class FakeShop : public match3::CPremiumLedger {
-public:
-    FakeShop(orvane::MiniGame* game, Seen& seen) : CPremiumLedger(game), seen_(seen) {}
-    orvane::Promise<void> showPayments() override {
-        ++seen_.shopOpened;
-        return orvane::Promise<void>::resolvedWith();
-    }
 
 private:
     Seen& seen_;

@@ -2,6 +2,7 @@
 // lives dialog and shop are doubles that note what they were asked.
 #pragma once
 
+#include "app/support/CountingShop.h"
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/app/seams/NullCPush.h"
 #include "match3/controller/app/seams/NullVCPlayer.h"
@@ -39,18 +40,6 @@ private:
     Seen& seen_;
 };
 
-class FakeShop : public match3::CPremiumLedger {
-public:
-    FakeShop(orvane::MiniGame* game, Seen& seen) : CPremiumLedger(game), seen_(seen) {}
-    orvane::Promise<void> showPayments() override {
-        ++seen_.shopOpened;
-        return orvane::Promise<void>::resolvedWith();
-    }
-
-private:
-    Seen& seen_;
-};
-
 class FakeLivesDialog : public match3::NullVCPlayer {
 public:
     FakeLivesDialog(match3::CMain* cmain, Seen& seen) : NullVCPlayer(cmain), seen_(seen) {}
@@ -69,7 +58,9 @@ private:
 inline match3::CMainFactories factories(Seen& seen) {
     match3::CMainFactories made;
     made.push = [&seen](match3::CMain& app) { return std::make_shared<RecordingPush>(&app, seen); };
-    made.payments = [&seen](match3::CMain& app) { return std::make_shared<FakeShop>(&app, seen); };
+    made.payments = [&seen](match3::CMain& app) {
+        return std::make_shared<app_testing::CountingShop>(&app, seen.shopOpened);
+    };
     made.vcPlayer = [&seen](match3::CMain& app) { return std::make_shared<FakeLivesDialog>(&app, seen); };
     return made;
 }

@@ -1,14 +1,12 @@
 // The player's coins and lives against the stand-in: what the server holds after a refill.
 #include "app/match3/controller/player/PlayerAppDoubles.h"
+#include "app/support/StandInPurchase.h"
 #include "common/SourceRoot.h"
-#include "devserver/support/TestSigner.h"
 #include "orvane/minigames/MiniGameServer.h"
-#include "runtime/net/FormBody.h"
 #include "services/StandInServer.h"
 #include "shell/support/ServerShellTest.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 namespace {
 
@@ -46,24 +44,7 @@ protected:
         ASSERT_TRUE(saved->value) << (saved->reason ? testing_support::describe(*saved->reason) : "pending");
     }
     // The store's signed record of one purchase of the 1000-coin item, verified by the server.
-    void buyThousandCoins() {
-        const std::string product = "pwk.mplay_0.99usd";
-        devserver_test::TestSigner signer(testsupport::fixturesRoot() / "devserver" / "test_store_private.pem");
-        const std::string record = Value{
-            {"orderId", "order-" + id()},
-            {"appId", standIn->settings().applicationId},
-            {"productId", product},
-            {"accountId", id()}}.dump();
-        rt::FormBody body;
-        body.add("key", standIn->settings().serverId + "-" + id());
-        body.add("productId", product);
-        body.add("signedData", record);
-        body.add("signature", signer.sign(record));
-        httplib::Client client("127.0.0.1", standIn->port());
-        const auto res = client.Post("/rest/action/payment", body.str(), rt::FormBody::contentType);
-        ASSERT_TRUE(res && res->status == 200);
-        ASSERT_FALSE(Value::parse(res->body).contains("error")) << res->body;
-    }
+    void buyThousandCoins() { app_testing::verifyPurchase(*standIn, id(), "pwk.mplay_0.99usd", "order-" + id()); }
     static std::vector<Value> premiumActions(const Value& stored) {
         std::vector<Value> out;
         for (const Value& action : stored)
