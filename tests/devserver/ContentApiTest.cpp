@@ -6,14 +6,11 @@
 
 namespace {
 
+using devserver_test::errorOf;
 using devserver_test::Fields;
 using devserver_test::Json;
 using devserver_test::MemberClient;
 using devserver_test::ServerHarness;
-
-std::string errorOf(const Json& envelope) {
-    return envelope.contains("error") ? envelope["error"]["message"].get<std::string>() : std::string();
-}
 
 class ContentApi : public testing::Test {
 protected:

@@ -9,6 +9,7 @@
 
 namespace {
 
+using devserver_test::errorOf;
 using devserver_test::Json;
 using devserver_test::MemberClient;
 using devserver_test::RestClient;
@@ -29,10 +30,6 @@ public:
 private:
     double date_ = 1700000000000;
 };
-
-std::string errorOf(const Json& envelope) {
-    return envelope.contains("error") ? envelope["error"]["message"].get<std::string>() : std::string();
-}
 
 class Economy : public testing::Test {
 protected:

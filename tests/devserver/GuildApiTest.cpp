@@ -9,14 +9,11 @@
 
 namespace {
 
+using devserver_test::errorOf;
 using devserver_test::Fields;
 using devserver_test::Json;
 using devserver_test::MemberClient;
 using devserver_test::ServerHarness;
-
-std::string errorOf(const Json& envelope) {
-    return envelope.contains("error") ? envelope["error"]["message"].get<std::string>() : std::string();
-}
 
 class GuildRules : public testing::Test {
 protected:

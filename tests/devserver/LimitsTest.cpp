@@ -19,6 +19,7 @@
 
 namespace {
 
+using devserver_test::errorOf;
 using devserver_test::Json;
 using devserver_test::MemberClient;
 using devserver_test::RawClient;
@@ -26,10 +27,6 @@ using devserver_test::RestClient;
 using devserver_test::ServerHarness;
 
 constexpr std::size_t limit = 256 * 1024;
-
-std::string errorOf(const Json& envelope) {
-    return envelope.contains("error") ? envelope["error"]["message"].get<std::string>() : std::string();
-}
 
 // The JSON body of a raw reply.
 Json bodyOf(const std::string& reply) {

@@ -9,14 +9,11 @@
 namespace {
 
 using devserver::LinkToken;
+using devserver_test::errorOf;
 using devserver_test::Json;
 using devserver_test::MemberClient;
 using devserver_test::ServerHarness;
 using devserver_test::TestSigner;
-
-std::string errorOf(const Json& envelope) {
-    return envelope.contains("error") ? envelope["error"]["message"].get<std::string>() : std::string();
-}
 
 class Linking : public testing::Test {
 protected:

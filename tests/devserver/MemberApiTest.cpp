@@ -7,6 +7,7 @@
 
 namespace {
 
+using devserver_test::errorOf;
 using devserver_test::Json;
 using devserver_test::MemberClient;
 using devserver_test::ServerHarness;
@@ -16,10 +17,6 @@ Json action(const std::string& name, double date, Json fields = Json::object()) 
     fields["_d"] = date;
     fields["_t"] = 5;
     return fields;
-}
-
-std::string errorOf(const Json& envelope) {
-    return envelope.contains("error") ? envelope["error"]["message"].get<std::string>() : std::string();
 }
 
 class MemberApi : public testing::Test {

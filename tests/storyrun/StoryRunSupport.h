@@ -6,6 +6,8 @@
 #include "storyrun/Cli.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,6 +34,11 @@ inline std::filesystem::path contentFolder() {
 
 inline std::filesystem::path fixtureFolder() {
     return testsupport::fixturesRoot() / "story";
+}
+
+inline std::string fileText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 inline std::vector<std::string> lines(const std::string& text) {

@@ -10,14 +10,10 @@ namespace {
 
 using storyrun::ExitCodes;
 using storyrun_test::contentFolder;
+using storyrun_test::fileText;
 using storyrun_test::fixtureFolder;
 using storyrun_test::lines;
 using storyrun_test::storyrun;
-
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 TEST(StoryRunTasks, ChapterOnePrintsItsExpectedTable) {
     const auto outcome = storyrun({"tasks", (contentFolder() / "story" / "chapter" / "1.json").string()});

@@ -13,6 +13,11 @@ namespace devserver_test {
 using Json = nlohmann::ordered_json;
 using Fields = std::map<std::string, std::string>;
 
+// The envelope's error message, empty when it carries none.
+inline std::string errorOf(const Json& envelope) {
+    return envelope.contains("error") ? envelope["error"]["message"].get<std::string>() : std::string();
+}
+
 class RestClient {
 public:
     explicit RestClient(int port) : port_(port) {}

@@ -98,34 +98,26 @@ MiniGameGuilds::Guild MiniGameGuilds::refreshPlayerGuild(const Value& data) {
 
 // Requests.
 
-Promise<MiniGameGuilds::Guild> MiniGameGuilds::create(const Value& params) {
+Promise<MiniGameGuilds::Guild> MiniGameGuilds::becomePlayerGuild(Promise<Value> reply, const char* uri) {
     std::weak_ptr<void> life = lifeToken();
-    return server()
-        .put("/guilds", params)
-        .then([this, life](const Value& data) -> Guild {
-            const Value& reply = objectReply(data, "/guilds");
+    return reply
+        .then([this, life, uri](const Value& data) -> Guild {
+            const Value& guildReply = objectReply(data, uri);
             if (life.expired())
                 throw Reason(Err::CANCELLED);
-            Guild guild = handleGuild(nullptr, reply);
+            Guild guild = handleGuild(nullptr, guildReply);
             guild->complete = true;
             return setPlayerGuild(guild);
         })
         .otherwise(shown<Guild>());
 }
 
+Promise<MiniGameGuilds::Guild> MiniGameGuilds::create(const Value& params) {
+    return becomePlayerGuild(server().put("/guilds", params), "/guilds");
+}
+
 Promise<MiniGameGuilds::Guild> MiniGameGuilds::join(const std::string& guildId) {
-    std::weak_ptr<void> life = lifeToken();
-    return server()
-        .post("/guilds/join", Value{{"guildId", guildId}})
-        .then([this, life](const Value& data) -> Guild {
-            const Value& reply = objectReply(data, "/guilds/join");
-            if (life.expired())
-                throw Reason(Err::CANCELLED);
-            Guild guild = handleGuild(nullptr, reply);
-            guild->complete = true;
-            return setPlayerGuild(guild);
-        })
-        .otherwise(shown<Guild>());
+    return becomePlayerGuild(server().post("/guilds/join", Value{{"guildId", guildId}}), "/guilds/join");
 }
 
 Promise<Value> MiniGameGuilds::request(const std::string& guildId) {

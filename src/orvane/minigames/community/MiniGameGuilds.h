@@ -127,6 +127,8 @@ private:
     Promise<bool> confirm(const std::string& key, const std::string& title = {});
     // The player's guild refreshed in place from a full guild reply, then its signalChanged.
     Guild refreshPlayerGuild(const Value& data);
+    // Create and join: the guild in the reply becomes the player's. Error shown.
+    Promise<Guild> becomePlayerGuild(Promise<Value> reply, const char* uri);
     Promise<std::shared_ptr<Guilds>> page(const std::string& uri, const Value& params, std::shared_ptr<Guilds> results,
                                           bool sorted);
     template <class T> std::function<T(const Reason&)> shown() const;
