@@ -402,7 +402,7 @@ GamePack::Files GamePack::build() {
     files["SD/track/images/bakery_broken.png"] = rt::BitmapCodec::encodePng(building("bakery", true));
     files["SD/track/images/lamp.png"] = rt::BitmapCodec::encodePng(lamp());
     files["SD/track/images/tree.png"] = rt::BitmapCodec::encodePng(tree());
-    const unsigned tiles = static_cast<unsigned>(std::ceil(ZONE_HEIGHT * (1024.0 / 1440.0) / (1024.0 - 4.0)));
+    const unsigned tiles = static_cast<unsigned>(std::ceil(ZONE_HEIGHT * 1024.0 / 1440.0 / (1024.0 - 4.0)));
     for (unsigned i = 0; i < tiles; ++i)
         files["SD/track/backgrounds/zone_1_background_" + std::to_string(i) + ".png"] =
             rt::BitmapCodec::encodePng(backdrop(256, 256, 0x8ACB6A, 0x6AAA4A, 0xA8E088, 10, 11 + i));

@@ -54,8 +54,10 @@ std::string CAssets::zoneBackgroundName(const std::string& zoneId, unsigned tile
     return "track/backgrounds/zone_" + zoneId + "_background_" + std::to_string(tile);
 }
 
-unsigned CAssets::zoneTileCount(unsigned height) {
-    return static_cast<unsigned>(std::ceil(height * (1024.0 / 1440.0) / (1024.0 - 4.0)));
+unsigned CAssets::zoneTileCount(double height) {
+    if (!(height > 0))
+        return 0;
+    return static_cast<unsigned>(std::ceil(height * 1024.0 / 1440.0 / (1024.0 - 4.0)));
 }
 
 Promise<bool> CAssets::loadStart() {

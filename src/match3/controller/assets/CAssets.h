@@ -58,8 +58,9 @@ public:
     // "track/zones/" + id, "track/backgrounds/zone_" + id + "_background_" + i.
     static std::string zoneAtlasName(const std::string& zoneId);
     static std::string zoneBackgroundName(const std::string& zoneId, unsigned tile);
-    // The track's tile count rule: ceil(height × (1024 / 1440) / (1024 − 4)).
-    static unsigned zoneTileCount(unsigned height);
+    // The track's tile count rule: ceil(height × (1024 / 1440) / (1024 − 4)), worked out in an
+    // order that keeps whole results whole.
+    static unsigned zoneTileCount(double height);
 
     TexturePtr getMainTexture(const std::string& name) const;
     SkeletonPtr getCharacterSkeletal(const std::string& character) const;
