@@ -1,7 +1,7 @@
-# The story, its steps and characters, and the track's zones, entities and asset metrics.
+# The story, its steps and characters, the task reward, and the track's zones, entities and asset metrics.
 orvane_library(story
   TREES
     match3/model/story
     match3/model/track
-  DEPS foundation
+  DEPS records foundation
   PCH ${ORVANE_PCH})

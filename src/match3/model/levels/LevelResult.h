@@ -1,9 +1,13 @@
-// The outcome of one run of a level: its type, score, stars and coins.
+// The outcome of one run of a level: its type, score, stars, coins and the friend beaten.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
+
+namespace orvane {
+class FacebookFriend;
+}
 
 namespace match3 {
 
@@ -21,6 +25,8 @@ public:
     double score = 0;
     unsigned stars = 0;
     unsigned coins = 0;
+    // The social-network friend whose score was beaten; none in this game.
+    std::shared_ptr<orvane::FacebookFriend> friend_;
 
     bool isHighscore() const { return type == TYPE_HIGHSCORE; }
     bool isSuccess() const { return type == TYPE_SUCCESS || type == TYPE_HIGHSCORE; }

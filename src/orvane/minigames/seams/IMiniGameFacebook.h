@@ -1,9 +1,12 @@
 // What the shell asks of the social-network controller: its set-up once the configuration is in,
-// and refreshing the member's friends.
+// refreshing the member's friends, and a request to friends the member picks.
 #pragma once
 
 #include "orvane/minigames/MiniGameController.h"
 #include "orvane/promise/Promise.h"
+#include "orvane/utils/Value.h"
+
+#include <string>
 
 namespace orvane {
 
@@ -13,6 +16,9 @@ public:
 
     virtual void init() = 0;
     virtual Promise<void> updateFriends() = 0;
+    // The friend picker, then a request of that type with the message to the friends picked;
+    // settles with the request.
+    virtual Promise<Value> showSendRequest(const std::string& type, const std::string& message) = 0;
 };
 
 } // namespace orvane
