@@ -1,15 +1,18 @@
 # The app controller and meta-game: the app object with its factory table, the bases of the
 # meta-game's controllers, view-controllers and views, the shell UI and sounds of the meta-game, the
-# asset registry and the content-store keys, with the seams that the story, track, board and
-# community libraries fill.
+# asset registry and the content-store keys, the player with its member data, lives and coins, with
+# the seams that the story, track, board and community libraries fill.
 orvane_library(app
   DIRS
     match3/controller/app
     match3/controller/app/seams
     match3/controller/assets
     match3/controller/datastore
+    match3/controller/player
     match3/viewcontroller
     match3/view/ui
     pwk/controller/assets
+  FILES
+    match3/model/player/Player.cpp
   DEPS shellui shell story engine services ui foundation runtime_skeleton runtime
   PCH ${ORVANE_PCH})

@@ -2,6 +2,8 @@
 
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/app/CUI.h"
+#include "match3/model/player/Player.h"
+#include "orvane/minigames/MiniGameMember.h"
 
 #include <stdexcept>
 
@@ -23,6 +25,14 @@ CController::~CController() = default;
 
 CUI* CController::ui() const {
     return dynamic_cast<CUI*>(cmain->ui.get());
+}
+
+Player& CController::player() const {
+    if (!cmain->player && cmain->member)
+        cmain->member->me();
+    if (!cmain->player)
+        throw std::logic_error("player: the member controller makes no player");
+    return *cmain->player;
 }
 
 orvane::Lang& CController::lang() const {

@@ -11,6 +11,7 @@ class Lang;
 namespace match3 {
 
 class CMain;
+class Player;
 class CUI;
 
 class CController {
@@ -26,6 +27,9 @@ public:
     // The app's shell UI when it is the meta-game's; null otherwise.
     CUI* ui() const;
     orvane::Lang& lang() const;
+    // The app's player, made by the member controller when first needed. Throws std::logic_error
+    // when that controller makes none.
+    Player& player() const;
 
     // Nothing here; controllers that hold listeners release them.
     virtual void dispose() {}

@@ -6,11 +6,13 @@
 #include "match3/controller/app/seams/ICMainEditorModifier.h"
 #include "match3/controller/app/seams/NullCEpisodes.h"
 #include "match3/controller/app/seams/NullCLevels.h"
+#include "match3/controller/app/seams/NullCPush.h"
 #include "match3/controller/app/seams/NullCStory.h"
 #include "match3/controller/app/seams/NullCTasks.h"
 #include "match3/controller/app/seams/NullCTrack.h"
 #include "match3/controller/app/seams/NullCTutorialScripts.h"
 #include "match3/controller/app/seams/NullVCMainScreen.h"
+#include "match3/controller/app/seams/NullVCPlayer.h"
 #include "match3/controller/app/seams/NullVCStory.h"
 #include "match3/controller/app/seams/NullVCTasks.h"
 #include "match3/controller/app/seams/NullVCTrack.h"
@@ -18,6 +20,10 @@
 #include "match3/controller/datastore/CDataStore.h"
 #include "match3/controller/game/seams/NullCGame.h"
 #include "match3/controller/game/seams/NullCPlayerBoosters.h"
+#include "match3/controller/player/CMember.h"
+#include "match3/controller/player/CPlayer.h"
+#include "match3/controller/player/CPremiumLedger.h"
+#include "match3/model/player/Player.h"
 #include "match3/model/story/StoryChapter.h"
 #include "match3/viewcontroller/VCController.h"
 #include "orvane/Err.h"
@@ -26,8 +32,6 @@
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/MiniGameServer.h"
 #include "orvane/minigames/seams/NullMiniGameFacebook.h"
-#include "orvane/minigames/seams/NullMiniGamePayments.h"
-#include "orvane/minigames/seams/NullMiniGamePush.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/device/DeviceAPI.h"
@@ -106,7 +110,7 @@ void CMain::initObjects() {
 }
 
 std::shared_ptr<orvane::MiniGameMember> CMain::createMember() {
-    return made(factories_.member, *this, [this] { return std::make_shared<orvane::MiniGameMember>(this); });
+    return made(factories_.member, *this, [this] { return std::make_shared<CMember>(this); });
 }
 
 std::shared_ptr<orvane::IMiniGameFacebook> CMain::createFacebook() {
@@ -125,8 +129,8 @@ std::shared_ptr<CAssets> CMain::createAssets() {
     return made(factories_.assets, *this, [this] { return std::make_shared<CAssets>(this); });
 }
 
-std::shared_ptr<CController> CMain::createPlayer() {
-    return made(factories_.player, *this, [this] { return std::make_shared<CController>(this); });
+std::shared_ptr<CPlayer> CMain::createPlayer() {
+    return made(factories_.player, *this, [this] { return std::make_shared<CPlayer>(this); });
 }
 
 std::shared_ptr<ICLevels> CMain::createLevels() {
@@ -170,19 +174,19 @@ std::shared_ptr<CSounds> CMain::createSounds() {
 }
 
 std::shared_ptr<orvane::IMiniGamePayments> CMain::createPayments() {
-    return made(factories_.payments, *this, [this] { return std::make_shared<orvane::NullMiniGamePayments>(this); });
+    return made(factories_.payments, *this, [this] { return std::make_shared<CPremiumLedger>(this); });
 }
 
-std::shared_ptr<orvane::IMiniGamePush> CMain::createPush() {
-    return made(factories_.push, *this, [this] { return std::make_shared<orvane::NullMiniGamePush>(this); });
+std::shared_ptr<ICPush> CMain::createPush() {
+    return made(factories_.push, *this, [this] { return std::make_shared<NullCPush>(this); });
 }
 
 std::shared_ptr<IVCMainScreen> CMain::createVCMain() {
     return made(factories_.vcMain, *this, [] { return std::make_shared<NullVCMainScreen>(); });
 }
 
-std::shared_ptr<VCController> CMain::createVCPlayer() {
-    return made(factories_.vcPlayer, *this, [this] { return std::make_shared<VCController>(this); });
+std::shared_ptr<IVCPlayer> CMain::createVCPlayer() {
+    return made(factories_.vcPlayer, *this, [this] { return std::make_shared<NullVCPlayer>(this); });
 }
 
 std::shared_ptr<VCController> CMain::createVCLevels() {
@@ -222,7 +226,9 @@ ICPlayerBoosters& CMain::cboosters() {
 }
 
 Collection& CMain::playerBoosters() {
-    return boosters_;
+    if (!player && member)
+        member->me();
+    return player ? player->boosters : boosters_;
 }
 
 IVCMainScreen& CMain::vcmain() {
@@ -317,9 +323,11 @@ void CMain::dispose() {
         vcstory->dispose();
     if (vctrack)
         vctrack->dispose();
-    for (const auto& controller : {vcboosters, vcepisodes, vclevels, vcplayer})
+    for (const auto& controller : {vcboosters, vcepisodes, vclevels})
         if (controller)
             controller->dispose();
+    if (vcplayer)
+        vcplayer->dispose();
     if (vcmain_)
         vcmain_->dispose();
     if (cdatastore)

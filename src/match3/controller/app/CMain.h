@@ -24,6 +24,7 @@
 namespace match3 {
 
 class ICMainEditorModifier;
+class Player;
 
 class CMain : public orvane::MiniGame, public ICMain {
 public:
@@ -47,10 +48,12 @@ public:
 
     // The story editor's hooks; none in the game.
     std::shared_ptr<ICMainEditorModifier> editorModifier;
+    // Set when the member controller makes its member.
+    std::shared_ptr<Player> player;
 
     // The same objects as the shell's assets, sounds, payments and push.
     std::shared_ptr<CAssets> cassets;
-    std::shared_ptr<CController> cplayer;
+    std::shared_ptr<CPlayer> cplayer;
     std::shared_ptr<ICLevels> clevels;
     std::shared_ptr<ICEpisodes> cepisodes;
     std::shared_ptr<ICGame> cgame;
@@ -60,9 +63,9 @@ public:
     std::shared_ptr<CDataStore> cdatastore;
     std::shared_ptr<CSounds> csounds;
     std::shared_ptr<orvane::IMiniGamePayments> cpayments;
-    std::shared_ptr<orvane::IMiniGamePush> cpush;
+    std::shared_ptr<ICPush> cpush;
 
-    std::shared_ptr<VCController> vcplayer;
+    std::shared_ptr<IVCPlayer> vcplayer;
     std::shared_ptr<VCController> vclevels;
     std::shared_ptr<VCController> vcepisodes;
     std::shared_ptr<VCController> vcboosters;
@@ -117,7 +120,7 @@ protected:
     virtual std::shared_ptr<orvane::MiniGameServer> createServer();
     virtual std::shared_ptr<orvane::UiHost> createUI();
     virtual std::shared_ptr<CAssets> createAssets();
-    virtual std::shared_ptr<CController> createPlayer();
+    virtual std::shared_ptr<CPlayer> createPlayer();
     virtual std::shared_ptr<ICLevels> createLevels();
     virtual std::shared_ptr<ICEpisodes> createEpisodes();
     virtual std::shared_ptr<ICGame> createGame();
@@ -129,9 +132,9 @@ protected:
     virtual std::shared_ptr<ICTutorialScripts> createTutorial();
     virtual std::shared_ptr<CSounds> createSounds();
     virtual std::shared_ptr<orvane::IMiniGamePayments> createPayments();
-    virtual std::shared_ptr<orvane::IMiniGamePush> createPush();
+    virtual std::shared_ptr<ICPush> createPush();
     virtual std::shared_ptr<IVCMainScreen> createVCMain();
-    virtual std::shared_ptr<VCController> createVCPlayer();
+    virtual std::shared_ptr<IVCPlayer> createVCPlayer();
     virtual std::shared_ptr<VCController> createVCLevels();
     virtual std::shared_ptr<VCController> createVCEpisodes();
     virtual std::shared_ptr<VCController> createVCBoosters();
@@ -147,7 +150,7 @@ private:
     std::shared_ptr<ICTutorialScripts> ctutorial_;
     std::shared_ptr<ICPlayerBoosters> cboosters_;
     std::shared_ptr<IVCMainScreen> vcmain_;
-    // The player's boosters until the player model holds them.
+    // The boosters of a member controller that makes no player.
     Collection boosters_;
 };
 

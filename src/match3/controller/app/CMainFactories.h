@@ -11,7 +11,6 @@
 namespace orvane {
 class IMiniGameFacebook;
 class IMiniGamePayments;
-class IMiniGamePush;
 class MiniGameMember;
 class MiniGameServer;
 class MiniGameTheme;
@@ -22,6 +21,9 @@ namespace match3 {
 
 class CAssets;
 class CController;
+class CPlayer;
+class ICPush;
+class IVCPlayer;
 class CDataStore;
 class CMain;
 class CSounds;
@@ -50,7 +52,7 @@ struct CMainFactories {
     Maker<orvane::MiniGameServer> server;
     Maker<orvane::UiHost> ui;
     Maker<CAssets> assets;
-    Maker<CController> player;
+    Maker<CPlayer> player;
     Maker<ICLevels> levels;
     Maker<ICEpisodes> episodes;
     Maker<ICGame> game;
@@ -62,10 +64,10 @@ struct CMainFactories {
     Maker<ICTutorialScripts> tutorial;
     Maker<CSounds> sounds;
     Maker<orvane::IMiniGamePayments> payments;
-    Maker<orvane::IMiniGamePush> push;
+    Maker<ICPush> push;
 
     Maker<IVCMainScreen> vcMain;
-    Maker<VCController> vcPlayer;
+    Maker<IVCPlayer> vcPlayer;
     Maker<VCController> vcLevels;
     Maker<VCController> vcEpisodes;
     Maker<VCController> vcBoosters;
