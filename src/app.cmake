@@ -8,10 +8,12 @@ orvane_library(app
     match3/controller/app/seams
     match3/controller/assets
     match3/controller/datastore
+    match3/controller/levels
     match3/controller/player
     match3/viewcontroller
     match3/view/ui
     pwk/controller/assets
+    pwk/controller/levels
   FILES
     match3/model/player/Player.cpp
   DEPS shellui shell story engine services ui foundation runtime_skeleton runtime
