@@ -5,18 +5,20 @@
 #include "match3/controller/app/CSounds.h"
 #include "match3/controller/app/CUI.h"
 #include "match3/controller/app/seams/NullCLevels.h"
+#include "match3/controller/app/seams/NullCPush.h"
 #include "match3/controller/app/seams/NullCTasks.h"
+#include "match3/controller/app/seams/NullVCPlayer.h"
 #include "match3/controller/app/seams/NullVCTasks.h"
 #include "match3/controller/datastore/CDataStore.h"
 #include "match3/controller/game/seams/NullCGame.h"
 #include "match3/controller/game/seams/NullCPlayerBoosters.h"
+#include "match3/controller/player/CPlayer.h"
 #include "match3/model/story/StoryChapter.h"
 #include "match3/viewcontroller/VCController.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameServer.h"
 #include "orvane/minigames/seams/NullMiniGameFacebook.h"
 #include "orvane/minigames/seams/NullMiniGamePayments.h"
-#include "orvane/minigames/seams/NullMiniGamePush.h"
 #include "pwk/controller/assets/CAssetsPWK.h"
 
 namespace app_testing {
@@ -106,7 +108,7 @@ match3::CMainFactories countingFactories(std::shared_ptr<Journal> built, std::sh
     f.server = counted("server", [](CMain& app) { return std::make_shared<orvane::MiniGameServer>(&app); });
     f.ui = counted("ui", [](CMain& app) { return std::make_shared<CUI>(&app); });
     f.assets = counted("assets", [](CMain& app) { return std::make_shared<pwk::CAssetsPWK>(&app); });
-    f.player = counted("player", [](CMain& app) { return std::make_shared<CController>(&app); });
+    f.player = counted("player", [](CMain& app) { return std::make_shared<CPlayer>(&app); });
     f.levels = counted("levels", [](CMain&) { return std::make_shared<NullCLevels>(); });
     f.episodes = counted("episodes", [journal](CMain&) { return std::make_shared<FakeEpisodes>(journal); });
     f.game = counted("game", [](CMain& app) { return std::make_shared<NullCGame>(app); });
@@ -118,10 +120,10 @@ match3::CMainFactories countingFactories(std::shared_ptr<Journal> built, std::sh
     f.tutorial = counted("tutorial", [journal](CMain&) { return std::make_shared<FakeTutorial>(journal); });
     f.sounds = counted("sounds", [](CMain& app) { return std::make_shared<CSounds>(&app); });
     f.payments = counted("payments", [](CMain& app) { return std::make_shared<orvane::NullMiniGamePayments>(&app); });
-    f.push = counted("push", [](CMain& app) { return std::make_shared<orvane::NullMiniGamePush>(&app); });
+    f.push = counted("push", [](CMain& app) { return std::make_shared<NullCPush>(&app); });
     f.vcMain = counted("vcMain", [journal](CMain&) { return std::make_shared<FakeMainScreen>(journal); });
     const auto plain = [](CMain& app) { return std::make_shared<VCController>(&app); };
-    f.vcPlayer = counted("vcPlayer", plain);
+    f.vcPlayer = counted("vcPlayer", [](CMain& app) { return std::make_shared<NullVCPlayer>(&app); });
     f.vcLevels = counted("vcLevels", plain);
     f.vcEpisodes = counted("vcEpisodes", plain);
     f.vcBoosters = counted("vcBoosters", plain);

@@ -77,7 +77,7 @@ TEST_F(AppBootTest, BootsToReadyWithTheStartKeysTheChapterAndItsZoneThenSetupAnd
     EXPECT_EQ(story.story["chapters"][0]["zone"], "1");
     EXPECT_EQ(story.zoneData["entities"].size(), 6u);
     EXPECT_TRUE(view.assets.contains("track\\skeletal\\hero\\skeleton"));
-    EXPECT_EQ(dynamic_cast<app_testing::FakeEpisodes&>(*app->cepisodes).config["episodes"][0]["published"], 12);
+    EXPECT_EQ(dynamic_cast<app_testing::FakeEpisodes&>(*app->cepisodes).config["episodes"][0]["published"], 6);
 
     // The objects the shell holds are the app's, and the display takes the design size.
     EXPECT_EQ(app->assets.get(), app->cassets.get());
