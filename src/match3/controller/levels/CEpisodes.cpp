@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace match3 {
 
@@ -129,9 +131,12 @@ void CEpisodes::setupCurrentProgress() {
         groups = {
             {std::string(Episode::GROUP_DEFAULT), {{"id", first->id}, {"lid", first->levels.front()->id}, {"lin", 0}}}};
 
+    // Groups that cannot be restored drop out of the saved progress.
+    std::vector<std::string> dropped;
     for (const auto& [group, entry] : groups.items()) {
         if (!entry.is_object()) {
             log().warn("setupCurrentProgress: invalid group", group);
+            dropped.push_back(group);
             continue;
         }
         std::string id = textOr(entry, "id", "");
@@ -142,10 +147,12 @@ void CEpisodes::setupCurrentProgress() {
         const std::shared_ptr<Episode> episode = episodeSet->getEpisode(id);
         if (!episode) {
             log().warn("setupCurrentProgress: unknown episode", id, "of group", group);
+            dropped.push_back(group);
             continue;
         }
         if (episode->levels.empty()) {
             log().warn("setupCurrentProgress: episode", id, "of group", group, "holds no level");
+            dropped.push_back(group);
             continue;
         }
         std::shared_ptr<Level> level;
@@ -159,6 +166,8 @@ void CEpisodes::setupCurrentProgress() {
         episode->current = std::move(level);
         player.episodes.push_back(episode);
     }
+    for (const std::string& group : dropped)
+        groups.erase(group);
 }
 
 std::shared_ptr<Level> CEpisodes::incrementLevel(const std::shared_ptr<Episode>& episode,

@@ -35,8 +35,10 @@ public:
     // {"episodes": [each episode's JSON form, in order]}
     orvane::Value getConfigData() const;
     // The player's episodes from the saved groups; without any, the first level of the first
-    // episode in the default group. Fails with "invalidData" when the first episode is missing or
-    // holds no level, before anything of the player changes.
+    // episode in the default group. A group that is not an object or names an unknown or empty
+    // episode is skipped and drops out of the saved groups; a saved level that is not in its
+    // episode gives way to the level at the saved position. Fails with "invalidData" when the first
+    // episode is missing or holds no level, before anything of the player changes.
     void setupCurrentProgress() override;
     // After a first completion of the level: the next level of the episode, or at the episode's
     // last level the next episode of its group in its place in the player's episodes. Returns the
