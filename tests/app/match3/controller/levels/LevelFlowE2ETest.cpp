@@ -6,6 +6,7 @@
 #include "app/match3/controller/levels/LevelFlowSupport.h"
 #include "app/support/AppTest.h"
 #include "devserver/Database.h"
+#include "match3/controller/game/seams/BoardGeometry.h"
 #include "match3/controller/levels/CEpisodes.h"
 #include "match3/controller/levels/CGame.h"
 #include "match3/controller/levels/CLevels.h"
@@ -60,7 +61,12 @@ protected:
             };
         };
     }
-    ~LevelFlowE2E() override { match3::CEpisodes::config = match3::CEpisodes::defaultConfig(); }
+    ~LevelFlowE2E() override {
+        match3::CEpisodes::config = match3::CEpisodes::defaultConfig();
+        // The engine's geometry again for the tests after.
+        match3::BoardGeometry::CELL_SIZE = 114;
+        match3::BoardGeometry::CELL_SPACING = 4;
+    }
 
     match3::CGame& cgame() { return dynamic_cast<match3::CGame&>(*app->cgame); }
     match3::Player& player() { return *app->player; }
@@ -133,6 +139,8 @@ TEST_F(LevelFlowE2E, TheDefaultGroupsCurrentLevelWonIsStoredWithItsCoinsAndTheGr
     EXPECT_EQ(next->level->id, "2");
     EXPECT_EQ(driver->runs, 1);
     EXPECT_TRUE(driver->allBeforeInit) << "the run views are given before the run's init";
+    EXPECT_EQ(match3::BoardGeometry::CELL_SIZE, 114);
+    EXPECT_EQ(match3::BoardGeometry::CELL_SPACING, 0) << "the edition's board geometry";
     EXPECT_EQ(level->played, 1u);
     EXPECT_EQ(level->succeeded, 1u);
     EXPECT_TRUE(level->isCompleted());
