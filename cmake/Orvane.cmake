@@ -137,10 +137,11 @@ function(orvane_tool name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARY})
 endfunction()
 
-# orvane_tests(NAME DIR dir DEPS target... [LABELS label...]): one test executable per library,
-# built from every .cpp below tests/<dir> (recursive) and the shared helpers.
+# orvane_tests(NAME DIR dir DEPS target... [LABELS label...] [PREFIX prefix]): one test executable per
+# library, built from every .cpp below tests/<dir> (recursive) and the shared helpers; a prefix goes
+# before each test's name in ctest.
 function(orvane_tests name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;PREFIX" "DEPS;LABELS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
   if(NOT sources)
     message(FATAL_ERROR "${name}: no tests in tests/${ARG_DIR}")
@@ -151,11 +152,15 @@ function(orvane_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_common GTest::gmock GTest::gtest GTest::gtest_main)
   target_precompile_headers(${name} PRIVATE ${ORVANE_TEST_PCH})
   set(environment "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  set(prefix)
+  if(ARG_PREFIX)
+    set(prefix TEST_PREFIX ${ARG_PREFIX})
+  endif()
   if(ARG_LABELS)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST ${prefix}
       PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${environment}")
   else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${environment}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST ${prefix} PROPERTIES ENVIRONMENT "${environment}")
   endif()
 endfunction()
 

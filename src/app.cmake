@@ -1,7 +1,8 @@
 # The app controller and meta-game: the app object with its factory table, the bases of the
 # meta-game's controllers, view-controllers and views, the shell UI and sounds of the meta-game, the
 # asset registry and the content-store keys, the player with its member data, lives and coins, with
-# the seams that the story, track, board and community libraries fill.
+# the boosters' controller, view-controller and views, the match-3 theme, and the seams that the
+# story, track, board and community libraries fill.
 orvane_library(app
   DIRS
     match3/controller/app
@@ -11,9 +12,14 @@ orvane_library(app
     match3/controller/levels
     match3/controller/player
     match3/viewcontroller
+    match3/viewcontroller/player
+    match3/view/player
+    match3/view/theme
     match3/view/ui
     pwk/controller/assets
     pwk/controller/levels
+    pwk/view/player
+    pwk/viewcontroller/player
   FILES
     match3/model/player/Player.cpp
   DEPS shellui shell story engine services ui foundation runtime_skeleton runtime

@@ -224,6 +224,30 @@ TEST_F(Economy, UsingABoosterNeverGoesBelowZero) {
     EXPECT_EQ(boosters("bomb"), 0);
 }
 
+TEST_F(Economy, TheStoredBoosterListCarriesTheServersCounts) {
+    const auto entry = [](const char* type, Json quantity, bool selected) {
+        return Json{{"type", type}, {"quantity", std::move(quantity)}, {"selected", selected}};
+    };
+    // 50 bombs claimed with nothing behind them, 3 duos credited by a gift, a broken entry and
+    // one without a type.
+    const Json list = Json::array({entry("duo", 0, false), entry("bomb", 50, true), 7, Json{{"quantity", 9}}});
+    ASSERT_FALSE(save({act("booster/add", {{"type", "duo"}, {"quantity", 3}, {"reason", "tasks"}})},
+                      Json{{"boosters", list}, {"lives", Json{{"nb", 5}}}})
+                     .contains("error"));
+
+    const Json expected = Json::array({entry("duo", 3, false), entry("bomb", 0, true), 7, Json{{"quantity", 9}}});
+    EXPECT_EQ(server.record(member.memberId())["data"]["boosters"], expected);
+    EXPECT_EQ(server.record(member.memberId())["data"]["lives"], (Json{{"nb", 5}}));
+    EXPECT_EQ(MemberClient(server.rest(), member.code()).login()["data"]["data"]["boosters"], expected);
+
+    // A later difference of the list still fits it, and a save without data keeps the counts.
+    ASSERT_FALSE(
+        save(Json::array(), Json{{"boosters", Json{{"--l", 1}, {"1", Json{{"quantity", 80}}}}}}).contains("error"));
+    ASSERT_FALSE(save({act("booster/use", {{"type", "duo"}})}).contains("error"));
+    EXPECT_EQ(server.record(member.memberId())["data"]["boosters"],
+              Json::array({entry("duo", 2, false), entry("bomb", 0, true), 7, Json{{"quantity", 9}}}));
+}
+
 TEST(EconomyLevelId, ComesFromTheTrackingId) {
     EXPECT_EQ(devserver::Economy::levelId("001-0003 #17"), "17");
     EXPECT_EQ(devserver::Economy::levelId("17"), "17");

@@ -5,9 +5,16 @@
 #include "ScreenshotFiles.h"
 #include "ShellWindow.h"
 #include "orvane/minigames/Member.h"
+#include "orvane/minigames/MiniGameGuild.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameSound.h"
 #include "orvane/minigames/MiniGameTesting.h"
+#include "orvane/minigames/community/MiniGameChats.h"
+#include "orvane/minigames/community/MiniGameGuilds.h"
+#include "orvane/minigames/community/MiniGameGuildsFeature.h"
+#include "orvane/minigames/community/view/VMiniGameGuildEdit.h"
+#include "orvane/minigames/community/view/VMiniGameGuildHome.h"
+#include "orvane/minigames/community/view/VMiniGameGuildRequestList.h"
 #include "orvane/minigames/view/MiniGameInboxMessage.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/minigames/view/TutorialOptions.h"
@@ -23,7 +30,12 @@
 #include "orvane/scene/OrvaneScene.h"
 #include "orvane/scene/containers/InfiniteList.h"
 #include "orvane/scene/controls/Button.h"
+#include "orvane/scene/text/Input.h"
+#include "orvane/scene/text/InputSettings.h"
 #include "orvane/scene/text/Text.h"
+#include "orvane/scene/text/TextArea.h"
+#include "orvane/scene/text/TextSettings.h"
+#include "orvane/utils/TimeUtils.h"
 #include "runtime/classic/Sprite.h"
 #include "runtime/classic/Stage.h"
 #include "runtime/classic/StageView.h"
@@ -33,6 +45,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -163,6 +177,124 @@ TEST(ShellScreensScreenshot, RequestsAndInboxRows) {
             screenshot_assets::expectGolden("shell_community", shot);
         },
         {{640, 1136}});
+}
+
+// The guild dialog of a chief, with the guild's chat: two messages and an event, in UTC so that the
+// message times read the same everywhere.
+TEST(ShellScreensScreenshot, TheGuildDialogWithItsChat) {
+    const char* zone = std::getenv("TZ");
+    const std::string previousZone = zone ? zone : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    orvane::TimeUtils::setNow(1767268800000); // 2026-01-01 12:00 UTC
+    withGame(
+        [](shellui_testing::UiGame& game, testing_support::ManualLoop& loop) {
+            auto& ui = *game.shellUi;
+            ui.root()->layerViews->addChild(std::make_shared<rt::Quad>(ui.width(), ui.height(), 0x3A6EA5));
+            const auto& me = game.member->me();
+            me->memberId = "1";
+            me->pseudo = "Ann Lee";
+            auto guild = std::make_shared<orvane::MiniGameGuild>();
+            guild->fromJSON(orvane::Value::parse(R"({"guildId": "12", "name": "Lighthouse Keepers", "members": [
+                {"memberId": "1", "pseudo": "Ann Lee", "points": 42, "rights": 3},
+                {"memberId": "2", "pseudo": "Tom", "points": 17, "rights": 0}]})"));
+            me->guild = guild;
+            orvane::MiniGameGuildsFeature feature(&game);
+            feature.guilds->guildChat->handleResponse(orvane::Value::parse(R"({"list": [
+                {"id": 1, "i": "2", "p": "Tom", "t": -2520000,
+                 "m": "Who is up for the lighthouse levels tonight? I am stuck on the third one."},
+                {"id": 2, "i": "3", "p": "Mia", "type": "guild.join", "m": {"rights": 0, "pseudo": "Mia"}, "t": -900000},
+                {"id": 3, "i": "1", "p": "Ann Lee", "t": -60000, "m": "Count me in! Three stars on level 12 first."}]})"));
+            feature.showDialog();
+            loop.advance(500);
+            const auto home = feature.home();
+            ASSERT_TRUE(home && home->chat);
+            ASSERT_EQ(home->actions.size(), 3u);
+            const rt::BitmapData shot = *game.scene->instance()->drawToBitmapData(*game.scene->instance()->stage());
+            ASSERT_EQ(shot.width, 540u);
+            ASSERT_EQ(shot.height, 960u);
+            screenshot_assets::expectGolden("guild_chat", shot);
+            feature.dispose();
+        },
+        {{640, 1136}});
+    orvane::TimeUtils::useSystemClock();
+    orvane::MiniGameTheme::viewMakers() = orvane::MiniGameViewMakers::plain();
+    if (previousZone.empty())
+        unsetenv("TZ");
+    else
+        setenv("TZ", previousZone.c_str(), 1);
+    tzset();
+}
+
+// The guild's own screens: the create form of a game that asks a price, with a name typed and the
+// points input of an open guild; the rights editor of a member; the join requests of two players.
+TEST(ShellScreensScreenshot, TheGuildFormRightsEditorAndRequests) {
+    withGame(
+        [](shellui_testing::UiGame& game, testing_support::ManualLoop& loop) {
+            auto& ui = *game.shellUi;
+            ui.root()->layerViews->addChild(std::make_shared<rt::Quad>(ui.width(), ui.height(), 0x3A6EA5));
+            const auto& me = game.member->me();
+            me->memberId = "1";
+            me->country = "FR";
+            auto guild = std::make_shared<orvane::MiniGameGuild>();
+            guild->fromJSON(orvane::Value::parse(R"({"guildId": "12", "name": "Lighthouse Keepers", "members": [
+                {"memberId": "1", "pseudo": "Ann Lee", "points": 42, "rights": 3},
+                {"memberId": "2", "pseudo": "Tom", "points": 17, "rights": 1}],
+                "requests": [{"memberId": "5", "pseudo": "Mia Rossi", "points": 1200},
+                             {"memberId": "6", "pseudo": "Theodore Blackwood-Smith", "points": 85}]})"));
+            guild->rankMembersByScore();
+            class PricedGuilds : public orvane::MiniGameGuilds {
+            public:
+                using MiniGameGuilds::MiniGameGuilds;
+                double getEditPrice(const Guild&) override { return 1500; }
+            };
+            auto guilds = std::make_shared<PricedGuilds>(&game);
+            game.guilds = guilds;
+            const auto shoot = [&](const std::string& name) {
+                loop.advance(500);
+                const rt::BitmapData shot = *game.scene->instance()->drawToBitmapData(*game.scene->instance()->stage());
+                screenshot_assets::expectGolden(name, shot);
+                ui.hideAllDialogs();
+                loop.advance(500);
+            };
+
+            // As a game's theme does, the input texts fit the buttons' height, which the form's
+            // one-line inputs take (the base theme's 40-pixel input text would not fit).
+            ui.theme()->textInputSettings->textSettings->setSize(24);
+            ui.theme()->textAreaSettings->textSettings->setSize(24);
+            guilds->showCreate();
+            loop.advance(500);
+            const auto form = std::dynamic_pointer_cast<orvane::community::VMiniGameGuildEdit>(
+                ui.root()->layerDialogs->current
+                    ? std::dynamic_pointer_cast<orvane::VMiniGameDialog>(ui.root()->layerDialogs->current)->view
+                    : nullptr);
+            ASSERT_TRUE(form);
+            form->title->setText("Lighthouse Keepers");
+            form->description->setText("We play every evening and help each other with the hard levels.");
+            form->points->setText("250");
+            shoot("guild_edit");
+
+            me->guild = guild;
+            guilds->showMemberEdit((*guild->members)[1]);
+            shoot("guild_member");
+
+            auto dialog = ui.theme()->createDialog<orvane::VMiniGameDialog>();
+            dialog->classNames.push_back("guilds.requests");
+            dialog->title->setText(game.lang.t("lib.guilds.request.list"));
+            auto list = std::dynamic_pointer_cast<orvane::community::VMiniGameGuildRequestList>(
+                ui.theme()->createGuildRequestList());
+            ASSERT_TRUE(list);
+            orvane::community::VMiniGameGuildRequestList::Data data;
+            data.requests = *guild->requests;
+            list->setup(data);
+            dialog->addView(list);
+            ui.theme()->dialogAutoSize(*dialog);
+            ui.showDialog(dialog, true);
+            shoot("guild_requests");
+            guilds->dispose();
+        },
+        {{640, 1136}});
+    orvane::MiniGameTheme::viewMakers() = orvane::MiniGameViewMakers::plain();
 }
 
 TEST(ShellScreensScreenshot, ATutorialStepOnADialogsButton) {

@@ -54,7 +54,7 @@ TEST_F(MemberTest, JsonIsReadByDeclaredType) {
         {"guild and inbox",
          {{"guild", {{"guildId", 12}, {"name", "G"}}}, {"inbox", {{"unread", "4"}}}},
          [](const Member& m) {
-             return m.guild && m.guild->guildId == "12" && m.guild->json["name"] == "G" && m.inbox->unread == 4;
+             return m.guild && m.guild->guildId == "12" && m.guild->name == "G" && m.inbox->unread == 4;
          }},
         {"unread count", {{"messagesUnread", 9}}, [](const Member& m) { return m.inbox->unread == 9; }},
     };

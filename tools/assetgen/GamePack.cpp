@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -288,6 +289,42 @@ rt::BitmapData coin(int size) {
     return c.toBitmap();
 }
 
+// A booster button's face: a rounded square with a rim, a lit top and a soft shine.
+rt::BitmapData boosterButton(std::uint32_t rim, std::uint32_t top, std::uint32_t bottom, bool grain) {
+    constexpr int size = 180;
+    Canvas c(size, size);
+    c.fill(Shape::roundedRect(0, 0, size, size, 34), rim);
+    c.fillGradient(Shape::roundedRect(8, 8, size - 16, size - 16, 28), top, bottom);
+    if (grain)
+        for (int y = 30; y < size - 20; y += 26)
+            c.fill(Shape::roundedRect(18, y, size - 36, 3, 1.5), darker(bottom, 0.8), 0.5);
+    c.fill(Shape::ellipse(size * 0.36, size * 0.2, size * 0.2, size * 0.06), 0xFFFFFF, 0.35);
+    return c.toBitmap();
+}
+
+// The round badge of a booster button's count.
+rt::BitmapData badge(std::uint32_t color) {
+    constexpr int size = 64;
+    Canvas c(size, size);
+    c.fill(Shape::circle(32, 32, 31), 0xFFFFFF);
+    c.fillGradient(Shape::circle(32, 32, 27), color, darker(color, 0.75));
+    c.fill(Shape::ellipse(26, 18, 12, 5), 0xFFFFFF, 0.3);
+    return c.toBitmap();
+}
+
+rt::BitmapData plusSign() {
+    Canvas c(36, 36);
+    c.fill(Shape::roundedRect(14, 2, 8, 32, 3), 0xFFFFFF);
+    c.fill(Shape::roundedRect(2, 14, 32, 8, 3), 0xFFFFFF);
+    return c.toBitmap();
+}
+
+rt::BitmapData checkMark() {
+    Canvas c(36, 36);
+    c.fill(Shape::polygon({{2, 19}, {8, 13}, {14, 20}, {29, 4}, {35, 10}, {14, 32}}), 0xFFFFFF);
+    return c.toBitmap();
+}
+
 } // namespace
 
 const std::vector<std::string>& GamePack::characters() {
@@ -329,6 +366,11 @@ const std::vector<std::string>& GamePack::boosterTypes() {
     return types;
 }
 
+const std::vector<std::string>& GamePack::visibleBoosterTypes() {
+    static const std::vector<std::string> types{"killOne", "killHorizontal", "killVertical", "bomb", "duo", "flies"};
+    return types;
+}
+
 const std::vector<std::string>& GamePack::zoneImages() {
     static const std::vector<std::string> names{"bakery", "bakery_broken", "lamp", "tree"};
     return names;
@@ -342,7 +384,7 @@ const std::vector<std::string>& GamePack::zoneSkeletons() {
 GamePack::Files GamePack::build() {
     Files files;
 
-    AtlasBuilder main(256);
+    AtlasBuilder main(1024);
     main.add("white", [] {
         Canvas c(8, 8);
         c.fillPixels(0, 0, 8, 8, 0xFFFFFF);
@@ -352,6 +394,21 @@ GamePack::Files GamePack::build() {
     main.add("button", plainPanel(0x1E6A2A, 0x8AE07A, 0x2E9A3A));
     main.add("heart", heart(48));
     main.add("coin", coin(48));
+    main.add("icon_coin", coin(64));
+    main.add("button_booster_wood_up", boosterButton(0x5A3414, 0xC8925A, 0x8A5A2A, true));
+    main.add("button_booster_wood_down", boosterButton(0x3A220C, 0x9A6A3A, 0x6A4220, true));
+    main.add("button_booster_white_up", boosterButton(0xB89A70, 0xFFFBF2, 0xEADCC4, false));
+    main.add("button_booster_white_down", boosterButton(0x8A7050, 0xE0D4BE, 0xC8B89C, false));
+    main.add("button_booster_blue_up", boosterButton(0x1E4E8A, 0x9AD0FF, 0x3A88D8, false));
+    main.add("booster_quantity_brown", badge(0x8A4A1C));
+    main.add("booster_quantity_blue", badge(0x2A6AD0));
+    main.add("booster_quantity_green", badge(0x2E9A3A));
+    main.add("booster_quantity_add", plusSign());
+    main.add("booster_quantity_check", checkMark());
+    for (const std::string& type : visibleBoosterTypes()) {
+        const auto at = std::find(boosterTypes().begin(), boosterTypes().end(), type);
+        main.add("icon_booster_" + type, token(type, static_cast<std::size_t>(at - boosterTypes().begin()), 110));
+    }
     addAtlas(files, "SD/main", main);
     addExport(files, "SD/animations/gift_round/skeleton",
               {{{"box", 64, 56, 0, -28}, plainPanel(0x7A1020, 0xF05060, 0xB02030)},
@@ -387,7 +444,7 @@ GamePack::Files GamePack::build() {
     for (std::size_t i = 0; i < boosterTypes().size(); ++i) {
         const std::string& type = boosterTypes()[i];
         files["SD/boosters/booster_" + type + ".png"] =
-            rt::BitmapCodec::encodePng(type == "lives" ? heart(128) : token(type, i, 128));
+            rt::BitmapCodec::encodePng(type == "lives" ? heart(128) : token(type, i, 360));
     }
 
     files["SD/track/backgrounds/clouds.png"] =

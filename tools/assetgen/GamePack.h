@@ -26,6 +26,8 @@ public:
     static const std::vector<std::string>& gridAnimations();
     static const std::vector<std::string>& boosterAnimations();
     static const std::vector<std::string>& boosterTypes();
+    // Those offered on booster buttons, each with its icon on the main atlas.
+    static const std::vector<std::string>& visibleBoosterTypes();
     // Zone "1": its entity pictures by name and its skeletal entities' animation folders.
     static const std::vector<std::string>& zoneImages();
     static const std::vector<std::string>& zoneSkeletons();

@@ -79,6 +79,29 @@ void Members::setData(std::int64_t memberId, const Json& data) {
     db_.prepare("UPDATE members SET data = ? WHERE id = ?").bind(1, data.dump()).bind(2, memberId).run();
 }
 
+void Members::writeBoosterCounts(std::int64_t memberId) {
+    Json state = data(memberId);
+    const auto list = state.find("boosters");
+    if (list == state.end() || !list->is_array())
+        return;
+    bool changed = false;
+    for (Json& entry : *list) {
+        if (!entry.is_object())
+            continue;
+        const auto type = entry.find("type");
+        if (type == entry.end() || !type->is_string())
+            continue;
+        const std::int64_t held = boosters(memberId, type->get<std::string>());
+        const auto quantity = entry.find("quantity");
+        if (quantity != entry.end() && quantity->is_number_integer() && quantity->get<std::int64_t>() == held)
+            continue;
+        entry["quantity"] = held;
+        changed = true;
+    }
+    if (changed)
+        setData(memberId, state);
+}
+
 void Members::setMessagesAllowed(std::int64_t memberId, bool allowed) {
     db_.prepare("UPDATE members SET messages_allowed = ? WHERE id = ?")
         .bind(1, std::int64_t(allowed ? 1 : 0))

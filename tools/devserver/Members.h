@@ -37,6 +37,10 @@ public:
 
     std::int64_t boosters(std::int64_t memberId, const std::string& type);
     void setBoosters(std::int64_t memberId, const std::string& type, std::int64_t quantity);
+    // Puts the held counts into the game state's "boosters" list, each entry's "quantity" by its
+    // "type" (0 for a type never credited); the list's order, its other fields and entries without
+    // a text type stay as the device sent them.
+    void writeBoosterCounts(std::int64_t memberId);
 
     std::optional<std::int64_t> identityOwner(const std::string& service, const std::string& login);
     // Links the identity to the member, replacing the member's earlier identity of that service.

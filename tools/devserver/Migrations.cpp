@@ -121,6 +121,65 @@ ALTER TABLE members ADD COLUMN level_credit_clock INTEGER NOT NULL DEFAULT 0;
         R"sql(
 ALTER TABLE link_nonces ADD COLUMN offered_to INTEGER;
 )sql",
+        // Guilds with their members, join requests and invitations; the guild chats, whose items and
+        // changes take their numbers from one counter; the inbox's messages, one row per recipient.
+        R"sql(
+CREATE TABLE guilds (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL,
+    description TEXT NOT NULL DEFAULT '',
+    country TEXT NOT NULL,
+    requires_invitation INTEGER NOT NULL DEFAULT 0,
+    requires_request INTEGER NOT NULL DEFAULT 0,
+    requires_points INTEGER NOT NULL DEFAULT 0,
+    created_at INTEGER NOT NULL
+);
+CREATE TABLE guild_members (
+    member_id INTEGER PRIMARY KEY REFERENCES members(id),
+    guild_id INTEGER NOT NULL REFERENCES guilds(id),
+    rights INTEGER NOT NULL,
+    joined_at INTEGER NOT NULL
+);
+CREATE INDEX guild_members_guild ON guild_members(guild_id);
+CREATE TABLE guild_requests (
+    guild_id INTEGER NOT NULL REFERENCES guilds(id),
+    member_id INTEGER NOT NULL REFERENCES members(id),
+    created_at INTEGER NOT NULL,
+    PRIMARY KEY (guild_id, member_id)
+);
+CREATE TABLE guild_invitations (
+    guild_id INTEGER NOT NULL REFERENCES guilds(id),
+    member_id INTEGER NOT NULL REFERENCES members(id),
+    created_at INTEGER NOT NULL,
+    PRIMARY KEY (guild_id, member_id)
+);
+CREATE TABLE chat_counter (value INTEGER NOT NULL);
+INSERT INTO chat_counter (value) VALUES (0);
+CREATE TABLE chat_items (
+    id INTEGER PRIMARY KEY,
+    id2 INTEGER NOT NULL DEFAULT 0,
+    guild_id INTEGER NOT NULL,
+    type TEXT,
+    member_id INTEGER NOT NULL,
+    pseudo TEXT NOT NULL,
+    m TEXT NOT NULL,
+    deleted INTEGER NOT NULL DEFAULT 0,
+    created_at INTEGER NOT NULL
+);
+CREATE INDEX chat_items_guild ON chat_items(guild_id, id);
+CREATE TABLE inbox_messages (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    member_id INTEGER NOT NULL REFERENCES members(id),
+    from_id INTEGER NOT NULL,
+    from_pseudo TEXT NOT NULL,
+    recipients TEXT NOT NULL,
+    title TEXT NOT NULL,
+    message TEXT NOT NULL,
+    is_new INTEGER NOT NULL DEFAULT 1,
+    created_at INTEGER NOT NULL
+);
+CREATE INDEX inbox_messages_member ON inbox_messages(member_id, id);
+)sql",
     };
     return list;
 }

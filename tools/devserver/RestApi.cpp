@@ -1,10 +1,13 @@
 #include "devserver/RestApi.h"
 
 #include "devserver/ApiError.h"
+#include "devserver/Chats.h"
 #include "devserver/Clock.h"
 #include "devserver/DataPatch.h"
 #include "devserver/Economy.h"
 #include "devserver/Envelope.h"
+#include "devserver/Guilds.h"
+#include "devserver/Inbox.h"
 #include "devserver/JsonInput.h"
 #include "devserver/LinkToken.h"
 #include "devserver/Members.h"
@@ -92,10 +95,13 @@ Json RestApi::dispatch(const std::string& method, const std::string& path, const
     if (path == "/save" && method == "POST")
         return memberRequest(fields, [&](std::int64_t m, const FormFields& f, bool&) { return save(m, f); });
     if (path == "/load" && method == "POST")
-        return memberRequest(fields,
-                             [&](std::int64_t m, const FormFields&, bool&) { return Members(db_).replyJson(m); });
+        return memberRequest(fields, [&](std::int64_t m, const FormFields&, bool&) { return memberReply(m); });
     if (path == "/polling" && method == "GET")
-        return memberRequest(fields, [](std::int64_t, const FormFields&, bool&) { return Json::object(); });
+        return memberRequest(
+            fields, [](std::int64_t, const FormFields&, bool&) { return Json::object(); }, true);
+    if (path == "/guilds" || path.rfind("/guilds/", 0) == 0 || path == "/chats" || path == "/messages")
+        return memberRequest(fields,
+                             [&](std::int64_t m, const FormFields& f, bool&) { return community(method, path, m, f); });
     if (path == "/linkService" && method == "POST")
         return memberRequest(fields, [&](std::int64_t m, const FormFields& f, bool& keep) { return link(m, f, keep); });
     if (path == "/linkService/reboot" && method == "POST")
@@ -115,10 +121,12 @@ Json RestApi::dispatch(const std::string& method, const std::string& path, const
     throw ApiError("request.unknown", {{"method", method}, {"path", path}});
 }
 
-Json RestApi::memberRequest(const FormFields& fields, const MemberHandler& handler) {
+Json RestApi::memberRequest(const FormFields& fields, const MemberHandler& handler, bool pollingId) {
     const std::string sid = fields.text("sid");
     const std::optional<std::int64_t> qid = fields.integer("qid");
-    const std::optional<std::int64_t> pid = maxOf(fields.integer("pid"), fields.integer("id"));
+    // Other requests name other things `id` (the chat's newest item): only pid acknowledges messages there.
+    const std::optional<std::int64_t> pid =
+        pollingId ? maxOf(fields.integer("pid"), fields.integer("id")) : fields.integer("pid");
     Sessions::Session session;
     bool expired = false;
     bool valid = false;
@@ -183,7 +191,7 @@ Json RestApi::memberConnect(const FormFields& fields, const std::string& peer) {
         sessions_.dropExpired();
         const std::string sid = sessions_.open(member, false);
         Json reply = {{"sid", sid}, {"c", code}};
-        Json fieldsOfMember = members.replyJson(member);
+        Json fieldsOfMember = memberReply(member);
         for (auto& [key, value] : fieldsOfMember.items())
             reply[key] = std::move(value);
         Json list = Messages(db_).take(member, Secrets::sha256Hex(sid), std::nullopt, std::nullopt);
@@ -192,6 +200,60 @@ Json RestApi::memberConnect(const FormFields& fields, const std::string& peer) {
         reply["connect"] = true;
         return Envelope::data(std::move(reply));
     });
+}
+
+Json RestApi::memberReply(std::int64_t member) {
+    Json reply = Members(db_).replyJson(member);
+    reply["guild"] = Guilds(db_, settings_).memberGuild(member);
+    reply["messagesUnread"] = Inbox(db_).unread(member);
+    return reply;
+}
+
+Json RestApi::community(const std::string& method, const std::string& path, std::int64_t member,
+                        const FormFields& fields) {
+    Guilds guilds(db_, settings_);
+    if (path == "/guilds") {
+        if (method == "GET")
+            return guilds.load(member, fields);
+        if (method == "PUT")
+            return guilds.create(member, fields);
+        if (method == "POST")
+            return guilds.update(member, fields);
+    } else if (method == "POST") {
+        if (path == "/guilds/join")
+            return guilds.join(member, fields);
+        if (path == "/guilds/request")
+            return guilds.request(member, fields);
+        if (path == "/guilds/leave")
+            return guilds.leave(member);
+        if (path == "/guilds/rights")
+            return guilds.setRights(member, fields);
+        if (path == "/guilds/invite")
+            return guilds.invite(member, fields);
+        if (path == "/guilds/accept")
+            return guilds.accept(member, fields);
+        if (path == "/chats") {
+            const std::optional<std::int64_t> guild = guilds.guildOf(member);
+            if (!guild)
+                throw ApiError("guild.noGuild");
+            const std::optional<std::int64_t> above = fields.integer("id");
+            if (above && *above < 0)
+                throw ApiError("request.invalidData", {{"field", "id"}});
+            if (const std::string* m = fields.find("m"))
+                Chats(db_).append(*guild, member, std::nullopt, Chats::cut(*m, Chats::MAX_MESSAGE));
+            return {{"list", Chats(db_).list(*guild, above.value_or(0))}};
+        }
+    } else if (method == "GET") {
+        if (path == "/guilds/ranking")
+            return guilds.ranking(fields);
+        if (path == "/guilds/find")
+            return guilds.find(fields);
+        if (path == "/messages")
+            return Inbox(db_).list(member);
+    }
+    if (path == "/messages" && method == "PUT")
+        return Inbox(db_).send(member, fields);
+    throw ApiError("request.unknown", {{"method", method}, {"path", path}});
 }
 
 Json RestApi::contentConnect(const FormFields& fields, const std::string& peer) {
@@ -298,6 +360,8 @@ Json RestApi::save(std::int64_t member, const FormFields& fields) {
             throw ApiError("request.invalidData", {{"field", "actions"}});
         Economy(db_, members, settings_).apply(member, actions);
     }
+    // The counts are the server's: a list changed on the device holds only until the next login.
+    members.writeBoosterCounts(member);
     return Json::object();
 }
 
@@ -365,6 +429,20 @@ RestApi::Reply RestApi::handleTest(const std::string& path, const std::string& b
                 return Messages(db_).queue(*member, type, data);
             });
             return plainJson({{"id", id}});
+        }
+        if (path == "/chat") {
+            // Changes (m, JSON text) or deletes (delete=1) an item of a guild's chat.
+            const std::optional<std::int64_t> guild = fields.integer("guildId");
+            const std::optional<std::int64_t> item = fields.integer("id");
+            if (!guild || !item)
+                throw ApiError("request.invalidData");
+            const bool removing = fields.flag("delete", false);
+            const Json m = removing ? Json() : JsonInput::parse(fields.text("m", "null"), "m");
+            const bool found = db_.transaction([&] {
+                Chats chats(db_);
+                return removing ? chats.remove(*guild, *item) : chats.change(*guild, *item, m);
+            });
+            return plainJson({{"changed", found}});
         }
         if (path == "/expire") {
             const bool found = db_.transaction([&] { return sessions_.expire(fields.text("sid")); });

@@ -45,7 +45,11 @@ private:
 
     Json dispatch(const std::string& method, const std::string& path, const FormFields& fields,
                   const std::string& peer);
-    Json memberRequest(const FormFields& fields, const MemberHandler& handler);
+    // pollingId: the request's `id` is the highest server message seen, as GET "/polling" sends it.
+    Json memberRequest(const FormFields& fields, const MemberHandler& handler, bool pollingId = false);
+    // The member's fields for the login and load replies, with its guild and its unread messages.
+    Json memberReply(std::int64_t member);
+    Json community(const std::string& method, const std::string& path, std::int64_t member, const FormFields& fields);
     Json memberConnect(const FormFields& fields, const std::string& peer);
     Json contentConnect(const FormFields& fields, const std::string& peer);
     Json contentRequest(const std::string& method, const std::string& path, const FormFields& fields);

@@ -126,6 +126,8 @@ Settings Settings::fromJson(const Json& json, const std::filesystem::path& baseD
                     throw std::runtime_error("settings: unknown key \"throttles." + name + "\"");
                 *into = throttle(t, "throttles." + name);
             }
+        } else if (key == "guildMembersMax") {
+            s.guildMembersMax = integer(v, key, 1);
         } else if (key == "maxQuantity") {
             s.maxQuantity = integer(v, key, 1);
         } else if (key == "boosterRewards") {

@@ -74,6 +74,9 @@ public:
     // The key of the codes handed over with an account (HMAC-SHA256); empty: a random key for each run.
     std::string codeKey;
 
+    // Members a guild may hold.
+    std::int64_t guildMembersMax = 50;
+
     // Pack prices in coins: pack size -> booster type -> price, "default" for the types without an entry.
     std::map<std::int64_t, std::map<std::string, std::int64_t>> boosterPrices = {
         {1, {{"default", 900}}},

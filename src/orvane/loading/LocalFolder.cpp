@@ -19,12 +19,12 @@ Log& ownLog() {
 LocalFolder::LocalFolder(AssetFolderOptions options) : RemoteFolder(std::move(options), ownLog()) {}
 
 Promise<Asset> LocalFolder::load(const std::string& uri, const std::string& ext) {
-    std::string path = uri;
-    std::replace(path.begin(), path.end(), '\\', '/');
-    if (!isContainedPath(path)) {
+    const std::optional<std::string> safe = safePath(uri);
+    if (!safe) {
         log().warn("load: refused", uri);
-        return Promise<Asset>::rejectedWith(Err(Err::LOAD_FILE_FAILED, uri));
+        return Promise<Asset>::rejectedWith(Err(Err::INVALID_DATA, uri));
     }
+    const std::string& path = *safe;
     const std::string address = url_ + path;
     std::error_code error;
     if (std::filesystem::is_regular_file(applicationDirectory() / address, error))

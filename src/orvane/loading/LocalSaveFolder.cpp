@@ -61,6 +61,11 @@ bool LocalSaveFolder::isLoading(const std::string& uri) const {
 }
 
 Promise<Asset> LocalSaveFolder::load(const std::string& uri, const std::string& ext) {
+    // Only plain relative names are stored or fetched: the stored file is named after them.
+    if (!safePath(uri) || safePath(uri) != uri) {
+        log().warn("load: refused", uri);
+        return Promise<Asset>::rejectedWith(Err(Err::INVALID_DATA, uri));
+    }
     const std::string name = options_.formatUri ? options_.formatUri(*this, uri) : uri;
     if (auto found = loading_.find(name); found != loading_.end())
         return found->second.promise();

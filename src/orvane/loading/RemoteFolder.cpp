@@ -16,6 +16,25 @@ Log& ownLog() {
 
 } // namespace
 
+std::string RemoteFolder::encodePath(std::string_view path) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(path.size());
+    for (const char c : path) {
+        const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                          c == '.' || c == '_' || c == '~' || c == '/';
+        if (kept) {
+            out += c;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        out += '%';
+        out += hex[byte >> 4];
+        out += hex[byte & 0x0f];
+    }
+    return out;
+}
+
 RemoteFolder::RemoteFolder(AssetFolderOptions options) : RemoteFolder(std::move(options), ownLog()) {}
 
 RemoteFolder::RemoteFolder(AssetFolderOptions options, Log& log)

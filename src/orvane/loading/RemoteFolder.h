@@ -12,11 +12,16 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace orvane {
 
 class RemoteFolder : public AssetFolder {
 public:
+    // Each part of the path percent-encoded, "/" kept between them: what a remote folder of
+    // content-named files asks for.
+    static std::string encodePath(std::string_view path);
+
     explicit RemoteFolder(AssetFolderOptions options = {});
     ~RemoteFolder() override;
 

@@ -39,18 +39,19 @@ void VersionedFolder::setVersions(const Value& versions) {
 }
 
 Promise<Asset> VersionedFolder::load(const std::string& uri, const std::string& ext) {
-    if (!isContainedPath(uri)) {
+    const std::optional<std::string> safe = safePath(uri);
+    if (!safe) {
         log().warn("load: refused", uri);
-        return Promise<Asset>::rejectedWith(Err(Err::LOAD_FILE_FAILED, uri));
+        return Promise<Asset>::rejectedWith(Err(Err::INVALID_DATA, uri));
     }
-    const unsigned wanted = options_.getVersion ? options_.getVersion(*this, uri) : 0;
-    const unsigned packaged = packaged_.version(uri);
+    const unsigned wanted = options_.getVersion ? options_.getVersion(*this, *safe) : 0;
+    const unsigned packaged = packaged_.version(*safe);
     if (packaged >= wanted)
-        return RemoteFolder::load(uri, ext);
-    const std::string address = addressOf(uri);
+        return RemoteFolder::load(*safe, ext);
+    const std::string address = addressOf(*safe);
     if (fallback_) {
         log().debug("load url:", address, "fallback");
-        return fallback_->load(uri, ext);
+        return fallback_->load(*safe, ext);
     }
     return Promise<Asset>::rejectedWith(Err(Err::LOAD_FILE_FAILED, address));
 }

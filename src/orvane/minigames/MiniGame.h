@@ -100,6 +100,9 @@ public:
     // None in the shell; the game puts its tutorial controller here.
     std::shared_ptr<MiniGameController> tutorial;
     std::shared_ptr<IMiniGameMessages> messages;
+    // None in the shell: a game that enables guilds puts its guild client here. The shell neither
+    // makes nor disposes it.
+    std::shared_ptr<MiniGameController> guilds;
     std::shared_ptr<MiniGameErrors> errors;
 
     const std::shared_ptr<ExternalAPI>& external() const { return external_; }

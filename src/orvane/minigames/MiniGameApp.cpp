@@ -43,7 +43,11 @@ Promise<bool> MiniGameApp::init(MiniGame& game, const std::string& remoteAssetsU
 
     AssetFolderOptions remoteOptions;
     remoteOptions.url = remoteAssetsUrl;
-    remoteOptions.formatUri = formatThrough(game.assets);
+    // The remote folder asks for content-named files part by part percent-encoded.
+    remoteOptions.formatUri = [formatted = formatThrough(game.assets)](const AssetFolder& folder,
+                                                                       const std::string& uri) {
+        return RemoteFolder::encodePath(formatted(folder, uri));
+    };
     auto remote = std::make_shared<RemoteFolder>(std::move(remoteOptions));
 
     AssetFolderOptions cacheOptions;

@@ -23,11 +23,10 @@ Log& log() {
     return log;
 }
 
-// A listed path names a file below its folder only: no "..", no backslash, no empty part (a
-// leading "/" or "//" would put the file at the root), no control character.
+// A listed path names a file below its folder only: the asset folders' rule, without a backslash.
 bool staysInFolder(std::string_view path) {
-    return !path.empty() && AssetFolder::isContainedPath(path) && path.find('\\') == std::string_view::npos &&
-           path.find("//") == std::string_view::npos;
+    const std::optional<std::string> safe = AssetFolder::safePath(path);
+    return safe && *safe == path;
 }
 
 std::string configText(const Value& config, const char* key) {

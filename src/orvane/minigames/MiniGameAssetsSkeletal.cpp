@@ -28,7 +28,7 @@ Assets::SkeletonPtr readSkeleton(const Assets::AtlasPtr& atlas, const std::strin
 
 template <class T> Promise<T> refused(const std::string& name) {
     log().warn("refused skeleton name", name);
-    return Promise<T>::rejectedWith(Err(Err::LOAD_FILE_FAILED, name));
+    return Promise<T>::rejectedWith(Err(Err::INVALID_DATA, name));
 }
 
 } // namespace

@@ -69,14 +69,13 @@ Assets::Assets(std::shared_ptr<AssetFolder> folder, std::string definition)
 Assets::~Assets() = default;
 
 bool Assets::isSafeName(std::string_view name) {
-    if (name.empty() || name.find('\\') != std::string_view::npos || name.find(':') != std::string_view::npos)
-        return false;
-    return AssetFolder::isContainedPath(name);
+    const std::optional<std::string> safe = AssetFolder::safePath(name);
+    return safe && *safe == name;
 }
 
 template <class T> Promise<T> Assets::refuse(const std::string& name) {
     log().warn("refused asset name", name);
-    return Promise<T>::rejectedWith(Err(Err::LOAD_FILE_FAILED, name));
+    return Promise<T>::rejectedWith(Err(Err::INVALID_DATA, name));
 }
 
 AssetFolder& Assets::requireFolder() const {

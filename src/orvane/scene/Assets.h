@@ -103,8 +103,8 @@ public:
     // with true PURGE_DELAY_MS later.
     virtual Promise<bool> purge();
 
-    // A name taken from content that stays inside its folder: not empty, not absolute, without
-    // "..", a backslash, a drive or a control character.
+    // A name that the asset folders take as it is (AssetFolder::safePath) and that holds no
+    // backslash; other names are refused with "invalidData".
     static bool isSafeName(std::string_view name);
 
 protected:

@@ -223,9 +223,13 @@ void TextField::render(Painter& painter) {
     if (quadsDirty_ || generation != quadGeneration_ ||
         (font_->kind() == TextFont::Kind::system && ppp != quadPixelsPerPoint_)) {
         buildQuads(ppp);
-        // These glyphs grew a page: what is pending may use its old texture, which ends below.
-        if (font_->generation() != generation)
+        // These glyphs grew a page: what is pending may use its old texture, which ends below, and
+        // the coordinates of this field's glyphs placed before the growth are stale. With every
+        // glyph now on the atlas, a second build places them all on the grown page.
+        if (font_->generation() != generation) {
             painter.flush();
+            buildQuads(ppp);
+        }
     }
     if (!vertices_.empty())
         drawGlyphs(painter);

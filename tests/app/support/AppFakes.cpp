@@ -1,6 +1,5 @@
 #include "app/support/AppFakes.h"
 
-#include "match3/controller/app/CController.h"
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/app/CSounds.h"
 #include "match3/controller/app/CUI.h"
@@ -12,10 +11,10 @@
 #include "match3/controller/datastore/CDataStore.h"
 #include "match3/controller/game/seams/NullCGame.h"
 #include "match3/controller/game/seams/NullCPlayerBoosters.h"
+#include "match3/controller/player/CMember.h"
 #include "match3/controller/player/CPlayer.h"
 #include "match3/model/story/StoryChapter.h"
 #include "match3/viewcontroller/VCController.h"
-#include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameServer.h"
 #include "orvane/minigames/seams/NullMiniGameFacebook.h"
 #include "orvane/minigames/seams/NullMiniGamePayments.h"
@@ -103,7 +102,7 @@ match3::CMainFactories countingFactories(std::shared_ptr<Journal> built, std::sh
             return make(app);
         };
     };
-    f.member = counted("member", [](CMain& app) { return std::make_shared<orvane::MiniGameMember>(&app); });
+    f.member = counted("member", [](CMain& app) { return std::make_shared<CMember>(&app); });
     f.facebook = counted("facebook", [](CMain& app) { return std::make_shared<orvane::NullMiniGameFacebook>(&app); });
     f.server = counted("server", [](CMain& app) { return std::make_shared<orvane::MiniGameServer>(&app); });
     f.ui = counted("ui", [](CMain& app) { return std::make_shared<CUI>(&app); });

@@ -11,8 +11,8 @@ class Lang;
 namespace match3 {
 
 class CMain;
-class Player;
 class CUI;
+class Player;
 
 class CController {
 public:

@@ -16,16 +16,18 @@
 #include "match3/controller/app/seams/NullVCTrack.h"
 #include "match3/controller/assets/CAssets.h"
 #include "match3/controller/datastore/CDataStore.h"
-#include "match3/controller/game/seams/NullCPlayerBoosters.h"
 #include "match3/controller/levels/CEpisodes.h"
 #include "match3/controller/levels/CGame.h"
 #include "match3/controller/levels/CLevels.h"
 #include "match3/controller/player/CMember.h"
 #include "match3/controller/player/CPlayer.h"
+#include "match3/controller/player/CPlayerBoosters.h"
 #include "match3/controller/player/CPremiumLedger.h"
 #include "match3/model/player/Player.h"
 #include "match3/model/story/StoryChapter.h"
+#include "match3/view/theme/Match3Theme.h"
 #include "match3/viewcontroller/VCController.h"
+#include "match3/viewcontroller/player/VCPlayerBoosters.h"
 #include "orvane/Err.h"
 #include "orvane/log/Log.h"
 #include "orvane/minigames/MiniGameMember.h"
@@ -146,7 +148,7 @@ std::shared_ptr<ICGame> CMain::createGame() {
 }
 
 std::shared_ptr<ICPlayerBoosters> CMain::createBoosters() {
-    return made(factories_.boosters, *this, [] { return std::make_shared<NullCPlayerBoosters>(); });
+    return made(factories_.boosters, *this, [this] { return std::make_shared<CPlayerBoosters>(this); });
 }
 
 std::shared_ptr<ICStory> CMain::createStory() {
@@ -198,7 +200,7 @@ std::shared_ptr<VCController> CMain::createVCEpisodes() {
 }
 
 std::shared_ptr<VCController> CMain::createVCBoosters() {
-    return made(factories_.vcBoosters, *this, [this] { return std::make_shared<VCController>(this); });
+    return made(factories_.vcBoosters, *this, [this] { return std::make_shared<VCPlayerBoosters>(this); });
 }
 
 std::shared_ptr<IVCTrack> CMain::createVCTrack() {
@@ -240,7 +242,7 @@ std::shared_ptr<orvane::ThemeHost> CMain::createTheme(const std::string& lang) {
     if (factories_.theme)
         theme = factories_.theme(*this, lang);
     if (!theme)
-        theme = orvane::MiniGameTheme::create<orvane::MiniGameTheme>(this, lang);
+        theme = orvane::MiniGameTheme::create<Match3Theme>(this, lang);
     themeM3 = theme;
     return theme;
 }

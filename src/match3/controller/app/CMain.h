@@ -84,7 +84,7 @@ public:
     Collection& playerBoosters() override;
     IVCMainScreen& vcmain() override;
 
-    // The factory table's theme, else the shell's base theme; kept in themeM3.
+    // The factory table's theme, else the match-3 theme; kept in themeM3.
     std::shared_ptr<orvane::ThemeHost> createTheme(const std::string& lang) override;
 
     // The content store on dataUrl with DATASTORE_PREFIX, the start keys, then the player's chapter

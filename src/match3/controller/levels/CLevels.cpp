@@ -3,6 +3,7 @@
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/datastore/CDataStore.h"
 #include "match3/controller/levels/CEpisodes.h"
+#include "match3/controller/player/CPlayerBoosters.h"
 #include "match3/model/levels/Episode.h"
 #include "match3/model/levels/Level.h"
 #include "match3/model/levels/LevelNext.h"
@@ -40,8 +41,9 @@ orvane::Promise<std::shared_ptr<Level>> CLevels::loadLevelData(std::shared_ptr<L
             log().error("loadLevelData: empty document for level", level->id);
             throw orvane::Err(orvane::Err::INVALID_DATA, CDataStore::getLevelKey(level->id));
         }
-        // The boosters offered on a level are all the player's; the views filter them.
-        level->boosters = cmain->playerBoosters().all;
+        // The booster controller's list for the level, else all the player's; the views filter them.
+        auto* boosters = dynamic_cast<CPlayerBoosters*>(&cmain->cboosters());
+        level->boosters = boosters ? boosters->getBoostersOnLevel(*level) : cmain->playerBoosters().all;
         level->levelData = document;
         level->live = cmain->cdatastore->isLevelLive(level->id);
         return level;

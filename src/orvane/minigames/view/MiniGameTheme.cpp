@@ -278,6 +278,11 @@ void MiniGameTheme::build() {
     inboxMessageDetailsSettings->setSize(scaled(size, 0.7));
     inboxMessageTextSettings = left();
     inboxMessageTextSettings->setAutoSizeV(true);
+    // The guild's join requests lie on the same dark grey.
+    guildRequestItemTextSettings = left();
+    guildRequestItemTextSettings->setColor(0xFFFFFF);
+    guildRequestItemPointsSettings = iconLabelSettings->clone();
+    guildRequestItemPointsSettings->textSettings->setColor(0xFFFFFF);
 
     linkServiceIcons = {{"facebook", nullptr}, {"playstore", nullptr}, {"ios", nullptr}};
 }

@@ -376,6 +376,8 @@ public:
     std::shared_ptr<TextSettings> inboxMessageTitleSettings;
     std::shared_ptr<TextSettings> inboxMessageDetailsSettings;
     std::shared_ptr<TextSettings> inboxMessageTextSettings;
+    std::shared_ptr<TextSettings> guildRequestItemTextSettings;
+    std::shared_ptr<IconLabelSettings> guildRequestItemPointsSettings;
     // Icons of the account-link toggles by service key.
     std::map<std::string, std::shared_ptr<rt::Texture>> linkServiceIcons;
     // Exist before any construction step, so that initDialogSizes finds them.

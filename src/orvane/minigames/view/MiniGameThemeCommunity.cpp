@@ -326,8 +326,8 @@ std::shared_ptr<VMiniGameGuildRequest> MiniGameTheme::createGuildRequestItem() {
     item->spacing.setPadding(20);
     item->spacing.gap = 4;
     item->addBackground(solid(0x555555));
-    item->addLabel(aligned(createText(), "left"));
-    item->addPoints(createIconLabel());
+    item->addLabel(createText(guildRequestItemTextSettings));
+    item->addPoints(createIconLabel(nullptr, std::nullopt, guildRequestItemPointsSettings));
     item->addAccept(createButtonMain(t("lib.guilds.accept")));
     item->addReject(createButtonCancel(t("lib.guilds.reject")));
     return item;
@@ -354,6 +354,8 @@ MiniGameTheme::ChatItemFactory MiniGameTheme::getChatItemFactory(const MiniGameC
 
 std::shared_ptr<VMiniGameChatItem> MiniGameTheme::createChatMessage() {
     auto row = made(viewMakers().chatItem(game), "createChatMessage");
+    row->spacing.setPadding(static_cast<std::int32_t>(gap));
+    row->spacing.gap = static_cast<std::int32_t>(gap >> 1);
     row->addBackground(solid(0xFFFFFF));
     auto title = aligned(createText(), "left");
     title->setAutoSizeH(true);
@@ -366,6 +368,7 @@ std::shared_ptr<VMiniGameChatItem> MiniGameTheme::createChatMessage() {
 
 std::shared_ptr<VMiniGameChatItem> MiniGameTheme::createChatEvent() {
     auto row = made(viewMakers().chatItem(game), "createChatEvent");
+    row->spacing.paddingL = row->spacing.paddingR = static_cast<std::int32_t>(gap);
     auto text = createText();
     text->setAutoSizeH(true);
     row->addText(text);

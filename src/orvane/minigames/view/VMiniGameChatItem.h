@@ -1,9 +1,10 @@
-// A row of the guild chat: an optional background and title over its text. Declared here with its
-// builders; the community library gives the theme its own through the view makers, and
-// VMiniGameChatItemPlain only holds the parts.
+// A row of the guild chat: an optional background and title over its text, inside its spacing.
+// Declared here with its builders; the community library gives the theme its own through the view
+// makers, and VMiniGameChatItemPlain only holds the parts.
 #pragma once
 
 #include "orvane/minigames/view/VMiniGameView.h"
+#include "orvane/scene/containers/Spacing.h"
 
 #include <memory>
 
@@ -22,6 +23,8 @@ public:
     std::shared_ptr<rt::DisplayObject> background;
     std::shared_ptr<Text> title;
     std::shared_ptr<Text> text;
+    // Margins and insets around the parts, and the gap between title and text.
+    Spacing spacing;
 };
 
 } // namespace orvane

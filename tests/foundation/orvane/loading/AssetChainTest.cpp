@@ -176,9 +176,22 @@ TEST_F(AssetChainTest, AddressesThatWouldLeaveTheirFolderAreRefused) {
         options.url = "assets/";
         return options;
     }());
-    const std::string hostile[] = {"../secret.json", "data/../../secret.json",   "/etc/passwd",
-                                   "\\etc\\passwd",  std::string("a\0.json", 7), "a\n.json",
-                                   "a\x7f.json"};
+    const std::string hostile[] = {"../secret.json",
+                                   "data/../../secret.json",
+                                   "/etc/passwd",
+                                   "\\etc\\passwd",
+                                   "..\\x",
+                                   "C:\\x",
+                                   "C:x",
+                                   "a//b",
+                                   "a/./b",
+                                   "data/",
+                                   "",
+                                   std::string("a\0.json", 7),
+                                   "a\n.json",
+                                   "a\x7f.json",
+                                   "a?b.json",
+                                   "a%2e%2e/b"};
     for (const std::string& uri : hostile) {
         SCOPED_TRACE(testing::PrintToString(uri));
         for (orvane::AssetFolder* folder :
@@ -186,10 +199,55 @@ TEST_F(AssetChainTest, AddressesThatWouldLeaveTheirFolderAreRefused) {
               static_cast<orvane::AssetFolder*>(&development)}) {
             auto outcome = load(*folder, uri);
             ASSERT_TRUE(outcome->reason);
-            EXPECT_EQ(outcome->reason->as<orvane::Err>()->message(), "load.fileFailed");
+            EXPECT_EQ(outcome->reason->as<orvane::Err>()->message(), "invalidData");
         }
     }
     EXPECT_TRUE(std::filesystem::is_empty(data.path()));
+}
+
+TEST(AssetFolderPaths, APathIsRelativeWithPlainPartsAfterBackslashesBecomeSlashes) {
+    struct Case {
+        std::string path;
+        std::optional<std::string> safe;
+    };
+    const Case cases[] = {
+        {"SD/main_7.png", "SD/main_7.png"},
+        {"track\\images\\tree", "track/images/tree"},
+        {"track/skeletal/hero#2/skeleton", "track/skeletal/hero#2/skeleton"},
+        {"a b-c.d_e", "a b-c.d_e"},
+        {".hidden/x.", ".hidden/x."},
+        {"..x/y..", "..x/y.."},
+        {"", std::nullopt},
+        {"/abs", std::nullopt},
+        {"a/", std::nullopt},
+        {"a//b", std::nullopt},
+        {"a/./b", std::nullopt},
+        {"a/../b", std::nullopt},
+        {"..", std::nullopt},
+        {"C:\\x", std::nullopt},
+        {std::string("a\0b", 3), std::nullopt},
+        {"f\xC3\xA9.png", std::nullopt},
+        {"a?v=1", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(orvane::AssetFolder::safePath(c.path), c.safe) << testing::PrintToString(c.path);
+    EXPECT_EQ(RemoteFolder::encodePath("track/skeletal/hero#2/a b.png"), "track/skeletal/hero%232/a%20b.png");
+}
+
+TEST_F(AssetChainTest, ANameWithASpaceOrAHashIsAskedForPartByPartEncoded) {
+    // The server sees the path decoded: the "#" reached it instead of ending the address.
+    server.serve("/data/a b#3_1.json", {200, R"({"from":"server"})"});
+    build(R"({"assets": {"data": {"a b#3.json": 1}}})");
+    AssetFolderOptions options;
+    options.url = server.url("/");
+    options.formatUri = [](const orvane::AssetFolder&, const std::string& uri) {
+        return RemoteFolder::encodePath(uri);
+    };
+    remote = std::make_shared<RemoteFolder>(options);
+    cache->setFallback(remote);
+    auto outcome = load(*package, "data/a b#3.json");
+    ASSERT_TRUE(outcome->value) << describe(*outcome->reason);
+    EXPECT_EQ(server.hits("/data/a b#3_1.json"), 1);
 }
 
 TEST(LocalSaveFolderNames, EveryReservedCharacterIsMapped) {

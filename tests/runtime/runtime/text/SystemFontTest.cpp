@@ -152,3 +152,26 @@ TEST_F(SystemFontTest, APageThatGrowsMidFrameLeavesEarlierBatchesDrawable) {
     EXPECT_EQ(quads, 7u);
     ASSERT_NO_THROW(scene.render());
 }
+
+TEST_F(SystemFontTest, AFieldWhoseOwnGlyphsGrowThePageTakesItsCoordinatesFromTheGrownPage) {
+    rt::GlyphAtlas::shared().clear();
+    renderer->setRecordVertices(true);
+    // Seven large glyphs: the small first page grows while this one field adds them.
+    stage.addChild(std::make_shared<rt::TextField>(2000, 300, "ABCDEFG", TextFormat("DejaVu Sans", 180)));
+    const auto generation = rt::GlyphAtlas::shared().generation();
+    scene.render();
+    rt::GlyphAtlas& atlas = rt::GlyphAtlas::shared();
+    ASSERT_GT(atlas.generation(), generation);
+    ASSERT_EQ(atlas.numPages(), 1u);
+    const double page = atlas.pageSize(0);
+    std::size_t quads = 0;
+    for (const auto& draw : renderer->lastFrame().draws) {
+        const auto& v = draw.vertices;
+        for (std::size_t q = 0; q + 3 < v.size(); q += 4, ++quads) {
+            // A glyph is drawn at its raster's size: as many page pixels as screen pixels.
+            EXPECT_NEAR((v[q + 3].u - v[q].u) * page, v[q + 3].x - v[q].x, 0.01) << "glyph " << quads;
+            EXPECT_NEAR((v[q + 3].v - v[q].v) * page, v[q + 3].y - v[q].y, 0.01) << "glyph " << quads;
+        }
+    }
+    EXPECT_EQ(quads, 7u);
+}

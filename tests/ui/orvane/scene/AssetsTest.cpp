@@ -231,12 +231,13 @@ TEST_F(AssetsTest, ContentThatCannotBeUploadedOrParsedFailsTheLoad) {
 }
 
 TEST_F(AssetsTest, NamesThatLeaveTheFolderAreRefusedBeforeAnyFetch) {
-    for (const char* name : {"", "/etc/passwd", "../secret", "a/../b", "a/../../b", "a\\b", "C:x", "x\ny"}) {
+    for (const char* name :
+         {"", "/etc/passwd", "../secret", "a/../b", "a/../../b", "a\\b", "C:x", "x\ny", "a//b", "a/./b", "a?b"}) {
         auto outcome = watch(assets.loadTexture(name));
         auto sound = watch(assets.loadSound(name));
         settle();
         ASSERT_TRUE(outcome->reason.has_value()) << name;
-        EXPECT_EQ(describe(*outcome->reason), std::string("load.fileFailed|") + name);
+        EXPECT_EQ(describe(*outcome->reason), std::string("invalidData|") + name);
         EXPECT_TRUE(sound->reason.has_value()) << name;
     }
     EXPECT_TRUE(folder->requests.empty());

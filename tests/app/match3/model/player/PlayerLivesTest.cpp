@@ -1,6 +1,7 @@
 #include "match3/model/player/Player.h"
 
 #include "common/ManualLoop.h"
+#include "match3/model/levels/Episode.h"
 #include "match3/model/player/Booster.h"
 #include "orvane/utils/TimeUtils.h"
 
@@ -131,6 +132,20 @@ TEST_F(PlayerLives, NewPlayersHoldTheEightBoostersAtZeroInButtonOrder) {
                                                "duo", "flies"}));
     EXPECT_EQ(player.boosters.getBooster("lives"), nullptr);
     EXPECT_EQ(player.boosters.getBooster("gems"), nullptr);
+}
+
+TEST_F(PlayerLives, TheCurrentEpisodeIsTheFirstOfItsGroup) {
+    Player player;
+    const auto episode = [](const char* id, const char* group) {
+        auto made = std::make_shared<match3::Episode>();
+        made->id = id;
+        made->group = group;
+        return made;
+    };
+    player.episodes = {episode("b", "bonus"), episode("1", "default"), episode("2", "default")};
+    EXPECT_EQ(player.getCurrentEpisode()->id, "1");
+    EXPECT_EQ(player.getCurrentEpisode("bonus")->id, "b");
+    EXPECT_EQ(player.getCurrentEpisode("other"), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#include "orvane/minigames/community/MiniGameCommunityViews.h"
+
+#include "orvane/minigames/community/view/VMiniGameChat.h"
+#include "orvane/minigames/community/view/VMiniGameChatItem.h"
+#include "orvane/minigames/community/view/VMiniGameGuildEdit.h"
+#include "orvane/minigames/community/view/VMiniGameGuildMemberEdit.h"
+#include "orvane/minigames/community/view/VMiniGameGuildRequest.h"
+#include "orvane/minigames/community/view/VMiniGameGuildRequestList.h"
+#include "orvane/minigames/view/MiniGameTheme.h"
+#include "orvane/minigames/view/MiniGameViewMakers.h"
+
+namespace orvane {
+
+namespace {
+
+template <class T> auto forGame() {
+    return [](MiniGame* game) { return std::make_shared<T>(game); };
+}
+
+} // namespace
+
+void MiniGameCommunityViews::install() {
+    MiniGameViewMakers& makers = MiniGameTheme::viewMakers();
+    makers.guildEdit = forGame<community::VMiniGameGuildEdit>();
+    makers.guildMemberEdit = forGame<community::VMiniGameGuildMemberEdit>();
+    makers.guildRequestList = forGame<community::VMiniGameGuildRequestList>();
+    makers.guildRequest = [] { return std::make_shared<community::VMiniGameGuildRequest>(); };
+    makers.chat = forGame<community::VMiniGameChat>();
+    makers.chatItem = forGame<community::VMiniGameChatItem>();
+}
+
+} // namespace orvane

@@ -1,0 +1,15 @@
+// Puts the community library's own views into the theme's view makers (in place of the plain ones
+// that only hold their parts): the guild form, rights editor, request list and row, the chat and its
+// rows. Safe to call more than once; the guild client calls it when it is made.
+#pragma once
+
+namespace orvane {
+
+class MiniGameCommunityViews {
+public:
+    MiniGameCommunityViews() = delete;
+
+    static void install();
+};
+
+} // namespace orvane
