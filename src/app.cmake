@@ -9,6 +9,7 @@ orvane_library(app
     match3/controller/app/seams
     match3/controller/assets
     match3/controller/datastore
+    match3/controller/levels
     match3/controller/player
     match3/viewcontroller
     match3/viewcontroller/player
@@ -16,6 +17,7 @@ orvane_library(app
     match3/view/theme
     match3/view/ui
     pwk/controller/assets
+    pwk/controller/levels
     pwk/view/player
     pwk/viewcontroller/player
   FILES

@@ -164,6 +164,25 @@ TEST_F(MemberSaveTest, SavesAskedForWhileOneIsInFlightMakeOneMore) {
     EXPECT_EQ(record(id())["data"], (Json{{"n", 4}}));
 }
 
+TEST_F(MemberSaveTest, AnActionQueuedWhileASaveIsInFlightGoesTwoSecondsLater) {
+    game = loggedIn();
+    me().data["n"] = 1;
+    const auto first = member().save();
+    member().addAction("level/success", {{"level", "1"}});
+    const double queuedAt = loop.now();
+    auto outcome = settle(first);
+    ASSERT_TRUE(outcome->value) << describe(*outcome->reason);
+    ASSERT_TRUE(answered(2));
+    EXPECT_GE(loop.now() - queuedAt, 2000.0) << "sent on the action's own cadence";
+    drainQueue();
+    const Json sent = requestsTo("/save");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_FALSE(sent[0]["fields"].contains("actions"));
+    EXPECT_EQ(names(Json::parse(sent[1]["fields"]["actions"].get<std::string>())),
+              (std::vector<std::string>{"level/success"}));
+    EXPECT_TRUE(me().actions.empty());
+}
+
 TEST_F(MemberSaveTest, TheDifferenceAppliedByTheServerGivesBackTheClientsState) {
     struct Row {
         Value before, after, sent;

@@ -2,6 +2,7 @@
 
 #include "devserver/ApiError.h"
 #include "devserver/Clock.h"
+#include "devserver/EpisodesCheck.h"
 #include "devserver/JsonInput.h"
 
 #include <charconv>
@@ -95,6 +96,9 @@ void ContentStore::importFolder(const std::filesystem::path& folder) {
         }
         if (JsonInput::hasEmptyKey(value))
             throw std::runtime_error("content: " + it->path().string() + " holds an empty member name");
+        if (EpisodesCheck::applies(key))
+            if (const auto problem = EpisodesCheck::find(value))
+                throw std::runtime_error("content: " + it->path().string() + ": " + problem->text);
         files.emplace_back(key, value.dump());
     }
     db_.transaction([&] {
@@ -144,6 +148,8 @@ Json ContentStore::save(const std::string& key, std::int64_t base, const Json& d
     const std::int64_t current = newest(key);
     if (base != current)
         throw ApiError("data.expired", {{"key", key}, {"version", current}});
+    if (EpisodesCheck::applies(key))
+        EpisodesCheck::check(data);
     const std::string text = data.dump();
     db_.prepare("INSERT INTO content (key, version, data, live, saved_at) VALUES (?, ?, ?, 0, ?)")
         .bind(1, key)
@@ -157,10 +163,13 @@ Json ContentStore::save(const std::string& key, std::int64_t base, const Json& d
 void ContentStore::publish(const std::vector<std::pair<std::string, std::int64_t>>& keys) {
     for (const auto& [key, asked] : keys) {
         const std::int64_t version = asked == 0 ? newest(key) : asked;
-        auto st = db_.prepare("SELECT 1 FROM content WHERE key = ? AND version = ?");
+        auto st = db_.prepare("SELECT data FROM content WHERE key = ? AND version = ?");
         st.bind(1, key).bind(2, version);
         if (version == 0 || !st.step())
             throw ApiError("notFound", {{"key", key}, {"version", asked}});
+        // Versions stored before the check came in are checked again before they go live.
+        if (EpisodesCheck::applies(key))
+            EpisodesCheck::check(Json::parse(st.text(0)));
         db_.prepare("UPDATE content SET live = (version = ?) WHERE key = ?").bind(1, version).bind(2, key).run();
     }
 }

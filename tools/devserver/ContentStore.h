@@ -1,6 +1,7 @@
 // The versioned content store: entries (key, version, data, live) with one live version per key. Files
 // under the content folder are imported as version 1 of their key at start; editor sessions save new
-// versions and publish them, every other session reads live versions only.
+// versions and publish them, every other session reads live versions only. An episodes configuration
+// the game could not start on is refused at import, save and publish (EpisodesCheck).
 // Every call but importFolder runs inside the caller's transaction.
 #pragma once
 

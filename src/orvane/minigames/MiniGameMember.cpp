@@ -183,7 +183,7 @@ Promise<Value> MiniGameMember::save() {
         if (life.expired())
             return;
         inFlight_.reset();
-        stopSaveTimer();
+        // A timer running now was started by an action queued during the request: it stays.
         if (saveAgain_) {
             saveAgain_ = false;
             save();

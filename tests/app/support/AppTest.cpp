@@ -78,7 +78,10 @@ std::shared_ptr<TestApp> AppTest::makeApp() {
     facade->setConfig(std::make_shared<orvane::ConfigAPIApp>(1.2, standInUrl() + "/config/"));
     facade->setAnalytics(std::make_shared<shell_testing::RecordingAnalytics>(analytics));
     facade->privacy()->consent("both", 1);
-    auto made = orvane::MiniGame::create<TestApp>(sprite, facade, countingFactories(built, journal), journal);
+    match3::CMainFactories factories = countingFactories(built, journal);
+    if (adjustFactories)
+        adjustFactories(factories);
+    auto made = orvane::MiniGame::create<TestApp>(sprite, facade, std::move(factories), journal);
     made->config["restUrl"] = restUrl();
     made->config["dataUrl"] = restUrl();
     return made;

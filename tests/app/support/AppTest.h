@@ -9,6 +9,7 @@
 #include "shell/support/ServerShellTest.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,9 @@ protected:
     std::shared_ptr<Journal> built = std::make_shared<Journal>();
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
     int appBoots = 0;
+    // Run on each app's factory table before the app is made: a test puts the real objects it
+    // plays with in place of the fakes.
+    std::function<void(match3::CMainFactories&)> adjustFactories;
 };
 
 } // namespace app_testing

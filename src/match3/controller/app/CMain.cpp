@@ -4,8 +4,6 @@
 #include "match3/controller/app/CSounds.h"
 #include "match3/controller/app/CUI.h"
 #include "match3/controller/app/seams/ICMainEditorModifier.h"
-#include "match3/controller/app/seams/NullCEpisodes.h"
-#include "match3/controller/app/seams/NullCLevels.h"
 #include "match3/controller/app/seams/NullCPush.h"
 #include "match3/controller/app/seams/NullCStory.h"
 #include "match3/controller/app/seams/NullCTasks.h"
@@ -18,7 +16,9 @@
 #include "match3/controller/app/seams/NullVCTrack.h"
 #include "match3/controller/assets/CAssets.h"
 #include "match3/controller/datastore/CDataStore.h"
-#include "match3/controller/game/seams/NullCGame.h"
+#include "match3/controller/levels/CEpisodes.h"
+#include "match3/controller/levels/CGame.h"
+#include "match3/controller/levels/CLevels.h"
 #include "match3/controller/player/CMember.h"
 #include "match3/controller/player/CPlayer.h"
 #include "match3/controller/player/CPlayerBoosters.h"
@@ -136,15 +136,15 @@ std::shared_ptr<CPlayer> CMain::createPlayer() {
 }
 
 std::shared_ptr<ICLevels> CMain::createLevels() {
-    return made(factories_.levels, *this, [] { return std::make_shared<NullCLevels>(); });
+    return made(factories_.levels, *this, [this] { return std::make_shared<CLevels>(this); });
 }
 
 std::shared_ptr<ICEpisodes> CMain::createEpisodes() {
-    return made(factories_.episodes, *this, [] { return std::make_shared<NullCEpisodes>(); });
+    return made(factories_.episodes, *this, [this] { return std::make_shared<CEpisodes>(this); });
 }
 
 std::shared_ptr<ICGame> CMain::createGame() {
-    return made(factories_.game, *this, [this] { return std::make_shared<NullCGame>(*this); });
+    return made(factories_.game, *this, [this] { return std::make_shared<CGame>(this); });
 }
 
 std::shared_ptr<ICPlayerBoosters> CMain::createBoosters() {

@@ -16,6 +16,7 @@ std::shared_ptr<CGameRun> ICGame::createGame(std::shared_ptr<Level> level, doubl
     if (!run)
         throw std::logic_error("createGame: createRunner made no run");
     run->random().seed(seed ? *seed : rt::Random::shared().nextBits());
+    prepareRun(*run);
     run->init(*cmain, std::move(game), editorMode);
     return run;
 }

@@ -25,9 +25,13 @@ public:
     std::optional<std::uint64_t> seed;
 
     virtual std::shared_ptr<CGameRun> createRunner() = 0;
-    // A new game of the level and difficulty, a run from createRunner, then the run's init.
-    // Errors of the level document escape.
+    // A new game of the level and difficulty, a run from createRunner, prepareRun, then the run's
+    // init. Errors of the level document escape.
     std::shared_ptr<CGameRun> createGame(std::shared_ptr<Level> level, double difficulty = 0, bool editorMode = false);
+
+protected:
+    // Between the making of a run and its init, where a layer above replaces its view-controllers.
+    virtual void prepareRun(CGameRun&) {}
 };
 
 } // namespace match3

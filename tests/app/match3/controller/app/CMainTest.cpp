@@ -5,6 +5,7 @@
 #include "app/support/AppTest.h"
 #include "match3/controller/app/seams/ICMainEditorModifier.h"
 #include "match3/controller/assets/CAssets.h"
+#include "match3/controller/levels/CEpisodes.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "shell/support/ShellTest.h"
 
@@ -74,6 +75,9 @@ TEST_F(CMainTest, TheFirstThemeComesFromTheTableAndTheEmptyTableLeavesNullObject
     ASSERT_TRUE(app->cdatastore && app->cassets && app->cstory && app->vctrack && app->vcshop);
     EXPECT_EQ(app->assets.get(), app->cassets.get());
     EXPECT_FALSE(app->tutorial);
+    // The app's own episodes set up on a configuration with a level.
+    app->cepisodes->setConfigData({{"episodes", {{{"id", "1"}, {"levels", {"1"}}}}}});
+    match3::CEpisodes::config = match3::CEpisodes::defaultConfig();
     auto set = testing_support::watch(app->setup());
     loop.flush();
     EXPECT_TRUE(set->value) << "the null story has no chapter to go to";

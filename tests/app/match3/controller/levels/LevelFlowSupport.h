@@ -1,0 +1,71 @@
+// The level flow's test doubles: a level view-controller that notes the flow's hooks and offers a
+// scripted number of retries, and a driver that the play flow gives every run it makes (through the
+// run views hook) and that plays each run on the manual clock: the engine's best move at every rest,
+// or a losing game on a move limit cut to one, or a quit.
+#pragma once
+
+#include "match3/controller/app/seams/IRunViews.h"
+#include "match3/controller/app/seams/IVCLevels.h"
+#include "match3/viewcontroller/VCController.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace match3 {
+class CGameRun;
+}
+
+namespace levels_testing {
+
+// "toGame", "toTrack", "unload ID", "success COINS", "end TYPE", "next ID TYPE", "retry ID".
+class RecordingVCLevels : public match3::VCController, public match3::IVCLevels {
+public:
+    explicit RecordingVCLevels(match3::CMain* cmain) : VCController(cmain) {}
+
+    std::vector<std::string> calls;
+    // How many failed results the preview takes up again through the lives gate; any other is closed.
+    int retries = 0;
+
+    orvane::Promise<void> transitionLevelListToGame(std::shared_ptr<match3::IVGame> vgame) override;
+    orvane::Promise<void> transitionGameToLevelList() override;
+    orvane::Promise<bool> showLevelSuccess(std::shared_ptr<match3::LevelResult> result) override;
+    orvane::Promise<std::shared_ptr<match3::LevelResult>>
+    playLevelEnd(std::shared_ptr<match3::LevelResult> result) override;
+    orvane::Promise<std::shared_ptr<match3::LevelNext>> playLevelNext(std::shared_ptr<match3::LevelNext> next) override;
+    orvane::Promise<std::shared_ptr<match3::LevelNext>>
+    showLevelDialog(std::shared_ptr<match3::Level> level, std::shared_ptr<match3::LevelResult> result) override;
+    void unloadLevel(std::shared_ptr<match3::Level> level) override;
+};
+
+class RunDriver : public match3::IRunViews {
+public:
+    enum class Play { Win, Lose, Quit };
+
+    // How each run in turn is played; the last one for every later run.
+    std::vector<Play> plays{Play::Win};
+    // Runs given, and whether each had not been through its init yet.
+    int runs = 0;
+    bool allBeforeInit = true;
+    // Moves sent to the board.
+    int moves = 0;
+
+    void give(match3::CGameRun& run) override;
+    // Plays the latest run one step: a move when it has come to rest since the last one.
+    void pump();
+
+private:
+    struct Driven {
+        std::weak_ptr<match3::CGameRun> run;
+        Play play = Play::Win;
+        unsigned idles = 0;
+        unsigned movedAt = 0;
+        bool started = false;
+    };
+    static void watchIdle(const std::shared_ptr<Driven>& driven);
+    bool send(match3::CGameRun& run, bool best);
+
+    std::shared_ptr<Driven> current_;
+};
+
+} // namespace levels_testing
