@@ -50,6 +50,7 @@ std::shared_ptr<CGameRun> CGame::createRunner() {
 }
 
 void CGame::prepareRun(CGameRun& run) {
+    cmain->giveRunViewControllers(run);
     if (runViews)
         runViews->give(run);
 }

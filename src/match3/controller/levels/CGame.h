@@ -28,7 +28,8 @@ public:
 
     using CController::cmain;
 
-    // Gives each run its view-controllers before its init; none leaves the engine's null views.
+    // Each run gets the board views of the app's factory table before its init (none: the engine's
+    // null views), then this hook, when set, sees the run.
     std::shared_ptr<IRunViews> runViews;
 
     // The match-3 run.

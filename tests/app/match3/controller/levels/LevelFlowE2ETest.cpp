@@ -55,6 +55,11 @@ protected:
                 game->seed = SEED;
                 return game;
             };
+            // What the board views' sets would do; counts the runs before the driver sees them.
+            f.runViewControllers = [this](CGameRun&) {
+                if (driver->runs == runsGivenViews)
+                    ++runsGivenViews;
+            };
             f.vcLevels = [this](CMain& a) {
                 vclevels = std::make_shared<RecordingVCLevels>(&a);
                 return vclevels;
@@ -118,6 +123,7 @@ protected:
     }
 
     std::shared_ptr<RunDriver> driver = std::make_shared<RunDriver>();
+    int runsGivenViews = 0;
     std::shared_ptr<RecordingVCLevels> vclevels;
 };
 
@@ -138,6 +144,7 @@ TEST_F(LevelFlowE2E, TheDefaultGroupsCurrentLevelWonIsStoredWithItsCoinsAndTheGr
     EXPECT_TRUE(next->isUnlocked());
     EXPECT_EQ(next->level->id, "2");
     EXPECT_EQ(driver->runs, 1);
+    EXPECT_EQ(runsGivenViews, 1) << "the factory table's board views come first";
     EXPECT_TRUE(driver->allBeforeInit) << "the run views are given before the run's init";
     EXPECT_EQ(match3::BoardGeometry::CELL_SIZE, 114);
     EXPECT_EQ(match3::BoardGeometry::CELL_SPACING, 0) << "the edition's board geometry";
@@ -175,6 +182,7 @@ TEST_F(LevelFlowE2E, AFailureThenARetryWonStoresBothRunsInOrderAndSpendsOneLife)
     const match3::LevelResult& result = *(*outcome->value)->result;
     ASSERT_TRUE(result.isSuccess()) << result.type;
     EXPECT_EQ(driver->runs, 2);
+    EXPECT_EQ(runsGivenViews, 2);
     EXPECT_EQ(level->played, 2u);
     EXPECT_EQ(level->failed, 0u) << "the failed run is not applied: the retry's return is the play's";
     EXPECT_EQ(level->succeeded, 1u);
