@@ -253,7 +253,10 @@ TEST_F(ErrorReportsTest, AReportThatCouldNotBeSentIsUploadedAtTheNextStart) {
     game->external()->setError(std::make_shared<orvane::ErrorAPIMobile>(reporter));
     game->errors->init();
     ASSERT_TRUE(runUntil([&] { return reports().size() == 2; }));
-    loop.advance(orvane::LocalData::SAVE_DELAY);
+    // The server holds the reports before their replies reach the game, which then clears the
+    // record and writes it after the save delay.
+    EXPECT_TRUE(runUntil([&] { return orvane::LocalData(MiniGameErrors::RECORD).data().empty(); }))
+        << "cleared once uploaded";
 
     std::set<std::string> titles;
     for (const Json& report : reports())
@@ -261,7 +264,6 @@ TEST_F(ErrorReportsTest, AReportThatCouldNotBeSentIsUploadedAtTheNextStart) {
     EXPECT_EQ(titles, (std::set<std::string>{"Report on boot", "Pending exception"}));
     const std::vector<std::string> texts = storedTexts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), kept), texts.end());
-    EXPECT_TRUE(orvane::LocalData(MiniGameErrors::RECORD).data().empty()) << "cleared once uploaded";
 
     // Nothing is left for the start after.
     game = makeServerGame();
