@@ -27,6 +27,7 @@
 #include "match3/view/game/grids/VGrid.h"
 #include "match3/view/game/grids/VGridLayers.h"
 #include "match3/viewcontroller/game/gems/VCGem.h"
+#include "orvane/utils/TweenUtils.h"
 #include "runtime/display/Quad.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/tween/DisplayTweenProperties.h"
@@ -34,7 +35,6 @@
 #include "runtime/tween/Juggler.h"
 #include "runtime/tween/Timeline.h"
 #include "runtime/tween/Tween.h"
-#include "orvane/utils/TweenUtils.h"
 
 #include <cmath>
 
@@ -160,11 +160,18 @@ void VGem::releaseStrandedVictims() {
     if (!gem || !gem->power || !vcgem)
         return;
     PropertyPower& power = *gem->power;
+    auto releaseOne = [&](const Gem& victim) {
+        if (VGem* view = boardViewOf(victim); view && view != this && view->isWaitingOn(&power))
+            view->resolveWith(&power);
+    };
     auto release = [&](const std::vector<std::weak_ptr<Gem>>& list) {
         for (const auto& weak : list)
-            if (const auto victim = weak.lock())
-                if (VGem* view = boardViewOf(*victim); view && view != this && view->isWaitingOn(&power))
-                    view->resolveWith(&power);
+            if (const auto victim = weak.lock()) {
+                releaseOne(*victim);
+                for (const Gem* slave : victim->slaves)
+                    if (slave)
+                        releaseOne(*slave);
+            }
     };
     if (const auto* fly = dynamic_cast<const PropertyPowerFly*>(&power))
         release(fly->targets);
@@ -470,11 +477,19 @@ std::shared_ptr<rt::Animatable> VGem::playDieEmpoweredBy() {
 }
 
 void VGem::releaseVictims(const PropertyPower& power, bool withTargets) {
+    // A big gem stands in the lists for its cells, which were hit and wait on their own.
+    auto releaseOne = [&](Gem& victim) {
+        if (VGem* view = boardViewOf(victim))
+            view->endDamagedByPower(power);
+    };
     auto release = [&](const std::vector<std::weak_ptr<Gem>>& list) {
         for (const auto& weak : list)
-            if (const auto victim = weak.lock())
-                if (VGem* view = boardViewOf(*victim))
-                    view->endDamagedByPower(power);
+            if (const auto victim = weak.lock()) {
+                releaseOne(*victim);
+                for (Gem* slave : victim->slaves)
+                    if (slave)
+                        releaseOne(*slave);
+            }
     };
     if (withTargets)
         if (const auto* fly = dynamic_cast<const PropertyPowerFly*>(&power))
@@ -557,7 +572,8 @@ std::shared_ptr<rt::Animatable> VGem::playHighlighted() {
     if (!highlightTween) {
         rt::TweenVars vars{{"scaleX", 0.8}, {"scaleY", 0.8}, {"alpha", 0.8}};
         vars.yoyo().repeat(-1);
-        highlightTween = start(rt::Tween::to(std::static_pointer_cast<rt::DisplayObject>(shared_from_this()), 0.5, vars));
+        highlightTween =
+            start(rt::Tween::to(std::static_pointer_cast<rt::DisplayObject>(shared_from_this()), 0.5, vars));
     }
     return highlightTween;
 }
@@ -606,7 +622,8 @@ std::shared_ptr<VGem> VGem::createGhost(Gem& ghostGem) {
     if (!ghost)
         return nullptr;
     const double pitch = VGrid::pitch();
-    ghost->setPosition(std::trunc(ghostGem.x - gem->cell->gridX) * pitch, std::trunc(ghostGem.y - gem->cell->gridY) * pitch);
+    ghost->setPosition(std::trunc(ghostGem.x - gem->cell->gridX) * pitch,
+                       std::trunc(ghostGem.y - gem->cell->gridY) * pitch);
     addChild(ghost);
     return ghost;
 }

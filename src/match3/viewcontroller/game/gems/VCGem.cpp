@@ -2,8 +2,8 @@
 
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/game/CGameRun.h"
-#include "match3/model/game/games/Game.h"
 #include "match3/model/game/Cell.h"
+#include "match3/model/game/games/Game.h"
 #include "match3/model/game/gems/Gem.h"
 #include "match3/model/game/gems/properties/Property.h"
 #include "match3/model/game/gems/types/Type.h"

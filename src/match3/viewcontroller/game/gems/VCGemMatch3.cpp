@@ -2,7 +2,6 @@
 
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/gems/Gem.h"
-#include "match3/model/game/triggers/TriggerCombine.h"
 #include "match3/model/game/gems/types/Type.h"
 #include "match3/model/game/gems/types/TypeBox.h"
 #include "match3/model/game/gems/types/TypeChest.h"
@@ -17,6 +16,7 @@
 #include "match3/model/game/gems/types/TypePowerful.h"
 #include "match3/model/game/gems/types/TypeSpreader.h"
 #include "match3/model/game/gems/types/TypeWrapper.h"
+#include "match3/model/game/triggers/TriggerCombine.h"
 #include "match3/view/game/gems/match3/VGemMatch3.h"
 #include "runtime/tween/Timeline.h"
 
@@ -48,8 +48,7 @@ VGemMatch3* VCGemMatch3::matchViewOf(const Cell* cell) const {
     return dynamic_cast<VGemMatch3*>(findVGemOnGrid(*cell->gem));
 }
 
-std::shared_ptr<rt::Animatable> VCGemMatch3::playMoveAccepted(const std::vector<Cell*>& cells,
-                                                               const Trigger* trigger) {
+std::shared_ptr<rt::Animatable> VCGemMatch3::playMoveAccepted(const std::vector<Cell*>& cells, const Trigger* trigger) {
     std::vector<std::shared_ptr<rt::Animatable>> plays;
     if (cells.size() == 2) {
         Cell* a = cells[0];

@@ -69,10 +69,10 @@ public:
         for (const auto& weak : gem->power->affected) {
             std::weak_ptr<Gem> victim = weak;
             line->insert(rt::Tween::to(self, at, rt::TweenVars{{"alpha", 0.5}}.onComplete([this, victim] {
-                if (auto g = victim.lock())
-                    if (VGem* view = vcgem->findVGemOnGrid(*g))
-                        view->endDamagedByPower(*gem->power);
-            })),
+                             if (auto g = victim.lock())
+                                 if (VGem* view = vcgem->findVGemOnGrid(*g))
+                                     view->endDamagedByPower(*gem->power);
+                         })),
                          0);
             at += 0.2;
         }
@@ -84,8 +84,7 @@ class GemViewTest : public board_test::BoardTest {
 protected:
     std::shared_ptr<match3::VCGemMatch3> gems;
 
-    void buildBoard(unsigned w = 5, unsigned h = 5,
-                    const std::function<void(match3::VCGemMatch3&)>& registry = {}) {
+    void buildBoard(unsigned w = 5, unsigned h = 5, const std::function<void(match3::VCGemMatch3&)>& registry = {}) {
         run = std::make_shared<pwk::CGameRunnerPWK>();
         run->random().seed(3);
         game = std::make_shared<match3::Game>();
@@ -134,10 +133,18 @@ TEST_F(GemViewTest, PlaysOnTheManualClockHaveTheirLengthsAndEndStates) {
         std::function<void(VGem&)> end;
     };
     const std::vector<Row> rows{
-        {"appear", [](VGem& v) { v.gem->spawn = std::make_shared<match3::Spawn>(nullptr); return v.playSpawn().tween; },
+        {"appear",
+         [](VGem& v) {
+             v.gem->spawn = std::make_shared<match3::Spawn>(nullptr);
+             return v.playSpawn().tween;
+         },
          0.2, [](VGem& v) { EXPECT_DOUBLE_EQ(v.scaleX(), 1); }},
-        {"die", [](VGem& v) { v.gem->isAlive = false; return v.playDeath().tween; }, 0.3,
-         [](VGem& v) { EXPECT_DOUBLE_EQ(v.scaleY(), 0); }},
+        {"die",
+         [](VGem& v) {
+             v.gem->isAlive = false;
+             return v.playDeath().tween;
+         },
+         0.3, [](VGem& v) { EXPECT_DOUBLE_EQ(v.scaleY(), 0); }},
         {"combined-by",
          [](VGem& v) {
              v.gem->isAlive = false;
@@ -333,6 +340,24 @@ TEST_F(GemViewTest, APowerGemThatSurvivesStillReleasesItsVictimsAtTheNextFlush) 
     EXPECT_EQ(continued, 0) << "went on inside the release";
     advance(0.02);
     EXPECT_EQ(continued, 3);
+}
+
+TEST_F(GemViewTest, ABigGemInThePowersListReleasesItsHitCells) {
+    buildBoard();
+    Gem& power = gemAt(0, 2);
+    Gem& master = gemAt(1, 2);
+    Gem& slave = gemAt(2, 2);
+    master.slaves = {&slave};
+    slave.master = &master;
+    match3::PropertyPowerLine& line = arm(power);
+    // The list names the big gem; its cell was the one hit.
+    line.affected.push_back(master.weak_from_this());
+    kill(slave, power);
+    orvane::Promise<void> wait = viewAt(2, 2).playDamaged().promise;
+    ASSERT_TRUE(wait.valid());
+    power.isAlive = false;
+    viewAt(0, 2).playDeath();
+    EXPECT_TRUE(wait.resolved());
 }
 
 TEST_F(GemViewTest, ARecycledSkinNeverStrandsItsVictims) {

@@ -17,25 +17,56 @@
 #include "match3/view/game/grids/VGrid.h"
 #include "match3/viewcontroller/game/gems/VCGemMatch3.h"
 #include "pwk/controller/game/CGameRunnerPWK.h"
+#include "runtime/random/Random.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
+// Keeps every wait and animation the views hand to the rules engine.
+class WatchedVCGem : public match3::VCGemMatch3 {
+public:
+    using VCGemMatch3::VCGemMatch3;
+
+    std::vector<orvane::Promise<void>> waits;
+    std::vector<std::shared_ptr<rt::Animatable>> plays;
+
+    match3::PlayResult playDamaged(match3::Gem& gem) override { return keep(VCGemMatch3::playDamaged(gem)); }
+    match3::PlayResult playDeath(match3::Gem& gem) override { return keep(VCGemMatch3::playDeath(gem)); }
+    std::shared_ptr<rt::Animatable> playSpawn(match3::Gem& gem) override {
+        auto play = VCGemMatch3::playSpawn(gem);
+        if (play)
+            plays.push_back(play);
+        return play;
+    }
+
+private:
+    match3::PlayResult keep(match3::PlayResult result) {
+        if (result.isPromise())
+            waits.push_back(result.promise);
+        if (result.isTween())
+            plays.push_back(result.tween);
+        return result;
+    }
+};
+
 class VCGemLevelsTest : public board_test::BoardTest {
 protected:
-    std::shared_ptr<match3::VCGemMatch3> gems;
+    std::shared_ptr<WatchedVCGem> gems;
 
     void buildLevel(const std::string& id, std::uint64_t seed) {
         std::ifstream in(testsupport::sourceRoot() / "content" / "level" / (id + ".json"));
         ASSERT_TRUE(in) << id;
         run = std::make_shared<pwk::CGameRunnerPWK>();
         run->random().seed(seed);
-        gems = std::make_shared<match3::VCGemMatch3>(*run);
+        // The hint picks among the moves from the process-wide stream.
+        rt::Random::shared().seed(seed);
+        gems = std::make_shared<WatchedVCGem>(*run);
         run->vcgem = gems;
         game = std::make_shared<match3::Game>();
         game->level->levelData = orvane::Value::parse(in);
@@ -80,7 +111,7 @@ protected:
 
 TEST_F(VCGemLevelsTest, TheSampleLevelsWithPowerGemsReachAResultWithGemViewsOnTheBoard) {
     for (const char* id : {"1", "2", "6", "12"})
-        for (std::uint64_t seed : {1u, 2u, 3u}) {
+        for (std::uint64_t seed : {3u, 16u, 39u}) {
             SCOPED_TRACE(std::string("level ") + id + " seed " + std::to_string(seed));
             if (vgrid) {
                 vgrid->removeFromParent();
@@ -93,6 +124,11 @@ TEST_F(VCGemLevelsTest, TheSampleLevelsWithPowerGemsReachAResultWithGemViewsOnTh
             const int moves = playToResult(result);
             EXPECT_GT(moves, 0) << "the level did not end";
             EXPECT_TRUE(result.resolved());
+            EXPECT_FALSE(gems->waits.empty()) << "no power or big gem hit anything";
+            for (const auto& wait : gems->waits)
+                EXPECT_TRUE(wait.resolved());
+            for (const auto& play : gems->plays)
+                EXPECT_TRUE(play->isComplete() || play->isKilled());
         }
 }
 
