@@ -84,11 +84,12 @@ class GemViewTest : public board_test::BoardTest {
 protected:
     std::shared_ptr<match3::VCGemMatch3> gems;
 
-    void buildBoard(unsigned w = 5, unsigned h = 5, const std::function<void(match3::VCGemMatch3&)>& registry = {}) {
+    void buildBoard(unsigned w = 5, unsigned h = 5, const std::function<void(match3::VCGemMatch3&)>& registry = {},
+                    orvane::Value extra = orvane::Value::object()) {
         run = std::make_shared<pwk::CGameRunnerPWK>();
         run->random().seed(3);
         game = std::make_shared<match3::Game>();
-        game->level->levelData = board_test::boardDocument(w, h);
+        game->level->levelData = board_test::boardDocument(w, h, {}, std::move(extra));
         run->init(main, game);
         gems = std::make_shared<match3::VCGemMatch3>(*run);
         if (registry)
@@ -481,20 +482,29 @@ TEST_F(GemViewTest, AnAcceptedSwapStartsOnTheDestinationAndEndsOnItsOwnCell) {
     EXPECT_DOUBLE_EQ(va.y(), centre(1));
 }
 
-TEST_F(GemViewTest, ARejectedSwapNudgesBothGemsAndReturns) {
-    buildBoard();
-    VGem& va = viewAt(1, 1);
-    VGem& vb = viewAt(2, 1);
-    auto swap = gems->playMoveRejected({grid().getCell(1, 1), grid().getCell(2, 1)});
-    EXPECT_TRUE(va.isTweeningPosition);
-    advance(0.2);
-    EXPECT_NEAR(va.x(), centre(1) + 17.1, 1e-6);
-    EXPECT_NEAR(vb.x(), centre(2) - 17.1, 1e-6);
-    advance(0.11);
-    EXPECT_TRUE(swap->isComplete());
-    EXPECT_DOUBLE_EQ(va.x(), centre(1));
-    EXPECT_DOUBLE_EQ(vb.x(), centre(2));
-    EXPECT_FALSE(va.isTweeningPosition);
+TEST_F(GemViewTest, ARejectedSwapNudgesBothGemsAndReturnsAlsoAcrossAWall) {
+    for (const bool wall : {false, true}) {
+        SCOPED_TRACE(wall ? "across a wall" : "open");
+        buildBoard(5, 5, {},
+                   wall ? orvane::Value{{"walls", orvane::Value::array({orvane::Value::array({1, 1, 2, 1})})}}
+                        : orvane::Value::object());
+        EXPECT_EQ(grid().getCell(1, 1)->hasWallBetween(*grid().getCell(2, 1)), wall);
+        VGem& va = viewAt(1, 1);
+        VGem& vb = viewAt(2, 1);
+        auto swap = gems->playMoveRejected({grid().getCell(1, 1), grid().getCell(2, 1)});
+        EXPECT_TRUE(va.isTweeningPosition);
+        advance(0.2);
+        EXPECT_NEAR(va.x(), centre(1) + 17.1, 1e-6);
+        EXPECT_NEAR(vb.x(), centre(2) - 17.1, 1e-6);
+        advance(0.11);
+        EXPECT_TRUE(swap->isComplete());
+        EXPECT_DOUBLE_EQ(va.x(), centre(1));
+        EXPECT_DOUBLE_EQ(vb.x(), centre(2));
+        EXPECT_FALSE(va.isTweeningPosition);
+        vgrid->removeFromParent();
+        vgrid->dispose();
+        vgrid.reset();
+    }
 }
 
 TEST_F(GemViewTest, ASwapIntoAnEmptyCellSlidesOnlyTheMovingGemAndACombinationPlaysNothing) {
