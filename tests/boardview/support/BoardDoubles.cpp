@@ -62,7 +62,7 @@ void TestVGem::removeAfterTime(double milliseconds) {
 TestVCGem::TestVCGem(match3::CGameRun& run, std::shared_ptr<Journal> journal)
     : VCGem(run), journal(std::move(journal)) {}
 
-std::shared_ptr<match3::VGem> TestVCGem::createVGem(match3::Gem& gem, bool isOnGrid) {
+std::shared_ptr<match3::VGem> TestVCGem::createVGem(match3::Gem& gem, bool isOnGrid, bool) {
     if (failNext) {
         failNext = false;
         throw std::runtime_error("the skin failed");

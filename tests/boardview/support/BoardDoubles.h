@@ -55,7 +55,7 @@ public:
     std::map<const match3::VGem*, int> recycled;
     bool failNext = false;
 
-    std::shared_ptr<match3::VGem> createVGem(match3::Gem& gem, bool isOnGrid) override;
+    std::shared_ptr<match3::VGem> createVGem(match3::Gem& gem, bool isOnGrid = false, bool isAnimated = true) override;
     void recycleVGem(const std::shared_ptr<match3::VGem>& vgem) override;
 
     std::shared_ptr<rt::Animatable> playMoveAccepted(const std::vector<match3::Cell*>&,

@@ -12,9 +12,9 @@ class VCGameSet {
 public:
     VCGameSet() = delete;
 
-    // The plain engine run: grid and properties.
+    // The plain engine run: grid, properties and gems.
     static void forRun(CGameRun& run);
-    // The match-3 run: the plain run's set.
+    // The match-3 run: the plain run's set, with the match-3 gems.
     static void forMatch3(CGameRunMatch3& run);
 };
 

@@ -2,6 +2,7 @@
 
 #include "match3/model/game/Grid.h"
 #include "match3/view/game/grids/VGridLayers.h"
+#include "match3/viewcontroller/game/gems/VCGem.h"
 #include "orvane/log/Log.h"
 #include "orvane/scene/ZoomManager.h"
 #include "orvane/utils/TweenUtils.h"
@@ -46,6 +47,9 @@ void VGrid::setup(const VGridData& data) {
     game = data.game;
     grid = data.grid;
     vgame = data.vgame;
+    // The gem plays find their board views here.
+    if (data.vcgem)
+        data.vcgem->vgrid = this;
     vgridLayers->setup(data);
 
     resize(pixelsOf(grid->viewX), pixelsOf(grid->viewY));

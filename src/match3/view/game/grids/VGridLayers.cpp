@@ -176,6 +176,9 @@ void VGridLayers::unsubscribe() {
 void VGridLayers::dispose() {
     unsubscribe();
     frameListener_.dispose();
+    // The board is going: the gem plays find no views on it any more.
+    if (vcgem && vgrid && vcgem->vgrid == vgrid)
+        vcgem->vgrid = nullptr;
     Container::dispose();
     vgems.clear();
     vcells.clear();

@@ -10,10 +10,12 @@
 #include "match3/controller/game/seams/IVCGame.h"
 #include "match3/controller/game/seams/IVCGem.h"
 #include "match3/controller/game/seams/IVCObjectives.h"
+#include "match3/controller/game/seams/NullVCGem.h"
 #include "match3/controller/game/seams/NullVCGrid.h"
 #include "match3/model/game/games/Game.h"
 #include "match3/model/levels/Level.h"
 #include "match3/view/game/grids/VGrid.h"
+#include "match3/viewcontroller/game/gems/VCGemMatch3.h"
 #include "match3/viewcontroller/game/grid/VCGrid.h"
 #include "match3/viewcontroller/game/properties/VCProperties.h"
 #include "orvane/minigames/MiniGame.h"
@@ -38,9 +40,9 @@ using match3::CGameRun;
 struct Untouched {
     explicit Untouched(const CGameRun& run)
         : vcgame(run.vcgame.get()), vcobjectives(run.vcobjectives.get()), vccell(run.vccell.get()),
-          vcgem(run.vcgem.get()), vcboosters(run.vcboosters.get()) {}
+          vcboosters(run.vcboosters.get()) {}
     bool operator==(const Untouched&) const = default;
-    const void *vcgame, *vcobjectives, *vccell, *vcgem, *vcboosters;
+    const void *vcgame, *vcobjectives, *vccell, *vcboosters;
 };
 
 class MiniRun : public pwk::CGameRunnerPWK {};
@@ -50,28 +52,33 @@ TEST(VCGameSetTest, EachKindOfRunGetsItsSetAndKeepsTheSlotsNotYetFilled) {
         const char* name;
         std::function<std::shared_ptr<CGameRun>()> make;
         bool filled;
+        const std::type_info& gems;
     };
     const std::vector<Row> rows{
-        {"plain run", [] { return std::make_shared<CGameRun>(); }, true},
-        {"match-3 run", [] { return std::make_shared<match3::CGameRunMatch3>(); }, true},
-        {"edition run", [] { return std::make_shared<pwk::CGameRunnerPWK>(); }, true},
-        {"a run of another class", [] { return std::make_shared<MiniRun>(); }, false},
+        {"plain run", [] { return std::make_shared<CGameRun>(); }, true, typeid(match3::VCGem)},
+        {"match-3 run", [] { return std::make_shared<match3::CGameRunMatch3>(); }, true, typeid(match3::VCGemMatch3)},
+        {"edition run", [] { return std::make_shared<pwk::CGameRunnerPWK>(); }, true, typeid(match3::VCGemMatch3)},
+        {"a run of another class", [] { return std::make_shared<MiniRun>(); }, false, typeid(match3::NullVCGem)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         std::shared_ptr<CGameRun> run = row.make();
         const Untouched before(*run);
         const auto* grid = run->vcgrid.get();
+        const auto* gems = run->vcgem.get();
         pwk::VCGameSetPWK::forAnyRun(*run);
         EXPECT_EQ(Untouched(*run), before);
         if (row.filled) {
             EXPECT_EQ(typeid(*run->vcgrid), typeid(match3::VCGrid));
             EXPECT_EQ(typeid(*run->vcproperties), typeid(match3::VCProperties));
             EXPECT_EQ(run->vcgrid->crun, run.get());
+            EXPECT_EQ(run->vcgem->crun, run.get());
         } else {
+            EXPECT_EQ(run->vcgem.get(), gems);
             EXPECT_EQ(run->vcgrid.get(), grid);
             EXPECT_EQ(typeid(*run->vcgrid), typeid(match3::NullVCGrid));
         }
+        EXPECT_EQ(typeid(*run->vcgem), row.gems);
     }
 }
 
