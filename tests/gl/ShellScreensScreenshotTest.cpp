@@ -15,7 +15,7 @@
 #include "orvane/minigames/community/view/VMiniGameGuildEdit.h"
 #include "orvane/minigames/community/view/VMiniGameGuildHome.h"
 #include "orvane/minigames/community/view/VMiniGameGuildRequestList.h"
-#include "orvane/minigames/view/MiniGameInboxMessage.h"
+#include "orvane/minigames/MiniGameInboxMessage.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/minigames/view/TutorialOptions.h"
 #include "orvane/minigames/view/VMiniGameDialogAlert.h"
