@@ -8,6 +8,7 @@
 #include "orvane/scene/text/Input.h"
 #include "orvane/scene/text/TextArea.h"
 #include "orvane/utils/JSONUtils.h"
+#include "runtime/loop/Loop.h"
 
 #include <algorithm>
 
@@ -141,9 +142,11 @@ void VMiniGameInboxWrite::addRecipient(const MiniGameInboxRecipient& recipient) 
 }
 
 void VMiniGameInboxWrite::removeRecipient(const MiniGameInboxRecipient& recipient) {
+    // A copy: the recipient may be one of the draft's.
+    const MiniGameInboxRecipient gone = recipient;
     if (message)
-        std::erase_if(message->to, [&](const MiniGameInboxRecipient& r) { return r.id == recipient.id; });
-    removeRecipientButton(recipient);
+        std::erase_if(message->to, [&](const MiniGameInboxRecipient& r) { return r.id == gone.id; });
+    removeRecipientButton(gone);
     place();
 }
 
@@ -152,9 +155,11 @@ void VMiniGameInboxWrite::addRecipientButton(const MiniGameInboxRecipient& recip
         return;
     auto chip = theme->createInboxRecipient(recipient);
     std::weak_ptr<int> life = life_;
-    chip->click = [this, life, recipient] {
+    chip->click = [this, life, id = recipient.id] {
+        // The chip goes with its recipient: nothing of this closure is read after the removal.
+        const MiniGameInboxRecipient gone(id);
         if (!life.expired())
-            removeRecipient(recipient);
+            removeRecipient(gone);
     };
     recipientButtons[recipient.id] = chip;
     recipientOrder.push_back(recipient.id);
@@ -165,10 +170,13 @@ void VMiniGameInboxWrite::removeRecipientButton(const MiniGameInboxRecipient& re
     const auto found = recipientButtons.find(recipient.id);
     if (found == recipientButtons.end())
         return;
-    found->second->removeFromParent();
-    found->second->dispose();
+    const std::string id = recipient.id;
+    std::shared_ptr<Button> chip = found->second;
     recipientButtons.erase(found);
-    std::erase(recipientOrder, recipient.id);
+    std::erase(recipientOrder, id);
+    chip->removeFromParent();
+    // A chip removed by its own tap is still running its click: disposed once that has returned.
+    rt::Loop::current().setTimeout(0, [chip] { chip->dispose(); });
 }
 
 void VMiniGameInboxWrite::resize(double width, double height) {
