@@ -6,6 +6,10 @@
 #include "orvane/minigames/community/view/VMiniGameGuildMemberEdit.h"
 #include "orvane/minigames/community/view/VMiniGameGuildRequest.h"
 #include "orvane/minigames/community/view/VMiniGameGuildRequestList.h"
+#include "orvane/minigames/community/view/VMiniGameInbox.h"
+#include "orvane/minigames/community/view/VMiniGameInboxItem.h"
+#include "orvane/minigames/community/view/VMiniGameInboxMessage.h"
+#include "orvane/minigames/community/view/VMiniGameInboxWrite.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/minigames/view/MiniGameViewMakers.h"
 
@@ -27,6 +31,12 @@ void MiniGameCommunityViews::install() {
     makers.guildRequest = [] { return std::make_shared<community::VMiniGameGuildRequest>(); };
     makers.chat = forGame<community::VMiniGameChat>();
     makers.chatItem = forGame<community::VMiniGameChatItem>();
+    makers.inbox = forGame<community::VMiniGameInbox>();
+    makers.inboxItem = [](std::shared_ptr<MiniGameTheme> theme) {
+        return std::make_shared<community::VMiniGameInboxItem>(std::move(theme));
+    };
+    makers.inboxMessage = forGame<community::VMiniGameInboxMessage>();
+    makers.inboxWrite = forGame<community::VMiniGameInboxWrite>();
 }
 
 } // namespace orvane

@@ -1,6 +1,7 @@
 // Puts the community library's own views into the theme's view makers (in place of the plain ones
 // that only hold their parts): the guild form, rights editor, request list and row, the chat and its
-// rows. Safe to call more than once; the guild client calls it when it is made.
+// rows, the inbox with its rows, message view and compose form. Safe to call more than once; the
+// guild client and the inbox controller call it when they are made.
 #pragma once
 
 namespace orvane {

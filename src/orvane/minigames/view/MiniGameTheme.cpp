@@ -277,6 +277,8 @@ void MiniGameTheme::build() {
     inboxMessageDetailsSettings = left();
     inboxMessageDetailsSettings->setSize(scaled(size, 0.7));
     inboxMessageTextSettings = left();
+    // The body lies on the rows' dark grey.
+    inboxMessageTextSettings->setColor(0xFFFFFF);
     inboxMessageTextSettings->setAutoSizeV(true);
     // The guild's join requests lie on the same dark grey.
     guildRequestItemTextSettings = left();

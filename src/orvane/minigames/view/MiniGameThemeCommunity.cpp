@@ -1,9 +1,9 @@
 // The theme's factories of the community views: social network, inbox, guilds and chat. The
 // views come from the view makers; here they get their parts, records, sizes and texts.
+#include "orvane/minigames/MiniGameInboxMessage.h"
+#include "orvane/minigames/MiniGameInboxRecipient.h"
 #include "orvane/minigames/view/MiniGameChatMessage.h"
 #include "orvane/minigames/view/MiniGameDialogSettings.h"
-#include "orvane/minigames/view/MiniGameInboxMessage.h"
-#include "orvane/minigames/view/MiniGameInboxRecipient.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/minigames/view/VMiniGameChat.h"
 #include "orvane/minigames/view/VMiniGameChatItem.h"

@@ -1,6 +1,6 @@
 #include "orvane/minigames/view/VMiniGameInboxItemPlain.h"
 
-#include "orvane/minigames/view/MiniGameInboxMessage.h"
+#include "orvane/minigames/MiniGameInboxMessage.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/scene/display/Image.h"
 #include "orvane/scene/text/Text.h"

@@ -3,9 +3,11 @@
 #include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGame.h"
 #include "orvane/minigames/MiniGameGuild.h"
+#include "orvane/minigames/MiniGameInbox.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/community/MiniGameChats.h"
 #include "orvane/minigames/community/MiniGameGuilds.h"
+#include "orvane/minigames/community/MiniGameMessages.h"
 #include "orvane/minigames/community/view/VMiniGameChat.h"
 #include "orvane/minigames/community/view/VMiniGameGuildFound.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
@@ -32,6 +34,7 @@ VMiniGameGuildHome::~VMiniGameGuildHome() = default;
 
 void VMiniGameGuildHome::dispose() {
     clear();
+    unfollowInbox();
     VMiniGameView::dispose();
 }
 
@@ -39,6 +42,7 @@ void VMiniGameGuildHome::clear() {
     if (chat)
         chat->cleanup();
     removeChildren();
+    inbox.reset();
     create.reset();
     searchInput.reset();
     searchButton.reset();
@@ -57,7 +61,51 @@ void VMiniGameGuildHome::refresh() {
         buildWith(shown);
     else
         buildWithout();
+    addInbox();
     place();
+}
+
+void VMiniGameGuildHome::addInbox() {
+    const auto controller = std::dynamic_pointer_cast<MiniGameMessages>(game->messages);
+    if (!controller || !game->options.messagesEnabled)
+        return;
+    inbox = theme->createButton(game->lang.t("lib.inbox.title"));
+    inbox->click = [controller] { return controller->showInbox().then([](const MiniGameMessages::Dialog&) {}); };
+    addChild(inbox);
+    const auto box = controller->inbox();
+    if (box != followedInbox_) {
+        unfollowInbox();
+        followedInbox_ = box;
+        if (box) {
+            std::weak_ptr<int> life = life_;
+            receivedSlot_ = box->signalReceived.add([this, life](const MiniGameInbox::Message&) {
+                if (!life.expired())
+                    showUnread();
+            });
+            changedSlot_ = box->signalChanged.add([this, life] {
+                if (!life.expired())
+                    showUnread();
+            });
+        }
+    }
+    showUnread();
+}
+
+void VMiniGameGuildHome::showUnread() {
+    if (!inbox)
+        return;
+    const std::uint32_t unread = followedInbox_ ? followedInbox_->unread : 0;
+    const std::string title = game->lang.t("lib.inbox.title");
+    inbox->setTextLabel(unread > 0 ? title + " (" + std::to_string(unread) + ")" : title);
+}
+
+void VMiniGameGuildHome::unfollowInbox() {
+    if (followedInbox_) {
+        followedInbox_->signalReceived.remove(receivedSlot_);
+        followedInbox_->signalChanged.remove(changedSlot_);
+    }
+    followedInbox_.reset();
+    receivedSlot_ = changedSlot_ = 0;
 }
 
 void VMiniGameGuildHome::buildWithout() {
@@ -156,7 +204,13 @@ void VMiniGameGuildHome::place() {
     const double height = std::max(0.0, h());
     if (create) {
         create->setPosition(0, 0);
-        create->setW(width);
+        double createW = width;
+        if (inbox) {
+            createW = std::floor((width - GAP) / 2);
+            inbox->setPosition(width - createW, 0);
+            inbox->setW(createW);
+        }
+        create->setW(createW);
         const double searchY = create->h() + GAP;
         searchButton->setPosition(width - searchButton->w(), searchY);
         searchInput->setPosition(0, searchY);
@@ -166,11 +220,14 @@ void VMiniGameGuildHome::place() {
         found->resize(width, std::max(0.0, height - listY));
     }
     if (chat) {
-        const auto count = static_cast<double>(actions.size());
+        std::vector<std::shared_ptr<Button>> row = actions;
+        if (inbox)
+            row.push_back(inbox);
+        const auto count = static_cast<double>(row.size());
         const double actionW = count > 0 ? std::floor((width - (count - 1) * GAP) / count) : 0;
         double x = 0;
         double rowH = 0;
-        for (const auto& action : actions) {
+        for (const auto& action : row) {
             action->setPosition(x, 0);
             action->setW(actionW);
             x += actionW + GAP;

@@ -1,7 +1,8 @@
 // What the guild dialog shows. Without a guild: the create button and a name search whose results
 // offer their way in. With one: the guild's chat under a row of Leave and, for administrators, Edit
 // and Requests. It is built from the guild client's views and operations only and shows the
-// player's guild as it is at each refresh.
+// player's guild as it is at each refresh. When the game enables messaging, an Inbox button with
+// the count of unread messages sits beside the create button or in the row.
 #pragma once
 
 #include "orvane/minigames/view/VMiniGameView.h"
@@ -16,6 +17,7 @@ class Button;
 class InfiniteList;
 class Input;
 class MiniGameGuild;
+class MiniGameInbox;
 class MiniGameGuilds;
 
 namespace community {
@@ -43,6 +45,8 @@ public:
     // The guild shown by the last refresh; none without one.
     std::shared_ptr<MiniGameGuild> shown;
 
+    // With messaging, with a guild or without.
+    std::shared_ptr<Button> inbox;
     // Without a guild.
     std::shared_ptr<Button> create;
     std::shared_ptr<Input> searchInput;
@@ -60,7 +64,13 @@ private:
     void buildWithout();
     void buildWith(const std::shared_ptr<MiniGameGuild>& guild);
     void place();
+    void addInbox();
+    void showUnread();
+    void unfollowInbox();
 
+    std::shared_ptr<MiniGameInbox> followedInbox_;
+    std::uint64_t receivedSlot_ = 0;
+    std::uint64_t changedSlot_ = 0;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
