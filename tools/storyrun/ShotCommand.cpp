@@ -132,6 +132,9 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::ostream&
     }
     if (o.zones.empty())
         return fail("no zone given (--zone ID)");
+    for (const std::string& id : o.zones)
+        if (!match3::ContentId::isValid(id))
+            return fail("\"" + id + "\" is no zone id");
     if (o.out.empty() && !o.dump)
         return fail("no output file given (--out FILE)");
     return o;
@@ -170,8 +173,10 @@ public:
         renderer_ = std::make_shared<rt::GLRenderer>(window_->presenter());
         auto stage = std::make_shared<rt::classic::Stage>(options.width, options.height);
         auto sprite = stage->addChild(std::make_shared<rt::classic::Sprite>());
-        if (!orvane::MiniGame::boot)
+        if (!orvane::MiniGame::boot) {
             orvane::MiniGame::boot = [] {};
+            ownBoot_ = true;
+        }
         orvane::AssetFolder::setApplicationDirectory(std::filesystem::absolute(assets).parent_path());
         auto facade = std::make_shared<orvane::ExternalAPI>();
         facade->setDevice(std::make_shared<orvane::DeviceAPI>(std::make_shared<rt::ScriptedDevice>(
@@ -205,6 +210,8 @@ public:
         renderer_.reset();
         window_.reset();
         orvane::AssetFolder::setApplicationDirectory({});
+        if (ownBoot_)
+            orvane::MiniGame::boot = nullptr;
         rt::Loop::setCurrent(previous_ == loop_.get() ? nullptr : previous_);
     }
 
@@ -232,6 +239,7 @@ private:
     std::unique_ptr<rt::Window> window_;
     std::shared_ptr<rt::GLRenderer> renderer_;
     std::shared_ptr<match3::CMain> app_;
+    bool ownBoot_ = false;
 };
 
 std::string slashes(std::string file) {
@@ -305,10 +313,6 @@ int ShotCommand::run(const std::vector<std::string>& args, std::ostream& out, st
         return ExitCodes::INVALID_DOCUMENT;
     std::vector<Value> documents;
     for (const std::string& id : options->zones) {
-        if (!match3::ContentId::isValid(id)) {
-            err << "storyrun: shot: \"" << id << "\" is no zone id\n";
-            return ExitCodes::USAGE;
-        }
         auto document = readJson(options->content / "track" / "zone" / (id + ".json"), err);
         if (!document)
             return ExitCodes::INVALID_DOCUMENT;

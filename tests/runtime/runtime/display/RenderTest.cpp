@@ -365,28 +365,26 @@ TEST(NullRendererFrames, AFrameEndedWithMasksOpenLetsTheNextOneBegin) {
 
 TEST_F(Rendering, AColourFilterReachesTheBatchesOfItsObjectAndNests) {
     auto group = stage.addChild(std::make_shared<DisplayObjectContainer>());
-    auto plain = stage.addChild(std::make_shared<Image>(atlas.getTexture("a")));
     auto tinted = group->addChild(std::make_shared<Image>(atlas.getTexture("a")));
     auto inner = group->addChild(std::make_shared<Image>(atlas.getTexture("b")));
-    const auto magenta = rt::ColorMatrix::tint(0xFF00FF);
-    group->setColorMatrix(magenta);
+    auto plain = stage.addChild(std::make_shared<Image>(atlas.getTexture("a")));
     rt::ColorMatrix half;
     half.m[0] = half.m[6] = half.m[12] = 0.5f;
-    inner->setColorMatrix(half);
+    group->setColorMatrix(half);
+    inner->setColorMatrix(rt::ColorMatrix::tint(0xFF00FF));
     const auto& frame = draw();
-    // Plain, then the group's filter, then the inner one under the group's: three batches.
+    // The group's filter, the inner one under it, then the plain image: three batches.
     ASSERT_EQ(frame.draws.size(), 3u);
-    EXPECT_FALSE(frame.draws[0].colorMatrix);
+    ASSERT_TRUE(frame.draws[0].colorMatrix);
+    EXPECT_EQ(*frame.draws[0].colorMatrix, half);
     ASSERT_TRUE(frame.draws[1].colorMatrix);
-    EXPECT_EQ(*frame.draws[1].colorMatrix, magenta);
-    ASSERT_TRUE(frame.draws[2].colorMatrix);
-    // Magenta after halving is still magenta, alpha kept.
-    const auto out = frame.draws[2].colorMatrix->apply({0.2f, 0.4f, 0.6f, 0.5f});
-    EXPECT_FLOAT_EQ(out[0], 1);
+    EXPECT_FALSE(frame.draws[2].colorMatrix);
+    // Magenta, then halved: half magenta, alpha kept.
+    const auto out = frame.draws[1].colorMatrix->apply({0.2f, 0.4f, 0.6f, 0.5f});
+    EXPECT_FLOAT_EQ(out[0], 0.5f);
     EXPECT_FLOAT_EQ(out[1], 0);
-    EXPECT_FLOAT_EQ(out[2], 1);
+    EXPECT_FLOAT_EQ(out[2], 0.5f);
     EXPECT_FLOAT_EQ(out[3], 0.5f);
-    EXPECT_EQ(half.apply({0.2f, 0.4f, 0.6f, 1})[1], 0.2f);
     group->clearColorMatrix();
     inner->clearColorMatrix();
     EXPECT_EQ(draw().draws.size(), 1u);
