@@ -77,7 +77,10 @@ VTrack::VTrack(CMain* cmain)
     panner->setScaleMax(SCALE_MAX);
 }
 
-VTrack::~VTrack() = default;
+VTrack::~VTrack() {
+    if (track && trackChanged_)
+        track->signalChanged.remove(trackChanged_);
+}
 
 void VTrack::setup(std::shared_ptr<Track> value) {
     if (track && trackChanged_)
