@@ -31,7 +31,7 @@ void warnMissing(const std::string& file) {
 
 } // namespace
 
-VTrackEntityImage::VTrackEntityImage(CMain* cmain) : VTrackEntity(cmain) {}
+VTrackEntityImage::VTrackEntityImage(CMain* cmain) : VTrackEntity(cmain), registry_(cmain->assets) {}
 
 VTrackEntityImage::~VTrackEntityImage() = default;
 
@@ -53,13 +53,13 @@ std::shared_ptr<rt::Texture> VTrackEntityImage::stateTexture(bool& missing) cons
 }
 
 void VTrackEntityImage::claim(const std::shared_ptr<rt::Texture>& texture) {
-    if (cmain->assets)
-        cmain->assets->claim(texture);
+    if (auto registry = registry_.lock())
+        registry->claim(texture);
 }
 
 void VTrackEntityImage::release(const std::shared_ptr<rt::Texture>& texture) {
-    if (texture && cmain->assets)
-        cmain->assets->unclaim(texture);
+    if (auto registry = registry_.lock(); registry && texture)
+        registry->unclaim(texture);
 }
 
 std::shared_ptr<rt::DisplayObject> VTrackEntityImage::createDisplay() {

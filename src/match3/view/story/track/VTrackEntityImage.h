@@ -8,8 +8,9 @@
 #include <memory>
 
 namespace orvane {
+class Assets;
 class Image;
-}
+} // namespace orvane
 
 namespace match3 {
 
@@ -37,6 +38,8 @@ private:
     void claim(const std::shared_ptr<rt::Texture>& texture);
     void release(const std::shared_ptr<rt::Texture>& texture);
 
+    // The registry may go before the display tree that holds this view.
+    std::weak_ptr<orvane::Assets> registry_;
     std::shared_ptr<rt::Texture> claimed_;
     bool showsMissing_ = false;
 };
