@@ -96,6 +96,30 @@ TEST_F(GLRendering, TintAndRotationTransformImages) {
     EXPECT_TRUE(pixelNear(out.pixel(13, 13), 0x000000FF)); // the unturned corner is gone
 }
 
+TEST_F(GLRendering, AColourMatrixTintsEveryPixelKeepingItsAlpha) {
+    // Left half opaque grey, right half grey at half alpha, both turned magenta at 0.5 opacity.
+    rt::BitmapData bitmap = BitmapCodec::filled(2, 1, 0x406080, 255);
+    bitmap.rgba[7] = 128;
+    for (bool premultiplied : {true, false}) {
+        stage.removeChildren();
+        rt::TextureOptions options;
+        options.premultipliedAlpha = premultiplied;
+        auto root = canvas(20, 0x000000);
+        auto image = root->addChild(std::make_shared<Image>(texture(bitmap, options)));
+        image->setTextureSmoothing(rt::TextureSmoothing::none);
+        image->setScale(10);
+        image->setAlpha(0.5);
+        image->setColorMatrix(rt::ColorMatrix::tint(0xFF00FF));
+        auto quad = root->addChild(std::make_shared<Quad>(20, 10, 0x00FF00));
+        quad->setY(10);
+        quad->setColorMatrix(rt::ColorMatrix::tint(0x0000FF));
+        const auto out = read(*root);
+        EXPECT_TRUE(pixelNear(out.pixel(5, 5), 0x800080FF, 3)) << premultiplied;
+        EXPECT_TRUE(pixelNear(out.pixel(15, 5), 0x400040FF, 3)) << premultiplied;
+        EXPECT_TRUE(pixelNear(out.pixel(10, 15), 0x0000FFFF)) << premultiplied;
+    }
+}
+
 class GLMasks : public gl_test::GLTest {
 protected:
     // A 40 × 40 black canvas with white content over it and a red sibling drawn after the content.

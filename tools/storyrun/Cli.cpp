@@ -3,6 +3,7 @@
 #include "storyrun/ExitCodes.h"
 #include "storyrun/PathCommand.h"
 #include "storyrun/ProgressCommand.h"
+#include "storyrun/ShotCommand.h"
 #include "storyrun/TasksCommand.h"
 #include "storyrun/ZoneCommand.h"
 
@@ -21,6 +22,11 @@ std::string Cli::usage() {
            "      the chapter's task table\n"
            "  storyrun zone ZONE.json [--atlas]\n"
            "      the entities the zone document builds, or with --atlas its atlas list; warnings on stderr\n"
+           "  storyrun shot [--content DIR] --zone ID[,ID] --out FILE [--size WxH] [--editor] [--select ID,...] "
+           "[--dump]\n"
+           "      the zones between their cloud edges drawn offscreen into a PNG (1080x1920 by default), at the\n"
+           "      first zone's start; --editor builds the view in editor mode, --select selects entities as the\n"
+           "      track editor does, --dump prints the content size, zones, edges, scale limits and overlays\n"
            "exit codes: 0 fine, 3 invalid document or a failed load, 5 round-trip mismatch, 64 usage\n";
 }
 
@@ -39,6 +45,8 @@ int Cli::run(const std::vector<std::string>& args, std::istream&, std::ostream& 
         return PathCommand::run(rest, out, err);
     if (command == "progress")
         return ProgressCommand::run(rest, out, err);
+    if (command == "shot")
+        return ShotCommand::run(rest, out, err);
     if (command == "tasks")
         return TasksCommand::run(rest, out, err);
     if (command == "zone")

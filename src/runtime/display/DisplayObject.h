@@ -4,6 +4,7 @@
 #pragma once
 
 #include "runtime/display/BlendMode.h"
+#include "runtime/display/ColorMatrix.h"
 #include "runtime/display/EventDispatcher.h"
 #include "runtime/display/Matrix.h"
 #include "runtime/display/Point.h"
@@ -104,6 +105,11 @@ public:
     void setMaskInverted(bool v) { maskInverted_ = v; }
     bool isMask() const { return maskee_ != nullptr; }
 
+    // A colour filter over what the object draws; none by default.
+    const ColorMatrix* colorMatrix() const { return colorMatrix_.get(); }
+    void setColorMatrix(const ColorMatrix& matrix) { colorMatrix_ = std::make_shared<const ColorMatrix>(matrix); }
+    void clearColorMatrix() { colorMatrix_.reset(); }
+
     // Moves the pivot to a side ("left", "center", "right"; "top", "center", "bottom") of the
     // object's own bounds.
     void alignPivot(std::string_view horizontal = "center", std::string_view vertical = "center");
@@ -150,6 +156,7 @@ private:
     DisplayObjectContainer* parent_ = nullptr;
     std::shared_ptr<DisplayObject> mask_;
     DisplayObject* maskee_ = nullptr;
+    std::shared_ptr<const ColorMatrix> colorMatrix_;
 };
 
 } // namespace rt

@@ -79,6 +79,8 @@ void NullRenderer::drawBatch(const DrawBatch& batch) {
         d.vertices.assign(batch.vertices, batch.vertices + batch.numVertices);
         d.indices.assign(batch.indices, batch.indices + batch.numIndices);
     }
+    if (batch.colorMatrix)
+        d.colorMatrix = *batch.colorMatrix;
     frame_.draws.push_back(std::move(d));
     ++totalDrawCalls_;
 }

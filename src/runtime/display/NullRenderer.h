@@ -26,6 +26,8 @@ public:
         int stencilDepth;
         std::vector<DrawVertex> vertices; // only with recordVertices
         std::vector<std::uint16_t> indices;
+        // The batch's colour filter, if any.
+        std::optional<ColorMatrix> colorMatrix = std::nullopt;
     };
     struct Frame {
         RenderTarget target;

@@ -72,6 +72,7 @@ void Painter::flush() {
     batch.repeat = key_.repeat;
     batch.premultipliedAlpha = key_.premultipliedAlpha;
     batch.blendMode = key_.blendMode;
+    batch.colorMatrix = key_.filtered ? &key_.colorMatrix : nullptr;
     renderer_->drawBatch(batch);
     ++drawCount_;
     vertices_.clear();
@@ -85,12 +86,23 @@ void Painter::pushState(const Matrix& modelview, double alpha, BlendMode blendMo
     s.modelview = modelview;
     s.alpha = alpha;
     s.blendMode = blendMode;
+    s.filtered = false;
 }
 
 void Painter::pushState(const DisplayObject& object) {
     const State& parent = states_[depth_];
     const BlendMode mode = object.blendMode() == BlendMode::inherit ? parent.blendMode : object.blendMode();
     pushState(object.transformationMatrix().then(parent.modelview), parent.alpha * object.alpha(), mode);
+    // By index: the push may have moved the states.
+    const State& outer = states_[depth_ - 1];
+    State& s = states_[depth_];
+    if (const ColorMatrix* own = object.colorMatrix()) {
+        s.filtered = true;
+        s.colorMatrix = outer.filtered ? outer.colorMatrix.after(*own) : *own;
+    } else if (outer.filtered) {
+        s.filtered = true;
+        s.colorMatrix = outer.colorMatrix;
+    }
 }
 
 void Painter::renderObject(DisplayObject& object) {
@@ -212,6 +224,10 @@ void Painter::batchTriangles(const MeshVertex* vertices, std::size_t numVertices
     }
     key.smoothing = smoothing;
     key.blendMode = s.blendMode == BlendMode::inherit ? BlendMode::normal : s.blendMode;
+    if (s.filtered) {
+        key.filtered = true;
+        key.colorMatrix = s.colorMatrix;
+    }
     if (!(key == key_) || vertices_.size() + numVertices > kMaxBatchVertices) {
         flush();
         key_ = key;

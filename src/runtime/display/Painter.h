@@ -64,6 +64,8 @@ private:
         Matrix modelview;
         double alpha = 1;
         BlendMode blendMode = BlendMode::normal;
+        bool filtered = false;
+        ColorMatrix colorMatrix;
     };
     struct BatchKey {
         TextureHandle texture = 0;
@@ -71,6 +73,8 @@ private:
         bool repeat = false;
         bool premultipliedAlpha = true;
         BlendMode blendMode = BlendMode::normal;
+        bool filtered = false;
+        ColorMatrix colorMatrix;
         bool operator==(const BatchKey&) const = default;
     };
     struct MaskEntry {

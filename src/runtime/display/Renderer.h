@@ -4,6 +4,7 @@
 #pragma once
 
 #include "runtime/display/BlendMode.h"
+#include "runtime/display/ColorMatrix.h"
 #include "runtime/display/Rectangle.h"
 #include "runtime/display/TextureSmoothing.h"
 
@@ -51,6 +52,8 @@ struct DrawBatch {
     bool repeat = false;
     bool premultipliedAlpha = true;
     BlendMode blendMode = BlendMode::normal; // never inherit
+    // The colours are filtered through it (straight, before blending); none draws them as they are.
+    const ColorMatrix* colorMatrix = nullptr;
 };
 
 struct RenderTarget {

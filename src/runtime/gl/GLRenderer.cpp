@@ -61,6 +61,28 @@ void main() {
     gl_FragColor = c;
 })";
 
+// A colour matrix over straight colours: the content's colour (texel times vertex colour) and
+// alpha are filtered, then the object's alpha, which the vertex colour carries, is applied.
+const char* const kMatrixFragmentHead = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+uniform float uStraight;
+uniform float uAlphaTest;
+uniform float uTextured;
+uniform mat4 uMatrix;
+uniform vec4 uOffset;
+varying vec2 vTexCoord;
+varying vec4 vColor;
+void main() {
+    vec4 t = mix(vec4(1.0), texture2D(uTexture, vTexCoord), uTextured);
+    vec3 trgb = mix(t.rgb / max(t.a, 0.0001), t.rgb, uStraight);
+    vec3 vrgb = mix(vColor.rgb / max(vColor.a, 0.0001), vColor.rgb, uStraight);
+    vec4 f = clamp(uMatrix * vec4(trgb * vrgb, t.a) + uOffset, 0.0, 1.0);
+    float a = f.a * vColor.a;
+    if (a <= uAlphaTest) discard;
+    gl_FragColor = vec4(f.rgb * a, a);
+})";
+
 // Glyphs of a distance-field texture: the field is the texture's alpha. The outer colour comes
 // premultiplied with its opacity and is zero without an effect; the offset is zero but for the
 // drop shadow. The outer part fades with the glyph's own alpha.
@@ -191,6 +213,9 @@ void GLRenderer::createPrograms() {
         p.outerSoftness = glGetUniformLocation(p.id, "uOuterSoftness");
         p.outerColor = glGetUniformLocation(p.id, "uOuterColor");
         p.shadowOffset = glGetUniformLocation(p.id, "uShadowOffset");
+        p.textured = glGetUniformLocation(p.id, "uTextured");
+        p.matrix = glGetUniformLocation(p.id, "uMatrix");
+        p.offset = glGetUniformLocation(p.id, "uOffset");
         if (textured) {
             p.sampler = glGetUniformLocation(p.id, "uTexture");
             glUseProgram(p.id);
@@ -202,10 +227,13 @@ void GLRenderer::createPrograms() {
     try {
         textured_ = link(kTexturedFragment, true);
         fieldProgram_ = link(kDistanceFieldFragment, true);
+        matrixProgram_ = link(kMatrixFragmentHead, true);
     } catch (...) {
         glDeleteProgram(plain_.id);
         if (textured_.id)
             glDeleteProgram(textured_.id);
+        if (fieldProgram_.id)
+            glDeleteProgram(fieldProgram_.id);
         throw;
     }
 }
@@ -229,8 +257,9 @@ void GLRenderer::release() {
     glDeleteProgram(plain_.id);
     glDeleteProgram(textured_.id);
     glDeleteProgram(fieldProgram_.id);
+    glDeleteProgram(matrixProgram_.id);
     vertexBuffer_ = indexBuffer_ = 0;
-    plain_ = textured_ = fieldProgram_ = Program{};
+    plain_ = textured_ = fieldProgram_ = matrixProgram_ = Program{};
 }
 
 void GLRenderer::notifyContextLost() {
@@ -688,7 +717,8 @@ void GLRenderer::drawBatch(const DrawBatch& batch) {
     if (batch.numIndices == 0 || batch.numVertices == 0)
         return;
     const bool field = t && fieldOn_;
-    const Program& program = field ? fieldProgram_ : t ? textured_ : plain_;
+    const bool filtered = batch.colorMatrix && !field && maskDraw_ == MaskDraw::none;
+    const Program& program = filtered ? matrixProgram_ : field ? fieldProgram_ : t ? textured_ : plain_;
     if (t) {
         glBindTexture(GL_TEXTURE_2D, t->name);
         applyTextureState(*t, batch.smoothing, batch.repeat);
@@ -697,6 +727,17 @@ void GLRenderer::drawBatch(const DrawBatch& batch) {
     glUseProgram(program.id);
     if (field)
         applyDistanceField();
+    if (filtered) {
+        // GLSL matrices are column-major.
+        const auto& m = batch.colorMatrix->m;
+        float columns[16];
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 4; ++col)
+                columns[col * 4 + row] = m[row * 5 + col];
+        glUniformMatrix4fv(program.matrix, 1, GL_FALSE, columns);
+        glUniform4f(program.offset, m[4], m[9], m[14], m[19]);
+        glUniform1f(program.textured, t ? 1.0f : 0.0f);
+    }
     glUniform1f(program.straight, batch.premultipliedAlpha ? 0.0f : 1.0f);
     glUniform1f(program.alphaTest, maskDraw_ == MaskDraw::none ? -1.0f : 0.0f);
     submit(batch.vertices, batch.numVertices, batch.indices, batch.numIndices, program);

@@ -76,6 +76,10 @@ private:
         int outerSoftness = -1;
         int outerColor = -1;
         int shadowOffset = -1;
+        // Colour-matrix program only.
+        int textured = -1;
+        int matrix = -1;
+        int offset = -1;
     };
     enum class MaskDraw { none, push, pushInverted, pop, popInverted };
 
@@ -107,6 +111,7 @@ private:
     Program plain_;
     Program textured_;
     Program fieldProgram_;
+    Program matrixProgram_;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     std::unordered_map<TextureHandle, GLTexture> textures_;

@@ -362,3 +362,30 @@ TEST(NullRendererFrames, AFrameEndedWithMasksOpenLetsTheNextOneBegin) {
         EXPECT_EQ(r.lastFrame().scissorsPushed + r.lastFrame().stencilMasksPushed, 0) << k.what;
     }
 }
+
+TEST_F(Rendering, AColourFilterReachesTheBatchesOfItsObjectAndNests) {
+    auto group = stage.addChild(std::make_shared<DisplayObjectContainer>());
+    auto tinted = group->addChild(std::make_shared<Image>(atlas.getTexture("a")));
+    auto inner = group->addChild(std::make_shared<Image>(atlas.getTexture("b")));
+    auto plain = stage.addChild(std::make_shared<Image>(atlas.getTexture("a")));
+    rt::ColorMatrix half;
+    half.m[0] = half.m[6] = half.m[12] = 0.5f;
+    group->setColorMatrix(half);
+    inner->setColorMatrix(rt::ColorMatrix::tint(0xFF00FF));
+    const auto& frame = draw();
+    // The group's filter, the inner one under it, then the plain image: three batches.
+    ASSERT_EQ(frame.draws.size(), 3u);
+    ASSERT_TRUE(frame.draws[0].colorMatrix);
+    EXPECT_EQ(*frame.draws[0].colorMatrix, half);
+    ASSERT_TRUE(frame.draws[1].colorMatrix);
+    EXPECT_FALSE(frame.draws[2].colorMatrix);
+    // Magenta, then halved: half magenta, alpha kept.
+    const auto out = frame.draws[1].colorMatrix->apply({0.2f, 0.4f, 0.6f, 0.5f});
+    EXPECT_FLOAT_EQ(out[0], 0.5f);
+    EXPECT_FLOAT_EQ(out[1], 0);
+    EXPECT_FLOAT_EQ(out[2], 0.5f);
+    EXPECT_FLOAT_EQ(out[3], 0.5f);
+    group->clearColorMatrix();
+    inner->clearColorMatrix();
+    EXPECT_EQ(draw().draws.size(), 1u);
+}

@@ -1,0 +1,111 @@
+// The view of one track entity: the display made from the entity's current state and its file's
+// metrics, placed at (x, y − z) in its zone's entity layer, with the numbers the depth order reads
+// and the editor's selection overlay. The kinds make the display.
+#pragma once
+
+#include "orvane/utils/Value.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace rt {
+class DisplayObject;
+class DisplayObjectContainer;
+class Texture;
+} // namespace rt
+
+namespace match3 {
+
+class CMain;
+class TrackAsset;
+class TrackEntity;
+class VTrackEntityEditorInfo;
+class VTrackZone;
+
+// What loading a state's file gave: the picture (or the missing one) and the file's metrics. They
+// ride beside the state because they are never written.
+struct TrackStateAssets {
+    std::shared_ptr<rt::Texture> texture;
+    std::shared_ptr<TrackAsset> trackAsset;
+};
+
+class VTrackEntity : public std::enable_shared_from_this<VTrackEntity> {
+public:
+    // The slope of the isometric grid, 25/43.
+    static constexpr double ISO_RATIO = 25.0 / 43.0;
+    // The picture shown for a file that did not load; only the editor loads one.
+    static inline std::shared_ptr<rt::Texture> TEXTURE_MISSING;
+
+    explicit VTrackEntity(CMain* cmain);
+    virtual ~VTrackEntity();
+    VTrackEntity(const VTrackEntity&) = delete;
+    VTrackEntity& operator=(const VTrackEntity&) = delete;
+
+    CMain* const cmain;
+    std::shared_ptr<TrackEntity> entity;
+    VTrackZone* vzone = nullptr;
+    // The layer the display is in.
+    rt::DisplayObjectContainer* parent = nullptr;
+    std::shared_ptr<rt::DisplayObject> display;
+    // The selection overlay; none unless selected.
+    std::shared_ptr<VTrackEntityEditorInfo> info;
+    // The loaded picture and metrics of the current state.
+    TrackStateAssets assets;
+    std::shared_ptr<TrackAsset> trackAsset;
+
+    // Whole track pixels: the state's values rounded, halves up.
+    int x = 0;
+    int y = 0;
+    int z = 0;
+    // The state's "l" wrapped to 32 bits: −1 is held as 4294967295.
+    std::uint32_t layer = 0;
+    // The asset's metrics.
+    double scale = 1;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned scaledWidth = 0;
+    unsigned scaledHeight = 0;
+    // The ground tip from the anchor, scaled, mirrored with the entity.
+    double tipX = 0;
+    double tipY = 0;
+
+    bool visible() const { return visible_; }
+    void setVisible(bool value);
+    bool flip() const { return flip_; }
+    void setFlip(bool value);
+    // 1 for pictures, 0.5 for skeletons.
+    double scaleReference() const { return _scaleReference; }
+
+    // Takes the entity; the display comes with setupDisplay.
+    virtual void setup(std::shared_ptr<TrackEntity> value);
+    // createDisplay, then applyState.
+    void setupDisplay();
+    // Appends the display (and the overlay) to the layer; remove takes them out.
+    void add(rt::DisplayObjectContainer& layer);
+    void remove();
+    // The whole current state with the metrics of `assets`.
+    virtual void applyState();
+    // The display and the overlay at (x, y − z).
+    void updatePosition();
+    // Whether the view can show the state, or must be replaced.
+    virtual bool isCompatibleWith(const orvane::Value& state) const;
+
+    // The editor's overlay, in the target or the view's own layer: full with details, a plain
+    // box without; the label only with details.
+    void select(rt::DisplayObjectContainer* target = nullptr, bool details = true, bool label = true);
+    void unselect();
+
+    virtual void dispose();
+
+protected:
+    virtual std::shared_ptr<rt::DisplayObject> createDisplay();
+
+    double _scaleReference = 1;
+
+private:
+    bool visible_ = true;
+    bool flip_ = false;
+    bool disposed_ = false;
+};
+
+} // namespace match3
