@@ -3,5 +3,7 @@
 orvane_library(editor
   DIRS
     utils/model/props
+    editorstory
+    match3/controller/editor
   DEPS storyplay app story foundation runtime
   PCH ${ORVANE_PCH})

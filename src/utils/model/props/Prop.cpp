@@ -7,7 +7,9 @@ namespace utils {
 
 using orvane::Value;
 
-Prop::Prop(std::string name_, Value data) : name(std::move(name_)) { setData(data); }
+Prop::Prop(std::string name_, Value data) : name(std::move(name_)) {
+    setData(data);
+}
 
 void Prop::setSelect(Value list) {
     selectFunction_ = nullptr;
@@ -24,11 +26,17 @@ void Prop::clearSelect() {
     selectFunction_ = nullptr;
 }
 
-bool Prop::hasSelect() const { return selectFunction_ != nullptr || !selectList_.is_null(); }
+bool Prop::hasSelect() const {
+    return selectFunction_ != nullptr || !selectList_.is_null();
+}
 
-Value Prop::selectableValues() const { return selectFunction_ ? selectFunction_() : selectList_; }
+Value Prop::selectableValues() const {
+    return selectFunction_ ? selectFunction_() : selectList_;
+}
 
-std::string Prop::str() const { return formattor ? formattor(data_) : valueText(data_); }
+std::string Prop::str() const {
+    return formattor ? formattor(data_) : valueText(data_);
+}
 
 Value Prop::parse(const Value& input) const {
     Value value = parsor ? parsor(input) : input;

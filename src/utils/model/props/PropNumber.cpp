@@ -21,8 +21,7 @@ Value numberValue(double v) {
 } // namespace
 
 PropNumber::PropNumber(std::string name_, double value, bool isInteger_, unsigned decimals_)
-    : Prop(std::move(name_), numberValue(std::isnan(value) ? 0.0 : value)), isInteger(isInteger_),
-      decimals(decimals_) {
+    : Prop(std::move(name_), numberValue(std::isnan(value) ? 0.0 : value)), isInteger(isInteger_), decimals(decimals_) {
     defaultData = 0;
     parsor = [this](const Value& input) -> Value {
         double v = leadingNumber(valueText(input), isInteger);

@@ -102,7 +102,7 @@ TEST(Props, BooleansReadOnlyTheExactTextTrueAsTrue) {
         Value input;
         bool expected;
     };
-    const std::vector<Case> cases = {{"false", false}, {"TRUE", false}, {"", false}, {1, true},
+    const std::vector<Case> cases = {{"false", false}, {"TRUE", false}, {"", false},     {1, true},
                                      {"true", true},   {0, false},      {nullptr, false}};
     for (const Case& c : cases) {
         PropBoolean flag("f", !c.expected);
@@ -128,8 +128,8 @@ TEST(Props, PlainValuesShowInTheirOrdinaryText) {
         Value value;
         std::string expected;
     };
-    const std::vector<Case> cases = {{nullptr, "null"}, {true, "true"},   {2.5, "2.5"},
-                                     {3, "3"},          {"abc", "abc"},   {Value::array({1, "b"}), "1,b"},
+    const std::vector<Case> cases = {{nullptr, "null"}, {true, "true"}, {2.5, "2.5"},
+                                     {3, "3"},          {"abc", "abc"}, {Value::array({1, "b"}), "1,b"},
                                      {0.1, "0.1"},      {-0.0, "0"}};
     for (const Case& c : cases)
         EXPECT_EQ(PropLabel("l", c.value).str(), c.expected) << c.value;
