@@ -3,6 +3,7 @@
 orvane_library(editor
   DIRS
     utils/model/props
+    utils/view/vprops
     editorstory
     match3/controller/editor
   DEPS storyplay app story foundation runtime
