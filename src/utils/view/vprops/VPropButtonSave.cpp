@@ -53,7 +53,9 @@ void VPropButtonSave::setTint(std::optional<std::uint32_t> color) {
         tintLayer_ = std::make_shared<rt::Quad>(1, 1, *color);
         tintLayer_->setAlpha(TINT_ALPHA);
         tintLayer_->setTouchable(false);
-        button()->addChild(tintLayer_);
+        // Over the button's background, under its caption.
+        auto b = button();
+        b->addChildAt(tintLayer_, b->numChildren() > 0 ? 1 : 0);
     }
     tintLayer_->setColor(*color);
     tintLayer_->setVisible(true);
