@@ -10,6 +10,8 @@
 #include "match3/model/story/StoryChapter.h"
 #include "match3/model/track/Track.h"
 #include "match3/model/track/TrackZone.h"
+#include "orvane/communication/Http.h"
+#include "orvane/log/Log.h"
 #include "orvane/minigames/MiniGameDataStore.h"
 
 #include <gmock/gmock.h>
@@ -229,6 +231,49 @@ TEST_F(DataStore, OnlyKeyPrefixesTheStoreAcceptsAreTaken) {
     prefixed.changePrefix("team");
     EXPECT_EQ(prefixed.prefix(), "team");
     EXPECT_TRUE(logHolds("changePrefix: team"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DataStore, TheCredentialNeverReachesTheLog) {
+    orvane::Log::setGlobalLogLevel(orvane::Log::LOG_LEVEL_ALL);
+    orvane::Http::DEBUG_LOG_REQUESTS = true;
+    orvane::Http::DEBUG_LOG_RESPONSES = true;
+    makeApp();
+    loadFirstChapter();
+    const bool saved = failure(store().saveAll()).empty();
+    orvane::Http::DEBUG_LOG_REQUESTS = false;
+    orvane::Http::DEBUG_LOG_RESPONSES = false;
+    ASSERT_TRUE(saved);
+    const std::string& traces = orvane::Log::traces();
+    ASSERT_NE(traces.find("/connect"), std::string::npos);
+    EXPECT_EQ(traces.find(CREDENTIAL), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DataStore, AnUnreadableStoredDocumentStaysUnloadedAndIsNeverOverwritten) {
+    match3::CMain::IS_EDITOR = true;
+    makeApp();
+    loadFirstChapter();
+    saveElsewhere("story/chapter/2", Json("not a chapter"));
+    saveElsewhere("track/zone/2", Json(42));
+    const auto before = newestOfAll();
+
+    EXPECT_EQ(failure(story().loadChapter("2")), "invalidData");
+    EXPECT_EQ(failure(track().loadZone("2")), "invalidData");
+    EXPECT_FALSE(story().story->getChapter("2")->isLoaded);
+    EXPECT_FALSE(track().track->getZone("2")->isLoaded);
+    requests(true);
+    ASSERT_EQ(failure(store().saveAll()), "");
+    EXPECT_THAT(savedKeys(), UnorderedElementsAre("track/assets", "story/config", "track/zone/1", "story/chapter/1"));
+    EXPECT_EQ(newest("story/chapter/2"), before.at("story/chapter/2"));
+    EXPECT_EQ(held("story/chapter/2").back()["data"], "not a chapter");
+    EXPECT_EQ(held("track/zone/2").back()["data"], 42);
 }
 
 } // namespace
