@@ -9,6 +9,8 @@ namespace utils {
 std::shared_ptr<rt::DisplayObject> VPropSelect::createVControl() {
     auto made = theme->createSelect();
     made->minClickDisabledTime = MIN_DISABLED_MS;
+    // Disabled for as long as its callout is open.
+    made->maxClickDisabledTime = 0;
     made->setFormatText([](const orvane::Value& v) { return valueText(v); });
     made->signalChanged.add([this] {
         if (auto s = select())

@@ -336,6 +336,8 @@ TEST_F(Panels, AChoiceListShowsTheLatestEntriesAndParsesTheChoice) {
     });
     auto shown = panel(group);
     auto view = std::dynamic_pointer_cast<VPropSelect>(shown->vprops[0]);
+    EXPECT_EQ(view->select()->minClickDisabledTime, 50);
+    EXPECT_EQ(view->select()->maxClickDisabledTime, 0); // no upper limit while the callout is open
     view->choose("1.5");
     EXPECT_EQ(scale->data(), 1.5);
     EXPECT_EQ(view->select()->value(), 1.5);
