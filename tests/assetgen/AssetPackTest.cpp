@@ -2,6 +2,7 @@
 #include "assetgen/AtlasBuilder.h"
 #include "assetgen/BlockFont.h"
 #include "assetgen/Canvas.h"
+#include "assetgen/GamePack.h"
 #include "common/ManualLoop.h"
 #include "common/SourceRoot.h"
 #include "runtime/display/BitmapCodec.h"
@@ -132,4 +133,29 @@ TEST(CanvasTest, EdgesAreAntialiasedAndInsidesSolid) {
     const std::uint32_t edge = b.pixel(1, 3) & 0xFF; // the circle's rim crosses this pixel
     EXPECT_GT(edge, 0u);
     EXPECT_LT(edge, 255u);
+}
+
+TEST_F(AssetPackTest, TheEditorAtlasHoldsItsPicturesAndTheBitmapFontPage) {
+    const rt::BitmapData image = picture("SD/editor/editor.png");
+    rt::TextureAtlas atlas(texture(image), text(files.at("SD/editor/editor.xml")));
+    const rt::Rectangle arrow = *atlas.getRegion("arrow");
+    EXPECT_EQ(arrow.width, 184);
+    EXPECT_EQ(arrow.height, 40);
+    // The stretching middle is one colour from end to end; the head narrows to its tip.
+    const auto at = [&](double x, double y) {
+        return image.pixel(static_cast<std::uint32_t>(arrow.x + x), static_cast<std::uint32_t>(arrow.y + y));
+    };
+    const int* centre = assetgen::GamePack::ARROW_CENTRE;
+    for (int x = centre[0]; x < centre[0] + centre[2]; x += 9)
+        EXPECT_EQ(at(x, 20), at(centre[0], 20)) << x;
+    EXPECT_EQ(at(centre[0], 2) & 0xFF, 0u);
+    EXPECT_GT(at(140, 2) & 0xFF, 0u);
+    ASSERT_TRUE(atlas.getRegion("missing"));
+    EXPECT_EQ(atlas.getRegion("missing")->width, 64);
+
+    const std::string xml = text(files.at("SD/editor/arial_32_bitmap.fnt"));
+    rt::BitmapFont font(atlas.getTexture("arial_32_bitmap"), xml);
+    EXPECT_EQ(font.name(), "arial_32_bitmap");
+    for (char c : std::string("Saving...09azAZ"))
+        EXPECT_NE(font.getChar(c), nullptr) << c;
 }

@@ -345,6 +345,25 @@ rt::BitmapData plainPanel(std::uint32_t rim, std::uint32_t top, std::uint32_t bo
     return c.toBitmap();
 }
 
+// The editor's stand-in for a track picture that failed to load: a magenta and black checker.
+rt::BitmapData missingPicture() {
+    Canvas c(64, 64);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            c.fillPixels(x * 16, y * 16, 16, 16, (x + y) % 2 ? 0x000000 : 0xFF00FF);
+    return c.toBitmap();
+}
+
+// A right-pointing arrow 184 x 40 whose middle (51, 0, 82, 40) stretches: a shaft between a
+// rounded tail and the head, so it lengthens without deforming either end.
+rt::BitmapData editorArrow() {
+    Canvas c(184, 40);
+    c.fill(Shape::roundedRect(0, 12, 60, 16, 8), 0xE04848);
+    c.fillPixels(40, 12, 104, 16, 0xE04848);
+    c.fill(Shape::polygon({{133, 0}, {184, 20}, {133, 40}}), 0xE04848);
+    return c.toBitmap();
+}
+
 rt::BitmapData heart(int size) {
     Canvas c(size, size);
     const double s = size / 48.0;
@@ -583,6 +602,22 @@ GamePack::Files GamePack::build() {
         const FontBaker::Result baked = FontBaker::bakeSystem(font.family, true, options);
         files["SD/fonts/" + std::string(font.name) + ".fnt"] = bytesOf(baked.xml);
         files["SD/fonts/" + options.pageFile] = rt::BitmapCodec::encodePng(baked.page);
+    }
+
+    // The editor's atlas, with the page of its bitmap font as the region the font is registered with.
+    {
+        FontBaker::Options options;
+        options.face = EDITOR_FONT;
+        options.pageFile = std::string(EDITOR_FONT) + ".png";
+        options.pixelSize = 32;
+        options.characters = FontBaker::gameCharacters();
+        const FontBaker::Result baked = FontBaker::bakeSystem("DejaVu Sans", false, options);
+        AtlasBuilder editor(1024);
+        editor.add("missing", missingPicture());
+        editor.add("arrow", editorArrow());
+        editor.add(EDITOR_FONT, baked.page);
+        addAtlas(files, "SD/editor/editor", editor);
+        files["SD/editor/" + std::string(EDITOR_FONT) + ".fnt"] = bytesOf(baked.xml);
     }
     return files;
 }

@@ -1,7 +1,8 @@
 // The game's part of the asset pack, under the names the app's asset registry asks for: the main,
 // characters, board and boosters atlases with the skeletons drawn on them, the board background,
 // the track's clouds, zones "1" and "2" (their atlases, background tiles and entity files), the gift animation,
-// the booster and lives pictures, and the edition's two distance-field fonts. Plain shapes in
+// the booster and lives pictures, the edition's two distance-field fonts, and the editor's atlas
+// ("missing", "arrow") with its bitmap font. Plain shapes in
 // colours drawn from each name, the same bytes on every build.
 #pragma once
 
@@ -33,6 +34,10 @@ public:
     static const std::vector<std::string>& zoneSkeletons();
     // Zone "2": its entity pictures; its skeletal entities are the hero and the lighthouse.
     static const std::vector<std::string>& harbourImages();
+    // The editor's bitmap font, baked from a system sans face; its page is a region of "SD/editor/editor".
+    static constexpr const char* EDITOR_FONT = "arial_32_bitmap";
+    // The nine-slice centre of the editor atlas's "arrow": x, y, width, height.
+    static constexpr int ARROW_CENTRE[4] = {51, 0, 82, 40};
     // The zones' heights in track pixels, as the story configuration gives them.
     static constexpr unsigned ZONE_HEIGHT = 2880;
     static constexpr unsigned HARBOUR_HEIGHT = 2160;

@@ -96,8 +96,14 @@ Promise<Value> MiniGameDataStore::send(const std::string& method, const std::str
     return http_->request(method, uri, fields, REQUEST_TIMEOUT_MS, true);
 }
 
+std::optional<std::string> MiniGameDataStore::sessionCode() const {
+    if (const auto c = game->config.find("c"); c != game->config.end() && !c->is_null())
+        return JSONUtils::toText(*c);
+    return std::nullopt;
+}
+
 Promise<std::string> MiniGameDataStore::session() {
-    if (game->member) {
+    if (game->member && usesMemberSession()) {
         if (const auto& sid = game->member->me()->sid; sid && !sid->empty()) {
             sid_ = *sid;
             return Promise<std::string>::resolvedWith(*sid);
@@ -111,8 +117,8 @@ Promise<std::string> MiniGameDataStore::session() {
         return Promise<std::string>::rejectedWith(Err(Err::REQUEST_FAILED));
 
     Value fields = Value{{"version", 0}};
-    if (const auto c = game->config.find("c"); c != game->config.end() && !c->is_null())
-        fields["c"] = JSONUtils::toText(*c);
+    if (const std::optional<std::string> c = sessionCode())
+        fields["c"] = *c;
     std::weak_ptr<void> life = lifeToken();
     Promise<std::string> opening =
         http_->request("POST", "/connect", fields, REQUEST_TIMEOUT_MS)

@@ -59,6 +59,14 @@ public:
     // Makes the given versions (object key → version, 0: the newest) the live ones.
     Promise<void> publish(const Value& versions);
 
+protected:
+    // Later keys go on the wire under that prefix (none: as they are).
+    void setPrefix(std::optional<std::string> prefix) { prefix_ = std::move(prefix); }
+    // Whether the logged-in member's session serves the store; when not, the store opens its own.
+    virtual bool usesMemberSession() const { return true; }
+    // The login code `c` its own session opens with: the configuration's, read each time.
+    virtual std::optional<std::string> sessionCode() const;
+
 private:
     // key, or prefix + "/" + key.
     std::string wireKey(const std::string& key) const;

@@ -76,6 +76,8 @@ public:
 
     // The last theme createTheme made.
     std::shared_ptr<orvane::MiniGameTheme> themeM3;
+    // The editor panels' theme; made by the editor's modifier only.
+    std::shared_ptr<orvane::MiniGameTheme> themeEditor;
 
     // The tutorial, the player's boosters and the main view-controller, as a level run and the
     // app reach them.

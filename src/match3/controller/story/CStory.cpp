@@ -168,6 +168,10 @@ Promise<std::shared_ptr<StoryChapter>> CStory::loadChapter(const std::string& id
     return cmain->cdatastore->loadChapter(id).then([this, life, chapter](const Value& document) {
         if (life.expired())
             throw orvane::Reason(orvane::Err::REBOOTING);
+        // The editor would save an empty chapter over a stored document it cannot read: the
+        // chapter stays unloaded.
+        if (CMain::IS_EDITOR && !document.is_object() && !document.is_null())
+            throw orvane::Reason(orvane::Err(orvane::Err::INVALID_DATA, CDataStore::getChapterKey(chapter->id)));
         // Two loads at once build it once.
         if (!chapter->isLoaded) {
             buildChapter(document, *chapter);

@@ -7,6 +7,7 @@
 #include "match3/model/track/Track.h"
 #include "match3/model/track/TrackEntity.h"
 #include "match3/model/track/TrackZone.h"
+#include "orvane/Err.h"
 #include "orvane/log/Log.h"
 
 #include <algorithm>
@@ -169,6 +170,9 @@ Promise<Value> CTrack::getZoneConfig(const std::string& id) {
             return document;
         const bool empty = document.is_null() || document.is_object() ||
                            (document.is_string() && document.get_ref<const std::string&>().empty());
+        // The editor would save the default over the stored document: the zone stays unloaded.
+        if (!empty && CMain::IS_EDITOR)
+            throw orvane::Reason(orvane::Err(orvane::Err::INVALID_DATA, CDataStore::getZoneKey(id)));
         if (!empty)
             StoryJSON::wrongType(log(), CDataStore::getZoneKey(id), "an object", document, "the default zone");
         return defaultZoneConfig(id);

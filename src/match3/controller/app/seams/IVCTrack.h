@@ -15,6 +15,8 @@ public:
     virtual ~IVCTrack() = default;
 
     virtual void setAssetData(const orvane::Value& assets) = 0;
+    // The asset table as "track/assets" holds it, for the editor to save; null when there is none.
+    virtual orvane::Value getAssetData() const { return nullptr; }
     // Duration 0 moves at once.
     virtual orvane::Promise<void> goToZone(const std::string& zoneId, double duration) = 0;
     // The picture or skeleton the state names; a missing file rejects.

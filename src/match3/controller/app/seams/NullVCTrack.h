@@ -1,4 +1,5 @@
-// The track view of an app without one: every move and load done at once.
+// The track view of an app without one: every move and load done at once; the asset table is kept
+// as it was given.
 #pragma once
 
 #include "match3/controller/app/seams/IVCTrack.h"
@@ -7,7 +8,8 @@ namespace match3 {
 
 class NullVCTrack : public IVCTrack {
 public:
-    void setAssetData(const orvane::Value&) override {}
+    void setAssetData(const orvane::Value& assets) override { assets_ = assets; }
+    orvane::Value getAssetData() const override { return assets_; }
     orvane::Promise<void> goToZone(const std::string&, double) override {
         return orvane::Promise<void>::resolvedWith();
     }
@@ -15,6 +17,9 @@ public:
         return orvane::Promise<void>::resolvedWith();
     }
     void setTouchable(bool) override {}
+
+private:
+    orvane::Value assets_;
 };
 
 } // namespace match3
