@@ -30,6 +30,12 @@ public:
     Spacing spacingHeader;
     Spacing spacingBody;
     Spacing spacingFooter;
+
+protected:
+    // Stretches the header background over the header's height, then lays the text and the body
+    // background below it; the body's height.
+    double layoutBody(double width, double headerH, rt::DisplayObject* headerBackground, Text* text,
+                      rt::DisplayObject* bodyBackground) const;
 };
 
 } // namespace orvane

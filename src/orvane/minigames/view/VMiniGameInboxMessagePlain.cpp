@@ -58,23 +58,7 @@ void VMiniGameInboxMessagePlain::resize(double width, double height) {
         y += part->height() + head.gap;
     }
     const double headerH = y - head.gap + head.paddingB;
-    if (headerBackground) {
-        headerBackground->setPosition(0, 0);
-        Container::setWidth(*headerBackground, width);
-        Container::setHeight(*headerBackground, headerH);
-    }
-    const Spacing& body = spacingBody;
-    double bodyH = body.paddingV();
-    if (text) {
-        text->setWidth(std::max(0.0, width - body.paddingH()));
-        text->setPosition(body.paddingL, headerH + body.paddingT);
-        bodyH += text->height();
-    }
-    if (bodyBackground) {
-        bodyBackground->setPosition(0, headerH);
-        Container::setWidth(*bodyBackground, width);
-        Container::setHeight(*bodyBackground, bodyH);
-    }
+    const double bodyH = layoutBody(width, headerH, headerBackground.get(), text.get(), bodyBackground.get());
     if (reply)
         reply->setPosition(spacingFooter.marginL, headerH + bodyH + spacingFooter.marginT);
 }
