@@ -106,25 +106,4 @@ std::string valueText(const Value& value) {
     }
 }
 
-bool truthy(const Value& value) {
-    switch (value.type()) {
-    case Value::value_t::null:
-    case Value::value_t::discarded:
-        return false;
-    case Value::value_t::boolean:
-        return value.get<bool>();
-    case Value::value_t::string:
-        return !value.get_ref<const std::string&>().empty();
-    case Value::value_t::number_float: {
-        double v = value.get<double>();
-        return v != 0 && !std::isnan(v);
-    }
-    case Value::value_t::number_integer:
-    case Value::value_t::number_unsigned:
-        return value.get<double>() != 0;
-    default:
-        return true;
-    }
-}
-
 } // namespace utils

@@ -73,7 +73,5 @@ private:
 // A value as the editor shows it: null as "null", booleans as true and false, numbers in their
 // shortest form, lists joined by commas.
 std::string valueText(const orvane::Value& value);
-// Whether a value counts as true: not null, false, 0, NaN or the empty text.
-bool truthy(const orvane::Value& value);
 
 } // namespace utils

@@ -1,5 +1,7 @@
 #include "utils/model/props/PropArray.h"
 
+#include "orvane/utils/ObjectUtils.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -13,7 +15,7 @@ bool PropArray::contains(const Value& v) const {
 }
 
 void PropArray::add(const Value& v) {
-    if (!truthy(data()))
+    if (!orvane::ObjectUtils::isSet(data()))
         setData(cls ? cls() : Value::array());
     if (!data().is_array())
         throw std::runtime_error("PropArray: invalid value");

@@ -1,5 +1,7 @@
 #include "utils/model/props/PropText.h"
 
+#include "orvane/utils/ObjectUtils.h"
+
 namespace utils {
 
 using orvane::Value;
@@ -10,7 +12,7 @@ PropText::PropText(std::string name_, Value text) : Prop(std::move(name_), std::
             return nullptr;
         return input;
     };
-    formattor = [](const Value& v) { return truthy(v) ? valueText(v) : std::string(); };
+    formattor = [](const Value& v) { return orvane::ObjectUtils::isSet(v) ? valueText(v) : std::string(); };
 }
 
 } // namespace utils
