@@ -84,7 +84,7 @@ void withApp(bool editionIcons, const std::function<void(match3::CMain&, testing
                 return orvane::MiniGameTheme::create<IconTheme>(&made, lang);
             };
         auto app = orvane::MiniGame::create<match3::CMain>(sprite, facade, 1.2, "15:3", factories);
-        app->scene->surface = std::make_shared<gl_test::WindowSurface>(renderer);
+        app->scene->surface = gl_test::windowSurface(renderer);
         app->lang.changeFromText("en",
                                  screenshot_assets::readText(screenshot_assets::kSource / "content/lang/en.json"));
         app->scene->init();

@@ -46,8 +46,7 @@ TEST(EditorPanelScreenshot, APanelOfEveryKindWithTheSaveButtonMidSave) {
         auto facade = std::make_shared<orvane::ExternalAPI>();
         facade->setDevice(std::make_shared<orvane::DeviceAPI>(
             std::make_shared<rt::ScriptedDevice>(rt::ScriptedDevice::Screen{540, 960, 540, 960, 160})));
-        auto game = orvane::MiniGame::create<shellui_testing::UiGame>(
-            sprite, facade, std::make_shared<gl_test::WindowSurface>(renderer));
+        auto game = orvane::MiniGame::create<shellui_testing::UiGame>(sprite, facade, gl_test::windowSurface(renderer));
         game->scene->init();
         game->scene->setup();
         loop.flush();

@@ -65,8 +65,7 @@ void withGame(const std::function<void(shellui_testing::UiGame&, testing_support
         auto facade = std::make_shared<orvane::ExternalAPI>();
         facade->setDevice(std::make_shared<orvane::DeviceAPI>(
             std::make_shared<rt::ScriptedDevice>(rt::ScriptedDevice::Screen{540, 960, 540, 960, 160})));
-        auto game = orvane::MiniGame::create<shellui_testing::UiGame>(
-            sprite, facade, std::make_shared<gl_test::WindowSurface>(renderer));
+        auto game = orvane::MiniGame::create<shellui_testing::UiGame>(sprite, facade, gl_test::windowSurface(renderer));
         game->lang.changeFromText("en",
                                   screenshot_assets::readText(screenshot_assets::kSource / "content/lang/en.json"));
         game->scene->sizes = designSizes;

@@ -2,23 +2,18 @@
 #pragma once
 
 #include "GLTestSupport.h"
-#include "orvane/minigames/seams/DisplaySurface.h"
+#include "orvane/minigames/seams/RendererSurface.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace gl_test {
 
 // The display draws through the window's GL context.
-class WindowSurface : public orvane::DisplaySurface {
-public:
-    explicit WindowSurface(std::shared_ptr<rt::GLRenderer> renderer) : renderer_(std::move(renderer)) {}
-    std::shared_ptr<rt::Renderer> renderer() override { return renderer_; }
-    std::string driverInfo() const override { return "GL"; }
-
-private:
-    std::shared_ptr<rt::GLRenderer> renderer_;
-};
+inline std::shared_ptr<orvane::DisplaySurface> windowSurface(std::shared_ptr<rt::GLRenderer> renderer) {
+    return std::make_shared<orvane::RendererSurface>(std::move(renderer), "GL");
+}
 
 inline rt::WindowOptions phoneWindow() {
     rt::WindowOptions options = offscreenWindow();

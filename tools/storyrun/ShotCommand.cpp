@@ -19,7 +19,7 @@
 #include "orvane/loading/LocalFolder.h"
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/MiniGameUI.h"
-#include "orvane/minigames/seams/DisplaySurface.h"
+#include "orvane/minigames/seams/RendererSurface.h"
 #include "orvane/minigames/view/VMiniGameRoot.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/device/DeviceAPI.h"
@@ -59,16 +59,6 @@ namespace {
 constexpr int MAX_SIDE = 4096;
 // The track editor gives the full overlay to this many of a selection.
 constexpr std::size_t DETAILED = 11;
-
-class WindowSurface : public orvane::DisplaySurface {
-public:
-    explicit WindowSurface(std::shared_ptr<rt::GLRenderer> renderer) : renderer_(std::move(renderer)) {}
-    std::shared_ptr<rt::Renderer> renderer() override { return renderer_; }
-    std::string driverInfo() const override { return "GL"; }
-
-private:
-    std::shared_ptr<rt::GLRenderer> renderer_;
-};
 
 struct Options {
     std::filesystem::path content = "content";
@@ -184,7 +174,7 @@ public:
         match3::CMainFactories factories;
         match3::StoryFactories::addTo(factories);
         app_ = orvane::MiniGame::create<match3::CMain>(sprite, facade, 1.2, "15:3", std::move(factories));
-        app_->scene->surface = std::make_shared<WindowSurface>(renderer_);
+        app_->scene->surface = std::make_shared<orvane::RendererSurface>(renderer_, "GL");
         const auto lang = options.content / "lang" / "en.json";
         if (auto text = Documents::readFile(lang.string(), std::cerr))
             app_->lang.changeFromText("en", *text);
