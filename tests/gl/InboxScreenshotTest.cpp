@@ -4,6 +4,7 @@
 // everywhere. With ORVANE_UPDATE_GOLDENS set, the captures become the goldens.
 #include "GLTestSupport.h"
 #include "ScreenshotFiles.h"
+#include "ShellGame.h"
 #include "ShellWindow.h"
 #include "common/PromiseOutcome.h"
 #include "orvane/minigames/Member.h"
@@ -52,115 +53,90 @@ public:
 };
 
 TEST(InboxScreenshot, TheListWithANewAndAReadMessageTheNewOneOpenedAndItsReply) {
-    const char* zone = std::getenv("TZ");
-    const std::string previousZone = zone ? zone : "";
-    setenv("TZ", "UTC", 1);
-    tzset();
-    orvane::TimeUtils::setNow(1767268800000); // 2026-01-01 12:00 UTC
-    testing_support::ManualLoop loop;
-    rt::Window window{gl_test::phoneWindow()};
-    auto renderer = std::make_shared<rt::GLRenderer>(window.presenter());
-    auto stage = std::make_shared<rt::classic::Stage>(540, 960);
-    auto sprite = stage->addChild(std::make_shared<rt::classic::Sprite>());
-    orvane::MiniGame::boot = [] {};
-    {
-        auto facade = std::make_shared<orvane::ExternalAPI>();
-        facade->setDevice(std::make_shared<orvane::DeviceAPI>(
-            std::make_shared<rt::ScriptedDevice>(rt::ScriptedDevice::Screen{540, 960, 540, 960, 160})));
-        auto game = orvane::MiniGame::create<shellui_testing::UiGame>(sprite, facade, gl_test::windowSurface(renderer));
-        game->lang.changeFromText("en",
-                                  screenshot_assets::readText(screenshot_assets::kSource / "content/lang/en.json"));
-        game->scene->sizes = {{640, 1136}};
-        game->scene->init();
-        game->scene->setup();
-        loop.flush();
-        ASSERT_TRUE(game->scene->instance());
-        game->shellUi->initScene();
-        auto& ui = *game->shellUi;
-        ui.root()->layerViews->addChild(std::make_shared<rt::Quad>(ui.width(), ui.height(), 0x3A6EA5));
+    const gl_test::UtcClockAt utc(1767268800000); // 2026-01-01 12:00 UTC
+    gl_test::withShellGame(
+        [&](shellui_testing::UiGame& shellGame, testing_support::ManualLoop& loop) {
+            auto* game = &shellGame;
+            auto& ui = *game->shellUi;
+            ui.root()->layerViews->addChild(std::make_shared<rt::Quad>(ui.width(), ui.height(), 0x3A6EA5));
 
-        const auto& me = game->member->me();
-        me->memberId = "1";
-        me->pseudo = "Ann Lee";
-        auto messages = std::make_shared<ShownMessages>(game.get());
-        game->messages = messages;
-        game->options.messagesEnabled = true;
-        const auto add = [&](const orvane::Value& record) {
-            auto m = std::make_shared<orvane::MiniGameInboxMessage>();
-            m->fromJSON(record);
-            me->inbox->messages.push_back(m);
-            return m;
-        };
-        add(orvane::Value::parse(R"({"id": "1", "type": "message", "time": -259200000, "isNew": false,
+            const auto& me = game->member->me();
+            me->memberId = "1";
+            me->pseudo = "Ann Lee";
+            auto messages = std::make_shared<ShownMessages>(game);
+            game->messages = messages;
+            game->options.messagesEnabled = true;
+            const auto add = [&](const orvane::Value& record) {
+                auto m = std::make_shared<orvane::MiniGameInboxMessage>();
+                m->fromJSON(record);
+                me->inbox->messages.push_back(m);
+                return m;
+            };
+            add(orvane::Value::parse(R"({"id": "1", "type": "message", "time": -259200000, "isNew": false,
             "from": {"memberId": "3", "pseudo": "Mia Rossi"}, "to": [{"memberId": "1", "pseudo": "Ann Lee"}],
             "data": {"title": "Thanks for the lives!", "message": "They came just in time."}})"));
-        const auto fresh = add(orvane::Value::parse(R"({"id": "2", "type": "message", "time": -2520000, "isNew": true,
+            const auto fresh =
+                add(orvane::Value::parse(R"({"id": "2", "type": "message", "time": -2520000, "isNew": true,
             "from": {"memberId": "2", "pseudo": "Tom"},
             "to": [{"guildId": "12", "name": "Lighthouse Keepers"}, {"memberId": "1", "pseudo": "Ann Lee"}],
             "data": {"title": "Lighthouse levels tonight?",
                      "message": "Who is up for the lighthouse levels tonight? I am stuck on the third one.\nMeet at eight in the guild chat."}})"));
 
-        auto view = std::dynamic_pointer_cast<orvane::community::VMiniGameInbox>(ui.theme()->createInbox());
-        ASSERT_TRUE(view);
-        orvane::community::VMiniGameInbox::Data data;
-        data.member = me;
-        view->setup(data);
-        messages->displayInbox(view);
-        loop.advance(500);
-        const auto shoot = [&](const std::string& name) {
-            const rt::BitmapData shot = *game->scene->instance()->drawToBitmapData(*game->scene->instance()->stage());
-            ASSERT_EQ(shot.width, 540u);
-            ASSERT_EQ(shot.height, 960u);
-            screenshot_assets::expectGolden(name, shot);
-        };
-        shoot("inbox");
+            auto view = std::dynamic_pointer_cast<orvane::community::VMiniGameInbox>(ui.theme()->createInbox());
+            ASSERT_TRUE(view);
+            orvane::community::VMiniGameInbox::Data data;
+            data.member = me;
+            view->setup(data);
+            messages->displayInbox(view);
+            loop.advance(500);
+            const auto shoot = [&](const std::string& name) {
+                const rt::BitmapData shot =
+                    *game->scene->instance()->drawToBitmapData(*game->scene->instance()->stage());
+                ASSERT_EQ(shot.width, 540u);
+                ASSERT_EQ(shot.height, 960u);
+                screenshot_assets::expectGolden(name, shot);
+            };
+            shoot("inbox");
 
-        view->showMessage(fresh);
-        loop.advance(500);
-        ASSERT_TRUE(view->message);
-        shoot("inbox_message");
+            view->showMessage(fresh);
+            loop.advance(500);
+            ASSERT_TRUE(view->message);
+            shoot("inbox_message");
 
-        // As a game's theme does, the input texts fit the buttons' height, which the form's one-line
-        // inputs take (the base theme's 40-pixel input text would not fit).
-        ui.theme()->textInputSettings->textSettings->setSize(24);
-        ui.theme()->textAreaSettings->textSettings->setSize(24);
-        // Its reply, over the inbox: Tom and the player (the guild is not the player's).
-        auto shownReply = testing_support::watch(messages->showReplyMessage(fresh));
-        for (int i = 0; i < 100 && !shownReply->settled(); ++i)
-            loop.advance(50);
-        ASSERT_TRUE(shownReply->value) << (shownReply->reason ? shownReply->reason->toString() : "pending");
-        const auto write = std::dynamic_pointer_cast<orvane::community::VMiniGameInboxWrite>(
-            std::dynamic_pointer_cast<orvane::VMiniGameDialog>(ui.root()->layerDialogs->current)->view);
-        ASSERT_TRUE(write);
-        // Typed, then the keyboard put away: the text at rest on the GPU display.
-        write->messageTextarea->setText("Count me in! I will bring the boosters.");
-        write->messageTextarea->blur();
-        loop.advance(100);
-        shoot("inbox_write");
-        ui.hideAllDialogs();
-        loop.advance(500);
+            // As a game's theme does, the input texts fit the buttons' height, which the form's one-line
+            // inputs take (the base theme's 40-pixel input text would not fit).
+            ui.theme()->textInputSettings->textSettings->setSize(24);
+            ui.theme()->textAreaSettings->textSettings->setSize(24);
+            // Its reply, over the inbox: Tom and the player (the guild is not the player's).
+            auto shownReply = testing_support::watch(messages->showReplyMessage(fresh));
+            for (int i = 0; i < 100 && !shownReply->settled(); ++i)
+                loop.advance(50);
+            ASSERT_TRUE(shownReply->value) << (shownReply->reason ? shownReply->reason->toString() : "pending");
+            const auto write = std::dynamic_pointer_cast<orvane::community::VMiniGameInboxWrite>(
+                std::dynamic_pointer_cast<orvane::VMiniGameDialog>(ui.root()->layerDialogs->current)->view);
+            ASSERT_TRUE(write);
+            // Typed, then the keyboard put away: the text at rest on the GPU display.
+            write->messageTextarea->setText("Count me in! I will bring the boosters.");
+            write->messageTextarea->blur();
+            loop.advance(100);
+            shoot("inbox_write");
+            ui.hideAllDialogs();
+            loop.advance(500);
 
-        // The guild dialog of a player without a guild, one message unread.
-        me->inbox->unread = 1;
-        orvane::MiniGameGuildsFeature feature(game.get());
-        feature.showDialog();
-        loop.advance(500);
-        ASSERT_TRUE(feature.home() && feature.home()->inbox);
-        shoot("guild_inbox");
-        ui.hideAllDialogs();
-        loop.advance(500);
-        feature.dispose();
-        messages->dispose();
-        game->dispose();
-    }
-    orvane::MiniGame::boot = nullptr;
-    orvane::TimeUtils::useSystemClock();
+            // The guild dialog of a player without a guild, one message unread.
+            me->inbox->unread = 1;
+            orvane::MiniGameGuildsFeature feature(game);
+            feature.showDialog();
+            loop.advance(500);
+            ASSERT_TRUE(feature.home() && feature.home()->inbox);
+            shoot("guild_inbox");
+            ui.hideAllDialogs();
+            loop.advance(500);
+            feature.dispose();
+            messages->dispose();
+        },
+        {{640, 1136}});
     orvane::MiniGameTheme::viewMakers() = orvane::MiniGameViewMakers::plain();
-    if (previousZone.empty())
-        unsetenv("TZ");
-    else
-        setenv("TZ", previousZone.c_str(), 1);
-    tzset();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // golden.
 #include "GLTestSupport.h"
 #include "ScreenshotFiles.h"
+#include "ShellGame.h"
 #include "ShellWindow.h"
 #include "orvane/minigames/view/MiniGameDialogSettings.h"
 #include "orvane/minigames/view/VMiniGameDialogAlert.h"
@@ -25,26 +26,9 @@
 namespace {
 
 TEST(ShellDialogsScreenshot, AnAlertWithTitleAndMessageOverTheDimmedScreen) {
-    testing_support::ManualLoop loop;
-    rt::Window window{gl_test::phoneWindow()};
-    auto renderer = std::make_shared<rt::GLRenderer>(window.presenter());
-    auto stage = std::make_shared<rt::classic::Stage>(540, 960);
-    auto sprite = stage->addChild(std::make_shared<rt::classic::Sprite>());
-    orvane::MiniGame::boot = [] {};
-    {
-        // A phone's screen of 540 × 960: the base shell lays screens out in its pixels.
-        auto facade = std::make_shared<orvane::ExternalAPI>();
-        facade->setDevice(std::make_shared<orvane::DeviceAPI>(
-            std::make_shared<rt::ScriptedDevice>(rt::ScriptedDevice::Screen{540, 960, 540, 960, 160})));
-        auto game = orvane::MiniGame::create<shellui_testing::UiGame>(sprite, facade, gl_test::windowSurface(renderer));
-        game->lang.changeFromText("en",
-                                  screenshot_assets::readText(screenshot_assets::kSource / "content/lang/en.json"));
-        game->scene->init();
-        game->scene->setup();
-        loop.flush();
-        ASSERT_TRUE(game->scene->instance());
+    gl_test::withShellGame([](shellui_testing::UiGame& shellGame, testing_support::ManualLoop& loop) {
+        auto* game = &shellGame;
         auto& ui = *game->shellUi;
-        ui.initScene();
 
         // A game screen behind: a backdrop and rows of tiles.
         auto& views = *ui.root()->layerViews;
@@ -69,9 +53,7 @@ TEST(ShellDialogsScreenshot, AnAlertWithTitleAndMessageOverTheDimmedScreen) {
         ASSERT_EQ(shot.width, 540u);
         ASSERT_EQ(shot.height, 960u);
         screenshot_assets::expectGolden("shell_dialogs", shot);
-        game->dispose();
-    }
-    orvane::MiniGame::boot = nullptr;
+    });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // and a tester's options dialog. With ORVANE_UPDATE_GOLDENS set, the captures become the goldens.
 #include "GLTestSupport.h"
 #include "ScreenshotFiles.h"
+#include "ShellGame.h"
 #include "ShellWindow.h"
 #include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGameGuild.h"
@@ -52,36 +53,10 @@
 
 namespace {
 
-// A game of the base shell on a 540 × 960 phone, its display started; the body runs with it.
-void withGame(const std::function<void(shellui_testing::UiGame&, testing_support::ManualLoop&)>& body,
-              const std::vector<orvane::MiniGameScene::Size>& designSizes = {}) {
-    testing_support::ManualLoop loop;
-    rt::Window window{gl_test::phoneWindow()};
-    auto renderer = std::make_shared<rt::GLRenderer>(window.presenter());
-    auto stage = std::make_shared<rt::classic::Stage>(540, 960);
-    auto sprite = stage->addChild(std::make_shared<rt::classic::Sprite>());
-    orvane::MiniGame::boot = [] {};
-    {
-        auto facade = std::make_shared<orvane::ExternalAPI>();
-        facade->setDevice(std::make_shared<orvane::DeviceAPI>(
-            std::make_shared<rt::ScriptedDevice>(rt::ScriptedDevice::Screen{540, 960, 540, 960, 160})));
-        auto game = orvane::MiniGame::create<shellui_testing::UiGame>(sprite, facade, gl_test::windowSurface(renderer));
-        game->lang.changeFromText("en",
-                                  screenshot_assets::readText(screenshot_assets::kSource / "content/lang/en.json"));
-        game->scene->sizes = designSizes;
-        game->scene->init();
-        game->scene->setup();
-        loop.flush();
-        ASSERT_TRUE(game->scene->instance());
-        game->shellUi->initScene();
-        body(*game, loop);
-        game->dispose();
-    }
-    orvane::MiniGame::boot = nullptr;
-}
+using gl_test::withShellGame;
 
 TEST(ShellScreensScreenshot, TheSplashHalfWayWithItsVersionLabel) {
-    withGame([](shellui_testing::UiGame& game, testing_support::ManualLoop& loop) {
+    withShellGame([](shellui_testing::UiGame& game, testing_support::ManualLoop& loop) {
         auto& ui = *game.shellUi;
         ui.showSplash();
         ui.progressSplash(0.5);
@@ -100,7 +75,7 @@ TEST(ShellScreensScreenshot, TheSplashHalfWayWithItsVersionLabel) {
 TEST(ShellScreensScreenshot, ATestersOptionsDialog) {
     orvane::MiniGameTesting::ENABLED = true;
     // The base theme's dialogs are sized for a design 640 units wide, shown here at 540 pixels.
-    withGame(
+    withShellGame(
         [](shellui_testing::UiGame& game, testing_support::ManualLoop& loop) {
             ASSERT_EQ(game.scene->width, 640u);
             game.options.languages = {"en", "fr"};
@@ -136,7 +111,7 @@ public:
 };
 
 TEST(ShellScreensScreenshot, RequestsAndInboxRows) {
-    withGame(
+    withShellGame(
         [](shellui_testing::UiGame& game, testing_support::ManualLoop& loop) {
             // The game's text of one request kind; the other kind has none.
             auto texts =
@@ -181,12 +156,8 @@ TEST(ShellScreensScreenshot, RequestsAndInboxRows) {
 // The guild dialog of a chief, with the guild's chat: two messages and an event, in UTC so that the
 // message times read the same everywhere.
 TEST(ShellScreensScreenshot, TheGuildDialogWithItsChat) {
-    const char* zone = std::getenv("TZ");
-    const std::string previousZone = zone ? zone : "";
-    setenv("TZ", "UTC", 1);
-    tzset();
-    orvane::TimeUtils::setNow(1767268800000); // 2026-01-01 12:00 UTC
-    withGame(
+    const gl_test::UtcClockAt utc(1767268800000); // 2026-01-01 12:00 UTC
+    withShellGame(
         [](shellui_testing::UiGame& game, testing_support::ManualLoop& loop) {
             auto& ui = *game.shellUi;
             ui.root()->layerViews->addChild(std::make_shared<rt::Quad>(ui.width(), ui.height(), 0x3A6EA5));
@@ -216,19 +187,13 @@ TEST(ShellScreensScreenshot, TheGuildDialogWithItsChat) {
             feature.dispose();
         },
         {{640, 1136}});
-    orvane::TimeUtils::useSystemClock();
     orvane::MiniGameTheme::viewMakers() = orvane::MiniGameViewMakers::plain();
-    if (previousZone.empty())
-        unsetenv("TZ");
-    else
-        setenv("TZ", previousZone.c_str(), 1);
-    tzset();
 }
 
 // The guild's own screens: the create form of a game that asks a price, with a name typed and the
 // points input of an open guild; the rights editor of a member; the join requests of two players.
 TEST(ShellScreensScreenshot, TheGuildFormRightsEditorAndRequests) {
-    withGame(
+    withShellGame(
         [](shellui_testing::UiGame& game, testing_support::ManualLoop& loop) {
             auto& ui = *game.shellUi;
             ui.root()->layerViews->addChild(std::make_shared<rt::Quad>(ui.width(), ui.height(), 0x3A6EA5));
@@ -297,7 +262,7 @@ TEST(ShellScreensScreenshot, TheGuildFormRightsEditorAndRequests) {
 }
 
 TEST(ShellScreensScreenshot, ATutorialStepOnADialogsButton) {
-    withGame(
+    withShellGame(
         [](shellui_testing::UiGame& game, testing_support::ManualLoop& loop) {
             auto& ui = *game.shellUi;
             auto& views = *ui.root()->layerViews;
