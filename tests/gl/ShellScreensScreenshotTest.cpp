@@ -102,8 +102,8 @@ TEST(ShellScreensScreenshot, ATestersOptionsDialog) {
     orvane::MiniGameTesting::ENABLED = false;
 }
 
-// The base theme's plain community views: a requests dialog with a request of a known kind and
-// one whose text is missing, and inbox rows of a new and a read message.
+// The base theme's plain community views: a requests dialog with requests of two kinds, and inbox
+// rows of a new and a read message. (A kind without a text is a table row of the theme's tests.)
 class OpenTheme : public orvane::MiniGameTheme {
 public:
     OpenTheme(orvane::MiniGame* game, std::string lang) : MiniGameTheme(game, std::move(lang)) {}
@@ -113,10 +113,11 @@ public:
 TEST(ShellScreensScreenshot, RequestsAndInboxRows) {
     withShellGame(
         [](shellui_testing::UiGame& game, testing_support::ManualLoop& loop) {
-            // The game's text of one request kind; the other kind has none.
+            // The game's texts of the two request kinds.
             auto texts =
                 orvane::Value::parse(screenshot_assets::readText(screenshot_assets::kSource / "content/lang/en.json"));
             texts["fb.requests.lives"] = "{name} sent you a life";
+            texts["fb.requests.gift"] = "{name} sent you a gift";
             game.lang.changeFromText("en", texts.dump());
             auto theme = orvane::MiniGameTheme::create<OpenTheme>(&game, "en");
             theme->init();
