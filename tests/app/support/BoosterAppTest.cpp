@@ -1,5 +1,6 @@
 #include "app/support/BoosterAppTest.h"
 
+#include "app/support/PackagedDisplay.h"
 #include "app/support/StandInPurchase.h"
 
 #include "common/SourceRoot.h"
@@ -10,7 +11,6 @@
 #include "match3/view/theme/Match3Theme.h"
 #include "match3/viewcontroller/player/VCPlayerBoosters.h"
 #include "orvane/loading/AssetFolder.h"
-#include "orvane/loading/LocalFolder.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/MiniGameServer.h"
@@ -97,18 +97,7 @@ void BoosterAppTest::logIn() {
     ASSERT_TRUE(reply->value) << (reply->reason ? testing_support::describe(*reply->reason) : "pending");
 
     // The display, the dialogs and the theme's textures.
-    app->ui->setup();
-    app->scene->init();
-    auto started = testing_support::watch(app->scene->setup());
-    loop.flush();
-    ASSERT_TRUE(started->value);
-    app->ui->initScene();
-    loop.flush();
-    orvane::AssetFolderOptions folder;
-    folder.url = "assets/";
-    app->options.assetsCustomFolder = std::make_shared<orvane::LocalFolder>(std::move(folder));
-    app->assets->init();
-    app->assets->setDefinition("SD");
+    ASSERT_TRUE(app_testing::startPackagedDisplay(*app, loop));
     auto atlas = settle(app->cassets->loadAtlas(match3::CAssets::MAIN, match3::CAssets::SC, match3::CAssets::EX));
     ASSERT_TRUE(atlas->value) << (atlas->reason ? testing_support::describe(*atlas->reason) : "pending");
     ui().root()->layerControls->addChild(mainScreen->hud->view());

@@ -1,5 +1,6 @@
 #include "storyview/support/TrackViewTest.h"
 
+#include "app/support/PackagedDisplay.h"
 #include "common/SourceRoot.h"
 #include "match3/controller/assets/CAssets.h"
 #include "match3/model/track/Track.h"
@@ -10,7 +11,6 @@
 #include "match3/view/story/track/VTrackEntityImage.h"
 #include "match3/view/story/track/VTrackZone.h"
 #include "orvane/loading/AssetFolder.h"
-#include "orvane/loading/LocalFolder.h"
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/MiniGameUI.h"
 #include "orvane/minigames/seams/NullDisplaySurface.h"
@@ -38,18 +38,7 @@ TrackViewTest::TrackViewTest() {
     app = orvane::MiniGame::create<match3::CMain>(sprite, makeFacade(), 1.2, "15:3");
     app->scene->surface = std::make_shared<orvane::NullDisplaySurface>();
     app->lang.changeFromText("en", readText(testsupport::sourceRoot() / "content/lang/en.json"));
-    app->ui->setup();
-    app->scene->init();
-    auto started = testing_support::watch(app->scene->setup());
-    loop.flush();
-    EXPECT_TRUE(started->value);
-    app->ui->initScene();
-    loop.flush();
-    orvane::AssetFolderOptions folder;
-    folder.url = "assets/";
-    app->options.assetsCustomFolder = std::make_shared<orvane::LocalFolder>(std::move(folder));
-    app->assets->init();
-    app->assets->setDefinition("SD");
+    EXPECT_TRUE(app_testing::startPackagedDisplay(*app, loop));
     auto clouds = testing_support::watch(
         app->cassets->loadTexture(match3::CAssets::TRACK_CLOUDS, match3::CAssets::SC, match3::CAssets::EX));
     for (int i = 0; i < 200 && !clouds->settled(); ++i)
