@@ -1,0 +1,109 @@
+// The game program itself, run as a player runs it: headless to ready against the stand-in it
+// starts in its own process, then the refusals of its settings and of its server.
+#include "common/SourceRoot.h"
+#include "common/TempDir.h"
+#include "devserver/Database.h"
+#include "runtime/native/Settings.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+class GameBinaryTest : public ::testing::Test {
+protected:
+    // The game with the arguments, its data in the fixture's folder; stdout and stderr together.
+    Outcome game(const std::string& arguments) {
+        const std::string command = "cd '" + testsupport::sourceRoot().string() + "' && ORVANE_DATA_HOME='" +
+                                    data.path().string() + "' '" GAME_BINARY "' " + arguments + " 2>&1";
+        Outcome run;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe)
+            return run;
+        std::array<char, 4096> buffer{};
+        while (const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe))
+            run.output.append(buffer.data(), read);
+        const int status = ::pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+
+    static std::vector<std::string> secrets() {
+        rt::Settings settings;
+        settings.mergeFile(testsupport::sourceRoot() / "settings.sample.json");
+        std::vector<std::string> values;
+        for (const char* name : {"billingPublicKey", "pushSenderId", "socialAppId", "webAnalyticsTrackingId",
+                                 "attributionAppToken", "attributionAppSecret", "analyticsAppKey"})
+            values.push_back(settings.get(name, ""));
+        for (const auto& [key, token] :
+             nlohmann::json::parse(settings.get("attributionEventTokens", "{}")).items())
+            values.push_back(token.get<std::string>());
+        return values;
+    }
+
+    std::int64_t members() {
+        devserver::Database db(data.path() / "orvane" / "devserver.sqlite");
+        return db.transaction([&] {
+            auto count = db.prepare("SELECT count(*) FROM members");
+            count.step();
+            return count.integer(0);
+        });
+    }
+
+    testing_support::TempDir data;
+};
+
+TEST_F(GameBinaryTest, BootsHeadlessToReadyTwiceAsOneMemberWithNoSecretInItsOutput) {
+    const Outcome first = game("--headless --exit-on-ready --settings settings.sample.json");
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_NE(first.output.find("game: ready"), std::string::npos) << first.output;
+    EXPECT_EQ(members(), 1);
+    const Outcome second = game("--headless --exit-on-ready --settings settings.sample.json");
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(members(), 1);
+    for (const auto& secret : secrets()) {
+        ASSERT_FALSE(secret.empty());
+        EXPECT_EQ(first.output.find(secret), std::string::npos) << "the output holds a setting's value";
+    }
+}
+
+TEST_F(GameBinaryTest, TheProgramHoldsNoneOfTheSampleSecrets) {
+    std::ifstream in(GAME_BINARY, std::ios::binary);
+    const std::string binary{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_GT(binary.size(), 1000u);
+    for (const auto& secret : secrets())
+        EXPECT_EQ(binary.find(secret), std::string::npos) << "the binary holds a setting's value";
+}
+
+TEST_F(GameBinaryTest, RefusesSettingsWithoutTheStoreKeyAndAPlainRemoteServer) {
+    auto json = nlohmann::ordered_json::parse(std::ifstream(testsupport::sourceRoot() / "settings.sample.json"));
+    json.erase("billingPublicKey");
+    const auto partial = data.path() / "partial.json";
+    std::ofstream(partial) << json.dump();
+    const Outcome missing = game("--headless --exit-on-ready --settings '" + partial.string() + "'");
+    EXPECT_EQ(missing.status, 2) << missing.output;
+    EXPECT_NE(missing.output.find("setting billingPublicKey: missing"), std::string::npos) << missing.output;
+
+    const Outcome plain = game("--headless --exit-on-ready --settings settings.sample.json --server http://192.0.2.1/");
+    EXPECT_EQ(plain.status, 2) << plain.output;
+    EXPECT_NE(plain.output.find("--server: plain http is allowed to this machine only"), std::string::npos)
+        << plain.output;
+
+    const Outcome none = game("--headless --exit-on-ready --settings '" + (data.path() / "none.json").string() + "'");
+    EXPECT_EQ(none.status, 2) << none.output;
+    EXPECT_NE(none.output.find("not found"), std::string::npos) << none.output;
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "game/support/EntryTest.h"
+
+#include "common/SourceRoot.h"
+#include "match3/controller/app/CMain.h"
+#include "match3/viewcontroller/VCController.h"
+#include "orvane/log/Log.h"
+#include "orvane/minigames/Member.h"
+#include "orvane/minigames/MiniGameMember.h"
+#include "orvane/multiplatform/ExternalAPI.h"
+#include "orvane/multiplatform/payment/PaymentAPI.h"
+#include "pwk/controller/app/CMainPWK.h"
+#include "pwk/controller/assets/CAssetsPWK.h"
+#include "pwk/controller/levels/CGamePWK.h"
+#include "pwk/view/theme/PWKTheme.h"
+#include "pwk/viewcontroller/player/VCPlayerBoostersPWK.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace game_testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::string memberIdOf(pwk::CMainPWK& game) {
+    const auto me = game.member->me();
+    return me && me->memberId ? *me->memberId : std::string();
+}
+
+TEST_F(EntryTest, BootsTheEditionToReadyInFrenchAndLogsInAsTheSameMemberNextTime) {
+    startEntry();
+    ASSERT_TRUE(runUntilReadies(1)) << orvane::Log::logs();
+    auto& game = *entry->game();
+    EXPECT_EQ(game.lang.language(), "fr");
+    EXPECT_THAT(game.options.languages, ElementsAre("fr"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<pwk::CAssetsPWK>(game.cassets));
+    EXPECT_TRUE(std::dynamic_pointer_cast<pwk::CGamePWK>(game.cgame));
+    EXPECT_TRUE(std::dynamic_pointer_cast<pwk::VCPlayerBoostersPWK>(game.vcboosters));
+    EXPECT_TRUE(std::dynamic_pointer_cast<pwk::PWKTheme>(game.themeM3));
+    EXPECT_TRUE(game.external()->payment()->acceptLocalPayment);
+    EXPECT_EQ(game.config.value("restUrl", ""), restUrl());
+    const std::string first = memberIdOf(game);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(memberCount(), 1);
+
+    entry.reset();
+    startEntry();
+    ASSERT_TRUE(runUntilReadies(2)) << orvane::Log::logs();
+    EXPECT_EQ(memberIdOf(*entry->game()), first);
+    EXPECT_EQ(memberCount(), 1);
+}
+
+TEST_F(EntryTest, AServedConfigurationCannotMoveTheRestEndpoint) {
+    const auto content = copyContent();
+    {
+        std::ifstream in(content / "config/config.json");
+        auto config = nlohmann::ordered_json::parse(in);
+        config["restUrl"] = "https://elsewhere.invalid/rest";
+        config["dataUrl"] = "https://elsewhere.invalid/rest";
+        std::ofstream(content / "config/config.json") << config.dump();
+    }
+    serveContent(content);
+    startEntry();
+    ASSERT_TRUE(runUntilReadies(1)) << orvane::Log::logs();
+    EXPECT_EQ(entry->game()->config.value("restUrl", ""), restUrl());
+    EXPECT_FALSE(requestsTo("/rest/connect").empty());
+}
+
+TEST_F(EntryTest, EveryRebootDisposesTheGameAndBuildsTheEditionOnceMore) {
+    int assets = 0;
+    wiring.adjustFactories = [&](match3::CMainFactories& table) {
+        // The edition overrides these makers: a table entry would be a second object.
+        table.assets = [&](match3::CMain&) {
+            ++assets;
+            return nullptr;
+        };
+    };
+    startEntry();
+    ASSERT_TRUE(runUntilReadies(1)) << orvane::Log::logs();
+    std::vector<std::weak_ptr<pwk::CMainPWK>> games{entry->game()};
+    for (int reboot = 0; reboot < 3; ++reboot) {
+        entry->game()->booter->reboot();
+        ASSERT_TRUE(runUntilReadies(reboot + 2)) << orvane::Log::logs();
+        games.push_back(entry->game());
+    }
+    EXPECT_EQ(entry->boots(), 4);
+    EXPECT_EQ(assets, 0);
+    for (std::size_t i = 0; i + 1 < games.size(); ++i)
+        EXPECT_TRUE(games[i].expired()) << "game " << i << " is still alive";
+    EXPECT_FALSE(games.back().expired());
+}
+
+TEST_F(EntryTest, TheLogHoldsNoSecretOrIdentifierOfTheSettings) {
+    startEntry();
+    ASSERT_TRUE(runUntilReadies(1)) << orvane::Log::logs();
+    const std::string logs = orvane::Log::logs();
+    ASSERT_FALSE(logs.empty());
+    for (const auto& value : sampleValues({pwk::PWKConfig::STORE_PUBLIC_KEY, pwk::PWKConfig::PUSH_SENDER_ID,
+                                           pwk::PWKConfig::SOCIAL_APP_ID, pwk::PWKConfig::WEB_ANALYTICS_ID,
+                                           pwk::PWKConfig::ATTRIBUTION_ID, pwk::PWKConfig::ATTRIBUTION_SECRET,
+                                           pwk::PWKConfig::ANALYTICS_APP_KEY})) {
+        ASSERT_FALSE(value.empty());
+        EXPECT_EQ(logs.find(value), std::string::npos) << "the log holds a setting's value";
+    }
+    EXPECT_EQ(logs.find("lv0001"), std::string::npos) << "the log holds an event token";
+}
+
+} // namespace
+} // namespace game_testing
