@@ -155,7 +155,8 @@ int GameProgram::run() {
     const fs::path data = dataFolder();
     preparePackage(data / "package");
     orvane::AssetFolder::setApplicationDirectory(data / "package");
-    orvane::LocalData::setSharedStore(std::make_shared<rt::SharedRecordStore>(rt::AppStorage(data / "records")));
+    const auto store = std::make_shared<rt::SharedRecordStore>(rt::AppStorage(data / "records"));
+    orvane::LocalData::setSharedStore(store);
 
     rt::Loop loop(std::make_shared<rt::RealClock>());
     rt::Loop::setCurrent(&loop);
@@ -235,6 +236,8 @@ int GameProgram::run() {
         if (frames)
             loop.removeFrameHandler(frames);
         entry.reset();
+        // What the game stored since its last write reaches the disk before the process ends.
+        store->flushAll();
         rt::DeviceExtension::setShared(nullptr);
         window.setClassicStage(nullptr);
     }

@@ -1,7 +1,9 @@
 #include "pwk/entry/Main.h"
 
 #include "match3/controller/story/StoryFactories.h"
+#include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGameApp.h"
+#include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/community/MiniGameGuildsFeature.h"
 #include "orvane/minigames/community/MiniGameMessages.h"
@@ -52,6 +54,12 @@ Main::Main(Wiring wiring) : wiring_(std::move(wiring)) {
 }
 
 Main::~Main() {
+    // The player's local copy, so that the next start logs in as the same member.
+    if (game_ && game_->member) {
+        const auto& me = game_->member->me();
+        if (me && me->memberId)
+            game_->save();
+    }
     if (guilds_)
         guilds_->dispose();
     guilds_.reset();

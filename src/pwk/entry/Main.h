@@ -55,7 +55,7 @@ public:
 
     // Sets the global boot function, then boots.
     explicit Main(Wiring wiring);
-    // Disposes the game and clears the global boot function.
+    // Saves the logged-in member's local copy, disposes the game and clears the global boot function.
     ~Main();
     Main(const Main&) = delete;
     Main& operator=(const Main&) = delete;

@@ -2,6 +2,8 @@
 
 #include "common/SourceRoot.h"
 #include "orvane/minigames/seams/NullDisplaySurface.h"
+#include "orvane/multiplatform/ExternalAPI.h"
+#include "orvane/multiplatform/privacy/PrivacyAPI.h"
 #include "pwk/controller/app/CMainPWK.h"
 #include "runtime/native/Settings.h"
 #include "services/StandInServer.h"
@@ -18,6 +20,8 @@ EntryTest::EntryTest() {
     wiring.surface = std::make_shared<orvane::NullDisplaySurface>();
     wiring.device = native;
     wiring.dialogs = [this] { return dialogs; };
+    // The player has accepted the terms.
+    wiring.servicesWired = [](orvane::ExternalAPI& facade) { facade.privacy()->consent("both", 1); };
     wiring.gameMade = [this](pwk::CMainPWK& made) {
         auto prior = made.onReady;
         made.onReady = [this, prior] {

@@ -47,8 +47,8 @@ protected:
         for (const char* name : {"billingPublicKey", "pushSenderId", "socialAppId", "webAnalyticsTrackingId",
                                  "attributionAppToken", "attributionAppSecret", "analyticsAppKey"})
             values.push_back(settings.get(name, ""));
-        for (const auto& [key, token] :
-             nlohmann::json::parse(settings.get("attributionEventTokens", "{}")).items())
+        const auto tokens = nlohmann::json::parse(settings.get("attributionEventTokens", "{}"));
+        for (const auto& [key, token] : tokens.items())
             values.push_back(token.get<std::string>());
         return values;
     }

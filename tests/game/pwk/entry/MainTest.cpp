@@ -65,7 +65,7 @@ TEST_F(EntryTest, AServedConfigurationCannotMoveTheRestEndpoint) {
     startEntry();
     ASSERT_TRUE(runUntilReadies(1)) << orvane::Log::logs();
     EXPECT_EQ(entry->game()->config.value("restUrl", ""), restUrl());
-    EXPECT_FALSE(requestsTo("/rest/connect").empty());
+    EXPECT_FALSE(requestsTo("/connect").empty());
 }
 
 TEST_F(EntryTest, EveryRebootDisposesTheGameAndBuildsTheEditionOnceMore) {
