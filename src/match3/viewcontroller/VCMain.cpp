@@ -43,6 +43,8 @@ orvane::MiniGameUI* VCMain::host() const {
 }
 
 void VCMain::init() {
+    if (vui_)
+        return;
     orvane::MiniGameUI* ui = host();
     const auto root = ui ? ui->root() : nullptr;
     if (!root || !std::dynamic_pointer_cast<Match3Theme>(cmain->themeM3)) {
