@@ -52,6 +52,11 @@ std::shared_ptr<CAssets> VCCell::assets() const {
     return app ? app->cassets : nullptr;
 }
 
+Promise<bool> VCCell::loadSelectorAssets() {
+    const std::shared_ptr<CAssets> registry = assets();
+    return registry ? registry->loadBoosterCellSelector() : Promise<bool>::resolvedWith(true);
+}
+
 std::shared_ptr<VCell> VCCell::createVCell(Cell& cell) {
     std::shared_ptr<VCell> view = createVCellInstance(cell);
     if (view)
@@ -167,8 +172,7 @@ Promise<void> VCCell::showSelector(Cell& cell, unsigned mode) {
 Promise<void> VCCell::playSelected(Cell& cell, unsigned mode) {
     if (vcellSelector)
         return showSelector(cell, mode);
-    const std::shared_ptr<CAssets> registry = assets();
-    Promise<bool> loaded = registry ? registry->loadBoosterCellSelector() : Promise<bool>::resolvedWith(true);
+    Promise<bool> loaded = loadSelectorAssets();
     std::weak_ptr<int> life = life_;
     Cell* selected = &cell;
     const std::uint64_t generation = generation_;

@@ -73,6 +73,8 @@ public:
 protected:
     // The asset registry of the run's app, none without one.
     std::shared_ptr<CAssets> assets() const;
+    // The registry's load of the selector's assets; true at once without a registry.
+    virtual orvane::Promise<bool> loadSelectorAssets();
 
     std::shared_ptr<VCellSelector> vcellSelector;
 
