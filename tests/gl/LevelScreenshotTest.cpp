@@ -8,6 +8,7 @@
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/app/CMainFactories.h"
 #include "match3/controller/assets/CAssets.h"
+#include "match3/controller/app/seams/IVCPlayer.h"
 #include "match3/controller/game/CGameRun.h"
 #include "match3/model/levels/Episode.h"
 #include "match3/model/levels/Level.h"

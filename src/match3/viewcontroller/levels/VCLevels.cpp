@@ -2,6 +2,7 @@
 
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/app/M3Error.h"
+#include "match3/controller/app/seams/ICTutorialScripts.h"
 #include "match3/controller/app/seams/IVCMainScreen.h"
 #include "match3/controller/game/CGameRun.h"
 #include "match3/controller/game/seams/ICPlayerBoosters.h"
@@ -138,9 +139,19 @@ Promise<Next> VCLevels::showLevelDialog(std::shared_ptr<Level> level, std::share
             Match3Theme::of(*app)->dialogAutoSize(*dialog);
             host()
                 .showDialog(dialog, false)
-                .then([weak](const std::shared_ptr<orvane::VMiniGameDialog>&) {
-                    if (const auto shown = weak.lock())
-                        shown->playPreview().done();
+                .then([app, weak, level, life](const std::shared_ptr<orvane::VMiniGameDialog>&) {
+                    const auto shown = weak.lock();
+                    if (!shown || life.expired())
+                        return;
+                    shown->playPreview()
+                        .then([app, level, life](bool) {
+                            if (!life.expired())
+                                return app->ctutorial().boostersCheckBefore(level);
+                            return Promise<void>::resolvedWith();
+                        })
+                        .otherwise([](const Reason& failure) {
+                            log().warn("showLevelDialog: the booster tutorial failed", failure.toString());
+                        });
                 })
                 .done();
         })
