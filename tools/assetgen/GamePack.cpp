@@ -562,11 +562,11 @@ void addSplash(GamePack::Files& files) {
         files["splash/loading_bar.png"] = rt::BitmapCodec::encodePng(c.toBitmap());
     }
     {
-        Canvas c(300, 300);
-        c.fill(Shape::circle(150, 150, 148), 0xFFFFFF, 0.9);
-        c.fillGradient(Shape::circle(150, 150, 136), 0xF05A64, 0xB02030);
-        c.fill(Shape::polygon({{95, 70}, {135, 70}, {135, 135}, {190, 70}, {235, 70}, {170, 150}, {235, 230},
-                               {190, 230}, {135, 165}, {135, 230}, {95, 230}}),
+        Canvas c(240, 110);
+        c.fill(Shape::roundedRect(0, 0, 240, 110, 30), 0xFFFFFF, 0.9);
+        c.fillGradient(Shape::roundedRect(6, 6, 228, 98, 25), 0xF05A64, 0xB02030);
+        c.fill(Shape::polygon({{92, 22}, {110, 22}, {110, 50}, {134, 22}, {156, 22}, {126, 55}, {156, 88},
+                               {134, 88}, {110, 60}, {110, 88}, {92, 88}}),
                0xFFFFFF);
         files["splash/kelvadro.png"] = rt::BitmapCodec::encodePng(c.toBitmap());
     }

@@ -4,6 +4,8 @@
 #include "match3/controller/assets/CAssets.h"
 #include "match3/model/game/objectives/ObjectiveMoves.h"
 #include "match3/model/player/Booster.h"
+#include "match3/view/ui/VLives.h"
+#include "match3/view/ui/VPremium.h"
 #include "orvane/minigames/view/MiniGameDialogSettings.h"
 #include "orvane/minigames/view/VMiniGameLoading.h"
 #include "orvane/scene/controls/Button.h"
@@ -28,6 +30,9 @@ namespace {
 
 using orvane::ButtonSettings;
 using orvane::TextSettings;
+
+// The widest outline the fonts' distance fields hold: wider ones would fill each glyph's box.
+constexpr double FULL_OUTLINE = 0.45;
 
 std::shared_ptr<TextSettings> copyOf(const std::shared_ptr<TextSettings>& from, double size, std::uint32_t color,
                                      double height = -1) {
@@ -55,7 +60,7 @@ void buttonText(ButtonSettings& settings, const std::shared_ptr<TextSettings>& f
     settings.textSettings->setSize(size);
     settings.textSettings->height = static_cast<std::int32_t>(size);
     settings.textSettings->setColor(color);
-    settings.textSettings->style = TextSettings::outline(1, outline, 1);
+    settings.textSettings->style = TextSettings::outline(FULL_OUTLINE, outline, 1);
 }
 
 std::shared_ptr<orvane::Image> imageOf(const std::shared_ptr<rt::Texture>& texture, bool centred = false) {
@@ -326,7 +331,7 @@ std::shared_ptr<orvane::IconLabel> PWKTheme::createIconLabelButtonPrice() {
 std::shared_ptr<orvane::Text> PWKTheme::createBoosterQuantityText() {
     auto settings = textSettingsSpecial->cloneSettings();
     settings->setColor(0xFFFFFF);
-    settings->style = TextSettings::outline(1, 0x5E1E0B, 1);
+    settings->style = TextSettings::outline(FULL_OUTLINE, 0x5E1E0B, 1);
     return createText(settings);
 }
 
@@ -423,16 +428,45 @@ std::shared_ptr<orvane::Button> PWKTheme::createTrackButtonPlay() {
     const auto up = mainTexture("button_play_up");
     if (!up)
         return Match3Theme::createTrackButtonPlay();
-    auto button = std::make_shared<orvane::Button>();
-    button->addBackground(std::make_shared<orvane::ButtonBackgroundImage>(up, mainTexture("button_play_down")));
-    auto label = createText(buttonSettingsMain->textSettings);
-    button->addLabel(label);
-    button->addLabelText(t("lib.general.play"));
-    button->paddingL = 40;
-    button->paddingR = 90;
-    button->setW(271);
-    button->setH(292);
-    return button;
+    ButtonSettings play;
+    play.background = std::make_shared<orvane::ButtonBackgroundImage>(up, mainTexture("button_play_down"));
+    play.textSettings = buttonSettingsMain->textSettings;
+    play.paddingL = 40;
+    play.paddingR = 90;
+    play.w = 271;
+    play.h = 292;
+    return createButtonFromSettings(play, t("lib.general.play"));
+}
+
+template <class Badge> void PWKTheme::dressCurrency(Badge& badge, const std::string& icon) {
+    if (buttonSettingsCurrency->background)
+        badge.addBackground(buttonSettingsCurrency->background->clone());
+    if (const auto texture = mainTexture(icon))
+        badge.addIcon(imageOf(texture));
+    badge.iconOffsetX = buttonSettingsCurrency->iconOffsetX;
+    badge.paddingR = buttonSettingsCurrency->paddingR;
+    auto label = createText(buttonSettingsCurrency->textSettings);
+    label->setText("?");
+    badge.addLabel(label);
+    if (const auto plus = mainTexture("button_currency_add_up"))
+        badge.addPlus(imageOf(plus));
+    badge.resize(buttonSettingsCurrency->w, buttonSettingsCurrency->h);
+}
+
+std::shared_ptr<orvane::VMiniGameCurrency> PWKTheme::createCurrencyPremium() {
+    auto badge = std::make_shared<match3::VPremium>(std::dynamic_pointer_cast<Match3Theme>(shared_from_this()));
+    dressCurrency(*badge, "icon_coin");
+    return badge;
+}
+
+std::shared_ptr<match3::VLives> PWKTheme::createCurrencyLives() {
+    auto badge = std::make_shared<match3::VLives>(std::dynamic_pointer_cast<Match3Theme>(shared_from_this()));
+    dressCurrency(*badge, "icon_life");
+    auto count = copyOf(textSettingsSpecial, 70, 0xFFFFFF);
+    count->style = TextSettings::outline(0.3, 0x8D0707);
+    badge->addLives(createText(count));
+    badge->livesOffsetX = 5;
+    return badge;
 }
 
 std::shared_ptr<orvane::Button> PWKTheme::createTrackButtonOptions() {

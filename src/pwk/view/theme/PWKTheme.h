@@ -55,6 +55,8 @@ public:
     std::shared_ptr<orvane::Progress> createTaskRewardProgress() override;
     std::shared_ptr<orvane::Button> createTrackButtonPlay() override;
     std::shared_ptr<orvane::Button> createTrackButtonOptions() override;
+    std::shared_ptr<orvane::VMiniGameCurrency> createCurrencyPremium() override;
+    std::shared_ptr<match3::VLives> createCurrencyLives() override;
 
     std::shared_ptr<orvane::ButtonSettings> buttonSettingsBlue;
     std::shared_ptr<orvane::ButtonSettings> buttonSettingsSmall;
@@ -88,6 +90,8 @@ protected:
     createProgressBar(const std::string& color, const std::shared_ptr<orvane::TextSettings>& textSettings);
     using MiniGameTheme::createProgressBar;
 
+    // The currency backdrop, the icon, a "?" label and the plus sign on a HUD badge.
+    template <class Badge> void dressCurrency(Badge& badge, const std::string& icon);
     // The main atlas's texture; none before the atlas is loaded or when it lacks the name.
     std::shared_ptr<rt::Texture> mainTexture(const std::string& name) const;
 };

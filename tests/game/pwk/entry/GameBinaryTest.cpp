@@ -3,13 +3,17 @@
 #include "common/SourceRoot.h"
 #include "common/TempDir.h"
 #include "devserver/Database.h"
+#include "runtime/display/BitmapCodec.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/native/Settings.h"
+#include "screenshot/GoldenCheck.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -77,6 +81,25 @@ TEST_F(GameBinaryTest, BootsHeadlessToReadyTwiceAsOneMemberWithNoSecretInItsOutp
         ASSERT_FALSE(secret.empty());
         EXPECT_EQ(first.output.find(secret), std::string::npos) << "the output holds a setting's value";
     }
+}
+
+TEST_F(GameBinaryTest, TheReadyScreenAsThePlayerSeesItFirst) {
+    const auto file = data.path() / "ready.png";
+    const Outcome shot = game("--headless --settings settings.sample.json --screenshot '" + file.string() + "'");
+    ASSERT_EQ(shot.status, 0) << shot.output;
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const rt::BitmapData ready = rt::BitmapCodec::decode(png);
+    EXPECT_EQ(ready.width, 540u);
+    EXPECT_EQ(ready.height, 960u);
+    const auto golden = testsupport::sourceRoot() / "tests/golden";
+    if (std::getenv("ORVANE_UPDATE_GOLDENS")) {
+        screenshot::GoldenCheck::update("game_ready", ready, golden);
+        return;
+    }
+    const auto outcome = screenshot::GoldenCheck::check("game_ready", ready, golden,
+                                                        std::filesystem::current_path() / "screenshot-failures");
+    EXPECT_TRUE(outcome.matches) << outcome.message << "\n  capture: " << outcome.capture.string();
 }
 
 TEST_F(GameBinaryTest, TheProgramHoldsNoneOfTheSampleSecrets) {
