@@ -7,7 +7,23 @@
 #include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/multiplatform/ExternalAPI.h"
-#include "orvane/multiplatform/payment/PaymentAPI.h"
+#include "orvane/multiplatform/analytics/AnalyticsAPI.h"
+#include "orvane/multiplatform/analytics/services/AnalyticsServiceAttribution.h"
+#include "orvane/multiplatform/analytics/services/AnalyticsServiceFacebook.h"
+#include "orvane/multiplatform/analytics/services/AnalyticsServiceGoogleMobile.h"
+#include "orvane/multiplatform/analytics/services/AnalyticsServiceOrvane.h"
+#include "orvane/multiplatform/config/ConfigAPIApp.h"
+#include "orvane/multiplatform/device/DeviceAPIPlayStore.h"
+#include "orvane/multiplatform/device/id/DeviceIdProviderPlayStoreAttribution.h"
+#include "orvane/multiplatform/errors/ErrorAPIMobile.h"
+#include "orvane/multiplatform/facebook/FacebookAPIAndroid.h"
+#include "orvane/multiplatform/gamecenter/GameCenterAPIPlayStore.h"
+#include "orvane/multiplatform/network/NetworkAPIAndroid.h"
+#include "orvane/multiplatform/payment/PaymentAPIPlayStore.h"
+#include "orvane/multiplatform/privacy/PrivacyAPI.h"
+#include "orvane/multiplatform/push/PushAPIAndroid.h"
+#include "orvane/multiplatform/rating/RatingAPIPlayStore.h"
+#include "orvane/multiplatform/share/ShareAPIMobile.h"
 #include "pwk/controller/app/CMainPWK.h"
 #include "pwk/controller/assets/CAssetsPWK.h"
 #include "pwk/controller/levels/CGamePWK.h"
@@ -50,6 +66,35 @@ TEST_F(EntryTest, BootsTheEditionToReadyInFrenchAndLogsInAsTheSameMemberNextTime
     ASSERT_TRUE(runUntilReadies(2)) << orvane::Log::logs();
     EXPECT_EQ(memberIdOf(*entry->game()), first);
     EXPECT_EQ(memberCount(), 1);
+}
+
+TEST_F(EntryTest, EverySlotHoldsTheStoresServiceAndTheFourAnalyticsProvidersComeInOrder) {
+    orvane::ExternalAPI* facade = nullptr;
+    wiring.servicesWired = [&](orvane::ExternalAPI& wired) {
+        wired.privacy()->consent("both", 1);
+        facade = &wired;
+    };
+    startEntry();
+    ASSERT_TRUE(facade);
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::ErrorAPIMobile>(facade->error()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::NetworkAPIAndroid>(facade->network()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::ConfigAPIApp>(facade->config()));
+    ASSERT_TRUE(std::dynamic_pointer_cast<orvane::DeviceAPIPlayStore>(facade->device()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::DeviceIdProviderPlayStoreAttribution>(facade->device()->idProvider));
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::PaymentAPIPlayStore>(facade->payment()));
+    EXPECT_TRUE(facade->payment()->acceptLocalPayment);
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::PushAPIAndroid>(facade->push()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::FacebookAPIAndroid>(facade->facebook()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::GameCenterAPIPlayStore>(facade->gamecenter()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::RatingAPIPlayStore>(facade->rating()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::ShareAPIMobile>(facade->share()));
+    const auto& providers = facade->analytics()->services();
+    ASSERT_EQ(providers.size(), 4u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::AnalyticsServiceOrvane>(providers[0]));
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::AnalyticsServiceAttribution>(providers[1]));
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::AnalyticsServiceFacebook>(providers[2]));
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::AnalyticsServiceGoogleMobile>(providers[3]));
+    EXPECT_EQ(facade, entry->game()->external().get());
 }
 
 TEST_F(EntryTest, AServedConfigurationCannotMoveTheRestEndpoint) {
