@@ -445,14 +445,27 @@ rt::BitmapData roundIcon(int size, std::uint32_t rim, std::uint32_t top, std::ui
 
 Shape crossMark(double cx, double cy, double r) {
     const double w = r * 0.28;
-    return Shape::polygon({{cx - r, cy - r + w},     {cx - r + w, cy - r}, {cx, cy - w},     {cx + r - w, cy - r},
-                           {cx + r, cy - r + w},     {cx + w, cy},         {cx + r, cy + r - w}, {cx + r - w, cy + r},
-                           {cx, cy + w},             {cx - r + w, cy + r}, {cx - r, cy + r - w}, {cx - w, cy}});
+    return Shape::polygon({{cx - r, cy - r + w},
+                           {cx - r + w, cy - r},
+                           {cx, cy - w},
+                           {cx + r - w, cy - r},
+                           {cx + r, cy - r + w},
+                           {cx + w, cy},
+                           {cx + r, cy + r - w},
+                           {cx + r - w, cy + r},
+                           {cx, cy + w},
+                           {cx - r + w, cy + r},
+                           {cx - r, cy + r - w},
+                           {cx - w, cy}});
 }
 
 Shape checkShape(double cx, double cy, double r) {
-    return Shape::polygon({{cx - r, cy}, {cx - r * 0.6, cy - r * 0.4}, {cx - r * 0.25, cy - r * 0.05},
-                           {cx + r * 0.6, cy - r * 0.8}, {cx + r, cy - r * 0.4}, {cx - r * 0.25, cy + r * 0.75}});
+    return Shape::polygon({{cx - r, cy},
+                           {cx - r * 0.6, cy - r * 0.4},
+                           {cx - r * 0.25, cy - r * 0.05},
+                           {cx + r * 0.6, cy - r * 0.8},
+                           {cx + r, cy - r * 0.4},
+                           {cx - r * 0.25, cy + r * 0.75}});
 }
 
 // The edition's skins on the main atlas: buttons in four colours and two sizes, the dialog, its
@@ -469,7 +482,8 @@ void addEditionSkins(AtlasBuilder& main) {
     for (const auto& colour : colours) {
         const std::string base = std::string("button_") + colour.name;
         main.add(base + "_up", skinPanel(147, 127, 40, colour.rim, colour.top, colour.bottom));
-        main.add(base + "_down", skinPanel(147, 127, 40, colour.rim, darker(colour.top, 0.85), darker(colour.bottom, 0.85)));
+        main.add(base + "_down",
+                 skinPanel(147, 127, 40, colour.rim, darker(colour.top, 0.85), darker(colour.bottom, 0.85)));
         main.add(base + "_small_up", skinPanel(103, 90, 28, colour.rim, colour.top, colour.bottom));
         main.add(base + "_small_down",
                  skinPanel(103, 90, 28, colour.rim, darker(colour.top, 0.85), darker(colour.bottom, 0.85)));
@@ -496,9 +510,18 @@ void addEditionSkins(AtlasBuilder& main) {
     }());
     main.add("currency_background", skinPanel(177, 85, 40, 0x3A1A08, 0xFFF3D6, 0xE2C48E));
     main.add("button_currency_add_up", roundIcon(60, 0x1E6A10, 0x8AE07A, 0x2E9A2A,
-                                                 Shape::polygon({{26, 14}, {34, 14}, {34, 26}, {46, 26}, {46, 34},
-                                                                 {34, 34}, {34, 46}, {26, 46}, {26, 34}, {14, 34},
-                                                                 {14, 26}, {26, 26}}),
+                                                 Shape::polygon({{26, 14},
+                                                                 {34, 14},
+                                                                 {34, 26},
+                                                                 {46, 26},
+                                                                 {46, 34},
+                                                                 {34, 34},
+                                                                 {34, 46},
+                                                                 {26, 46},
+                                                                 {26, 34},
+                                                                 {14, 34},
+                                                                 {14, 26},
+                                                                 {26, 26}}),
                                                  0xFFFFFF));
     main.add("progress_background", skinPanel(55, 45, 20, 0x5A3A1A, 0x8A6A4A, 0x6A4A2A));
     main.add("progress_bar_yellow", skinPanel(55, 45, 20, 0x9A6A00, 0xFFE680, 0xE0A818));
@@ -511,9 +534,12 @@ void addEditionSkins(AtlasBuilder& main) {
         return c.toBitmap();
     }());
     main.add("icon_button_coin", coin(40));
-    main.add("icon_cogwheel", roundIcon(100, 0x3A3A3A, 0xDDDDDD, 0x999999, Shape::star(50, 50, 30, 20, 8, 0), 0x555555));
-    main.add("button_cogwheel_up", roundIcon(100, 0x3A3A3A, 0xDDDDDD, 0x999999, Shape::star(50, 50, 30, 20, 8, 0), 0x555555));
-    main.add("button_cogwheel_down", roundIcon(100, 0x2A2A2A, 0xBBBBBB, 0x777777, Shape::star(50, 50, 30, 20, 8, 0), 0x444444));
+    main.add("icon_cogwheel",
+             roundIcon(100, 0x3A3A3A, 0xDDDDDD, 0x999999, Shape::star(50, 50, 30, 20, 8, 0), 0x555555));
+    main.add("button_cogwheel_up",
+             roundIcon(100, 0x3A3A3A, 0xDDDDDD, 0x999999, Shape::star(50, 50, 30, 20, 8, 0), 0x555555));
+    main.add("button_cogwheel_down",
+             roundIcon(100, 0x2A2A2A, 0xBBBBBB, 0x777777, Shape::star(50, 50, 30, 20, 8, 0), 0x444444));
     main.add("objective_check", roundIcon(60, 0x1E6A10, 0x8AE07A, 0x2E9A2A, checkShape(30, 31, 16), 0xFFFFFF));
     main.add("objectives_inset", skinPanel(315, 193, 60, 0x6B4423, 0xFFF3D6, 0xE2C48E));
     main.add("dialog_inset_background", skinPanel(100, 100, 24, 0xC8A878, 0xF4E6C8, 0xEADCC4));
@@ -565,8 +591,17 @@ void addSplash(GamePack::Files& files) {
         Canvas c(240, 110);
         c.fill(Shape::roundedRect(0, 0, 240, 110, 30), 0xFFFFFF, 0.9);
         c.fillGradient(Shape::roundedRect(6, 6, 228, 98, 25), 0xF05A64, 0xB02030);
-        c.fill(Shape::polygon({{92, 22}, {110, 22}, {110, 50}, {134, 22}, {156, 22}, {126, 55}, {156, 88},
-                               {134, 88}, {110, 60}, {110, 88}, {92, 88}}),
+        c.fill(Shape::polygon({{92, 22},
+                               {110, 22},
+                               {110, 50},
+                               {134, 22},
+                               {156, 22},
+                               {126, 55},
+                               {156, 88},
+                               {134, 88},
+                               {110, 60},
+                               {110, 88},
+                               {92, 88}}),
                0xFFFFFF);
         files["splash/kelvadro.png"] = rt::BitmapCodec::encodePng(c.toBitmap());
     }

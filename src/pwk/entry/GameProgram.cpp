@@ -5,8 +5,10 @@
 #include "orvane/loading/AssetFolder.h"
 #include "orvane/log/Log.h"
 #include "orvane/minigames/MiniGameScene.h"
+#include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/device/DeviceDialogs.h"
 #include "orvane/multiplatform/device/StageDialogs.h"
+#include "orvane/multiplatform/privacy/PrivacyAPI.h"
 #include "orvane/scene/OrvaneScene.h"
 #include "orvane/utils/LocalData.h"
 #include "pwk/controller/app/CMainPWK.h"
@@ -21,8 +23,6 @@
 #include "runtime/loop/RealClock.h"
 #include "runtime/native/DesktopDevice.h"
 #include "runtime/native/Settings.h"
-#include "orvane/multiplatform/ExternalAPI.h"
-#include "orvane/multiplatform/privacy/PrivacyAPI.h"
 #include "runtime/platform/Window.h"
 #include "runtime/store/AppStorage.h"
 #include "runtime/store/SharedRecordStore.h"
@@ -56,8 +56,8 @@ public:
         }
         return inner_->showAlert(text, title, button, width, height);
     }
-    DismissibleAlert showDismissibleAlert(const std::string& text, const std::string& title,
-                                          const std::string& button, int width, int height) override {
+    DismissibleAlert showDismissibleAlert(const std::string& text, const std::string& title, const std::string& button,
+                                          int width, int height) override {
         return inner_->showDismissibleAlert(text, title, button, width, height);
     }
     orvane::Promise<bool> showConfirm(const std::string& text, const std::string& title, const std::string& accept,
@@ -88,7 +88,8 @@ std::string withoutTrailingSlash(std::string url) {
 
 } // namespace
 
-GameProgram::GameProgram(ProgramOptions options, fs::path root) : options_(std::move(options)), root_(std::move(root)) {}
+GameProgram::GameProgram(ProgramOptions options, fs::path root)
+    : options_(std::move(options)), root_(std::move(root)) {}
 
 GameProgram::~GameProgram() {
     if (standIn_)

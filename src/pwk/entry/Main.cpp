@@ -2,6 +2,7 @@
 
 #include "match3/controller/story/StoryFactories.h"
 #include "orvane/minigames/Member.h"
+#include "orvane/minigames/MiniGame.h"
 #include "orvane/minigames/MiniGameApp.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameScene.h"
@@ -25,7 +26,6 @@
 #include "orvane/multiplatform/push/PushAPIAndroid.h"
 #include "orvane/multiplatform/rating/RatingAPIPlayStore.h"
 #include "orvane/multiplatform/share/ShareAPIMobile.h"
-#include "orvane/minigames/MiniGame.h"
 #include "pwk/controller/app/CMainPWK.h"
 #include "pwk/entry/Version.h"
 #include "pwk/viewcontroller/game/VCGameSetPWK.h"

@@ -19,5 +19,11 @@ int main(int argc, char** argv) {
         std::cout << pwk::ProgramOptions::USAGE;
         return 0;
     }
-    return pwk::GameProgram(options, ORVANE_SOURCE_ROOT).run();
+    try {
+        return pwk::GameProgram(options, ORVANE_SOURCE_ROOT).run();
+    } catch (const std::exception& error) {
+        // No window, no GPU context, or a data folder that cannot be written.
+        std::cerr << "game: " << error.what() << "\n";
+        return pwk::GameProgram::EXIT_BOOT_FAILED;
+    }
 }

@@ -41,12 +41,12 @@ void EntryTest::serveContent(const std::filesystem::path& content) {
     if (standIn)
         standIn->stop();
     standIn.reset();
-    standIn = services_testing::startStandIn(
-        data.path() / "server", 4, content.empty() ? testsupport::sourceRoot() / "content" : content,
-        [](devserver::Settings& settings) {
-            settings.assetsDir = testsupport::sourceRoot() / "assets";
-            settings.verifPublicKeyPem = fixture("test_verif_public.pem");
-        });
+    standIn = services_testing::startStandIn(data.path() / "server", 4,
+                                             content.empty() ? testsupport::sourceRoot() / "content" : content,
+                                             [](devserver::Settings& settings) {
+                                                 settings.assetsDir = testsupport::sourceRoot() / "assets";
+                                                 settings.verifPublicKeyPem = fixture("test_verif_public.pem");
+                                             });
 }
 
 pwk::PWKConfig EntryTest::sampleConfig() {

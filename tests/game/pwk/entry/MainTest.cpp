@@ -142,10 +142,10 @@ TEST_F(EntryTest, TheLogHoldsNoSecretOrIdentifierOfTheSettings) {
     ASSERT_TRUE(runUntilReadies(1)) << orvane::Log::logs();
     const std::string logs = orvane::Log::logs();
     ASSERT_FALSE(logs.empty());
-    for (const auto& value : sampleValues({pwk::PWKConfig::STORE_PUBLIC_KEY, pwk::PWKConfig::PUSH_SENDER_ID,
-                                           pwk::PWKConfig::SOCIAL_APP_ID, pwk::PWKConfig::WEB_ANALYTICS_ID,
-                                           pwk::PWKConfig::ATTRIBUTION_ID, pwk::PWKConfig::ATTRIBUTION_SECRET,
-                                           pwk::PWKConfig::ANALYTICS_APP_KEY})) {
+    for (const auto& value :
+         sampleValues({pwk::PWKConfig::STORE_PUBLIC_KEY, pwk::PWKConfig::PUSH_SENDER_ID, pwk::PWKConfig::SOCIAL_APP_ID,
+                       pwk::PWKConfig::WEB_ANALYTICS_ID, pwk::PWKConfig::ATTRIBUTION_ID,
+                       pwk::PWKConfig::ATTRIBUTION_SECRET, pwk::PWKConfig::ANALYTICS_APP_KEY})) {
         ASSERT_FALSE(value.empty());
         EXPECT_EQ(logs.find(value), std::string::npos) << "the log holds a setting's value";
     }

@@ -1,5 +1,5 @@
-#include "common/SourceRoot.h"
 #include "pwk/entry/PWKConfig.h"
+#include "common/SourceRoot.h"
 #include "pwk/entry/ProgramOptions.h"
 #include "runtime/native/Settings.h"
 
@@ -55,7 +55,8 @@ TEST(PWKConfigTest, MalformedSecretsAreRefusedWithoutTheirValues) {
         const char* value;
         const char* message;
     } cases[] = {
-        {pwk::PWKConfig::ATTRIBUTION_TOKENS, "{\"a\": 1}", "setting attributionEventTokens: the token of a is not a text"},
+        {pwk::PWKConfig::ATTRIBUTION_TOKENS, "{\"a\": 1}",
+         "setting attributionEventTokens: the token of a is not a text"},
         {pwk::PWKConfig::ATTRIBUTION_TOKENS, "[\"x\"]", "setting attributionEventTokens: not an object"},
         {pwk::PWKConfig::ATTRIBUTION_TOKENS, "{broken", "setting attributionEventTokens: not valid JSON"},
         {pwk::PWKConfig::ATTRIBUTION_SECRET, "[1, 2, 3]", "setting attributionAppSecret: not a list of five numbers"},
@@ -74,10 +75,14 @@ TEST(PWKConfigTest, EndpointsAreHttpsOrPlainHttpToThisMachineOnly) {
         const char* url;
         bool allowed;
     } cases[] = {
-        {"https://game.example.org/rest", true}, {"http://127.0.0.1:4000/rest", true},
-        {"http://localhost/rest", true},         {"http://[::1]:80/rest", true},
-        {"http://192.0.2.1/", false},            {"http://game.example.org/rest", false},
-        {"ftp://127.0.0.1/", false},             {"not an address", false},
+        {"https://game.example.org/rest", true},
+        {"http://127.0.0.1:4000/rest", true},
+        {"http://localhost/rest", true},
+        {"http://[::1]:80/rest", true},
+        {"http://192.0.2.1/", false},
+        {"http://game.example.org/rest", false},
+        {"ftp://127.0.0.1/", false},
+        {"not an address", false},
     };
     for (const auto& row : cases) {
         bool allowed = true;
@@ -94,9 +99,9 @@ TEST(PWKConfigTest, EndpointsAreHttpsOrPlainHttpToThisMachineOnly) {
 }
 
 TEST(ProgramOptionsTest, ReadsTheSwitchesAndRefusesTheRest) {
-    const auto options = pwk::ProgramOptions::parse({"--settings", "s.json", "--headless", "--exit-on-ready",
-                                                     "--screenshot", "out.png", "--scale", "0.5", "--server",
-                                                     "https://game.example.org"});
+    const auto options =
+        pwk::ProgramOptions::parse({"--settings", "s.json", "--headless", "--exit-on-ready", "--screenshot", "out.png",
+                                    "--scale", "0.5", "--server", "https://game.example.org"});
     EXPECT_EQ(options.settings, std::filesystem::path("s.json"));
     EXPECT_TRUE(options.headless);
     EXPECT_TRUE(options.exitOnReady);

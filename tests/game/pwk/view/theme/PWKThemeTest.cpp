@@ -55,9 +55,9 @@ TEST_F(PWKThemeTest, ObjectiveTextsAndHiddenObjectivePictures) {
         const char* mode;
         std::shared_ptr<orvane::TextSettings> expected;
     } cases[] = {
-        {&moves, "editor", t.textSettingsDefault},       {&score, "editor", t.textSettingsDefault},
+        {&moves, "editor", t.textSettingsDefault},         {&score, "editor", t.textSettingsDefault},
         {&moves, "message", t.textSettingsObjectiveMoves}, {&score, "message", t.textSettingsObjectivesDark},
-        {&moves, "game", t.textSettingsObjectiveMoves},  {&score, "game", t.textSettingsObjectives},
+        {&moves, "game", t.textSettingsObjectiveMoves},    {&score, "game", t.textSettingsObjectives},
     };
     for (const auto& row : cases)
         EXPECT_EQ(t.createObjectiveText(*row.objective, row.mode)->settings(), row.expected)
