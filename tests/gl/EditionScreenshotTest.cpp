@@ -1,5 +1,5 @@
-// The level preview of the eighth level in the edition's look (its theme over the main atlas, in
-// French) on a 540 × 960 phone, held against its golden.
+// The level preview of the eighth level and the purchase dialog of three bombs in the edition's look
+// (its theme over the main atlas, in French) on a 540 × 960 phone, held against their goldens.
 #include "GLTestSupport.h"
 #include "ScreenshotFiles.h"
 #include "ShellWindow.h"
@@ -10,12 +10,16 @@
 #include "match3/controller/game/CGameRun.h"
 #include "match3/model/levels/Episode.h"
 #include "match3/model/levels/Level.h"
+#include "match3/model/player/Booster.h"
 #include "match3/model/player/Collection.h"
+#include "match3/model/player/PackOfBoosters.h"
 #include "match3/model/player/Player.h"
 #include "match3/view/levels/VLevelPreviewDialog.h"
+#include "match3/view/player/VBoosterPurchaseDialog.h"
 #include "match3/view/player/VLivesDialog.h"
 #include "match3/view/theme/Match3Theme.h"
 #include "match3/viewcontroller/levels/VCLevels.h"
+#include "match3/viewcontroller/player/VCPlayerBoosters.h"
 #include "orvane/loading/AssetFolder.h"
 #include "orvane/loading/LocalFolder.h"
 #include "orvane/minigames/MiniGameMember.h"
@@ -126,7 +130,7 @@ rt::BitmapData capture(match3::CMain& app) {
     return *app.scene->instance()->drawToBitmapData(*app.scene->instance()->stage());
 }
 
-TEST(EditionLevelScreenshot, ThePreviewOfTheEighthLevelInTheEditionsLook) {
+TEST(EditionScreenshot, ThePreviewOfTheEighthLevelInTheEditionsLook) {
     withApp([](match3::CMain& app, testing_support::ManualLoop& loop) {
         // An episode of eight levels, the last one's document already in.
         match3::Episode episode;
@@ -152,6 +156,22 @@ TEST(EditionLevelScreenshot, ThePreviewOfTheEighthLevelInTheEditionsLook) {
         EXPECT_EQ(dialog->title->text(), app.lang.t("lib.general.level") + " 8");
         EXPECT_EQ(dialog->play->textLabel(), app.lang.t("lib.general.play"));
         screenshot_assets::expectGolden("edition_levels_preview_8", capture(app));
+    });
+}
+
+TEST(EditionScreenshot, ThePurchaseDialogOfThreeBombsInTheEditionsLook) {
+    withApp([](match3::CMain& app, testing_support::ManualLoop& loop) {
+        auto& vc = dynamic_cast<match3::VCPlayerBoosters&>(*app.vcboosters);
+        const auto bomb = app.playerBoosters().getBooster("bomb");
+        vc.purchaseBooster(bomb, match3::PackOfBoosters(bomb, 3, 1900)).done();
+        for (int i = 0; i < 100; ++i)
+            loop.advance(10);
+        auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app.ui);
+        const auto dialog = std::dynamic_pointer_cast<match3::VBoosterPurchaseDialog>(ui.root()->layerDialogs->current);
+        ASSERT_TRUE(dialog);
+        // The edition's own size for this dialog.
+        EXPECT_EQ(dialog->h(), 1300);
+        screenshot_assets::expectGolden("edition_boosters_purchase", capture(app));
     });
 }
 
