@@ -4,6 +4,7 @@
 #include "match3/controller/app/CMain.h"
 #include "match3/viewcontroller/VCController.h"
 #include "orvane/log/Log.h"
+#include "testing/runtime/native/RecordingAttribution.h"
 #include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/multiplatform/ExternalAPI.h"
@@ -95,6 +96,21 @@ TEST_F(EntryTest, EverySlotHoldsTheStoresServiceAndTheFourAnalyticsProvidersCome
     EXPECT_TRUE(std::dynamic_pointer_cast<orvane::AnalyticsServiceFacebook>(providers[2]));
     EXPECT_TRUE(std::dynamic_pointer_cast<orvane::AnalyticsServiceGoogleMobile>(providers[3]));
     EXPECT_EQ(facade, entry->game()->external().get());
+}
+
+TEST_F(EntryTest, AWonLevelsEventReachesAttributionWithTheTokenOfTheSettings) {
+    const auto attribution = std::make_shared<rt::RecordingAttribution>();
+    rt::Attribution::setShared(attribution);
+    startEntry();
+    ASSERT_TRUE(runUntilReadies(1)) << orvane::Log::logs();
+    ASSERT_FALSE(attribution->starts().empty());
+    attribution->clearEvents();
+    // What the level play flow sends when the first level of the first episode is won.
+    entry->game()->external()->analytics()->event("level", "001-0001");
+    entry->game()->external()->analytics()->event("level", "001-0011");
+    rt::Attribution::setShared(nullptr);
+    ASSERT_EQ(attribution->events().size(), 1u);
+    EXPECT_EQ(attribution->events()[0].token, "lv0001");
 }
 
 TEST_F(EntryTest, AServedConfigurationCannotMoveTheRestEndpoint) {
