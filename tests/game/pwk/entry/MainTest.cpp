@@ -1,10 +1,12 @@
 #include "game/support/EntryTest.h"
 
 #include "common/SourceRoot.h"
+#include "devserver/Database.h"
+#include "devserver/DevServer.h"
+#include "devserver/Settings.h"
 #include "match3/controller/app/CMain.h"
 #include "match3/viewcontroller/VCController.h"
 #include "orvane/log/Log.h"
-#include "testing/runtime/native/RecordingAttribution.h"
 #include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/multiplatform/ExternalAPI.h"
@@ -30,6 +32,7 @@
 #include "pwk/controller/levels/CGamePWK.h"
 #include "pwk/view/theme/PWKTheme.h"
 #include "pwk/viewcontroller/player/VCPlayerBoostersPWK.h"
+#include "testing/runtime/native/RecordingAttribution.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -96,6 +99,28 @@ TEST_F(EntryTest, EverySlotHoldsTheStoresServiceAndTheFourAnalyticsProvidersCome
     EXPECT_TRUE(std::dynamic_pointer_cast<orvane::AnalyticsServiceFacebook>(providers[2]));
     EXPECT_TRUE(std::dynamic_pointer_cast<orvane::AnalyticsServiceGoogleMobile>(providers[3]));
     EXPECT_EQ(facade, entry->game()->external().get());
+}
+
+TEST_F(EntryTest, TheErrorReportOfAFailedStartHoldsNoSecretOfTheSettings) {
+    fail({{"path", "/data"}, {"mode", "reply"}, {"envelope", R"({"data": 5})"}});
+    dialogs->holdAlerts = true;
+    startEntry();
+    ASSERT_TRUE(runUntil([&] { return reports().size() == 1; })) << orvane::Log::logs();
+    devserver::Database db(standIn->settings().dbPath);
+    const std::string stored = db.transaction([&] {
+        auto row = db.prepare("SELECT title || error FROM error_reports");
+        std::string all;
+        while (row.step())
+            all += row.text(0);
+        return all;
+    });
+    ASSERT_NE(stored.find("loadLogin"), std::string::npos) << "the report carries the log";
+    for (const auto& value :
+         sampleValues({pwk::PWKConfig::STORE_PUBLIC_KEY, pwk::PWKConfig::PUSH_SENDER_ID, pwk::PWKConfig::SOCIAL_APP_ID,
+                       pwk::PWKConfig::WEB_ANALYTICS_ID, pwk::PWKConfig::ATTRIBUTION_ID,
+                       pwk::PWKConfig::ATTRIBUTION_SECRET, pwk::PWKConfig::ANALYTICS_APP_KEY}))
+        EXPECT_EQ(stored.find(value), std::string::npos) << "the report holds a setting's value";
+    EXPECT_EQ(readies, 0);
 }
 
 TEST_F(EntryTest, AWonLevelsEventReachesAttributionWithTheTokenOfTheSettings) {
