@@ -83,6 +83,15 @@ TEST_F(GameBinaryTest, BootsHeadlessToReadyTwiceAsOneMemberWithNoSecretInItsOutp
     }
 }
 
+TEST_F(GameBinaryTest, AStartThatFailsPrintsItsErrorAndExitsOneInsteadOfRebooting) {
+    // Nothing listens on the discard port of this machine.
+    const Outcome failed =
+        game("--headless --exit-on-ready --settings settings.sample.json --server http://127.0.0.1:9");
+    EXPECT_EQ(failed.status, 1) << failed.output;
+    EXPECT_NE(failed.output.find("game: the start failed"), std::string::npos) << failed.output;
+    EXPECT_EQ(failed.output.find("game: ready"), std::string::npos) << failed.output;
+}
+
 TEST_F(GameBinaryTest, TheReadyScreenAsThePlayerSeesItFirst) {
     const auto file = data.path() / "ready.png";
     const Outcome shot = game("--headless --settings settings.sample.json --screenshot '" + file.string() + "'");
