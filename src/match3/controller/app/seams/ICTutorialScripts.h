@@ -1,6 +1,6 @@
 // What the app controller asks of its tutorial controller beside what a level run asks: the
-// first-task tutorial once the boot is ready, and the booster tutorial over a level's preview. The tutorial scripts implement it;
-// NullCTutorialScripts stands in.
+// first-task tutorial once the boot is ready, and the booster tutorial over a level's preview. The tutorial scripts
+// implement it; NullCTutorialScripts stands in.
 #pragma once
 
 #include "match3/controller/game/seams/ICTutorial.h"
