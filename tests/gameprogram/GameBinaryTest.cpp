@@ -1,5 +1,5 @@
 // The game program itself, run as a player runs it: headless to ready against the stand-in it
-// starts in its own process, then the refusals of its settings and of its server.
+// starts in its own process, then the refusals of its settings and of its server, and its ready screen.
 #include "common/SourceRoot.h"
 #include "common/TempDir.h"
 #include "devserver/Database.h"
