@@ -19,7 +19,7 @@ TEST(BoardTilesScreenshot, TheEditionsTilesOfABoardWithHolesCorridorsAndConveyor
     std::ostringstream out, err;
     const auto& root = screenshot_assets::kSource;
     const int code =
-        levelrun::Cli::run({(root / "tests/fixtures/levels/board_tiles.json").string(), "--view", "--no-play",
+        levelrun::Cli::run({(root / "tests/fixtures/shots/board_tiles.json").string(), "--view", "--no-play",
                             "--shot-at", "0", "--out", file.string(), "--assets", (root / "assets").string()},
                            in, out, err);
     ASSERT_EQ(code, 0) << err.str();

@@ -7,6 +7,8 @@
 #include "pwk/view/game/cells/VCellPWK.h"
 #include "runtime/display/TextureAtlas.h"
 
+#include <cstdio>
+
 namespace levelrun {
 
 using orvane::Promise;
@@ -31,9 +33,16 @@ private:
     std::shared_ptr<rt::TextureAtlas> atlas_;
 };
 
+// Run seconds to the millisecond.
+std::string seconds(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+}
+
 Value withTimes(Value args, double start, double end) {
-    args.push_back(CodeUtils::number(start));
-    args.push_back(CodeUtils::number(end));
+    args.push_back(seconds(start));
+    args.push_back(seconds(end));
     return args;
 }
 
