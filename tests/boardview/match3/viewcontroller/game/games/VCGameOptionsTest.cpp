@@ -167,8 +167,13 @@ TEST_F(VCGameOptionsTest, WinLevelMeetsTheCollectGoalsWithThreeMovesLeft) {
     open();
     click("Win level");
     EXPECT_EQ(moves().moves, 3);
-    auto& goal = static_cast<match3::ObjectiveCollect&>(*run->game->objectives.front());
-    EXPECT_EQ(goal.collected, goal.quantity);
+    int collects = 0;
+    for (const auto& objective : run->game->objectives)
+        if (auto* goal = dynamic_cast<match3::ObjectiveCollect*>(objective.get())) {
+            ++collects;
+            EXPECT_EQ(goal->collected, goal->quantity);
+        }
+    EXPECT_EQ(collects, 1);
     const auto won = settled();
     ASSERT_NE(won, nullptr);
     EXPECT_TRUE(won->isSuccess());
