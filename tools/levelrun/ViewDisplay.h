@@ -31,6 +31,7 @@ public:
     void show(const std::shared_ptr<rt::DisplayObject>& screen);
     // The stage as it is drawn now.
     rt::BitmapData capture();
+    rt::Scene& scene() { return *scene_; }
     // The board atlas of the asset folder ("SD/game/grid"); null when it is not there.
     std::shared_ptr<rt::TextureAtlas> loadGridAtlas(const std::filesystem::path& assets);
 
