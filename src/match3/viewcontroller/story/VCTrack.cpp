@@ -344,7 +344,7 @@ Promise<void> VCTrack::playChangeVEntity(const std::shared_ptr<VTrackEntity>& ve
             vzone->addVEntity(current);
         } else {
             entity->update(state);
-            current->applyState();
+            current->applyChange(state);
         }
         auto in = current->playIn(text(state, "pi"), immediate, delay, requiresWait);
         if (movement && !immediate) {

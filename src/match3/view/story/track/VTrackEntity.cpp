@@ -124,7 +124,7 @@ void VTrackEntity::applyState() {
         area = static_cast<std::uint64_t>(scaledWidth) * scaledHeight;
     }
     const orvane::Value& state = entity->state;
-    if (state.contains("v"))
+    if (state.contains("v") && (!change_ || change_->contains("v")))
         setVisible(!is(state, "v", "n"));
     bool moved = false;
     for (const auto& [key, field] : {std::pair{"x", &x}, std::pair{"y", &y}, std::pair{"z", &z}})
@@ -147,6 +147,17 @@ void VTrackEntity::applyState() {
         updatePosition();
     if (info)
         info->update();
+}
+
+void VTrackEntity::applyChange(const orvane::Value& change) {
+    change_ = &change;
+    try {
+        applyState();
+    } catch (...) {
+        change_ = nullptr;
+        throw;
+    }
+    change_ = nullptr;
 }
 
 void VTrackEntity::updatePosition() {

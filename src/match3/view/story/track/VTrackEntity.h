@@ -105,6 +105,10 @@ public:
     void remove();
     // The whole current state with the metrics of `assets`.
     virtual void applyState();
+    // The whole current state after the change was merged into it. The visibility is set only
+    // when the change names it: every entity's state holds "v", and a change without it leaves
+    // the alpha a fade or a landing left.
+    void applyChange(const orvane::Value& change);
     // The display and the overlay at (x, y − z).
     void updatePosition();
     // Whether the view can show the state, or must be replaced.
@@ -147,6 +151,8 @@ private:
 
     bool visible_ = true;
     bool flip_ = false;
+    // The change being applied; none when the whole state is.
+    const orvane::Value* change_ = nullptr;
     bool disposed_ = false;
 };
 

@@ -152,7 +152,9 @@ void VTrackZone::addVEntity(const std::shared_ptr<VTrackEntity>& ventity) {
         ventitiesByDisplay[ventity->display.get()] = ventity;
 }
 
-void VTrackZone::removeVEntity(const std::shared_ptr<VTrackEntity>& ventity) {
+void VTrackZone::removeVEntity(const std::shared_ptr<VTrackEntity>& given) {
+    // The argument may be an element of the list.
+    const std::shared_ptr<VTrackEntity> ventity = given;
     const auto it = std::find(ventities.begin(), ventities.end(), ventity);
     if (it == ventities.end())
         return;
