@@ -52,6 +52,7 @@ void VTrackEntity::setup(std::shared_ptr<TrackEntity> value) {
 }
 
 void VTrackEntity::setupDisplay() {
+    takeLoadedAssets();
     display = createDisplay();
     applyState();
 }
