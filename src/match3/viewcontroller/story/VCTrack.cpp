@@ -76,8 +76,17 @@ void VCTrack::setAssetData(const Value& table) {
 
 Value VCTrack::getAssetData() const {
     Value table = Value::object();
-    for (const auto& [file, record] : _assets)
-        table[file] = record->toJSON();
+    for (const auto& [file, record] : _assets) {
+        Value entry = record->toJSON();
+        // A size no texture has given yet is a stand-in; saving it would win over the texture.
+        if (const auto open = openSize_.find(file); open != openSize_.end()) {
+            if (open->second.first)
+                entry.erase("w");
+            if (open->second.second)
+                entry.erase("h");
+        }
+        table[file] = std::move(entry);
+    }
     return table;
 }
 

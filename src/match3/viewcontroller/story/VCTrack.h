@@ -44,7 +44,7 @@ public:
 
     // A record for every file of the table.
     void setAssetData(const orvane::Value& table) override;
-    // {file: record JSON} for every record.
+    // {file: record JSON} for every record, without the sizes still waiting for a texture.
     orvane::Value getAssetData() const override;
 
     std::shared_ptr<VTrackEntity> createVEntity(const std::shared_ptr<TrackEntity>& entity) override;

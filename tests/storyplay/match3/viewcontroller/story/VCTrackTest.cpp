@@ -108,9 +108,13 @@ TEST_F(TrackViewController, TheTableWinsOverTheTextureAndWhatItLeavesOutComesFro
     EXPECT_EQ(dog->w, 300u);
     EXPECT_EQ(dog->h, 300u);
     EXPECT_EQ(dog->tX, -4);
+    auto waiting = vctrack->getTrackAsset("track\\images\\small");
+    EXPECT_EQ(waiting->w, 300u);
     EXPECT_EQ(vctrack->getAssetData(),
               Value({{"track\\images\\big", {{"w", 400}, {"h", 256}, {"s", 1.5}}},
-                     {"track\\skeletal\\dog\\skeleton", {{"w", 300}, {"h", 300}, {"tX", -4}}}}));
+                     {"track\\images\\small", Value::object()},
+                     {"track\\skeletal\\dog\\skeleton", {{"tX", -4}}}}))
+        << "sizes no texture gave are not saved";
 
     // A picture that does not load: the missing one, 300 × 300 without an entry.
     auto failed = settle(vctrack->loadStateAssets({{"file", "track\\images\\nothing"}}));
