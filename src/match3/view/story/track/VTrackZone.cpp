@@ -235,10 +235,18 @@ void VTrackZone::updateZ() {
     const auto depth = [](const VTrackEntity* a, const VTrackEntity* b) { return compareDepth(*a, *b); };
     DepthSort::sort(order_, scratch_, width);
     DepthSort::sort(order_, scratch_, depth);
-    // Displays of no view (none are expected) stay behind the sorted ones.
-    const int first = vlayerEntities->numChildren() - static_cast<int>(order_.size());
+    // The layer takes that order through a consistent comparison of ranks; displays of no view
+    // (none are expected) stay behind.
+    ranks_.clear();
     for (std::size_t i = 0; i < order_.size(); ++i)
-        vlayerEntities->setChildIndex(order_[i]->display.get(), first + static_cast<int>(i));
+        ranks_.emplace_back(order_[i]->display.get(), static_cast<std::uint32_t>(i + 1));
+    std::sort(ranks_.begin(), ranks_.end());
+    const auto rank = [this](const rt::DisplayObject& display) -> std::uint32_t {
+        const auto it = std::lower_bound(ranks_.begin(), ranks_.end(), std::pair{&display, std::uint32_t(0)});
+        return it != ranks_.end() && it->first == &display ? it->second : 0;
+    };
+    vlayerEntities->sortChildren(
+        [&rank](const rt::DisplayObject& a, const rt::DisplayObject& b) { return rank(a) < rank(b); });
 }
 
 void VTrackZone::cleanup() {

@@ -88,6 +88,7 @@ private:
     std::vector<std::shared_ptr<rt::Texture>> claimedTiles_;
     std::vector<VTrackEntity*> order_;
     std::vector<VTrackEntity*> scratch_;
+    std::vector<std::pair<const rt::DisplayObject*, std::uint32_t>> ranks_;
     rt::SlotId zoneChanged_ = 0;
 };
 
