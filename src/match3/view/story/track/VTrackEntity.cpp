@@ -45,10 +45,43 @@ double VTrackEntity::MIN_ALPHA() {
 
 VTrackEntity::VTrackEntity(CMain* cmain) : cmain(cmain) {}
 
-VTrackEntity::~VTrackEntity() = default;
+VTrackEntity::~VTrackEntity() {
+    stopListening();
+}
 
 void VTrackEntity::setup(std::shared_ptr<TrackEntity> value) {
     entity = std::move(value);
+    if (VTrack::signalEditorModeChanged && !modeSlot_) {
+        modeSignal_ = VTrack::signalEditorModeChanged;
+        std::weak_ptr<VTrackEntity> weak = weak_from_this();
+        modeSlot_ = VTrack::signalEditorModeChanged->add([weak] {
+            if (auto self = weak.lock(); self && self->display)
+                self->applyState();
+        });
+    }
+}
+
+void VTrackEntity::listenToRecord(const std::shared_ptr<TrackAsset>& record) {
+    if (auto old = listenedRecord_.lock(); old && old->signalChanged)
+        old->signalChanged->remove(recordSlot_);
+    recordSlot_ = 0;
+    listenedRecord_.reset();
+    if (!record || !record->signalChanged)
+        return;
+    listenedRecord_ = record;
+    std::weak_ptr<VTrackEntity> weak = weak_from_this();
+    recordSlot_ = record->signalChanged->add([weak] {
+        if (auto self = weak.lock(); self && self->display)
+            self->applyState();
+    });
+}
+
+void VTrackEntity::stopListening() {
+    listenToRecord(nullptr);
+    if (auto signal = modeSignal_.lock())
+        signal->remove(modeSlot_);
+    modeSignal_.reset();
+    modeSlot_ = 0;
 }
 
 void VTrackEntity::setupDisplay() {
@@ -114,8 +147,10 @@ void VTrackEntity::applyState() {
     if (!entity)
         return;
     takeLoadedAssets();
-    if (assets.trackAsset)
+    if (assets.trackAsset && assets.trackAsset != trackAsset) {
         trackAsset = assets.trackAsset;
+        listenToRecord(trackAsset);
+    }
     if (trackAsset) {
         width = trackAsset->w;
         height = trackAsset->h;
@@ -299,6 +334,7 @@ void VTrackEntity::dispose() {
     if (disposed_)
         return;
     disposed_ = true;
+    stopListening();
     for (auto* tween : {&tweenPlayIn, &tweenPlayOut})
         if (*tween) {
             // Ended, not dropped: whoever waits on it goes on.

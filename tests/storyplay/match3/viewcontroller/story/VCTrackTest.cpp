@@ -15,6 +15,7 @@
 #include "match3/view/story/track/VTrackZone.h"
 #include "orvane/minigames/MiniGameUI.h"
 #include "orvane/minigames/view/VMiniGameRoot.h"
+#include "orvane/multiplatform/file/FileAPI.h"
 #include "orvane/scene/ZoomManager.h"
 #include "orvane/scene/display/Image.h"
 #include "runtime/display/Quad.h"
@@ -24,6 +25,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace {
 
@@ -61,7 +63,10 @@ protected:
         view->resize(1080, 1920);
         vctrack->vtrack = view;
     }
-    ~TrackViewController() override { VCTrack::ASSET_DATA = Value::object(); }
+    ~TrackViewController() override {
+        VCTrack::ASSET_DATA = Value::object();
+        match3::CMain::IS_EDITOR = false;
+    }
 
     // Runs the clock in small steps until the promise settles, at most the seconds given.
     template <class T> std::shared_ptr<testing_support::Outcome<T>> settle(const orvane::Promise<T>& promise,
@@ -325,6 +330,53 @@ TEST_F(TrackViewController, ImmediateChangesPlayNothingAndUpdateEntitiesReSortsO
     auto nothing = watch(vctrack->updateEntities({}));
     run(0);
     EXPECT_TRUE(nothing->value);
+}
+
+} // namespace
+
+namespace {
+
+// Answers which files exist from a list, and records what it was asked.
+class ListedFiles : public orvane::FileAPI {
+public:
+    std::set<std::string> present;
+    std::vector<std::string> asked;
+    bool exists(const std::string& path, const std::string& dir) override {
+        asked.push_back(dir + ":" + path);
+        return present.contains(path);
+    }
+};
+
+TEST_F(TrackViewController, TheEditorsToolsListOddScalesSetThemBackAndFindFilesWithoutPictures) {
+    match3::CMain::IS_EDITOR = true;
+    vctrack->_assets.clear();
+    vctrack->setAssetData({{"track\\images\\big", {{"s", 2}}},
+                           {"track\\images\\fine", {{"s", 1.2}}},
+                           {"track\\images\\small", {{"s", 0.5}}},
+                           {"track\\images\\plain", {{"w", 10}}},
+                           {"..\\secret", {{"s", 1}}}});
+    EXPECT_EQ(vctrack->getScalesList(), "2    : images\\big\n0.5  : images\\small\n");
+    int changes = 0;
+    vctrack->getTrackAsset("track\\images\\big")->signalChanged->add([&changes] { ++changes; });
+    vctrack->applyFixedScales();
+    EXPECT_DOUBLE_EQ(vctrack->getTrackAsset("track\\images\\big")->s, 1);
+    EXPECT_DOUBLE_EQ(vctrack->getTrackAsset("track\\images\\small")->s, 1);
+    EXPECT_DOUBLE_EQ(vctrack->getTrackAsset("track\\images\\fine")->s, 1.2);
+    EXPECT_EQ(changes, 1);
+
+    EXPECT_TRUE(vctrack->getUnusedAssetList().empty()) << "no file service";
+    auto files = std::make_shared<ListedFiles>();
+    files->present = {"assets/SD/track/images/big.png", "assets/SD/track/images/plain.png"};
+    vctrack->fileAPI = files;
+    EXPECT_EQ(vctrack->getUnusedAssetList(),
+              (std::vector<std::string>{"track\\images\\fine", "track\\images\\small", "..\\secret"}))
+        << "in table order";
+    for (const std::string& asked : files->asked)
+        EXPECT_EQ(asked.rfind("application:assets/SD/track/images/", 0), 0u) << asked;
+    vctrack->purgeUnusedAssets();
+    EXPECT_EQ(VCTrack::ASSET_DATA.size(), 2u);
+    EXPECT_FALSE(vctrack->_assets.contains("track\\images\\small"));
+    EXPECT_TRUE(VCTrack::ASSET_DATA.contains("track\\images\\plain"));
 }
 
 } // namespace
