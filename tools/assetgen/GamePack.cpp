@@ -141,8 +141,9 @@ std::string partSkeleton(const std::vector<Part>& parts, bool variants = false) 
     if (variants)
         for (const auto& [name, angle] : {std::pair{"wave#1", 6.0}, std::pair{"wave#2", -6.0}}) {
             Json wave{{"name", name}, {"duration", 0.8}};
-            wave["bones"] = Json{{"root", Json{{"rotate", Json::array({key(0, "angle", 0), key(0.4, "angle", angle),
-                                                                       key(0.8, "angle", 0)})}}}};
+            wave["bones"] = Json{
+                {"root",
+                 Json{{"rotate", Json::array({key(0, "angle", 0), key(0.4, "angle", angle), key(0.8, "angle", 0)})}}}};
             doc["animations"].push_back(wave);
         }
     return doc.dump(2) + "\n";
@@ -242,7 +243,9 @@ rt::BitmapData isoBox(int w, int h, int tX, int tY, std::uint32_t color) {
     if (up > 0) {
         c.fill(Shape::polygon({l, front, raised(front), raised(l)}), darker(color, 0.8));
         c.fill(Shape::polygon({front, r, raised(r), raised(front)}), darker(color, 0.62));
-        c.fill(Shape::polygon({{front.x - 1, front.y}, {front.x + 1, front.y}, {front.x + 1, front.y - up},
+        c.fill(Shape::polygon({{front.x - 1, front.y},
+                               {front.x + 1, front.y},
+                               {front.x + 1, front.y - up},
                                {front.x - 1, front.y - up}}),
                edge, 0.6);
     }
@@ -523,11 +526,11 @@ GamePack::Files GamePack::build() {
         std::uint32_t color;
     };
     const std::map<std::string, Box> boxes{
-        {"bakery", {120, 120, 0, -10, 0xE0A060}},    {"bakery_broken", {120, 120, 0, -10, 0x9A7A60}},
-        {"boat", {160, 90, -12, -8, 0x4A80C0}},      {"boat_painted", {160, 90, -12, -8, 0xE06A4A}},
-        {"crate", {48, 44, 2, -4, 0xB08050}},        {"lamp", {32, 100, 0, 0, 0xE8D070}},
-        {"path", {200, 60, 0, 0, 0xC8B088}},         {"pier", {220, 70, 0, -6, 0x8A6A4A}},
-        {"stall", {100, 90, 4, -6, 0xD05A7A}},       {"tree", {80, 120, 0, 0, 0x3A9A4A}},
+        {"bakery", {120, 120, 0, -10, 0xE0A060}}, {"bakery_broken", {120, 120, 0, -10, 0x9A7A60}},
+        {"boat", {160, 90, -12, -8, 0x4A80C0}},   {"boat_painted", {160, 90, -12, -8, 0xE06A4A}},
+        {"crate", {48, 44, 2, -4, 0xB08050}},     {"lamp", {32, 100, 0, 0, 0xE8D070}},
+        {"path", {200, 60, 0, 0, 0xC8B088}},      {"pier", {220, 70, 0, -6, 0x8A6A4A}},
+        {"stall", {100, 90, 4, -6, 0xD05A7A}},    {"tree", {80, 120, 0, 0, 0x3A9A4A}},
         {"well", {70, 90, 0, 0, 0x8A90A0}}};
     std::map<std::string, rt::BitmapData> pictures;
     for (const auto& [name, box] : boxes)

@@ -249,7 +249,8 @@ void dumpView(const match3::VTrack& view, const std::vector<std::shared_ptr<matc
             << (view.info->visible() ? "yes" : "no") << '\n';
     for (const auto& vzone : view.vzones) {
         for (std::size_t i = 0; i < vzone->vbackgrounds.size(); ++i)
-            out << "tile " << Documents::quoted(match3::CAssets::zoneBackgroundName(vzone->zone->id, static_cast<unsigned>(i)))
+            out << "tile "
+                << Documents::quoted(match3::CAssets::zoneBackgroundName(vzone->zone->id, static_cast<unsigned>(i)))
                 << " y " << number(match3::VTrackZone::tileY(static_cast<unsigned>(i)))
                 << (vzone->vbackgrounds[i] ? "" : " empty") << '\n';
         // Back to front, as drawn.

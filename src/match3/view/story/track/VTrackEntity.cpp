@@ -1,8 +1,8 @@
 #include "match3/view/story/track/VTrackEntity.h"
 
+#include "match3/controller/app/CMain.h"
 #include "match3/model/track/TrackAsset.h"
 #include "match3/model/track/TrackEntity.h"
-#include "match3/controller/app/CMain.h"
 #include "match3/view/story/track/IVTrackEntities.h"
 #include "match3/view/story/track/VTrack.h"
 #include "match3/view/story/track/VTrackEntityEditorInfo.h"
@@ -257,9 +257,9 @@ std::shared_ptr<rt::Tween> VTrackEntity::fadeIn() {
 }
 
 std::shared_ptr<rt::Tween> VTrackEntity::swapOut() {
-    return juggler().to(display, 0.7,
-                        rt::TweenVars{{"scaleX", 0.8 * normalScaleX()}, {"scaleY", 0.8 * normalScaleY()}}.ease(
-                            rt::ease::easeInBack));
+    return juggler().to(
+        display, 0.7,
+        rt::TweenVars{{"scaleX", 0.8 * normalScaleX()}, {"scaleY", 0.8 * normalScaleY()}}.ease(rt::ease::easeInBack));
 }
 
 std::shared_ptr<rt::Tween> VTrackEntity::swapIn() {
@@ -307,9 +307,11 @@ std::shared_ptr<rt::Tween> VTrackEntity::landOut() {
 std::shared_ptr<rt::Tween> VTrackEntity::landIn() {
     display->setY(y - z - 100);
     display->setAlpha(MIN_ALPHA());
-    return juggler().to(display, 1,
-                        rt::TweenVars{{"y", static_cast<double>(y - z)}, {"alpha", 1}, {"scaleX", normalScaleX()}, {"scaleY", normalScaleY()}}
-                            .ease(rt::ease::easeOutCubic));
+    return juggler().to(
+        display, 1,
+        rt::TweenVars{
+            {"y", static_cast<double>(y - z)}, {"alpha", 1}, {"scaleX", normalScaleX()}, {"scaleY", normalScaleY()}}
+            .ease(rt::ease::easeOutCubic));
 }
 
 void VTrackEntity::select(rt::DisplayObjectContainer* target, bool details, bool label) {

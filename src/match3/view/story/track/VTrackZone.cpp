@@ -119,8 +119,8 @@ void VTrackZone::layoutTiles() {
     if (!vlayerGrid)
         return;
     vlayerGrid->removeChildren(0, -1, true);
-    const auto cell = cmain && cmain->cassets ? cmain->cassets->getAtlasTexture("editor/editor", "tile_iso_big")
-                                              : nullptr;
+    const auto cell =
+        cmain && cmain->cassets ? cmain->cassets->getAtlasTexture("editor/editor", "tile_iso_big") : nullptr;
     if (!cell || cell->width() <= 0 || cell->height() <= 0)
         return;
     const double height = h() > 0 ? h() : 0;

@@ -67,7 +67,8 @@ public:
     void removeVEntity(const std::shared_ptr<VTrackEntity>& ventity);
     std::shared_ptr<VTrackEntity> getVEntity(std::string_view id) const;
     // In the order given; entities without a view here are left out.
-    std::vector<std::shared_ptr<VTrackEntity>> getVEntities(const std::vector<std::shared_ptr<TrackEntity>>& entities) const;
+    std::vector<std::shared_ptr<VTrackEntity>>
+    getVEntities(const std::vector<std::shared_ptr<TrackEntity>>& entities) const;
     std::shared_ptr<VTrackEntity> getVEntityByDisplay(const rt::DisplayObject* display) const;
 
     // The entity layer re-sorted: wider ones behind first, then by depth.

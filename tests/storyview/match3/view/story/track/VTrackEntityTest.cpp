@@ -77,7 +77,8 @@ TEST_F(TrackEntityView, AFadeOutLastsUntilAStateWithVisibility) {
     EXPECT_FALSE(v->display->visible());
     EXPECT_DOUBLE_EQ(v->display->alpha(), 1);
     // Nothing plays for immediate changes or names of no transition.
-    for (const auto& [type, immediate] : std::vector<std::pair<std::string, bool>>{{"fade", true}, {"spin", false}, {"", false}}) {
+    for (const auto& [type, immediate] :
+         std::vector<std::pair<std::string, bool>>{{"fade", true}, {"spin", false}, {"", false}}) {
         bool out = false, in = false;
         v->playOut(type, immediate).then([&out](bool) { out = true; });
         v->playIn(type, immediate).then([&in](bool) { in = true; });
