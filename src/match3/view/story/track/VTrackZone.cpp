@@ -42,6 +42,13 @@ VTrackZone::VTrackZone(CMain* cmain)
         vlayerGrid = std::make_shared<orvane::Container>();
         vlayerGrid->setTouchable(false);
         addChild(vlayerGrid);
+        if (VTrack::signalEditorModeChanged) {
+            modeSignal_ = VTrack::signalEditorModeChanged;
+            modeSlot_ = VTrack::signalEditorModeChanged->add([grid = std::weak_ptr<orvane::Container>(vlayerGrid)] {
+                if (auto layer = grid.lock())
+                    layer->setVisible(VTrack::EDITOR_MODE);
+            });
+        }
     }
     addChild(vlayerEntities);
     addChild(vlayerInfo);
@@ -52,6 +59,8 @@ VTrackZone::VTrackZone(CMain* cmain)
 VTrackZone::~VTrackZone() {
     if (zone && zoneChanged_)
         zone->signalChanged.remove(zoneChanged_);
+    if (auto signal = modeSignal_.lock())
+        signal->remove(modeSlot_);
 }
 
 IVTrackEntities& VTrackZone::entityViews() {
@@ -119,8 +128,13 @@ void VTrackZone::layoutTiles() {
     if (!vlayerGrid)
         return;
     vlayerGrid->removeChildren(0, -1, true);
-    const auto cell =
-        cmain && cmain->cassets ? cmain->cassets->getAtlasTexture("editor/editor", "tile_iso_big") : nullptr;
+    // Looked up once: the editor's atlas is loaded before its zones, or not at all.
+    if (!gridLooked_) {
+        gridLooked_ = true;
+        if (cmain && cmain->cassets)
+            gridCell_ = cmain->cassets->getAtlasTexture("editor/editor", "tile_iso_big");
+    }
+    const auto& cell = gridCell_;
     if (!cell || cell->width() <= 0 || cell->height() <= 0)
         return;
     const double height = h() > 0 ? h() : 0;
@@ -253,6 +267,9 @@ void VTrackZone::cleanup() {
     if (zone && zoneChanged_)
         zone->signalChanged.remove(zoneChanged_);
     zoneChanged_ = 0;
+    if (auto signal = modeSignal_.lock())
+        signal->remove(modeSlot_);
+    modeSignal_.reset();
     while (!ventities.empty())
         removeVEntity(ventities.back());
     ventitiesByEntity.clear();

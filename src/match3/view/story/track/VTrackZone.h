@@ -87,10 +87,14 @@ private:
 
     NullVTrackEntities standIn_;
     std::vector<std::shared_ptr<rt::Texture>> claimedTiles_;
+    std::shared_ptr<rt::Texture> gridCell_;
+    bool gridLooked_ = false;
     std::vector<VTrackEntity*> order_;
     std::vector<VTrackEntity*> scratch_;
     std::vector<std::pair<const rt::DisplayObject*, std::uint32_t>> ranks_;
     rt::SlotId zoneChanged_ = 0;
+    std::weak_ptr<rt::Signal<>> modeSignal_;
+    rt::SlotId modeSlot_ = 0;
 };
 
 } // namespace match3
