@@ -85,6 +85,7 @@ void VTrackZone::setup(std::shared_ptr<TrackZone> value) {
     if (!zone)
         return;
     if (cmain && cmain->cassets) {
+        registry_ = cmain->cassets;
         for (const auto& texture : cmain->cassets->getTrackZoneBackgrounds(*zone)) {
             std::shared_ptr<orvane::Image> tile;
             if (texture) {
@@ -274,9 +275,9 @@ void VTrackZone::cleanup() {
         removeVEntity(ventities.back());
     ventitiesByEntity.clear();
     ventitiesByDisplay.clear();
-    if (cmain && cmain->cassets)
+    if (auto assets = registry_.lock())
         for (const auto& texture : claimedTiles_)
-            cmain->cassets->unclaim(texture);
+            assets->unclaim(texture);
     claimedTiles_.clear();
     VContainer::cleanup();
 }

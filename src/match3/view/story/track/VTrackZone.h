@@ -23,6 +23,7 @@ class Texture;
 
 namespace match3 {
 
+class CAssets;
 class TrackEntity;
 class TrackZone;
 class VTrackEntity;
@@ -86,6 +87,8 @@ private:
     void onZoneChanged();
 
     NullVTrackEntities standIn_;
+    // The app's registry may go before the display tree that holds this view.
+    std::weak_ptr<CAssets> registry_;
     std::vector<std::shared_ptr<rt::Texture>> claimedTiles_;
     std::shared_ptr<rt::Texture> gridCell_;
     bool gridLooked_ = false;
