@@ -191,48 +191,51 @@ std::string characterSkeleton(const std::string& id) {
 // A character's portrait for the dialogues: a body in the character's colour and a face that shows
 // the expression (mouth, brows and a mark of its own), standing on its bottom edge.
 rt::BitmapData portrait(const std::string& id, std::size_t index, const std::string& expression) {
-    constexpr int W = 160, H = 260;
+    // Drawn on a 160 × 260 grid, scaled up to stand tall above the bubble.
+    constexpr double K = 1.5;
+    constexpr int W = 240, H = 390;
+    const auto at = [](const Shape& shape) { return shape.scaled(K, 0, 0); };
     const std::uint32_t base = colorOf(id);
     const double round = 24 + static_cast<double>(index % 3) * 12;
     Canvas c(W, H);
-    c.fill(Shape::roundedRect(10, 120, 140, 140, round), darker(base));
-    c.fillGradient(Shape::roundedRect(16, 126, 128, 134, round - 4), colorOf(id, 0.72), base);
-    c.fill(Shape::circle(80, 70, 62), 0x6B4A2E);
-    c.fillGradient(Shape::circle(80, 72, 56), 0xF6D7B8, 0xE0B08A);
+    c.fill(at(Shape::roundedRect(10, 120, 140, 140, round)), darker(base));
+    c.fillGradient(at(Shape::roundedRect(16, 126, 128, 134, round - 4)), colorOf(id, 0.72), base);
+    c.fill(at(Shape::circle(80, 70, 62)), 0x6B4A2E);
+    c.fillGradient(at(Shape::circle(80, 72, 56)), 0xF6D7B8, 0xE0B08A);
     // Hair in the character's colour, cut by its place in the list.
-    c.fill(Shape::ellipse(80, 26 + static_cast<double>(index % 4) * 2, 50, 18 + static_cast<double>(index % 3) * 4),
+    c.fill(at(Shape::ellipse(80, 26 + static_cast<double>(index % 4) * 2, 50, 18 + static_cast<double>(index % 3) * 4)),
            darker(base, 0.8));
     const bool closedEyes = expression == "happy" || expression == "innocent";
     for (const double ex : {58.0, 102.0}) {
         if (closedEyes)
-            c.fill(Shape::roundedRect(ex - 9, 66, 18, 4, 2), 0x2A1A10);
+            c.fill(at(Shape::roundedRect(ex - 9, 66, 18, 4, 2)), 0x2A1A10);
         else
-            c.fill(Shape::circle(ex, 68, expression == "surprised" ? 8 : 6), 0x2A1A10);
+            c.fill(at(Shape::circle(ex, 68, expression == "surprised" ? 8 : 6)), 0x2A1A10);
     }
     const std::uint32_t mouth = 0x9A3A2A;
     if (expression == "happy" || expression == "idea")
-        c.fill(Shape::polygon({{56, 94}, {104, 94}, {92, 110}, {68, 110}}), mouth);
+        c.fill(at(Shape::polygon({{56, 94}, {104, 94}, {92, 110}, {68, 110}})), mouth);
     else if (expression == "sad" || expression == "crying")
-        c.fill(Shape::polygon({{62, 110}, {98, 110}, {90, 100}, {70, 100}}), mouth);
+        c.fill(at(Shape::polygon({{62, 110}, {98, 110}, {90, 100}, {70, 100}})), mouth);
     else if (expression == "surprised")
-        c.fill(Shape::ellipse(80, 104, 9, 12), mouth);
+        c.fill(at(Shape::ellipse(80, 104, 9, 12)), mouth);
     else if (expression == "angry")
-        c.fill(Shape::roundedRect(62, 102, 36, 5, 2), mouth);
+        c.fill(at(Shape::roundedRect(62, 102, 36, 5, 2)), mouth);
     else if (expression == "puzzled")
-        c.fill(Shape::polygon({{64, 104}, {98, 98}, {98, 103}, {64, 109}}), mouth);
+        c.fill(at(Shape::polygon({{64, 104}, {98, 98}, {98, 103}, {64, 109}})), mouth);
     else
-        c.fill(Shape::ellipse(80, 102, 14, 5), mouth);
+        c.fill(at(Shape::ellipse(80, 102, 14, 5)), mouth);
     if (expression == "angry" || expression == "puzzled") {
-        c.fill(Shape::polygon({{44, 50}, {70, 56}, {70, 60}, {44, 54}}), 0x2A1A10);
-        c.fill(Shape::polygon({{116, 50}, {90, 56}, {90, 60}, {116, 54}}), 0x2A1A10);
+        c.fill(at(Shape::polygon({{44, 50}, {70, 56}, {70, 60}, {44, 54}})), 0x2A1A10);
+        c.fill(at(Shape::polygon({{116, 50}, {90, 56}, {90, 60}, {116, 54}})), 0x2A1A10);
     }
     if (expression == "blushing")
         for (const double cx : {46.0, 114.0})
-            c.fill(Shape::ellipse(cx, 88, 10, 6), 0xF07080, 0.7);
+            c.fill(at(Shape::ellipse(cx, 88, 10, 6)), 0xF07080, 0.7);
     if (expression == "crying")
-        c.fill(Shape::ellipse(58, 86, 4, 8), 0x6AB0F0);
+        c.fill(at(Shape::ellipse(58, 86, 4, 8)), 0x6AB0F0);
     if (expression == "idea")
-        c.fill(Shape::circle(140, 20, 14), 0xFFE680);
+        c.fill(at(Shape::circle(140, 20, 14)), 0xFFE680);
     return c.toBitmap();
 }
 
@@ -613,7 +616,7 @@ GamePack::Files GamePack::build() {
         files["SD/characters/" + id + "/skeleton.json"] = bytesOf(characterSkeleton(id));
 
     // The dialogues' portraits: character + "_" + expression for every participant code.
-    AtlasBuilder dialogues(2048);
+    AtlasBuilder dialogues(4096);
     const auto& ids = match3::DataCharacters::ALL();
     for (const std::string& code : match3::DataCharacters::EXPRESSIONS_FULL_LIST()) {
         const std::size_t cut = code.find('_');
