@@ -134,8 +134,9 @@ std::string partSkeleton(const std::vector<Part>& parts,
     for (const std::string& name : animations) {
         if (name.rfind("idle", 0) == 0) {
             Json idle{{"name", name}, {"duration", 1.2}};
-            idle["bones"] = Json{{first, Json{{"scale", Json::array({scaleKey(0, 1, 1), scaleKey(0.6, 1.03, 0.97),
-                                                                    scaleKey(1.2, 1, 1)})}}}};
+            idle["bones"] = Json{
+                {first,
+                 Json{{"scale", Json::array({scaleKey(0, 1, 1), scaleKey(0.6, 1.03, 0.97), scaleKey(1.2, 1, 1)})}}}};
             list.push_back(idle);
             continue;
         }
@@ -601,7 +602,8 @@ GamePack::Files GamePack::build() {
     addAtlas(files, "SD/main", main);
     addExport(files, "SD/animations/gift_round/skeleton",
               {{{"box", 64, 56, 0, -28}, plainPanel(0x7A1020, 0xF05060, 0xB02030)},
-               {{"ribbon", 20, 64, 0, -30}, [] {
+               {{"ribbon", 20, 64, 0, -30},
+                [] {
                     Canvas c(20, 64);
                     c.fillGradient(Shape::roundedRect(0, 0, 20, 64, 4), 0xFFE680, 0xE0A818);
                     return c.toBitmap();

@@ -10,9 +10,9 @@
 #include "orvane/scene/skeletal/SkeletalAnimation.h"
 #include "orvane/scene/skeletal/SkeletalAsset.h"
 #include "runtime/loop/Loop.h"
+#include "runtime/tween/DisplayTweenProperties.h"
 #include "runtime/tween/Juggler.h"
 #include "runtime/tween/Timeline.h"
-#include "runtime/tween/DisplayTweenProperties.h"
 #include "runtime/tween/Tween.h"
 
 namespace pwk {
@@ -64,7 +64,8 @@ VTasksRewardPWK::Animation VTasksRewardPWK::playOpen() {
         },
         0);
     const rt::Point centre = getCentralPosition();
-    auto move = rt::Tween::to(skeleton, OPEN_MOVE, rt::TweenVars{{"x", centre.x}, {"y", centre.y}}.ease(rt::ease::easeOutCubic));
+    auto move = rt::Tween::to(skeleton, OPEN_MOVE,
+                              rt::TweenVars{{"x", centre.x}, {"y", centre.y}}.ease(rt::ease::easeOutCubic));
     move->onComplete = [weak = std::weak_ptr<orvane::SkeletalAnimation>(skeleton)] {
         if (auto s = weak.lock()) {
             s->play(OPEN, false);
@@ -99,18 +100,18 @@ VTasksRewardPWK::Animation VTasksRewardPWK::playCredit(const Packs& boosters) {
             s->play(END, false);
     };
     timeline->append(end);
-    timeline->onComplete = [weak = std::weak_ptr<VTasksRewardPWK>(std::static_pointer_cast<VTasksRewardPWK>(
-                                shared_from_this()))] {
-        auto self = weak.lock();
-        if (!self || !self->skeleton)
-            return;
-        const rt::Point place = self->getGiftPosition();
-        self->skeleton->setPosition(place.x, place.y);
-        self->skeleton->setToFrame(IDLE);
-        self->skeleton->setEnabled(false);
-        self->skeleton->setVisible(false);
-        self->gift->setVisible(true);
-    };
+    timeline->onComplete =
+        [weak = std::weak_ptr<VTasksRewardPWK>(std::static_pointer_cast<VTasksRewardPWK>(shared_from_this()))] {
+            auto self = weak.lock();
+            if (!self || !self->skeleton)
+                return;
+            const rt::Point place = self->getGiftPosition();
+            self->skeleton->setPosition(place.x, place.y);
+            self->skeleton->setToFrame(IDLE);
+            self->skeleton->setEnabled(false);
+            self->skeleton->setVisible(false);
+            self->gift->setVisible(true);
+        };
     rt::Loop::current().juggler().add(timeline);
     return timeline;
 }

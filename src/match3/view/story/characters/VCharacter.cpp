@@ -1,8 +1,8 @@
 #include "match3/view/story/characters/VCharacter.h"
 
 #include "match3/controller/app/CMain.h"
-#include "runtime/tween/Timeline.h"
 #include "runtime/tween/DisplayTweenProperties.h"
+#include "runtime/tween/Timeline.h"
 #include "runtime/tween/Tween.h"
 
 namespace match3 {

@@ -6,8 +6,8 @@
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/scene/display/Image.h"
 #include "runtime/display/Texture.h"
-#include "runtime/tween/Timeline.h"
 #include "runtime/tween/DisplayTweenProperties.h"
+#include "runtime/tween/Timeline.h"
 #include "runtime/tween/Tween.h"
 
 #include <algorithm>
@@ -65,16 +65,17 @@ void VCharacterImage::applyTint(double level) {
 
 std::shared_ptr<rt::Tween> VCharacterImage::tweenTint(double to, double time) {
     auto tween = std::make_shared<rt::Tween>(this, time, rt::ease::easeOut);
-    tween->animate([weak = std::weak_ptr<VCharacterImage>(std::static_pointer_cast<VCharacterImage>(shared_from_this()))] {
-        auto view = weak.lock();
-        return view ? view->tint_ : 0.0;
-    },
-                   [weak = std::weak_ptr<VCharacterImage>(std::static_pointer_cast<VCharacterImage>(shared_from_this()))](
-                       double v) {
-                       if (auto view = weak.lock())
-                           view->applyTint(v);
-                   },
-                   to);
+    tween->animate(
+        [weak = std::weak_ptr<VCharacterImage>(std::static_pointer_cast<VCharacterImage>(shared_from_this()))] {
+            auto view = weak.lock();
+            return view ? view->tint_ : 0.0;
+        },
+        [weak =
+             std::weak_ptr<VCharacterImage>(std::static_pointer_cast<VCharacterImage>(shared_from_this()))](double v) {
+            if (auto view = weak.lock())
+                view->applyTint(v);
+        },
+        to);
     return tween;
 }
 

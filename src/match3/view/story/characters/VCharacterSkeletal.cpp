@@ -9,8 +9,8 @@
 #include "orvane/scene/containers/Container.h"
 #include "orvane/scene/skeletal/SkeletalAnimation.h"
 #include "orvane/scene/skeletal/SkeletalAsset.h"
-#include "runtime/tween/Timeline.h"
 #include "runtime/tween/DisplayTweenProperties.h"
+#include "runtime/tween/Timeline.h"
 #include "runtime/tween/Tween.h"
 
 namespace match3 {

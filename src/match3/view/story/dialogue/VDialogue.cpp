@@ -13,9 +13,9 @@
 #include "orvane/scene/text/TextSettings.h"
 #include "runtime/display/Quad.h"
 #include "runtime/loop/Loop.h"
+#include "runtime/tween/DisplayTweenProperties.h"
 #include "runtime/tween/Juggler.h"
 #include "runtime/tween/Timeline.h"
-#include "runtime/tween/DisplayTweenProperties.h"
 #include "runtime/tween/Tween.h"
 
 #include <cmath>

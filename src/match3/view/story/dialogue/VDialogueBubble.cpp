@@ -5,9 +5,9 @@
 #include "match3/view/story/characters/IStoryCharacters.h"
 #include "orvane/scene/text/Text.h"
 #include "runtime/loop/Loop.h"
+#include "runtime/tween/DisplayTweenProperties.h"
 #include "runtime/tween/Juggler.h"
 #include "runtime/tween/Timeline.h"
-#include "runtime/tween/DisplayTweenProperties.h"
 #include "runtime/tween/Tween.h"
 
 #include <cmath>

@@ -5,9 +5,9 @@
 #include "match3/view/story/characters/IStoryCharacters.h"
 #include "match3/view/story/characters/VCharacter.h"
 #include "runtime/loop/Loop.h"
+#include "runtime/tween/DisplayTweenProperties.h"
 #include "runtime/tween/Juggler.h"
 #include "runtime/tween/Timeline.h"
-#include "runtime/tween/DisplayTweenProperties.h"
 #include "runtime/tween/Tween.h"
 
 #include <algorithm>
@@ -40,8 +40,8 @@ double VDialogueCharacterGroup::standY() const {
     return h() - STAND;
 }
 
-std::shared_ptr<rt::Timeline> VDialogueCharacterGroup::playChangeCharacters(const std::vector<std::string>& participants,
-                                                                            double time) {
+std::shared_ptr<rt::Timeline>
+VDialogueCharacterGroup::playChangeCharacters(const std::vector<std::string>& participants, double time) {
     auto timeline = std::make_shared<rt::Timeline>();
     std::vector<std::string> named;
     named.reserve(participants.size());
@@ -67,8 +67,8 @@ std::shared_ptr<rt::Timeline> VDialogueCharacterGroup::playChangeCharacters(cons
 
     for (std::size_t i = 0; i < participants.size(); ++i) {
         const std::string& c = named[i];
-        const std::string e =
-            StoryStepDialogue::getParticipantExpression(participants[i]).value_or(std::string(DataCharacters::EX_NORMAL));
+        const std::string e = StoryStepDialogue::getParticipantExpression(participants[i])
+                                  .value_or(std::string(DataCharacters::EX_NORMAL));
         if (auto staying = getCharacter(c)) {
             staying->setY(standY());
             auto stay = staying->playDialogueStay(e, slotX(i), time);
@@ -87,7 +87,8 @@ std::shared_ptr<rt::Timeline> VDialogueCharacterGroup::playChangeCharacters(cons
     }
 
     std::stable_sort(list.begin(), list.end(), [&named](const auto& a, const auto& b) {
-        return std::find(named.begin(), named.end(), a->character) < std::find(named.begin(), named.end(), b->character);
+        return std::find(named.begin(), named.end(), a->character) <
+               std::find(named.begin(), named.end(), b->character);
     });
     return timeline;
 }
@@ -96,9 +97,8 @@ std::shared_ptr<rt::Timeline> VDialogueCharacterGroup::playTalking(const std::st
     const std::string speaker = StoryStepDialogue::getParticipantCharacter(talking);
     auto timeline = std::make_shared<rt::Timeline>();
     for (const auto& view : list)
-        timeline->insert(view->character == speaker ? view->playDialogueTalking(time)
-                                                    : view->playDialogueListening(time),
-                         0);
+        timeline->insert(
+            view->character == speaker ? view->playDialogueTalking(time) : view->playDialogueListening(time), 0);
     return timeline;
 }
 

@@ -9,9 +9,9 @@
 #include "orvane/scene/controls/Progress.h"
 #include "orvane/scene/text/Text.h"
 #include "runtime/loop/Loop.h"
+#include "runtime/tween/DisplayTweenProperties.h"
 #include "runtime/tween/Juggler.h"
 #include "runtime/tween/Timeline.h"
-#include "runtime/tween/DisplayTweenProperties.h"
 #include "runtime/tween/Tween.h"
 
 #include <algorithm>

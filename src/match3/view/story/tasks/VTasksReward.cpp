@@ -7,9 +7,9 @@
 #include "orvane/scene/controls/Progress.h"
 #include "orvane/scene/text/Text.h"
 #include "runtime/loop/Loop.h"
+#include "runtime/tween/DisplayTweenProperties.h"
 #include "runtime/tween/Juggler.h"
 #include "runtime/tween/Timeline.h"
-#include "runtime/tween/DisplayTweenProperties.h"
 #include "runtime/tween/Tween.h"
 
 #include <algorithm>
@@ -56,7 +56,8 @@ void VTasksReward::createDisplay() {
 }
 
 bool VTasksReward::paysPacks(const TasksReward& r) {
-    return std::any_of(r.boosters.begin(), r.boosters.end(), [](const auto& pack) { return pack && pack->quantity > 0; });
+    return std::any_of(r.boosters.begin(), r.boosters.end(),
+                       [](const auto& pack) { return pack && pack->quantity > 0; });
 }
 
 void VTasksReward::setup(std::shared_ptr<TasksReward> value) {
@@ -125,7 +126,8 @@ VTasksReward::Animation VTasksReward::playUpdate() {
     if (!reward)
         return nullptr;
     const double to = reward->tasks == 0 ? 0 : static_cast<double>(reward->done) / reward->tasks;
-    return progress->tweenTo(to, UPDATE_TIME, nullptr, std::to_string(reward->done) + "/" + std::to_string(reward->tasks));
+    return progress->tweenTo(to, UPDATE_TIME, nullptr,
+                             std::to_string(reward->done) + "/" + std::to_string(reward->tasks));
 }
 
 VTasksReward::Animation VTasksReward::playReplace(std::shared_ptr<TasksReward> value) {
@@ -144,8 +146,7 @@ VTasksReward::Animation VTasksReward::playReplace(std::shared_ptr<TasksReward> v
 
 VTasksReward::Animation VTasksReward::playOpen() {
     const rt::Point centre = getCentralPosition();
-    return started(
-        rt::Tween::to(gift, OPEN_TIME, {{"x", centre.x}, {"y", centre.y}, {"scale", giftScale_ * 2}}));
+    return started(rt::Tween::to(gift, OPEN_TIME, {{"x", centre.x}, {"y", centre.y}, {"scale", giftScale_ * 2}}));
 }
 
 VTasksReward::Animation VTasksReward::playCredit(const Packs&) {

@@ -27,8 +27,8 @@ class Characters : public StoryViewTest {
 protected:
     Characters() { EXPECT_TRUE(loadStoryAssets()); }
 
-    template <class V> std::shared_ptr<V> view(const std::string& character, const std::string& expression,
-                                               bool left = false) {
+    template <class V>
+    std::shared_ptr<V> view(const std::string& character, const std::string& expression, bool left = false) {
         auto made = std::make_shared<V>(app.get(), left);
         layer()->addChild(made);
         made->setup(character, expression);

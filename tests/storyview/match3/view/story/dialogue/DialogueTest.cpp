@@ -1,13 +1,13 @@
 // The dialogue overlay on the manual clock: the blinds and the skip text coming and going, the cast
 // of each line arriving, staying and leaving, the speaker's bubble, the tap that moves on, and the
 // layout with the screen's safe margins.
+#include "match3/model/story/steps/StoryStepDialogue.h"
 #include "match3/view/story/characters/VCharacter.h"
 #include "match3/view/story/characters/VCharacterImage.h"
 #include "match3/view/story/dialogue/VDialogue.h"
 #include "match3/view/story/dialogue/VDialogueBubble.h"
 #include "match3/view/story/dialogue/VDialogueCharacterGroup.h"
 #include "match3/view/story/track/VTrack.h"
-#include "match3/model/story/steps/StoryStepDialogue.h"
 #include "orvane/scene/text/Text.h"
 #include "runtime/display/Quad.h"
 #include "shell/support/ShellDoubles.h"

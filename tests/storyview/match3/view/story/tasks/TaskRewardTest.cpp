@@ -107,8 +107,8 @@ TEST_F(TaskReward, TheGiftTextAndBarKeepTheirPlaces) {
     auto h = header<match3::VTasksReward>(reward(1, 15));
     EXPECT_DOUBLE_EQ(h->gift->x(), 140);
     EXPECT_DOUBLE_EQ(h->gift->y(), 80);
-    for (const rt::DisplayObject* part : {static_cast<rt::DisplayObject*>(h->label.get()),
-                                          static_cast<rt::DisplayObject*>(h->progress.get())}) {
+    for (const rt::DisplayObject* part :
+         {static_cast<rt::DisplayObject*>(h->label.get()), static_cast<rt::DisplayObject*>(h->progress.get())}) {
         EXPECT_DOUBLE_EQ(part->x(), 230);
         EXPECT_DOUBLE_EQ(part->x() + orvane::Container::getWidth(*part), 1000 - 70);
     }

@@ -48,7 +48,8 @@ protected:
         p->tasks = tasks;
         return p;
     }
-    template <class Row> std::shared_ptr<Row> row(std::shared_ptr<match3::Task> task, match3::VTask::ClickFn click = {}) {
+    template <class Row>
+    std::shared_ptr<Row> row(std::shared_ptr<match3::Task> task, match3::VTask::ClickFn click = {}) {
         auto made = std::make_shared<Row>(app.get());
         layer()->addChild(made);
         made->setup({std::move(task), std::move(click)});
