@@ -113,8 +113,9 @@ struct Part {
 };
 
 // A skeleton of one bone per part under the root, with the named animations: those whose name
-// starts with "idle" breathe, the others hop and turn. By default "idle" and "anim".
-std::string partSkeleton(const std::vector<Part>& parts,
+// starts with "idle" breathe, the others hop and turn (by default "idle" and "anim"); with
+// variants also "wave#1" and "wave#2", leaning left and right.
+std::string partSkeleton(const std::vector<Part>& parts, bool variants = false,
                          const std::vector<std::string>& animations = {"idle", "anim"}) {
     Json doc;
     doc["version"] = 1;
@@ -149,6 +150,14 @@ std::string partSkeleton(const std::vector<Part>& parts,
         list.push_back(anim);
     }
     doc["animations"] = list;
+    if (variants)
+        for (const auto& [name, angle] : {std::pair{"wave#1", 6.0}, std::pair{"wave#2", -6.0}}) {
+            Json wave{{"name", name}, {"duration", 0.8}};
+            wave["bones"] = Json{
+                {"root",
+                 Json{{"rotate", Json::array({key(0, "angle", 0), key(0.4, "angle", angle), key(0.8, "angle", 0)})}}}};
+            doc["animations"].push_back(wave);
+        }
     return doc.dump(2) + "\n";
 }
 
@@ -186,7 +195,7 @@ std::string characterSkeleton(const std::string& id) {
         if (code.rfind(prefix, 0) == 0)
             animations.push_back("idle_" + code.substr(prefix.size()));
     animations.emplace_back("win");
-    return partSkeleton({{"body", 60, 80, 0, -40}, {"head", 48, 48, 0, -100}}, animations);
+    return partSkeleton({{"body", 60, 80, 0, -40}, {"head", 48, 48, 0, -100}}, false, animations);
 }
 
 // A character's portrait for the dialogues: a body in the character's colour and a face that shows
@@ -243,7 +252,7 @@ rt::BitmapData portrait(const std::string& id, std::size_t index, const std::str
 // A skeletal export: the pictures on a texture of their own with its description, and the
 // skeleton, under one name.
 void addExport(GamePack::Files& files, const std::string& path,
-               const std::vector<std::pair<Part, rt::BitmapData>>& parts,
+               const std::vector<std::pair<Part, rt::BitmapData>>& parts, bool variants = false,
                const std::vector<std::string>& animations = {"idle", "anim"}) {
     AtlasBuilder atlas(256);
     std::vector<Part> skeleton;
@@ -255,7 +264,7 @@ void addExport(GamePack::Files& files, const std::string& path,
     const AtlasBuilder::Result built = atlas.build(path.substr(slash + 1) + ".png");
     files[path + ".png"] = rt::BitmapCodec::encodePng(built.image);
     files[path + ".atlas"] = bytesOf(built.xml);
-    files[path + ".json"] = bytesOf(partSkeleton(skeleton, animations));
+    files[path + ".json"] = bytesOf(partSkeleton(skeleton, variants, animations));
 }
 
 void addAtlas(GamePack::Files& files, const std::string& path, const AtlasBuilder& atlas) {
@@ -283,95 +292,56 @@ rt::BitmapData backdrop(int width, int height, std::uint32_t top, std::uint32_t 
     return c.toBitmap();
 }
 
-rt::BitmapData building(const std::string& name, bool broken) {
-    const std::uint32_t wall = colorOf(name, 0.7);
-    Canvas c(120, 120);
-    c.fill(Shape::roundedRect(14, 46, 92, 70, 4), darker(wall));
-    c.fillGradient(Shape::roundedRect(18, 50, 84, 62, 3), wall, darker(wall, 0.8));
-    c.fill(Shape::polygon({{6, 50}, {60, 8}, {114, 50}}), broken ? 0x6A5A50 : 0xB0402A);
-    c.fillPixels(50, 80, 20, 32, 0x5A3414);
-    if (broken) {
-        c.fill(Shape::polygon({{70, 60}, {96, 66}, {84, 90}}), 0x3A2A20, 0.8);
-    } else {
-        c.fillPixels(28, 62, 14, 14, 0xFFF2A8);
-        c.fillPixels(78, 62, 14, 14, 0xFFF2A8);
+// An isometric box filling a w × h picture whose anchor is the bottom centre: its footprint's front
+// corner at the tip (tX, tY from the anchor), its front edges rising left and right with the slope
+// 25/43. A footprint too deep for the picture is narrowed until it fits, as a flat slab.
+rt::BitmapData isoBox(int w, int h, int tX, int tY, std::uint32_t color) {
+    constexpr double k = 25.0 / 43.0;
+    Canvas c(w, h);
+    const double tx = std::clamp(w / 2.0 + tX, 1.0, w - 1.0);
+    const double ty = std::clamp(h + static_cast<double>(tY), 1.0, h - 0.5);
+    double left = tx, right = w - tx;
+    if (k * (left + right) > ty - 1) {
+        const double f = (ty - 1) / (k * (left + right));
+        left *= f;
+        right *= f;
     }
+    const rt::Point front{tx, ty}, l{tx - left, ty - k * left}, r{tx + right, ty - k * right};
+    const rt::Point back{l.x + r.x - tx, l.y + r.y - ty};
+    const double up = std::max(0.0, back.y - 1);
+    const auto raised = [up](rt::Point p) { return rt::Point{p.x, p.y - up}; };
+    const std::uint32_t edge = darker(color, 0.45);
+    if (up > 0) {
+        c.fill(Shape::polygon({l, front, raised(front), raised(l)}), darker(color, 0.8));
+        c.fill(Shape::polygon({front, r, raised(r), raised(front)}), darker(color, 0.62));
+        c.fill(Shape::polygon({{front.x - 1, front.y},
+                               {front.x + 1, front.y},
+                               {front.x + 1, front.y - up},
+                               {front.x - 1, front.y - up}}),
+               edge, 0.6);
+    }
+    c.fill(Shape::polygon({raised(l), raised(front), raised(r), raised(back)}), color);
+    // The footprint's front corner, where the box meets the ground.
+    c.fill(Shape::circle(front.x, front.y, 1.5), edge);
     return c.toBitmap();
 }
 
-rt::BitmapData tree() {
-    Canvas c(80, 120);
-    c.fillPixels(34, 70, 12, 48, 0x6A4424);
-    c.fill(Shape::circle(40, 46, 34), 0x1E6A2A);
-    c.fill(Shape::circle(40, 42, 28), 0x3A9A44);
-    c.fill(Shape::circle(30, 34, 8), 0x6ACA6A, 0.6);
-    return c.toBitmap();
-}
-
-rt::BitmapData lamp() {
-    Canvas c(32, 100);
-    c.fillPixels(14, 20, 4, 78, 0x2A2A34);
-    c.fill(Shape::roundedRect(6, 4, 20, 20, 4), 0x2A2A34);
-    c.fill(Shape::roundedRect(9, 7, 14, 14, 3), 0xFFE27A);
-    return c.toBitmap();
-}
-
-rt::BitmapData stall() {
-    Canvas c(100, 90);
-    c.fill(Shape::roundedRect(10, 44, 80, 42, 3), 0x8A5A30);
-    c.fillPixels(14, 30, 6, 20, 0x6A4424);
-    c.fillPixels(80, 30, 6, 20, 0x6A4424);
-    for (int i = 0; i < 5; ++i)
-        c.fill(Shape::polygon({{4.0 + 18.4 * i, 8}, {22.4 + 18.4 * i, 8}, {22.4 + 18.4 * i, 34}, {4.0 + 18.4 * i, 30}}),
-               i % 2 ? 0xFFFFFF : 0xD83A3A);
-    c.fill(Shape::circle(32, 52, 7), 0xE8A020);
-    c.fill(Shape::circle(50, 54, 7), 0x7AC03A);
-    c.fill(Shape::circle(68, 52, 7), 0xD83A3A);
-    return c.toBitmap();
-}
-
-rt::BitmapData well() {
-    Canvas c(70, 90);
-    c.fillPixels(12, 24, 5, 40, 0x6A4424);
-    c.fillPixels(53, 24, 5, 40, 0x6A4424);
-    c.fill(Shape::polygon({{4, 28}, {35, 6}, {66, 28}}), 0x9A3A2A);
-    c.fill(Shape::ellipse(35, 72, 30, 14), 0x7A7A86);
-    c.fillGradient(Shape::ellipse(35, 68, 24, 8), 0x3A5A8A, 0x1A2A4A);
-    return c.toBitmap();
-}
-
-rt::BitmapData path() {
-    Canvas c(200, 60);
-    c.fill(Shape::ellipse(100, 30, 98, 28), 0xC8B08A);
-    for (int i = 0; i < 6; ++i)
-        c.fill(Shape::ellipse(22 + 31 * i, 26 + (i % 2) * 8, 12, 7), 0xA8906A, 0.8);
-    return c.toBitmap();
-}
-
-rt::BitmapData pier() {
-    Canvas c(220, 70);
-    for (int i = 0; i < 10; ++i)
-        c.fillPixels(4 + 21 * i, 10, 19, 40, i % 2 ? 0x8A6A44 : 0x9A7A50);
-    for (int i = 0; i < 4; ++i)
-        c.fillPixels(12 + 62 * i, 46, 8, 22, 0x5A3A20);
-    return c.toBitmap();
-}
-
-rt::BitmapData boat(bool painted) {
-    Canvas c(160, 90);
-    c.fillPixels(76, 4, 5, 56, 0x5A3A20);
-    c.fill(Shape::polygon({{82, 8}, {136, 52}, {82, 52}}), painted ? 0xFFE27A : 0xE8E0D0);
-    c.fill(Shape::polygon({{6, 56}, {154, 56}, {132, 86}, {26, 86}}), painted ? 0x2A6AD0 : 0x7A5A3A);
-    c.fillPixels(18, 58, 124, 6, painted ? 0xFFFFFF : 0x5A4028);
-    return c.toBitmap();
-}
-
-rt::BitmapData crate() {
-    Canvas c(48, 44);
-    c.fill(Shape::roundedRect(2, 2, 44, 40, 3), 0x8A6034);
-    c.fill(Shape::roundedRect(6, 6, 36, 32, 2), 0xB08048);
-    c.fill(Shape::polygon({{6, 10}, {10, 6}, {42, 34}, {38, 38}}), 0x8A6034);
-    return c.toBitmap();
+// Tile i of a painting cut as the zone view lays tiles out: every tile after the first starts
+// four texture pixels above the end of the one before.
+rt::BitmapData cutTile(const rt::BitmapData& painting, unsigned tile, unsigned size) {
+    rt::BitmapData out;
+    out.width = size;
+    out.height = size;
+    out.rgba.assign(std::size_t(size) * size * 4, 0);
+    const long top = tile == 0 ? 0 : long(tile) * size - 4;
+    for (unsigned y = 0; y < size; ++y) {
+        const long from = top + y;
+        if (from < 0 || from >= long(painting.height))
+            continue;
+        std::copy_n(painting.rgba.begin() + std::ptrdiff_t(from) * painting.width * 4, std::size_t(size) * 4,
+                    out.rgba.begin() + std::ptrdiff_t(y) * size * 4);
+    }
+    return out;
 }
 
 rt::BitmapData lighthouseTower() {
@@ -608,7 +578,7 @@ GamePack::Files GamePack::build() {
                     c.fillGradient(Shape::roundedRect(0, 0, 20, 64, 4), 0xFFE680, 0xE0A818);
                     return c.toBitmap();
                 }()}},
-              {"idle", "open", "idle_open", "end"});
+              false, {"idle", "open", "idle_open", "end"});
 
     AtlasBuilder characterAtlas(512);
     for (std::size_t i = 0; i < characters().size(); ++i)
@@ -652,17 +622,21 @@ GamePack::Files GamePack::build() {
 
     files["SD/track/backgrounds/clouds.png"] =
         rt::BitmapCodec::encodePng(backdrop(512, 256, 0xBFE4FF, 0xEAF6FF, 0xFFFFFF, 18, 3));
-    const std::map<std::string, rt::BitmapData> pictures{{"bakery", building("bakery", false)},
-                                                         {"bakery_broken", building("bakery", true)},
-                                                         {"lamp", lamp()},
-                                                         {"tree", tree()},
-                                                         {"path", path()},
-                                                         {"stall", stall()},
-                                                         {"well", well()},
-                                                         {"pier", pier()},
-                                                         {"boat", boat(false)},
-                                                         {"boat_painted", boat(true)},
-                                                         {"crate", crate()}};
+    // Each picture is a box of the size and tip the asset table gives the file.
+    struct Box {
+        int w, h, tX, tY;
+        std::uint32_t color;
+    };
+    const std::map<std::string, Box> boxes{
+        {"bakery", {120, 120, 0, -10, 0xE0A060}}, {"bakery_broken", {120, 120, 0, -10, 0x9A7A60}},
+        {"boat", {160, 90, -12, -8, 0x4A80C0}},   {"boat_painted", {160, 90, -12, -8, 0xE06A4A}},
+        {"crate", {48, 44, 2, -4, 0xB08050}},     {"lamp", {32, 100, 0, 0, 0xE8D070}},
+        {"path", {200, 60, 0, 0, 0xC8B088}},      {"pier", {220, 70, 0, -6, 0x8A6A4A}},
+        {"stall", {100, 90, 4, -6, 0xD05A7A}},    {"tree", {80, 120, 0, 0, 0x3A9A4A}},
+        {"well", {70, 90, 0, 0, 0x8A90A0}}};
+    std::map<std::string, rt::BitmapData> pictures;
+    for (const auto& [name, box] : boxes)
+        pictures[name] = isoBox(box.w, box.h, box.tX, box.tY, box.color);
     struct Zone {
         const char* id;
         const std::vector<std::string>& images;
@@ -677,17 +651,22 @@ GamePack::Files GamePack::build() {
             files["SD/track/images/" + name + ".png"] = rt::BitmapCodec::encodePng(pictures.at(name));
         }
         addAtlas(files, std::string("SD/track/zones/") + zone.id, atlas);
-        const unsigned tiles = static_cast<unsigned>(std::ceil(zone.height * 1024.0 / 1440.0 / (1024.0 - 4.0)));
+        // The zone's tile count, in whole numbers as the game counts them.
+        const unsigned tiles = static_cast<unsigned>((std::uint64_t(zone.height) * 1024 + 1468799) / 1468800);
+        const rt::BitmapData painting =
+            backdrop(1024, int(tiles * 1024), zone.top, zone.bottom, zone.spots, int(40 * tiles), 11);
         for (unsigned i = 0; i < tiles; ++i)
             files[std::string("SD/track/backgrounds/zone_") + zone.id + "_background_" + std::to_string(i) + ".png"] =
-                rt::BitmapCodec::encodePng(backdrop(256, 256, zone.top, zone.bottom, zone.spots, 10, 11 + i));
+                rt::BitmapCodec::encodePng(cutTile(painting, i, 1024));
     }
     addExport(files, "SD/track/skeletal/fountain/skeleton",
-              {{{"basin", 120, 50, 0, -25}, fountainBasin()}, {{"jet", 30, 60, 0, -70}, fountainJet()}});
+              {{{"basin", 120, 50, 0, -25}, fountainBasin()}, {{"jet", 30, 60, 0, -70}, fountainJet()}}, true);
     addExport(files, "SD/track/skeletal/lighthouse/skeleton",
-              {{{"tower", 60, 200, 0, -100}, lighthouseTower()}, {{"light", 50, 44, 0, -220}, lighthouseLight()}});
+              {{{"tower", 60, 200, 0, -100}, lighthouseTower()}, {{"light", 50, 44, 0, -220}, lighthouseLight()}},
+              true);
     addExport(files, "SD/track/skeletal/hero/skeleton",
-              {{{"body", 60, 80, 0, -40}, characterBody("hero", 0)}, {{"head", 48, 48, 0, -100}, characterHead()}});
+              {{{"body", 60, 80, 0, -40}, characterBody("hero", 0)}, {{"head", 48, 48, 0, -100}, characterHead()}},
+              true);
 
     struct Font {
         const char* name;

@@ -15,6 +15,7 @@
 #include "match3/view/story/track/VTrackEntityEditorInfo.h"
 #include "match3/view/story/track/VTrackEntityImage.h"
 #include "match3/view/story/track/VTrackZone.h"
+#include "match3/viewcontroller/story/VCTrack.h"
 #include "orvane/loading/AssetFolder.h"
 #include "orvane/loading/LocalFolder.h"
 #include "orvane/minigames/MiniGameScene.h"
@@ -232,35 +233,6 @@ private:
     bool ownBoot_ = false;
 };
 
-std::string slashes(std::string file) {
-    for (char& c : file)
-        if (c == '\\')
-            c = '/';
-    return file;
-}
-
-std::shared_ptr<match3::TrackAsset> metricsOf(const Value& table, const std::string& file,
-                                              const std::shared_ptr<rt::Texture>& texture) {
-    auto asset = std::make_shared<match3::TrackAsset>();
-    asset->file = file;
-    asset->w = texture ? static_cast<unsigned>(texture->width()) : 300;
-    asset->h = texture ? static_cast<unsigned>(texture->height()) : 300;
-    const auto entry = table.find(file);
-    if (entry != table.end() && entry->is_object()) {
-        auto read = [&entry](const char* key, auto& field) {
-            const auto it = entry->find(key);
-            if (it != entry->end() && it->is_number())
-                field = it->get<std::decay_t<decltype(field)>>();
-        };
-        read("w", asset->w);
-        read("h", asset->h);
-        read("s", asset->s);
-        read("tX", asset->tX);
-        read("tY", asset->tY);
-    }
-    return asset;
-}
-
 void dumpView(const match3::VTrack& view, const std::vector<std::shared_ptr<match3::VTrackEntity>>& selected,
               std::ostream& out) {
     out << "content " << match3::VTrackZone::WIDTH << " x " << view.totalH() << '\n';
@@ -275,6 +247,18 @@ void dumpView(const match3::VTrack& view, const std::vector<std::shared_ptr<matc
     if (view.info)
         out << "bands " << number(view.info->left->width()) << " wide, visible "
             << (view.info->visible() ? "yes" : "no") << '\n';
+    for (const auto& vzone : view.vzones) {
+        for (std::size_t i = 0; i < vzone->vbackgrounds.size(); ++i)
+            out << "tile " << Documents::quoted(match3::CAssets::zoneBackgroundName(vzone->zone->id, static_cast<unsigned>(i)))
+                << " y " << number(match3::VTrackZone::tileY(static_cast<unsigned>(i)))
+                << (vzone->vbackgrounds[i] ? "" : " empty") << '\n';
+        // Back to front, as drawn.
+        for (const auto& child : vzone->vlayerEntities->children())
+            if (const auto ventity = vzone->getVEntityByDisplay(child.get()))
+                out << "entity " << Documents::quoted(ventity->entity->id) << " layer "
+                    << static_cast<std::int32_t>(ventity->layer) << " at " << ventity->x << ", " << ventity->y
+                    << " tip " << number(ventity->tipX + 0.0) << ", " << number(ventity->tipY + 0.0) << '\n';
+    }
     for (const auto& ventity : selected) {
         const auto& info = *ventity->info;
         out << "overlay " << Documents::quoted(ventity->entity->id) << " at " << number(info.x()) << ", "
@@ -344,24 +328,39 @@ int ShotCommand::run(const std::vector<std::string>& args, std::ostream& out, st
             return ExitCodes::INVALID_DOCUMENT;
         }
 
+        auto& vctrack = dynamic_cast<match3::VCTrack&>(*app.vctrack);
+        vctrack.setAssetData(*assetTable);
         auto view = std::make_shared<match3::VTrack>(&app);
         auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app.ui);
         ui.root()->layerViews->addChild(view);
         view->setup(ctrack.track);
         view->resize(options->width, options->height);
-        view->addZones();
-        for (const auto& vzone : view->vzones) {
-            for (const auto& entity : vzone->zone->entities) {
-                if (entity->isSkeletal()) {
-                    err << "storyrun: shot: skeletal entity " << Documents::quoted(entity->id) << " not drawn\n";
-                    continue;
-                }
-                auto ventity = std::make_shared<match3::VTrackEntityImage>(&app);
-                ventity->setup(entity);
-                ventity->assets.texture = shot->texture(slashes(entity->file()));
-                ventity->assets.trackAsset = metricsOf(*assetTable, entity->file(), ventity->assets.texture);
-                vzone->addVEntity(ventity);
-            }
+        vctrack.vtrack = view;
+        // One zone travels as the game does; several are shown together, the first lowest.
+        std::optional<std::string> failed;
+        bool done = false;
+        const auto note = [&done, &failed](const orvane::Reason& reason) {
+            failed = reason.toString();
+            done = true;
+        };
+        if (options->zones.size() == 1) {
+            vctrack.goToZoneView(options->zones.front(), 0)
+                .then([&done](const std::shared_ptr<match3::VTrackZone>&) { done = true; }, note);
+        } else {
+            std::vector<orvane::Promise<void>> loads;
+            for (const auto& zone : track.zonesDisplayed)
+                loads.push_back(app.cassets->loadTrackZoneAssets(*zone));
+            orvane::Promise<void>::all(std::move(loads))
+                .then([view, &options] { return view->playAdd(options->zones.front(), 0); })
+                .then([&done](bool) { done = true; }, note);
+        }
+        for (int i = 0; i < 4000 && !done; ++i)
+            shot->advance(5);
+        if (!done || failed) {
+            err << "storyrun: shot: the zone did not load: " << (failed ? *failed : std::string("no answer")) << '\n';
+            view->removeFromParent(true);
+            match3::VTrack::EDITOR_MODE = false;
+            return ExitCodes::INVALID_DOCUMENT;
         }
         std::vector<std::shared_ptr<match3::VTrackEntity>> selected;
         for (const std::string& id : options->select) {
