@@ -59,7 +59,7 @@ TEST(TrackShotScreenshot, ZoneOneAsTheTravelShowsIt) {
     const auto at = [&dump](const char* id) { return dump.find(std::string("entity \"") + id + "\""); };
     EXPECT_LT(at("path#1"), at("bakery#1"));
     EXPECT_LT(at("tree#2"), at("tree#1"));
-    EXPECT_LT(at("hero\\skeleton#1"), at("lamp#1"));
+    EXPECT_LT(at("hero\\\\skeleton#1"), at("lamp#1")) << "the dump escapes backslashes";
     const rt::BitmapData shot = rt::BitmapCodec::decode(screenshot_assets::readFile(file));
     ASSERT_EQ(shot.width, 1080u);
     ASSERT_EQ(shot.height, 1920u);

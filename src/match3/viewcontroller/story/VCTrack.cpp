@@ -15,6 +15,7 @@
 #include "orvane/loading/AssetFolder.h"
 #include "orvane/log/Log.h"
 #include "orvane/log/LogClass.h"
+#include "orvane/multiplatform/file/FileAPI.h"
 #include "orvane/promise/Deferred.h"
 #include "orvane/scene/skeletal/SkeletalAsset.h"
 #include "runtime/display/Texture.h"
@@ -443,6 +444,37 @@ void VCTrack::applyFixedScales() {
         record->s = 1;
         if (record->signalChanged)
             record->signalChanged->dispatch();
+    }
+}
+
+std::vector<std::string> VCTrack::getUnusedAssetList() const {
+    std::vector<std::string> unused;
+    if (!fileAPI)
+        return unused;
+    try {
+        for (const auto& [file, entry] : ASSET_DATA.items()) {
+            if (!isAllowedFile(file)) {
+                unused.push_back(file);
+                continue;
+            }
+            std::string path = "assets/SD/" + file + ".png";
+            std::replace(path.begin(), path.end(), '\\', '/');
+            if (!fileAPI->exists(path, orvane::FileAPI::DIRECTORY_APPLICATION))
+                unused.push_back(file);
+        }
+    } catch (const std::exception& e) {
+        log().warn("getUnusedAssetList: no file check", e.what());
+        return {};
+    }
+    return unused;
+}
+
+void VCTrack::purgeUnusedAssets() {
+    for (const std::string& file : getUnusedAssetList()) {
+        ASSET_DATA.erase(file);
+        _assets.erase(file);
+        openSize_.erase(file);
+        log().debug("purgeUnusedAssets: deleted", file);
     }
 }
 

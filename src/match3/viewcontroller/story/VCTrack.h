@@ -16,6 +16,10 @@
 #include <string_view>
 #include <vector>
 
+namespace orvane {
+class FileAPI;
+}
+
 namespace match3 {
 
 class CTrack;
@@ -41,6 +45,8 @@ public:
     std::optional<ZonePromise> goingToZonePromise;
     // The track view of the main screen, given by it; without one travels only load.
     std::shared_ptr<VTrack> vtrack;
+    // The story editor host's file service; none in the game.
+    std::shared_ptr<orvane::FileAPI> fileAPI;
 
     // A record for every file of the table.
     void setAssetData(const orvane::Value& table) override;
@@ -94,6 +100,11 @@ public:
     // Editor tools: the scales out of 0.7 to 1.3, and those set back to 1.
     std::string getScalesList() const;
     void applyFixedScales();
+    // The table's files without a picture "assets/SD/" + file + ".png" in the application folder;
+    // a path that may not load counts as unused and is never probed. Empty without a file service.
+    std::vector<std::string> getUnusedAssetList() const;
+    // Those files out of the table and the records.
+    void purgeUnusedAssets();
 
     void setTouchable(bool touchable) override;
     void dispose() override;

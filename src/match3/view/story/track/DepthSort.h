@@ -15,7 +15,8 @@ public:
     DepthSort() = delete;
 
     // The scratch is resized to the list and kept by the caller, so repeated sorts allocate once.
-    template <class T, class Compare> static void sort(std::vector<T>& items, std::vector<T>& scratch, Compare compare) {
+    template <class T, class Compare>
+    static void sort(std::vector<T>& items, std::vector<T>& scratch, Compare compare) {
         const std::size_t n = items.size();
         if (n < 2)
             return;

@@ -1,8 +1,8 @@
 #include "match3/view/story/track/VTrackEntity.h"
 
+#include "match3/controller/app/CMain.h"
 #include "match3/model/track/TrackAsset.h"
 #include "match3/model/track/TrackEntity.h"
-#include "match3/controller/app/CMain.h"
 #include "match3/view/story/track/IVTrackEntities.h"
 #include "match3/view/story/track/VTrack.h"
 #include "match3/view/story/track/VTrackEntityEditorInfo.h"
@@ -45,10 +45,43 @@ double VTrackEntity::MIN_ALPHA() {
 
 VTrackEntity::VTrackEntity(CMain* cmain) : cmain(cmain) {}
 
-VTrackEntity::~VTrackEntity() = default;
+VTrackEntity::~VTrackEntity() {
+    stopListening();
+}
 
 void VTrackEntity::setup(std::shared_ptr<TrackEntity> value) {
     entity = std::move(value);
+    if (VTrack::signalEditorModeChanged && !modeSlot_) {
+        modeSignal_ = VTrack::signalEditorModeChanged;
+        std::weak_ptr<VTrackEntity> weak = weak_from_this();
+        modeSlot_ = VTrack::signalEditorModeChanged->add([weak] {
+            if (auto self = weak.lock(); self && self->display)
+                self->applyState();
+        });
+    }
+}
+
+void VTrackEntity::listenToRecord(const std::shared_ptr<TrackAsset>& record) {
+    if (auto old = listenedRecord_.lock(); old && old->signalChanged)
+        old->signalChanged->remove(recordSlot_);
+    recordSlot_ = 0;
+    listenedRecord_.reset();
+    if (!record || !record->signalChanged)
+        return;
+    listenedRecord_ = record;
+    std::weak_ptr<VTrackEntity> weak = weak_from_this();
+    recordSlot_ = record->signalChanged->add([weak] {
+        if (auto self = weak.lock(); self && self->display)
+            self->applyState();
+    });
+}
+
+void VTrackEntity::stopListening() {
+    listenToRecord(nullptr);
+    if (auto signal = modeSignal_.lock())
+        signal->remove(modeSlot_);
+    modeSignal_.reset();
+    modeSlot_ = 0;
 }
 
 void VTrackEntity::setupDisplay() {
@@ -114,8 +147,10 @@ void VTrackEntity::applyState() {
     if (!entity)
         return;
     takeLoadedAssets();
-    if (assets.trackAsset)
+    if (assets.trackAsset && assets.trackAsset != trackAsset) {
         trackAsset = assets.trackAsset;
+        listenToRecord(trackAsset);
+    }
     if (trackAsset) {
         width = trackAsset->w;
         height = trackAsset->h;
@@ -222,9 +257,9 @@ std::shared_ptr<rt::Tween> VTrackEntity::fadeIn() {
 }
 
 std::shared_ptr<rt::Tween> VTrackEntity::swapOut() {
-    return juggler().to(display, 0.7,
-                        rt::TweenVars{{"scaleX", 0.8 * normalScaleX()}, {"scaleY", 0.8 * normalScaleY()}}.ease(
-                            rt::ease::easeInBack));
+    return juggler().to(
+        display, 0.7,
+        rt::TweenVars{{"scaleX", 0.8 * normalScaleX()}, {"scaleY", 0.8 * normalScaleY()}}.ease(rt::ease::easeInBack));
 }
 
 std::shared_ptr<rt::Tween> VTrackEntity::swapIn() {
@@ -272,9 +307,11 @@ std::shared_ptr<rt::Tween> VTrackEntity::landOut() {
 std::shared_ptr<rt::Tween> VTrackEntity::landIn() {
     display->setY(y - z - 100);
     display->setAlpha(MIN_ALPHA());
-    return juggler().to(display, 1,
-                        rt::TweenVars{{"y", static_cast<double>(y - z)}, {"alpha", 1}, {"scaleX", normalScaleX()}, {"scaleY", normalScaleY()}}
-                            .ease(rt::ease::easeOutCubic));
+    return juggler().to(
+        display, 1,
+        rt::TweenVars{
+            {"y", static_cast<double>(y - z)}, {"alpha", 1}, {"scaleX", normalScaleX()}, {"scaleY", normalScaleY()}}
+            .ease(rt::ease::easeOutCubic));
 }
 
 void VTrackEntity::select(rt::DisplayObjectContainer* target, bool details, bool label) {
@@ -299,6 +336,7 @@ void VTrackEntity::dispose() {
     if (disposed_)
         return;
     disposed_ = true;
+    stopListening();
     for (auto* tween : {&tweenPlayIn, &tweenPlayOut})
         if (*tween) {
             // Ended, not dropped: whoever waits on it goes on.

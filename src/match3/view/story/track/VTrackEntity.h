@@ -5,6 +5,7 @@
 
 #include "orvane/promise/Promise.h"
 #include "orvane/utils/Value.h"
+#include "runtime/signal/Signal.h"
 
 #include <cstdint>
 #include <memory>
@@ -153,6 +154,14 @@ private:
     bool flip_ = false;
     // The change being applied; none when the whole state is.
     const orvane::Value* change_ = nullptr;
+    // The editor's signals this view applies its state again on: the mode switch and the change
+    // of its record's metrics.
+    void listenToRecord(const std::shared_ptr<TrackAsset>& record);
+    void stopListening();
+    std::weak_ptr<rt::Signal<>> modeSignal_;
+    rt::SlotId modeSlot_ = 0;
+    std::weak_ptr<TrackAsset> listenedRecord_;
+    rt::SlotId recordSlot_ = 0;
     bool disposed_ = false;
 };
 

@@ -17,8 +17,7 @@ namespace match3 {
 namespace {
 
 orvane::Log& log() {
-    static orvane::Log& log =
-        orvane::Log::use(orvane::LogClass("match3.view.story.track.VTrackEntitySkeletal"));
+    static orvane::Log& log = orvane::Log::use(orvane::LogClass("match3.view.story.track.VTrackEntitySkeletal"));
     return log;
 }
 

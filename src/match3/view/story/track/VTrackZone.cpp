@@ -42,6 +42,13 @@ VTrackZone::VTrackZone(CMain* cmain)
         vlayerGrid = std::make_shared<orvane::Container>();
         vlayerGrid->setTouchable(false);
         addChild(vlayerGrid);
+        if (VTrack::signalEditorModeChanged) {
+            modeSignal_ = VTrack::signalEditorModeChanged;
+            modeSlot_ = VTrack::signalEditorModeChanged->add([grid = std::weak_ptr<orvane::Container>(vlayerGrid)] {
+                if (auto layer = grid.lock())
+                    layer->setVisible(VTrack::EDITOR_MODE);
+            });
+        }
     }
     addChild(vlayerEntities);
     addChild(vlayerInfo);
@@ -52,6 +59,8 @@ VTrackZone::VTrackZone(CMain* cmain)
 VTrackZone::~VTrackZone() {
     if (zone && zoneChanged_)
         zone->signalChanged.remove(zoneChanged_);
+    if (auto signal = modeSignal_.lock())
+        signal->remove(modeSlot_);
 }
 
 IVTrackEntities& VTrackZone::entityViews() {
@@ -119,8 +128,13 @@ void VTrackZone::layoutTiles() {
     if (!vlayerGrid)
         return;
     vlayerGrid->removeChildren(0, -1, true);
-    const auto cell = cmain && cmain->cassets ? cmain->cassets->getAtlasTexture("editor/editor", "tile_iso_big")
-                                              : nullptr;
+    // Looked up once: the editor's atlas is loaded before its zones, or not at all.
+    if (!gridLooked_) {
+        gridLooked_ = true;
+        if (cmain && cmain->cassets)
+            gridCell_ = cmain->cassets->getAtlasTexture("editor/editor", "tile_iso_big");
+    }
+    const auto& cell = gridCell_;
     if (!cell || cell->width() <= 0 || cell->height() <= 0)
         return;
     const double height = h() > 0 ? h() : 0;
@@ -235,16 +249,27 @@ void VTrackZone::updateZ() {
     const auto depth = [](const VTrackEntity* a, const VTrackEntity* b) { return compareDepth(*a, *b); };
     DepthSort::sort(order_, scratch_, width);
     DepthSort::sort(order_, scratch_, depth);
-    // Displays of no view (none are expected) stay behind the sorted ones.
-    const int first = vlayerEntities->numChildren() - static_cast<int>(order_.size());
+    // The layer takes that order through a consistent comparison of ranks; displays of no view
+    // (none are expected) stay behind.
+    ranks_.clear();
     for (std::size_t i = 0; i < order_.size(); ++i)
-        vlayerEntities->setChildIndex(order_[i]->display.get(), first + static_cast<int>(i));
+        ranks_.emplace_back(order_[i]->display.get(), static_cast<std::uint32_t>(i + 1));
+    std::sort(ranks_.begin(), ranks_.end());
+    const auto rank = [this](const rt::DisplayObject& display) -> std::uint32_t {
+        const auto it = std::lower_bound(ranks_.begin(), ranks_.end(), std::pair{&display, std::uint32_t(0)});
+        return it != ranks_.end() && it->first == &display ? it->second : 0;
+    };
+    vlayerEntities->sortChildren(
+        [&rank](const rt::DisplayObject& a, const rt::DisplayObject& b) { return rank(a) < rank(b); });
 }
 
 void VTrackZone::cleanup() {
     if (zone && zoneChanged_)
         zone->signalChanged.remove(zoneChanged_);
     zoneChanged_ = 0;
+    if (auto signal = modeSignal_.lock())
+        signal->remove(modeSlot_);
+    modeSignal_.reset();
     while (!ventities.empty())
         removeVEntity(ventities.back());
     ventitiesByEntity.clear();

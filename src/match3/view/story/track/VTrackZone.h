@@ -67,7 +67,8 @@ public:
     void removeVEntity(const std::shared_ptr<VTrackEntity>& ventity);
     std::shared_ptr<VTrackEntity> getVEntity(std::string_view id) const;
     // In the order given; entities without a view here are left out.
-    std::vector<std::shared_ptr<VTrackEntity>> getVEntities(const std::vector<std::shared_ptr<TrackEntity>>& entities) const;
+    std::vector<std::shared_ptr<VTrackEntity>>
+    getVEntities(const std::vector<std::shared_ptr<TrackEntity>>& entities) const;
     std::shared_ptr<VTrackEntity> getVEntityByDisplay(const rt::DisplayObject* display) const;
 
     // The entity layer re-sorted: wider ones behind first, then by depth.
@@ -86,9 +87,14 @@ private:
 
     NullVTrackEntities standIn_;
     std::vector<std::shared_ptr<rt::Texture>> claimedTiles_;
+    std::shared_ptr<rt::Texture> gridCell_;
+    bool gridLooked_ = false;
     std::vector<VTrackEntity*> order_;
     std::vector<VTrackEntity*> scratch_;
+    std::vector<std::pair<const rt::DisplayObject*, std::uint32_t>> ranks_;
     rt::SlotId zoneChanged_ = 0;
+    std::weak_ptr<rt::Signal<>> modeSignal_;
+    rt::SlotId modeSlot_ = 0;
 };
 
 } // namespace match3

@@ -15,6 +15,7 @@
 #include "match3/view/story/track/VTrackZone.h"
 #include "orvane/minigames/MiniGameUI.h"
 #include "orvane/minigames/view/VMiniGameRoot.h"
+#include "orvane/multiplatform/file/FileAPI.h"
 #include "orvane/scene/ZoomManager.h"
 #include "orvane/scene/display/Image.h"
 #include "runtime/display/Quad.h"
@@ -24,6 +25,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace {
 
@@ -61,11 +63,14 @@ protected:
         view->resize(1080, 1920);
         vctrack->vtrack = view;
     }
-    ~TrackViewController() override { VCTrack::ASSET_DATA = Value::object(); }
+    ~TrackViewController() override {
+        VCTrack::ASSET_DATA = Value::object();
+        match3::CMain::IS_EDITOR = false;
+    }
 
     // Runs the clock in small steps until the promise settles, at most the seconds given.
-    template <class T> std::shared_ptr<testing_support::Outcome<T>> settle(const orvane::Promise<T>& promise,
-                                                                          double seconds = 10) {
+    template <class T>
+    std::shared_ptr<testing_support::Outcome<T>> settle(const orvane::Promise<T>& promise, double seconds = 10) {
         auto outcome = watch(promise);
         for (double t = 0; t < seconds && !outcome->settled(); t += 0.005)
             run(0.005);
@@ -97,8 +102,8 @@ protected:
 
 TEST_F(TrackViewController, TheTableWinsOverTheTextureAndWhatItLeavesOutComesFromTheFirstLoad) {
     vctrack->_assets.clear();
-    vctrack->setAssetData({{"track\\images\\big", {{"w", 400}, {"s", 1.5}}},
-                           {"track\\skeletal\\dog\\skeleton", {{"tX", -4}}}});
+    vctrack->setAssetData(
+        {{"track\\images\\big", {{"w", 400}, {"s", 1.5}}}, {"track\\skeletal\\dog\\skeleton", {{"tX", -4}}}});
     auto big = vctrack->getTrackAsset("track\\images\\big", 512, 256);
     EXPECT_EQ(big->w, 400u);
     EXPECT_EQ(big->h, 256u);
@@ -110,10 +115,9 @@ TEST_F(TrackViewController, TheTableWinsOverTheTextureAndWhatItLeavesOutComesFro
     EXPECT_EQ(dog->tX, -4);
     auto waiting = vctrack->getTrackAsset("track\\images\\small");
     EXPECT_EQ(waiting->w, 300u);
-    EXPECT_EQ(vctrack->getAssetData(),
-              Value({{"track\\images\\big", {{"w", 400}, {"h", 256}, {"s", 1.5}}},
-                     {"track\\images\\small", Value::object()},
-                     {"track\\skeletal\\dog\\skeleton", {{"tX", -4}}}}))
+    EXPECT_EQ(vctrack->getAssetData(), Value({{"track\\images\\big", {{"w", 400}, {"h", 256}, {"s", 1.5}}},
+                                              {"track\\images\\small", Value::object()},
+                                              {"track\\skeletal\\dog\\skeleton", {{"tX", -4}}}}))
         << "sizes no texture gave are not saved";
 
     // A picture that does not load: the missing one, 300 × 300 without an entry.
@@ -134,13 +138,20 @@ TEST_F(TrackViewController, OnlyPlainPathsBelowTheTrackFoldersLoad) {
         bool allowed;
     };
     const Case cases[] = {
-        {"track\\images\\lamp", true},           {"track\\images\\zone_1\\lamp#2", true},
-        {"track\\skeletal\\hero\\skeleton", true}, {"track/skeletal/hero/skeleton", true},
-        {"track\\images", false},                 {"track\\skeletal\\skeleton", false},
-        {"track\\skeletal\\hero\\pose", false},   {"track\\images\\..\\..\\config", false},
-        {"\\track\\images\\lamp", false},         {"track\\images\\.", false},
-        {"track\\images\\la:mp", false},          {"track\\images\\la mp", false},
-        {"assets\\track\\images\\lamp", false},   {"", false},
+        {"track\\images\\lamp", true},
+        {"track\\images\\zone_1\\lamp#2", true},
+        {"track\\skeletal\\hero\\skeleton", true},
+        {"track/skeletal/hero/skeleton", true},
+        {"track\\images", false},
+        {"track\\skeletal\\skeleton", false},
+        {"track\\skeletal\\hero\\pose", false},
+        {"track\\images\\..\\..\\config", false},
+        {"\\track\\images\\lamp", false},
+        {"track\\images\\.", false},
+        {"track\\images\\la:mp", false},
+        {"track\\images\\la mp", false},
+        {"assets\\track\\images\\lamp", false},
+        {"", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(VCTrack::isAllowedFile(c.file), c.allowed) << c.file;
@@ -219,8 +230,8 @@ TEST_F(TrackViewController, AMoveWithSwapsShrinksMovesReSortsAndPopsWithTheCamer
         auto v = vzone.getVEntity(entity->id);
         const double normal = v->display->scaleY();
         const auto before = order(vzone);
-        auto changed = watch(vctrack->playChangeVEntity(
-            v, {{"x", 300}, {"y", 900}, {"po", "swap"}, {"pi", "swap"}}, false, 0, focus));
+        auto changed = watch(
+            vctrack->playChangeVEntity(v, {{"x", 300}, {"y", 900}, {"po", "swap"}, {"pi", "swap"}}, false, 0, focus));
         run(0.65);
         EXPECT_LT(v->display->scaleY(), normal) << "the shrink";
         EXPECT_NE(v->y, 900);
@@ -261,9 +272,9 @@ TEST_F(TrackViewController, AnotherKindOfFileReplacesTheViewAndAnotherPictureKee
     EXPECT_EQ(vzone.getVEntity("tree#1"), v);
     EXPECT_EQ(image->texture(), vctrack->loadedAssets("track\\images\\well")->texture);
 
-    ASSERT_TRUE(settle(vctrack->playChangeVEntity(
-                           v, {{"file", "track\\skeletal\\hero\\skeleton"}, {"a", "idle"}}, false))
-                    ->value);
+    ASSERT_TRUE(
+        settle(vctrack->playChangeVEntity(v, {{"file", "track\\skeletal\\hero\\skeleton"}, {"a", "idle"}}, false))
+            ->value);
     auto replaced = vzone.getVEntity("tree#1");
     ASSERT_NE(replaced, v);
     EXPECT_TRUE(std::dynamic_pointer_cast<match3::VTrackEntitySkeletal>(replaced));
@@ -274,8 +285,8 @@ TEST_F(TrackViewController, AnotherKindOfFileReplacesTheViewAndAnotherPictureKee
     // A skeleton that does not load: the out-transition plays, then the view shows its state again.
     auto well = vzone.getVEntity("well#1");
     const double normal = well->display->scaleX();
-    auto broken = settle(vctrack->playChangeVEntity(
-        well, {{"file", "track\\skeletal\\ghost\\skeleton"}, {"po", "swap"}}, false));
+    auto broken =
+        settle(vctrack->playChangeVEntity(well, {{"file", "track\\skeletal\\ghost\\skeleton"}, {"po", "swap"}}, false));
     ASSERT_TRUE(broken->reason);
     EXPECT_EQ(vzone.getVEntity("well#1"), well);
     EXPECT_DOUBLE_EQ(well->display->scaleX(), normal);
@@ -309,7 +320,8 @@ TEST_F(TrackViewController, ImmediateChangesPlayNothingAndUpdateEntitiesReSortsO
     auto& vzone = atZone("1");
     auto tree = vzone.getVEntity("tree#1");
     const auto before = order(vzone);
-    auto moved = watch(vctrack->playChangeVEntity(tree, {{"x", 300}, {"y", 900}, {"po", "fade"}, {"pi", "land"}}, true));
+    auto moved =
+        watch(vctrack->playChangeVEntity(tree, {{"x", 300}, {"y", 900}, {"po", "fade"}, {"pi", "land"}}, true));
     run(0);
     ASSERT_TRUE(moved->value);
     EXPECT_DOUBLE_EQ(tree->display->y(), 900);
@@ -325,6 +337,53 @@ TEST_F(TrackViewController, ImmediateChangesPlayNothingAndUpdateEntitiesReSortsO
     auto nothing = watch(vctrack->updateEntities({}));
     run(0);
     EXPECT_TRUE(nothing->value);
+}
+
+} // namespace
+
+namespace {
+
+// Answers which files exist from a list, and records what it was asked.
+class ListedFiles : public orvane::FileAPI {
+public:
+    std::set<std::string> present;
+    std::vector<std::string> asked;
+    bool exists(const std::string& path, const std::string& dir) override {
+        asked.push_back(dir + ":" + path);
+        return present.contains(path);
+    }
+};
+
+TEST_F(TrackViewController, TheEditorsToolsListOddScalesSetThemBackAndFindFilesWithoutPictures) {
+    match3::CMain::IS_EDITOR = true;
+    vctrack->_assets.clear();
+    vctrack->setAssetData({{"track\\images\\big", {{"s", 2}}},
+                           {"track\\images\\fine", {{"s", 1.2}}},
+                           {"track\\images\\small", {{"s", 0.5}}},
+                           {"track\\images\\plain", {{"w", 10}}},
+                           {"..\\secret", {{"s", 1}}}});
+    EXPECT_EQ(vctrack->getScalesList(), "2    : images\\big\n0.5  : images\\small\n");
+    int changes = 0;
+    vctrack->getTrackAsset("track\\images\\big")->signalChanged->add([&changes] { ++changes; });
+    vctrack->applyFixedScales();
+    EXPECT_DOUBLE_EQ(vctrack->getTrackAsset("track\\images\\big")->s, 1);
+    EXPECT_DOUBLE_EQ(vctrack->getTrackAsset("track\\images\\small")->s, 1);
+    EXPECT_DOUBLE_EQ(vctrack->getTrackAsset("track\\images\\fine")->s, 1.2);
+    EXPECT_EQ(changes, 1);
+
+    EXPECT_TRUE(vctrack->getUnusedAssetList().empty()) << "no file service";
+    auto files = std::make_shared<ListedFiles>();
+    files->present = {"assets/SD/track/images/big.png", "assets/SD/track/images/plain.png"};
+    vctrack->fileAPI = files;
+    EXPECT_EQ(vctrack->getUnusedAssetList(),
+              (std::vector<std::string>{"track\\images\\fine", "track\\images\\small", "..\\secret"}))
+        << "in table order";
+    for (const std::string& asked : files->asked)
+        EXPECT_EQ(asked.rfind("application:assets/SD/track/images/", 0), 0u) << asked;
+    vctrack->purgeUnusedAssets();
+    EXPECT_EQ(VCTrack::ASSET_DATA.size(), 2u);
+    EXPECT_FALSE(vctrack->_assets.contains("track\\images\\small"));
+    EXPECT_TRUE(VCTrack::ASSET_DATA.contains("track\\images\\plain"));
 }
 
 } // namespace

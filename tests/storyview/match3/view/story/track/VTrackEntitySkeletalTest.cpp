@@ -69,7 +69,8 @@ protected:
         v.entity->update(state);
         v.applyChange(state);
     }
-    const std::vector<std::pair<std::string, double>> dog{{"walk", 0.5}, {"idle#2", 0.2}, {"idle#1", 0.2}, {"jump", 0.4}};
+    const std::vector<std::pair<std::string, double>> dog{
+        {"walk", 0.5}, {"idle#2", 0.2}, {"idle#1", 0.2}, {"jump", 0.4}};
 
     std::shared_ptr<match3::TrackZone> shown = zone("1", 2048);
     std::shared_ptr<match3::VTrack> view;
@@ -148,8 +149,8 @@ TEST_F(TrackEntitySkeletal, ANamedAnimationPlaysOnceOrLoopsAndWhatShowsNothingDi
     struct Case {
         orvane::Value state;
     };
-    for (const orvane::Value& state : {orvane::Value{{"a", "none"}}, orvane::Value{{"a", "sit"}},
-                                       orvane::Value{{"a", "walk"}, {"v", "n"}}}) {
+    for (const orvane::Value& state :
+         {orvane::Value{{"a", "none"}}, orvane::Value{{"a", "sit"}}, orvane::Value{{"a", "walk"}, {"v", "n"}}}) {
         change(*v, {{"a", "walk"}, {"am", "repeat"}, {"v", "y"}});
         ASSERT_TRUE(v->skeleton->enabled());
         change(*v, state);

@@ -3,6 +3,7 @@
 // delayed landing that holds its starting values.
 #include "match3/view/story/track/VTrackEntity.h"
 
+#include "match3/model/track/TrackAsset.h"
 #include "match3/model/track/TrackEntity.h"
 #include "match3/model/track/TrackZone.h"
 #include "match3/view/story/track/VTrack.h"
@@ -76,7 +77,8 @@ TEST_F(TrackEntityView, AFadeOutLastsUntilAStateWithVisibility) {
     EXPECT_FALSE(v->display->visible());
     EXPECT_DOUBLE_EQ(v->display->alpha(), 1);
     // Nothing plays for immediate changes or names of no transition.
-    for (const auto& [type, immediate] : std::vector<std::pair<std::string, bool>>{{"fade", true}, {"spin", false}, {"", false}}) {
+    for (const auto& [type, immediate] :
+         std::vector<std::pair<std::string, bool>>{{"fade", true}, {"spin", false}, {"", false}}) {
         bool out = false, in = false;
         v->playOut(type, immediate).then([&out](bool) { out = true; });
         v->playIn(type, immediate).then([&in](bool) { in = true; });
@@ -171,6 +173,31 @@ TEST_F(TrackEntityView, InEditorModeTheFadesStopAtHalfAlphaAndHiddenEntitiesStay
     v->playOut("fade", false);
     run(1.6);
     EXPECT_DOUBLE_EQ(v->display->alpha(), 0.5);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TrackEntityView, TheEditorsModeSwitchAndAChangedRecordApplyTheStateAgain) {
+    match3::VTrack::signalEditorModeChanged = std::make_shared<rt::Signal<>>();
+    auto metrics = asset(100, 100);
+    metrics->signalChanged = std::make_unique<rt::Signal<>>();
+    auto v = make("a", {{"v", "n"}}, metrics);
+    EXPECT_FALSE(v->display->visible());
+    match3::VTrack::setEditorMode(true);
+    EXPECT_TRUE(v->display->visible());
+    EXPECT_DOUBLE_EQ(v->display->alpha(), 0.5);
+    metrics->s = 2;
+    metrics->signalChanged->dispatch();
+    EXPECT_DOUBLE_EQ(v->display->scaleY(), 2);
+    EXPECT_EQ(v->scaledWidth, 200u);
+    match3::VTrack::setEditorMode(false);
+    EXPECT_FALSE(v->display->visible());
+    vzone().removeVEntity(v);
+    metrics->signalChanged->dispatch();
+    match3::VTrack::setEditorMode(true);
+    EXPECT_FALSE(v->display) << "a disposed view listens no more";
 }
 
 } // namespace

@@ -166,3 +166,26 @@ TEST_F(TrackZoneView, TheTilesStandAtTheirPlacesAndATileThatDidNotLoadLeavesItsP
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TrackZoneView, TheZonesChangeSignalResizesReappliesAndReSorts) {
+    auto shown = zone("1", 2048);
+    entity(*shown, "a", {{"file", "track\\images\\a"}, {"x", 300}, {"y", 600}});
+    entity(*shown, "b", {{"file", "track\\images\\a"}, {"x", 320}, {"y", 900}});
+    auto track = trackView(trackOf({shown}));
+    auto& vzone = *track->vzones.front();
+    ASSERT_EQ(vzone.ventities.size(), 2u) << "setup makes a view per entity";
+    const auto front = [&vzone] {
+        return vzone.getVEntityByDisplay(vzone.vlayerEntities->children().back().get())->entity->id;
+    };
+    EXPECT_EQ(front(), "b");
+    shown->height = 3000;
+    shown->getEntity("a")->state["y"] = 1200;
+    shown->signalChanged.dispatch();
+    EXPECT_DOUBLE_EQ(vzone.h(), 3000);
+    EXPECT_EQ(vzone.getVEntity("a")->y, 1200);
+    EXPECT_EQ(front(), "a");
+}
+
+} // namespace
