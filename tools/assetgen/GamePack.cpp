@@ -3,6 +3,7 @@
 #include "assetgen/AtlasBuilder.h"
 #include "assetgen/Canvas.h"
 #include "assetgen/FontBaker.h"
+#include "match3/model/story/DataCharacters.h"
 #include "runtime/display/BitmapCodec.h"
 
 #include <nlohmann/json.hpp>
@@ -113,9 +114,11 @@ struct Part {
     double width, height, x, y;
 };
 
-// A skeleton of one bone per part under the root, with an "idle" that breathes and an "anim" that
-// hops and turns; with variants also "wave#1" and "wave#2", leaning left and right.
-std::string partSkeleton(const std::vector<Part>& parts, bool variants = false) {
+// A skeleton of one bone per part under the root, with the named animations: those whose name
+// starts with "idle" breathe, the others hop and turn (by default "idle" and "anim"); with
+// variants also "wave#1" and "wave#2", leaning left and right.
+std::string partSkeleton(const std::vector<Part>& parts, bool variants = false,
+                         const std::vector<std::string>& animations = {"idle", "anim"}) {
     Json doc;
     doc["version"] = 1;
     Json bones = Json::array({Json{{"name", "root"}}});
@@ -130,16 +133,25 @@ std::string partSkeleton(const std::vector<Part>& parts, bool variants = false) 
     doc["slots"] = slots;
     doc["skins"] = Json{{"default", skin}};
     const std::string& first = parts.front().name;
-    Json idle{{"name", "idle"}, {"duration", 1.2}};
-    idle["bones"] = Json{
-        {first, Json{{"scale", Json::array({scaleKey(0, 1, 1), scaleKey(0.6, 1.03, 0.97), scaleKey(1.2, 1, 1)})}}}};
-    Json anim{{"name", "anim"}, {"duration", 0.6}};
-    anim["bones"] =
-        Json{{"root", Json{{"translate", Json::array({Json{{"time", 0}, {"x", 0}, {"y", 0}},
-                                                      Json{{"time", 0.3}, {"x", 0}, {"y", -12}},
-                                                      Json{{"time", 0.6}, {"x", 0}, {"y", 0}}})},
-                           {"rotate", Json::array({key(0, "angle", 0), key(0.3, "angle", 8), key(0.6, "angle", 0)})}}}};
-    doc["animations"] = Json::array({idle, anim});
+    Json list = Json::array();
+    for (const std::string& name : animations) {
+        if (name.rfind("idle", 0) == 0) {
+            Json idle{{"name", name}, {"duration", 1.2}};
+            idle["bones"] = Json{
+                {first,
+                 Json{{"scale", Json::array({scaleKey(0, 1, 1), scaleKey(0.6, 1.03, 0.97), scaleKey(1.2, 1, 1)})}}}};
+            list.push_back(idle);
+            continue;
+        }
+        Json anim{{"name", name}, {"duration", 0.6}};
+        anim["bones"] = Json{
+            {"root", Json{{"translate", Json::array({Json{{"time", 0}, {"x", 0}, {"y", 0}},
+                                                     Json{{"time", 0.3}, {"x", 0}, {"y", -12}},
+                                                     Json{{"time", 0.6}, {"x", 0}, {"y", 0}}})},
+                          {"rotate", Json::array({key(0, "angle", 0), key(0.3, "angle", 8), key(0.6, "angle", 0)})}}}};
+        list.push_back(anim);
+    }
+    doc["animations"] = list;
     if (variants)
         for (const auto& [name, angle] : {std::pair{"wave#1", 6.0}, std::pair{"wave#2", -6.0}}) {
             Json wave{{"name", name}, {"duration", 0.8}};
@@ -177,14 +189,73 @@ void addCharacter(AtlasBuilder& atlas, const std::string& id, std::size_t index)
     atlas.add(id + "/head", characterHead());
 }
 
-std::string characterSkeleton() {
-    return partSkeleton({{"body", 60, 80, 0, -40}, {"head", 48, 48, 0, -100}});
+// "idle_" + each of the character's expressions, and "win".
+std::string characterSkeleton(const std::string& id) {
+    std::vector<std::string> animations;
+    const std::string prefix = id + "_";
+    for (const std::string& code : match3::DataCharacters::EXPRESSIONS_FULL_LIST())
+        if (code.rfind(prefix, 0) == 0)
+            animations.push_back("idle_" + code.substr(prefix.size()));
+    animations.emplace_back("win");
+    return partSkeleton({{"body", 60, 80, 0, -40}, {"head", 48, 48, 0, -100}}, false, animations);
+}
+
+// A character's portrait for the dialogues: a body in the character's colour and a face that shows
+// the expression (mouth, brows and a mark of its own), standing on its bottom edge.
+rt::BitmapData portrait(const std::string& id, std::size_t index, const std::string& expression) {
+    // Drawn on a 160 × 260 grid, scaled up to stand tall above the bubble.
+    constexpr double K = 1.5;
+    constexpr int W = 240, H = 390;
+    const auto at = [](const Shape& shape) { return shape.scaled(K, 0, 0); };
+    const std::uint32_t base = colorOf(id);
+    const double round = 24 + static_cast<double>(index % 3) * 12;
+    Canvas c(W, H);
+    c.fill(at(Shape::roundedRect(10, 120, 140, 140, round)), darker(base));
+    c.fillGradient(at(Shape::roundedRect(16, 126, 128, 134, round - 4)), colorOf(id, 0.72), base);
+    c.fill(at(Shape::circle(80, 70, 62)), 0x6B4A2E);
+    c.fillGradient(at(Shape::circle(80, 72, 56)), 0xF6D7B8, 0xE0B08A);
+    // Hair in the character's colour, cut by its place in the list.
+    c.fill(at(Shape::ellipse(80, 26 + static_cast<double>(index % 4) * 2, 50, 18 + static_cast<double>(index % 3) * 4)),
+           darker(base, 0.8));
+    const bool closedEyes = expression == "happy" || expression == "innocent";
+    for (const double ex : {58.0, 102.0}) {
+        if (closedEyes)
+            c.fill(at(Shape::roundedRect(ex - 9, 66, 18, 4, 2)), 0x2A1A10);
+        else
+            c.fill(at(Shape::circle(ex, 68, expression == "surprised" ? 8 : 6)), 0x2A1A10);
+    }
+    const std::uint32_t mouth = 0x9A3A2A;
+    if (expression == "happy" || expression == "idea")
+        c.fill(at(Shape::polygon({{56, 94}, {104, 94}, {92, 110}, {68, 110}})), mouth);
+    else if (expression == "sad" || expression == "crying")
+        c.fill(at(Shape::polygon({{62, 110}, {98, 110}, {90, 100}, {70, 100}})), mouth);
+    else if (expression == "surprised")
+        c.fill(at(Shape::ellipse(80, 104, 9, 12)), mouth);
+    else if (expression == "angry")
+        c.fill(at(Shape::roundedRect(62, 102, 36, 5, 2)), mouth);
+    else if (expression == "puzzled")
+        c.fill(at(Shape::polygon({{64, 104}, {98, 98}, {98, 103}, {64, 109}})), mouth);
+    else
+        c.fill(at(Shape::ellipse(80, 102, 14, 5)), mouth);
+    if (expression == "angry" || expression == "puzzled") {
+        c.fill(at(Shape::polygon({{44, 50}, {70, 56}, {70, 60}, {44, 54}})), 0x2A1A10);
+        c.fill(at(Shape::polygon({{116, 50}, {90, 56}, {90, 60}, {116, 54}})), 0x2A1A10);
+    }
+    if (expression == "blushing")
+        for (const double cx : {46.0, 114.0})
+            c.fill(at(Shape::ellipse(cx, 88, 10, 6)), 0xF07080, 0.7);
+    if (expression == "crying")
+        c.fill(at(Shape::ellipse(58, 86, 4, 8)), 0x6AB0F0);
+    if (expression == "idea")
+        c.fill(at(Shape::circle(140, 20, 14)), 0xFFE680);
+    return c.toBitmap();
 }
 
 // A skeletal export: the pictures on a texture of their own with its description, and the
 // skeleton, under one name.
 void addExport(GamePack::Files& files, const std::string& path,
-               const std::vector<std::pair<Part, rt::BitmapData>>& parts, bool variants = false) {
+               const std::vector<std::pair<Part, rt::BitmapData>>& parts, bool variants = false,
+               const std::vector<std::string>& animations = {"idle", "anim"}) {
     AtlasBuilder atlas(256);
     std::vector<Part> skeleton;
     for (const auto& [part, picture] : parts) {
@@ -195,7 +266,7 @@ void addExport(GamePack::Files& files, const std::string& path,
     const AtlasBuilder::Result built = atlas.build(path.substr(slash + 1) + ".png");
     files[path + ".png"] = rt::BitmapCodec::encodePng(built.image);
     files[path + ".atlas"] = bytesOf(built.xml);
-    files[path + ".json"] = bytesOf(partSkeleton(skeleton, variants));
+    files[path + ".json"] = bytesOf(partSkeleton(skeleton, variants, animations));
 }
 
 void addAtlas(GamePack::Files& files, const std::string& path, const AtlasBuilder& atlas) {
@@ -387,6 +458,20 @@ rt::BitmapData plusSign() {
     return c.toBitmap();
 }
 
+// The task reward's gift: a red box with a golden ribbon and bow.
+rt::BitmapData giftPicture() {
+    constexpr int size = 120;
+    Canvas c(size, size);
+    c.fill(Shape::roundedRect(10, 40, 100, 76, 10), 0x7A1020);
+    c.fillGradient(Shape::roundedRect(14, 44, 92, 68, 8), 0xF05060, 0xB02030);
+    c.fill(Shape::roundedRect(4, 30, 112, 22, 6), 0xB02030);
+    c.fillGradient(Shape::roundedRect(50, 30, 20, 86, 3), 0xFFE680, 0xE0A818);
+    c.fill(Shape::ellipse(42, 22, 20, 12), 0xE0A818);
+    c.fill(Shape::ellipse(78, 22, 20, 12), 0xE0A818);
+    c.fill(Shape::circle(60, 26, 9), 0xFFE680);
+    return c.toBitmap();
+}
+
 rt::BitmapData checkMark() {
     Canvas c(36, 36);
     c.fill(Shape::polygon({{2, 19}, {8, 13}, {14, 20}, {29, 4}, {35, 10}, {14, 32}}), 0xFFFFFF);
@@ -558,21 +643,38 @@ GamePack::Files GamePack::build() {
         const auto at = std::find(boosterTypes().begin(), boosterTypes().end(), type);
         main.add("icon_booster_" + type, token(type, static_cast<std::size_t>(at - boosterTypes().begin()), 110));
     }
+    main.add("dialogue_background", plainPanel(0x8A6A4A, 0xFFFDF6, 0xF4E8D2));
+    main.add("dialogue_name_background", plainPanel(0x1E6A2A, 0x6AC05A, 0x2E8A3A));
+    main.add("dialog_inset_click_background", plainPanel(0xB89A70, 0xFFF6E4, 0xEEDFC4));
+    main.add("task_reward", giftPicture());
     addAtlas(files, "SD/main", main);
     addExport(files, "SD/animations/gift_round/skeleton",
               {{{"box", 64, 56, 0, -28}, plainPanel(0x7A1020, 0xF05060, 0xB02030)},
-               {{"ribbon", 20, 64, 0, -30}, [] {
+               {{"ribbon", 20, 64, 0, -30},
+                [] {
                     Canvas c(20, 64);
                     c.fillGradient(Shape::roundedRect(0, 0, 20, 64, 4), 0xFFE680, 0xE0A818);
                     return c.toBitmap();
-                }()}});
+                }()}},
+              false, {"idle", "open", "idle_open", "end"});
 
     AtlasBuilder characterAtlas(512);
     for (std::size_t i = 0; i < characters().size(); ++i)
         addCharacter(characterAtlas, characters()[i], i);
     addAtlas(files, "SD/characters", characterAtlas);
     for (const std::string& id : characters())
-        files["SD/characters/" + id + "/skeleton.json"] = bytesOf(characterSkeleton());
+        files["SD/characters/" + id + "/skeleton.json"] = bytesOf(characterSkeleton(id));
+
+    // The dialogues' portraits: character + "_" + expression for every participant code.
+    AtlasBuilder dialogues(4096);
+    const auto& ids = match3::DataCharacters::ALL();
+    for (const std::string& code : match3::DataCharacters::EXPRESSIONS_FULL_LIST()) {
+        const std::size_t cut = code.find('_');
+        const std::string id = code.substr(0, cut);
+        const auto at = static_cast<std::size_t>(std::find(ids.begin(), ids.end(), id) - ids.begin());
+        dialogues.add(code, portrait(id, at, code.substr(cut + 1)));
+    }
+    addAtlas(files, "SD/dialogues", dialogues);
 
     AtlasBuilder grid(1024);
     // Keys by missing sides; "2bis" a corridor. Bottom, right, top, left.
