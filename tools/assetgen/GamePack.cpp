@@ -8,8 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace assetgen {
 
@@ -422,6 +424,82 @@ rt::BitmapData checkMark() {
     return c.toBitmap();
 }
 
+// The board's floor, drawn for 128-pixel cells. A tile at rotation 0 has its border on the sides
+// of `bordered` (bottom, right, top, left) and rounds the outer corner between two bordered sides.
+constexpr int CELL = 128;
+constexpr double CELL_BORDER = 9;
+constexpr double CELL_ROUND = 26;
+constexpr std::uint32_t CELL_RIM = 0x6B4A2B;
+
+// Corners in the order bottom-right, top-right, top-left, bottom-left, each with its radius.
+Shape roundedBox(double x0, double y0, double x1, double y1, const std::array<double, 4>& radius) {
+    std::vector<rt::Point> points;
+    const auto corner = [&points](double cx, double cy, double r, double from, double x, double y) {
+        if (r <= 0) {
+            points.push_back({x, y});
+            return;
+        }
+        for (int i = 0; i <= 8; ++i) {
+            const double a = from + i * (std::numbers::pi / 2) / 8;
+            points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+        }
+    };
+    // Clockwise on screen: bottom-right, bottom-left, top-left, top-right.
+    corner(x1 - radius[0], y1 - radius[0], radius[0], 0, x1, y1);
+    corner(x0 + radius[3], y1 - radius[3], radius[3], std::numbers::pi / 2, x0, y1);
+    corner(x0 + radius[2], y0 + radius[2], radius[2], std::numbers::pi, x0, y0);
+    corner(x1 - radius[1], y0 + radius[1], radius[1], 3 * std::numbers::pi / 2, x1, y0);
+    return Shape::polygon(std::move(points));
+}
+
+rt::BitmapData cellTile(std::array<bool, 4> bordered, bool odd) {
+    Canvas c(CELL, CELL);
+    const double t = CELL_BORDER;
+    const auto rounded = [&bordered](std::size_t a, std::size_t b, double r) {
+        return bordered[a] && bordered[b] ? r : 0.0;
+    };
+    const std::array<double, 4> outer{rounded(0, 1, CELL_ROUND), rounded(2, 1, CELL_ROUND), rounded(2, 3, CELL_ROUND),
+                                      rounded(0, 3, CELL_ROUND)};
+    std::array<double, 4> inner{};
+    for (std::size_t i = 0; i < 4; ++i)
+        inner[i] = outer[i] > 0 ? outer[i] - t : 0;
+    c.fill(roundedBox(0, 0, CELL, CELL, outer), CELL_RIM);
+    const std::uint32_t top = odd ? 0xE2CB9F : 0xF4E4C1;
+    const std::uint32_t bottom = odd ? 0xD6BC8C : 0xEAD6AE;
+    c.fillGradient(roundedBox(bordered[3] ? t : 0, bordered[2] ? t : 0, CELL - (bordered[1] ? t : 0),
+                              CELL - (bordered[0] ? t : 0), inner),
+                   top, bottom);
+    return c.toBitmap();
+}
+
+// A hole's rounded inner corners: top-left, top-right, bottom-right, bottom-left, as asked.
+rt::BitmapData cellCorners(std::array<bool, 4> corners) {
+    Canvas c(CELL, CELL);
+    const double r = CELL_ROUND;
+    const std::array<std::array<double, 2>, 4> at{{{0, 0}, {CELL, 0}, {CELL, CELL}, {0, CELL}}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!corners[i])
+            continue;
+        const double x = at[i][0], y = at[i][1];
+        const double sx = x == 0 ? 1 : -1, sy = y == 0 ? 1 : -1;
+        // The corner point, then the arc about the point r inside it that bulges toward it.
+        std::vector<rt::Point> points{{x, y}};
+        for (int k = 0; k <= 8; ++k) {
+            const double a = -std::numbers::pi / 2 - k * (std::numbers::pi / 2) / 8;
+            points.push_back({x + sx * (r + r * std::cos(a)), y + sy * (r + r * std::sin(a))});
+        }
+        c.fill(Shape::polygon(std::move(points)), CELL_RIM);
+    }
+    return c.toBitmap();
+}
+
+rt::BitmapData conveyArrow() {
+    Canvas c(64, 44);
+    c.fill(Shape::polygon({{4, 14}, {34, 14}, {34, 2}, {62, 22}, {34, 42}, {34, 30}, {4, 30}}), 0x3A6ED0, 0.85);
+    c.fill(Shape::polygon({{9, 18}, {38, 18}, {38, 10}, {55, 22}, {38, 34}, {38, 26}, {9, 26}}), 0xFFFFFF, 0.9);
+    return c.toBitmap();
+}
+
 } // namespace
 
 const std::vector<std::string>& GamePack::characters() {
@@ -528,7 +606,18 @@ GamePack::Files GamePack::build() {
     for (const std::string& id : characters())
         files["SD/characters/" + id + "/skeleton.json"] = bytesOf(characterSkeleton());
 
-    AtlasBuilder grid(512);
+    AtlasBuilder grid(1024);
+    // Keys by missing sides; "2bis" a corridor. Bottom, right, top, left.
+    const std::vector<std::pair<std::string, std::array<bool, 4>>> tiles{
+        {"0", {false, false, false, false}},  {"1", {true, false, false, false}}, {"2", {true, true, false, false}},
+        {"2bis", {true, false, true, false}}, {"3", {true, true, false, true}},   {"4", {true, true, true, true}}};
+    for (const auto& [key, bordered] : tiles)
+        for (const bool odd : {false, true})
+            grid.add("grid/cell_" + key + (odd ? "_b" : "_a"), cellTile(bordered, odd));
+    grid.add("grid/cell_corners_1", cellCorners({true, false, false, false}));
+    grid.add("grid/cell_corners_2", cellCorners({true, true, false, false}));
+    grid.add("grid/cell_corners_4", cellCorners({true, true, true, true}));
+    grid.add("grid/cell_convey_arrow", conveyArrow());
     for (std::size_t i = 0; i < gridAnimations().size(); ++i)
         grid.add("grid_split/" + gridAnimations()[i] + "/piece", token(gridAnimations()[i], i, 56));
     addAtlas(files, "SD/game/grid", grid);
