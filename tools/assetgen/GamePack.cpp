@@ -3,14 +3,17 @@
 #include "assetgen/AtlasBuilder.h"
 #include "assetgen/Canvas.h"
 #include "assetgen/FontBaker.h"
+#include "match3/model/story/DataCharacters.h"
 #include "runtime/display/BitmapCodec.h"
 
 #include <nlohmann/json.hpp>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace assetgen {
 
@@ -112,9 +115,11 @@ struct Part {
     double width, height, x, y;
 };
 
-// A skeleton of one bone per part under the root, with an "idle" that breathes and an "anim" that
-// hops and turns.
-std::string partSkeleton(const std::vector<Part>& parts) {
+// A skeleton of one bone per part under the root, with the named animations: those whose name
+// starts with "idle" breathe, the others hop and turn (by default "idle" and "anim"); with
+// variants also "wave#1" and "wave#2", leaning left and right.
+std::string partSkeleton(const std::vector<Part>& parts, bool variants = false,
+                         const std::vector<std::string>& animations = {"idle", "anim"}) {
     Json doc;
     doc["version"] = 1;
     Json bones = Json::array({Json{{"name", "root"}}});
@@ -129,16 +134,33 @@ std::string partSkeleton(const std::vector<Part>& parts) {
     doc["slots"] = slots;
     doc["skins"] = Json{{"default", skin}};
     const std::string& first = parts.front().name;
-    Json idle{{"name", "idle"}, {"duration", 1.2}};
-    idle["bones"] = Json{
-        {first, Json{{"scale", Json::array({scaleKey(0, 1, 1), scaleKey(0.6, 1.03, 0.97), scaleKey(1.2, 1, 1)})}}}};
-    Json anim{{"name", "anim"}, {"duration", 0.6}};
-    anim["bones"] =
-        Json{{"root", Json{{"translate", Json::array({Json{{"time", 0}, {"x", 0}, {"y", 0}},
-                                                      Json{{"time", 0.3}, {"x", 0}, {"y", -12}},
-                                                      Json{{"time", 0.6}, {"x", 0}, {"y", 0}}})},
-                           {"rotate", Json::array({key(0, "angle", 0), key(0.3, "angle", 8), key(0.6, "angle", 0)})}}}};
-    doc["animations"] = Json::array({idle, anim});
+    Json list = Json::array();
+    for (const std::string& name : animations) {
+        if (name.rfind("idle", 0) == 0) {
+            Json idle{{"name", name}, {"duration", 1.2}};
+            idle["bones"] = Json{
+                {first,
+                 Json{{"scale", Json::array({scaleKey(0, 1, 1), scaleKey(0.6, 1.03, 0.97), scaleKey(1.2, 1, 1)})}}}};
+            list.push_back(idle);
+            continue;
+        }
+        Json anim{{"name", name}, {"duration", 0.6}};
+        anim["bones"] = Json{
+            {"root", Json{{"translate", Json::array({Json{{"time", 0}, {"x", 0}, {"y", 0}},
+                                                     Json{{"time", 0.3}, {"x", 0}, {"y", -12}},
+                                                     Json{{"time", 0.6}, {"x", 0}, {"y", 0}}})},
+                          {"rotate", Json::array({key(0, "angle", 0), key(0.3, "angle", 8), key(0.6, "angle", 0)})}}}};
+        list.push_back(anim);
+    }
+    doc["animations"] = list;
+    if (variants)
+        for (const auto& [name, angle] : {std::pair{"wave#1", 6.0}, std::pair{"wave#2", -6.0}}) {
+            Json wave{{"name", name}, {"duration", 0.8}};
+            wave["bones"] = Json{
+                {"root",
+                 Json{{"rotate", Json::array({key(0, "angle", 0), key(0.4, "angle", angle), key(0.8, "angle", 0)})}}}};
+            doc["animations"].push_back(wave);
+        }
     return doc.dump(2) + "\n";
 }
 
@@ -168,14 +190,73 @@ void addCharacter(AtlasBuilder& atlas, const std::string& id, std::size_t index)
     atlas.add(id + "/head", characterHead());
 }
 
-std::string characterSkeleton() {
-    return partSkeleton({{"body", 60, 80, 0, -40}, {"head", 48, 48, 0, -100}});
+// "idle_" + each of the character's expressions, and "win".
+std::string characterSkeleton(const std::string& id) {
+    std::vector<std::string> animations;
+    const std::string prefix = id + "_";
+    for (const std::string& code : match3::DataCharacters::EXPRESSIONS_FULL_LIST())
+        if (code.rfind(prefix, 0) == 0)
+            animations.push_back("idle_" + code.substr(prefix.size()));
+    animations.emplace_back("win");
+    return partSkeleton({{"body", 60, 80, 0, -40}, {"head", 48, 48, 0, -100}}, false, animations);
+}
+
+// A character's portrait for the dialogues: a body in the character's colour and a face that shows
+// the expression (mouth, brows and a mark of its own), standing on its bottom edge.
+rt::BitmapData portrait(const std::string& id, std::size_t index, const std::string& expression) {
+    // Drawn on a 160 × 260 grid, scaled up to stand tall above the bubble.
+    constexpr double K = 1.5;
+    constexpr int W = 240, H = 390;
+    const auto at = [](const Shape& shape) { return shape.scaled(K, 0, 0); };
+    const std::uint32_t base = colorOf(id);
+    const double round = 24 + static_cast<double>(index % 3) * 12;
+    Canvas c(W, H);
+    c.fill(at(Shape::roundedRect(10, 120, 140, 140, round)), darker(base));
+    c.fillGradient(at(Shape::roundedRect(16, 126, 128, 134, round - 4)), colorOf(id, 0.72), base);
+    c.fill(at(Shape::circle(80, 70, 62)), 0x6B4A2E);
+    c.fillGradient(at(Shape::circle(80, 72, 56)), 0xF6D7B8, 0xE0B08A);
+    // Hair in the character's colour, cut by its place in the list.
+    c.fill(at(Shape::ellipse(80, 26 + static_cast<double>(index % 4) * 2, 50, 18 + static_cast<double>(index % 3) * 4)),
+           darker(base, 0.8));
+    const bool closedEyes = expression == "happy" || expression == "innocent";
+    for (const double ex : {58.0, 102.0}) {
+        if (closedEyes)
+            c.fill(at(Shape::roundedRect(ex - 9, 66, 18, 4, 2)), 0x2A1A10);
+        else
+            c.fill(at(Shape::circle(ex, 68, expression == "surprised" ? 8 : 6)), 0x2A1A10);
+    }
+    const std::uint32_t mouth = 0x9A3A2A;
+    if (expression == "happy" || expression == "idea")
+        c.fill(at(Shape::polygon({{56, 94}, {104, 94}, {92, 110}, {68, 110}})), mouth);
+    else if (expression == "sad" || expression == "crying")
+        c.fill(at(Shape::polygon({{62, 110}, {98, 110}, {90, 100}, {70, 100}})), mouth);
+    else if (expression == "surprised")
+        c.fill(at(Shape::ellipse(80, 104, 9, 12)), mouth);
+    else if (expression == "angry")
+        c.fill(at(Shape::roundedRect(62, 102, 36, 5, 2)), mouth);
+    else if (expression == "puzzled")
+        c.fill(at(Shape::polygon({{64, 104}, {98, 98}, {98, 103}, {64, 109}})), mouth);
+    else
+        c.fill(at(Shape::ellipse(80, 102, 14, 5)), mouth);
+    if (expression == "angry" || expression == "puzzled") {
+        c.fill(at(Shape::polygon({{44, 50}, {70, 56}, {70, 60}, {44, 54}})), 0x2A1A10);
+        c.fill(at(Shape::polygon({{116, 50}, {90, 56}, {90, 60}, {116, 54}})), 0x2A1A10);
+    }
+    if (expression == "blushing")
+        for (const double cx : {46.0, 114.0})
+            c.fill(at(Shape::ellipse(cx, 88, 10, 6)), 0xF07080, 0.7);
+    if (expression == "crying")
+        c.fill(at(Shape::ellipse(58, 86, 4, 8)), 0x6AB0F0);
+    if (expression == "idea")
+        c.fill(at(Shape::circle(140, 20, 14)), 0xFFE680);
+    return c.toBitmap();
 }
 
 // A skeletal export: the pictures on a texture of their own with its description, and the
 // skeleton, under one name.
 void addExport(GamePack::Files& files, const std::string& path,
-               const std::vector<std::pair<Part, rt::BitmapData>>& parts) {
+               const std::vector<std::pair<Part, rt::BitmapData>>& parts, bool variants = false,
+               const std::vector<std::string>& animations = {"idle", "anim"}) {
     AtlasBuilder atlas(256);
     std::vector<Part> skeleton;
     for (const auto& [part, picture] : parts) {
@@ -186,7 +267,7 @@ void addExport(GamePack::Files& files, const std::string& path,
     const AtlasBuilder::Result built = atlas.build(path.substr(slash + 1) + ".png");
     files[path + ".png"] = rt::BitmapCodec::encodePng(built.image);
     files[path + ".atlas"] = bytesOf(built.xml);
-    files[path + ".json"] = bytesOf(partSkeleton(skeleton));
+    files[path + ".json"] = bytesOf(partSkeleton(skeleton, variants, animations));
 }
 
 void addAtlas(GamePack::Files& files, const std::string& path, const AtlasBuilder& atlas) {
@@ -214,95 +295,56 @@ rt::BitmapData backdrop(int width, int height, std::uint32_t top, std::uint32_t 
     return c.toBitmap();
 }
 
-rt::BitmapData building(const std::string& name, bool broken) {
-    const std::uint32_t wall = colorOf(name, 0.7);
-    Canvas c(120, 120);
-    c.fill(Shape::roundedRect(14, 46, 92, 70, 4), darker(wall));
-    c.fillGradient(Shape::roundedRect(18, 50, 84, 62, 3), wall, darker(wall, 0.8));
-    c.fill(Shape::polygon({{6, 50}, {60, 8}, {114, 50}}), broken ? 0x6A5A50 : 0xB0402A);
-    c.fillPixels(50, 80, 20, 32, 0x5A3414);
-    if (broken) {
-        c.fill(Shape::polygon({{70, 60}, {96, 66}, {84, 90}}), 0x3A2A20, 0.8);
-    } else {
-        c.fillPixels(28, 62, 14, 14, 0xFFF2A8);
-        c.fillPixels(78, 62, 14, 14, 0xFFF2A8);
+// An isometric box filling a w × h picture whose anchor is the bottom centre: its footprint's front
+// corner at the tip (tX, tY from the anchor), its front edges rising left and right with the slope
+// 25/43. A footprint too deep for the picture is narrowed until it fits, as a flat slab.
+rt::BitmapData isoBox(int w, int h, int tX, int tY, std::uint32_t color) {
+    constexpr double k = 25.0 / 43.0;
+    Canvas c(w, h);
+    const double tx = std::clamp(w / 2.0 + tX, 1.0, w - 1.0);
+    const double ty = std::clamp(h + static_cast<double>(tY), 1.0, h - 0.5);
+    double left = tx, right = w - tx;
+    if (k * (left + right) > ty - 1) {
+        const double f = (ty - 1) / (k * (left + right));
+        left *= f;
+        right *= f;
     }
+    const rt::Point front{tx, ty}, l{tx - left, ty - k * left}, r{tx + right, ty - k * right};
+    const rt::Point back{l.x + r.x - tx, l.y + r.y - ty};
+    const double up = std::max(0.0, back.y - 1);
+    const auto raised = [up](rt::Point p) { return rt::Point{p.x, p.y - up}; };
+    const std::uint32_t edge = darker(color, 0.45);
+    if (up > 0) {
+        c.fill(Shape::polygon({l, front, raised(front), raised(l)}), darker(color, 0.8));
+        c.fill(Shape::polygon({front, r, raised(r), raised(front)}), darker(color, 0.62));
+        c.fill(Shape::polygon({{front.x - 1, front.y},
+                               {front.x + 1, front.y},
+                               {front.x + 1, front.y - up},
+                               {front.x - 1, front.y - up}}),
+               edge, 0.6);
+    }
+    c.fill(Shape::polygon({raised(l), raised(front), raised(r), raised(back)}), color);
+    // The footprint's front corner, where the box meets the ground.
+    c.fill(Shape::circle(front.x, front.y, 1.5), edge);
     return c.toBitmap();
 }
 
-rt::BitmapData tree() {
-    Canvas c(80, 120);
-    c.fillPixels(34, 70, 12, 48, 0x6A4424);
-    c.fill(Shape::circle(40, 46, 34), 0x1E6A2A);
-    c.fill(Shape::circle(40, 42, 28), 0x3A9A44);
-    c.fill(Shape::circle(30, 34, 8), 0x6ACA6A, 0.6);
-    return c.toBitmap();
-}
-
-rt::BitmapData lamp() {
-    Canvas c(32, 100);
-    c.fillPixels(14, 20, 4, 78, 0x2A2A34);
-    c.fill(Shape::roundedRect(6, 4, 20, 20, 4), 0x2A2A34);
-    c.fill(Shape::roundedRect(9, 7, 14, 14, 3), 0xFFE27A);
-    return c.toBitmap();
-}
-
-rt::BitmapData stall() {
-    Canvas c(100, 90);
-    c.fill(Shape::roundedRect(10, 44, 80, 42, 3), 0x8A5A30);
-    c.fillPixels(14, 30, 6, 20, 0x6A4424);
-    c.fillPixels(80, 30, 6, 20, 0x6A4424);
-    for (int i = 0; i < 5; ++i)
-        c.fill(Shape::polygon({{4.0 + 18.4 * i, 8}, {22.4 + 18.4 * i, 8}, {22.4 + 18.4 * i, 34}, {4.0 + 18.4 * i, 30}}),
-               i % 2 ? 0xFFFFFF : 0xD83A3A);
-    c.fill(Shape::circle(32, 52, 7), 0xE8A020);
-    c.fill(Shape::circle(50, 54, 7), 0x7AC03A);
-    c.fill(Shape::circle(68, 52, 7), 0xD83A3A);
-    return c.toBitmap();
-}
-
-rt::BitmapData well() {
-    Canvas c(70, 90);
-    c.fillPixels(12, 24, 5, 40, 0x6A4424);
-    c.fillPixels(53, 24, 5, 40, 0x6A4424);
-    c.fill(Shape::polygon({{4, 28}, {35, 6}, {66, 28}}), 0x9A3A2A);
-    c.fill(Shape::ellipse(35, 72, 30, 14), 0x7A7A86);
-    c.fillGradient(Shape::ellipse(35, 68, 24, 8), 0x3A5A8A, 0x1A2A4A);
-    return c.toBitmap();
-}
-
-rt::BitmapData path() {
-    Canvas c(200, 60);
-    c.fill(Shape::ellipse(100, 30, 98, 28), 0xC8B08A);
-    for (int i = 0; i < 6; ++i)
-        c.fill(Shape::ellipse(22 + 31 * i, 26 + (i % 2) * 8, 12, 7), 0xA8906A, 0.8);
-    return c.toBitmap();
-}
-
-rt::BitmapData pier() {
-    Canvas c(220, 70);
-    for (int i = 0; i < 10; ++i)
-        c.fillPixels(4 + 21 * i, 10, 19, 40, i % 2 ? 0x8A6A44 : 0x9A7A50);
-    for (int i = 0; i < 4; ++i)
-        c.fillPixels(12 + 62 * i, 46, 8, 22, 0x5A3A20);
-    return c.toBitmap();
-}
-
-rt::BitmapData boat(bool painted) {
-    Canvas c(160, 90);
-    c.fillPixels(76, 4, 5, 56, 0x5A3A20);
-    c.fill(Shape::polygon({{82, 8}, {136, 52}, {82, 52}}), painted ? 0xFFE27A : 0xE8E0D0);
-    c.fill(Shape::polygon({{6, 56}, {154, 56}, {132, 86}, {26, 86}}), painted ? 0x2A6AD0 : 0x7A5A3A);
-    c.fillPixels(18, 58, 124, 6, painted ? 0xFFFFFF : 0x5A4028);
-    return c.toBitmap();
-}
-
-rt::BitmapData crate() {
-    Canvas c(48, 44);
-    c.fill(Shape::roundedRect(2, 2, 44, 40, 3), 0x8A6034);
-    c.fill(Shape::roundedRect(6, 6, 36, 32, 2), 0xB08048);
-    c.fill(Shape::polygon({{6, 10}, {10, 6}, {42, 34}, {38, 38}}), 0x8A6034);
-    return c.toBitmap();
+// Tile i of a painting cut as the zone view lays tiles out: every tile after the first starts
+// four texture pixels above the end of the one before.
+rt::BitmapData cutTile(const rt::BitmapData& painting, unsigned tile, unsigned size) {
+    rt::BitmapData out;
+    out.width = size;
+    out.height = size;
+    out.rgba.assign(std::size_t(size) * size * 4, 0);
+    const long top = tile == 0 ? 0 : long(tile) * size - 4;
+    for (unsigned y = 0; y < size; ++y) {
+        const long from = top + y;
+        if (from < 0 || from >= long(painting.height))
+            continue;
+        std::copy_n(painting.rgba.begin() + std::ptrdiff_t(from) * painting.width * 4, std::size_t(size) * 4,
+                    out.rgba.begin() + std::ptrdiff_t(y) * size * 4);
+    }
+    return out;
 }
 
 rt::BitmapData lighthouseTower() {
@@ -414,6 +456,20 @@ rt::BitmapData plusSign() {
     Canvas c(36, 36);
     c.fill(Shape::roundedRect(14, 2, 8, 32, 3), 0xFFFFFF);
     c.fill(Shape::roundedRect(2, 14, 32, 8, 3), 0xFFFFFF);
+    return c.toBitmap();
+}
+
+// The task reward's gift: a red box with a golden ribbon and bow.
+rt::BitmapData giftPicture() {
+    constexpr int size = 120;
+    Canvas c(size, size);
+    c.fill(Shape::roundedRect(10, 40, 100, 76, 10), 0x7A1020);
+    c.fillGradient(Shape::roundedRect(14, 44, 92, 68, 8), 0xF05060, 0xB02030);
+    c.fill(Shape::roundedRect(4, 30, 112, 22, 6), 0xB02030);
+    c.fillGradient(Shape::roundedRect(50, 30, 20, 86, 3), 0xFFE680, 0xE0A818);
+    c.fill(Shape::ellipse(42, 22, 20, 12), 0xE0A818);
+    c.fill(Shape::ellipse(78, 22, 20, 12), 0xE0A818);
+    c.fill(Shape::circle(60, 26, 9), 0xFFE680);
     return c.toBitmap();
 }
 
@@ -543,11 +599,7 @@ void addEditionSkins(AtlasBuilder& main) {
     main.add("objective_check", roundIcon(60, 0x1E6A10, 0x8AE07A, 0x2E9A2A, checkShape(30, 31, 16), 0xFFFFFF));
     main.add("objectives_inset", skinPanel(315, 193, 60, 0x6B4423, 0xFFF3D6, 0xE2C48E));
     main.add("dialog_inset_background", skinPanel(100, 100, 24, 0xC8A878, 0xF4E6C8, 0xEADCC4));
-    main.add("dialog_inset_click_background", skinPanel(66, 60, 20, 0xC8A878, 0xFFFBF2, 0xF4E6C8));
-    main.add("task_reward", coin(80));
     main.add("banner_background", skinPanel(300, 120, 40, 0x6B4423, 0xFFF3D6, 0xE2C48E));
-    main.add("dialogue_background", skinPanel(80, 70, 24, 0x6B4423, 0xFFFBF2, 0xF4E6C8));
-    main.add("dialogue_name_background", skinPanel(121, 75, 30, 0x053057, 0x5AA0E0, 0x2A70C0));
     main.add("button_play_up", skinPanel(271, 292, 60, 0x1E6A10, 0x8AE07A, 0x2E9A2A));
     main.add("button_play_down", skinPanel(271, 292, 60, 0x144A0A, 0x6AB05A, 0x207A20));
     main.add("icon_check_unchecked", skinPanel(60, 60, 14, 0x6B4423, 0xFFFBF2, 0xEADCC4));
@@ -605,6 +657,82 @@ void addSplash(GamePack::Files& files) {
                0xFFFFFF);
         files["splash/kelvadro.png"] = rt::BitmapCodec::encodePng(c.toBitmap());
     }
+}
+
+// The board's floor, drawn for 128-pixel cells. A tile at rotation 0 has its border on the sides
+// of `bordered` (bottom, right, top, left) and rounds the outer corner between two bordered sides.
+constexpr int CELL = 128;
+constexpr double CELL_BORDER = 9;
+constexpr double CELL_ROUND = 26;
+constexpr std::uint32_t CELL_RIM = 0x6B4A2B;
+
+// Corners in the order bottom-right, top-right, top-left, bottom-left, each with its radius.
+Shape roundedBox(double x0, double y0, double x1, double y1, const std::array<double, 4>& radius) {
+    std::vector<rt::Point> points;
+    const auto corner = [&points](double cx, double cy, double r, double from, double x, double y) {
+        if (r <= 0) {
+            points.push_back({x, y});
+            return;
+        }
+        for (int i = 0; i <= 8; ++i) {
+            const double a = from + i * (std::numbers::pi / 2) / 8;
+            points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+        }
+    };
+    // Clockwise on screen: bottom-right, bottom-left, top-left, top-right.
+    corner(x1 - radius[0], y1 - radius[0], radius[0], 0, x1, y1);
+    corner(x0 + radius[3], y1 - radius[3], radius[3], std::numbers::pi / 2, x0, y1);
+    corner(x0 + radius[2], y0 + radius[2], radius[2], std::numbers::pi, x0, y0);
+    corner(x1 - radius[1], y0 + radius[1], radius[1], 3 * std::numbers::pi / 2, x1, y0);
+    return Shape::polygon(std::move(points));
+}
+
+rt::BitmapData cellTile(std::array<bool, 4> bordered, bool odd) {
+    Canvas c(CELL, CELL);
+    const double t = CELL_BORDER;
+    const auto rounded = [&bordered](std::size_t a, std::size_t b, double r) {
+        return bordered[a] && bordered[b] ? r : 0.0;
+    };
+    const std::array<double, 4> outer{rounded(0, 1, CELL_ROUND), rounded(2, 1, CELL_ROUND), rounded(2, 3, CELL_ROUND),
+                                      rounded(0, 3, CELL_ROUND)};
+    std::array<double, 4> inner{};
+    for (std::size_t i = 0; i < 4; ++i)
+        inner[i] = outer[i] > 0 ? outer[i] - t : 0;
+    c.fill(roundedBox(0, 0, CELL, CELL, outer), CELL_RIM);
+    const std::uint32_t top = odd ? 0xE2CB9F : 0xF4E4C1;
+    const std::uint32_t bottom = odd ? 0xD6BC8C : 0xEAD6AE;
+    c.fillGradient(roundedBox(bordered[3] ? t : 0, bordered[2] ? t : 0, CELL - (bordered[1] ? t : 0),
+                              CELL - (bordered[0] ? t : 0), inner),
+                   top, bottom);
+    return c.toBitmap();
+}
+
+// A hole's rounded inner corners: top-left, top-right, bottom-right, bottom-left, as asked.
+rt::BitmapData cellCorners(std::array<bool, 4> corners) {
+    Canvas c(CELL, CELL);
+    const double r = CELL_ROUND;
+    const std::array<std::array<double, 2>, 4> at{{{0, 0}, {CELL, 0}, {CELL, CELL}, {0, CELL}}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!corners[i])
+            continue;
+        const double x = at[i][0], y = at[i][1];
+        const double sx = x == 0 ? 1 : -1, sy = y == 0 ? 1 : -1;
+        // The corner point, then the arc about the point r inside it that bulges toward it.
+        std::vector<rt::Point> points{{x, y}};
+        for (int k = 0; k <= 8; ++k) {
+            const double a = -std::numbers::pi / 2 - k * (std::numbers::pi / 2) / 8;
+            points.push_back({x + sx * (r + r * std::cos(a)), y + sy * (r + r * std::sin(a))});
+        }
+        c.fill(Shape::polygon(std::move(points)), CELL_RIM);
+    }
+    return c.toBitmap();
+}
+
+rt::BitmapData conveyArrow() {
+    Canvas c(64, 44);
+    c.fill(Shape::polygon({{4, 14}, {34, 14}, {34, 2}, {62, 22}, {34, 42}, {34, 30}, {4, 30}}), 0x3A6ED0, 0.85);
+    c.fill(Shape::polygon({{9, 18}, {38, 18}, {38, 10}, {55, 22}, {38, 34}, {38, 26}, {9, 26}}), 0xFFFFFF, 0.9);
+    return c.toBitmap();
 }
 
 } // namespace
@@ -698,24 +826,52 @@ GamePack::Files GamePack::build() {
         main.add("icon_booster_" + type, token(type, static_cast<std::size_t>(at - boosterTypes().begin()), 110));
     }
     addEditionSkins(main);
+    main.add("dialogue_background", plainPanel(0x8A6A4A, 0xFFFDF6, 0xF4E8D2));
+    main.add("dialogue_name_background", plainPanel(0x1E6A2A, 0x6AC05A, 0x2E8A3A));
+    main.add("dialog_inset_click_background", plainPanel(0xB89A70, 0xFFF6E4, 0xEEDFC4));
+    main.add("task_reward", giftPicture());
     addAtlas(files, "SD/main", main);
     addSplash(files);
     addExport(files, "SD/animations/gift_round/skeleton",
               {{{"box", 64, 56, 0, -28}, plainPanel(0x7A1020, 0xF05060, 0xB02030)},
-               {{"ribbon", 20, 64, 0, -30}, [] {
+               {{"ribbon", 20, 64, 0, -30},
+                [] {
                     Canvas c(20, 64);
                     c.fillGradient(Shape::roundedRect(0, 0, 20, 64, 4), 0xFFE680, 0xE0A818);
                     return c.toBitmap();
-                }()}});
+                }()}},
+              false, {"idle", "open", "idle_open", "end"});
 
     AtlasBuilder characterAtlas(512);
     for (std::size_t i = 0; i < characters().size(); ++i)
         addCharacter(characterAtlas, characters()[i], i);
     addAtlas(files, "SD/characters", characterAtlas);
     for (const std::string& id : characters())
-        files["SD/characters/" + id + "/skeleton.json"] = bytesOf(characterSkeleton());
+        files["SD/characters/" + id + "/skeleton.json"] = bytesOf(characterSkeleton(id));
 
-    AtlasBuilder grid(512);
+    // The dialogues' portraits: character + "_" + expression for every participant code.
+    AtlasBuilder dialogues(4096);
+    const auto& ids = match3::DataCharacters::ALL();
+    for (const std::string& code : match3::DataCharacters::EXPRESSIONS_FULL_LIST()) {
+        const std::size_t cut = code.find('_');
+        const std::string id = code.substr(0, cut);
+        const auto at = static_cast<std::size_t>(std::find(ids.begin(), ids.end(), id) - ids.begin());
+        dialogues.add(code, portrait(id, at, code.substr(cut + 1)));
+    }
+    addAtlas(files, "SD/dialogues", dialogues);
+
+    AtlasBuilder grid(1024);
+    // Keys by missing sides; "2bis" a corridor. Bottom, right, top, left.
+    const std::vector<std::pair<std::string, std::array<bool, 4>>> tiles{
+        {"0", {false, false, false, false}},  {"1", {true, false, false, false}}, {"2", {true, true, false, false}},
+        {"2bis", {true, false, true, false}}, {"3", {true, true, false, true}},   {"4", {true, true, true, true}}};
+    for (const auto& [key, bordered] : tiles)
+        for (const bool odd : {false, true})
+            grid.add("grid/cell_" + key + (odd ? "_b" : "_a"), cellTile(bordered, odd));
+    grid.add("grid/cell_corners_1", cellCorners({true, false, false, false}));
+    grid.add("grid/cell_corners_2", cellCorners({true, true, false, false}));
+    grid.add("grid/cell_corners_4", cellCorners({true, true, true, true}));
+    grid.add("grid/cell_convey_arrow", conveyArrow());
     for (std::size_t i = 0; i < gridAnimations().size(); ++i)
         grid.add("grid_split/" + gridAnimations()[i] + "/piece", token(gridAnimations()[i], i, 56));
     grid.add("grid/objective_hidden_icepop", [] {
@@ -747,17 +903,21 @@ GamePack::Files GamePack::build() {
 
     files["SD/track/backgrounds/clouds.png"] =
         rt::BitmapCodec::encodePng(backdrop(512, 256, 0xBFE4FF, 0xEAF6FF, 0xFFFFFF, 18, 3));
-    const std::map<std::string, rt::BitmapData> pictures{{"bakery", building("bakery", false)},
-                                                         {"bakery_broken", building("bakery", true)},
-                                                         {"lamp", lamp()},
-                                                         {"tree", tree()},
-                                                         {"path", path()},
-                                                         {"stall", stall()},
-                                                         {"well", well()},
-                                                         {"pier", pier()},
-                                                         {"boat", boat(false)},
-                                                         {"boat_painted", boat(true)},
-                                                         {"crate", crate()}};
+    // Each picture is a box of the size and tip the asset table gives the file.
+    struct Box {
+        int w, h, tX, tY;
+        std::uint32_t color;
+    };
+    const std::map<std::string, Box> boxes{
+        {"bakery", {120, 120, 0, -10, 0xE0A060}}, {"bakery_broken", {120, 120, 0, -10, 0x9A7A60}},
+        {"boat", {160, 90, -12, -8, 0x4A80C0}},   {"boat_painted", {160, 90, -12, -8, 0xE06A4A}},
+        {"crate", {48, 44, 2, -4, 0xB08050}},     {"lamp", {32, 100, 0, 0, 0xE8D070}},
+        {"path", {200, 60, 0, 0, 0xC8B088}},      {"pier", {220, 70, 0, -6, 0x8A6A4A}},
+        {"stall", {100, 90, 4, -6, 0xD05A7A}},    {"tree", {80, 120, 0, 0, 0x3A9A4A}},
+        {"well", {70, 90, 0, 0, 0x8A90A0}}};
+    std::map<std::string, rt::BitmapData> pictures;
+    for (const auto& [name, box] : boxes)
+        pictures[name] = isoBox(box.w, box.h, box.tX, box.tY, box.color);
     struct Zone {
         const char* id;
         const std::vector<std::string>& images;
@@ -772,17 +932,22 @@ GamePack::Files GamePack::build() {
             files["SD/track/images/" + name + ".png"] = rt::BitmapCodec::encodePng(pictures.at(name));
         }
         addAtlas(files, std::string("SD/track/zones/") + zone.id, atlas);
-        const unsigned tiles = static_cast<unsigned>(std::ceil(zone.height * 1024.0 / 1440.0 / (1024.0 - 4.0)));
+        // The zone's tile count, in whole numbers as the game counts them.
+        const unsigned tiles = static_cast<unsigned>((std::uint64_t(zone.height) * 1024 + 1468799) / 1468800);
+        const rt::BitmapData painting =
+            backdrop(1024, int(tiles * 1024), zone.top, zone.bottom, zone.spots, int(40 * tiles), 11);
         for (unsigned i = 0; i < tiles; ++i)
             files[std::string("SD/track/backgrounds/zone_") + zone.id + "_background_" + std::to_string(i) + ".png"] =
-                rt::BitmapCodec::encodePng(backdrop(256, 256, zone.top, zone.bottom, zone.spots, 10, 11 + i));
+                rt::BitmapCodec::encodePng(cutTile(painting, i, 1024));
     }
     addExport(files, "SD/track/skeletal/fountain/skeleton",
-              {{{"basin", 120, 50, 0, -25}, fountainBasin()}, {{"jet", 30, 60, 0, -70}, fountainJet()}});
+              {{{"basin", 120, 50, 0, -25}, fountainBasin()}, {{"jet", 30, 60, 0, -70}, fountainJet()}}, true);
     addExport(files, "SD/track/skeletal/lighthouse/skeleton",
-              {{{"tower", 60, 200, 0, -100}, lighthouseTower()}, {{"light", 50, 44, 0, -220}, lighthouseLight()}});
+              {{{"tower", 60, 200, 0, -100}, lighthouseTower()}, {{"light", 50, 44, 0, -220}, lighthouseLight()}},
+              true);
     addExport(files, "SD/track/skeletal/hero/skeleton",
-              {{{"body", 60, 80, 0, -40}, characterBody("hero", 0)}, {{"head", 48, 48, 0, -100}, characterHead()}});
+              {{{"body", 60, 80, 0, -40}, characterBody("hero", 0)}, {{"head", 48, 48, 0, -100}, characterHead()}},
+              true);
 
     struct Font {
         const char* name;

@@ -1,6 +1,8 @@
 // The game's part of the asset pack, under the names the app's asset registry asks for: the main,
-// characters, board and boosters atlases with the skeletons drawn on them, the board background,
-// the track's clouds, zones "1" and "2" (their atlases, background tiles and entity files), the gift animation,
+// characters, board and boosters atlases with the skeletons drawn on them (the characters' with
+// "idle_" + each expression and "win"), the dialogues' portraits, the board background,
+// the track's clouds, zones "1" and "2" (their atlases, background tiles and entity files), the gift animation
+// ("idle", "open", "idle_open", "end"), the dialogue and task pictures of the main atlas,
 // the booster and lives pictures, the edition's two distance-field fonts, and the editor's atlas
 // ("missing", "arrow") with its bitmap font. Plain shapes in
 // colours drawn from each name, the same bytes on every build.

@@ -7,6 +7,7 @@
 #include "levelrun/Runner.h"
 #include "match3/model/game/games/Game.h"
 #include "match3/model/levels/LevelResult.h"
+#include "runtime/display/BitmapCodec.h"
 
 #include <cerrno>
 #include <cstring>
@@ -167,6 +168,9 @@ int Cli::run(const std::vector<std::string>& args, std::istream& in, std::ostrea
         }
     }
 
+    if (options.shotAt && code != ExitCodes::STUCK && !runner.playUntilShot())
+        code = ExitCodes::STUCK;
+
     for (const Options::Print item : options.prints) {
         switch (item) {
         case Options::Print::Board:
@@ -203,6 +207,17 @@ int Cli::run(const std::vector<std::string>& args, std::istream& in, std::ostrea
             file << Recording::text(options, runner.sent());
         if (!file.is_open() || !file.flush()) {
             err << "levelrun: cannot write " << options.record << ": " << std::strerror(errno) << '\n';
+            return ExitCodes::IO_ERROR;
+        }
+    }
+
+    if (options.shotAt && runner.shot()) {
+        std::ofstream file(options.out, std::ios::binary | std::ios::trunc);
+        const std::vector<std::uint8_t> png = rt::BitmapCodec::encodePng(*runner.shot());
+        if (file.is_open())
+            file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        if (!file.is_open() || !file.flush()) {
+            err << "levelrun: cannot write " << options.out << ": " << std::strerror(errno) << '\n';
             return ExitCodes::IO_ERROR;
         }
     }

@@ -11,6 +11,8 @@
 #include "levelrun/seams/RecordingVCObjectives.h"
 #include "levelrun/seams/RecordingVCProperties.h"
 #include "match3/controller/game/CGameRun.h"
+#include "match3/controller/game/CGameRunMatch3.h"
+#include "pwk/viewcontroller/game/VCGameSetPWK.h"
 
 namespace levelrun {
 
@@ -18,6 +20,9 @@ std::shared_ptr<match3::CGameRun> LevelController::createRunner() {
     std::shared_ptr<match3::CGameRun> run = NullCGamePWK::createRunner();
     if (!run)
         return run;
+    if (view_)
+        return createViewRunner(view_->kind == Options::View::Engine ? std::make_shared<match3::CGameRunMatch3>()
+                                                                     : run);
     match3::CGameRun& r = *run;
     if (events_ != nullptr || search_ != nullptr)
         r.events = std::make_shared<RecordingRunEvents>(events_, search_);
@@ -34,6 +39,23 @@ std::shared_ptr<match3::CGameRun> LevelController::createRunner() {
     r.vcgem = std::make_shared<RecordingVCGem>(r, log);
     r.vcboosters = std::make_shared<RecordingVCBoosters>(r, log);
     r.vcproperties = std::make_shared<RecordingVCProperties>(r, log);
+    return run;
+}
+
+std::shared_ptr<match3::CGameRun> LevelController::createViewRunner(std::shared_ptr<match3::CGameRun> run) {
+    match3::CGameRun& r = *run;
+    pwk::VCGameSetPWK::forAnyRun(r);
+    if (events_ != nullptr || search_ != nullptr)
+        r.events = std::make_shared<RecordingRunEvents>(events_, search_);
+    // The board presentation has no objectives or boosters views yet: the headless ones play on.
+    r.vcobjectives = std::make_shared<ContinueVCObjectives>(r, acceptContinue_);
+    r.vcboosters = std::make_shared<AimedVCBoosters>(r);
+    if (events_ != nullptr) {
+        r.vcgem = std::make_shared<ViewVCGem>(r, view_->watch);
+        r.vcgame = std::make_shared<ViewVCGame>(r, view_->watch);
+    }
+    if (view_->kind == Options::View::Edition && view_->atlas)
+        r.vccell = std::make_shared<AtlasVCCell>(r, view_->atlas);
     return run;
 }
 

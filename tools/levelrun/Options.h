@@ -68,6 +68,16 @@ struct Options {
     bool json = false;
     bool checkRoundTrip = false;
     bool help = false;
+    // The board presentation's views of the edition run or the match-3 (engine) run; none: the
+    // headless views.
+    enum class View { None, Edition, Engine };
+    View view = View::None;
+    // With a view: the frame at this run time drawn offscreen into `out`, at `shotScale` of the
+    // design size; the board's art read from the asset folder.
+    std::optional<double> shotAt;
+    std::string out;
+    double shotScale = 0.5;
+    std::string assets = "assets";
 
     bool wants(Print item) const {
         for (Print p : prints)

@@ -66,6 +66,12 @@ const char* OptionsParser::usage() {
                     "  --every-idle        print the board and the objectives asked for at every idle too\n"
                     "  --json              one JSON object per printed item\n"
                     "  --check-roundtrip   read, write, re-read and compare the level\n"
+                    "  --view [edition|engine]  play with the board's views of that run (default edition),\n"
+                    "                      drawn by the null renderer; --print events adds the waited plays\n"
+                    "  --shot-at S         with --view: draw the frame at run time S offscreen (GL) ...\n"
+                    "  --out FILE          ... into this PNG\n"
+                    "  --shot-scale F      ... at F times the design size (default 0.5)\n"
+                    "  --assets DIR        the asset folder the shot's board art is read from (default assets)\n"
                     "boards may be at most ") +
         std::to_string(match3::CLevelBuilder::MAX_BOARD_SIDE) + " x " +
         std::to_string(match3::CLevelBuilder::MAX_BOARD_SIDE) +
@@ -168,6 +174,33 @@ Options OptionsParser::run() {
             flag(options.everyIdle);
         } else if (name == "json") {
             flag(options.json);
+        } else if (name == "view") {
+            // The kind is optional: a following plain word names it.
+            std::string kind = "edition";
+            if (inlineValue_)
+                kind = *inlineValue_;
+            else if (at_ + 1 < args_.size() && (args_[at_ + 1] == "edition" || args_[at_ + 1] == "engine"))
+                kind = args_[++at_];
+            if (kind == "edition")
+                options.view = Options::View::Edition;
+            else if (kind == "engine")
+                options.view = Options::View::Engine;
+            else
+                fail("--view takes edition or engine, got \"" + kind + "\"");
+        } else if (name == "shot-at") {
+            const std::string text = value(name);
+            options.shotAt = number(name, text);
+            if (!(*options.shotAt >= 0) || !std::isfinite(*options.shotAt))
+                fail("--shot-at must be a time from 0, got \"" + text + "\"");
+        } else if (name == "out") {
+            options.out = path(name, value(name));
+        } else if (name == "shot-scale") {
+            const std::string text = value(name);
+            options.shotScale = number(name, text);
+            if (!(options.shotScale > 0) || options.shotScale > 4)
+                fail("--shot-scale must be above 0 and at most 4, got \"" + text + "\"");
+        } else if (name == "assets") {
+            options.assets = path(name, value(name));
         } else if (name == "check-roundtrip") {
             flag(options.checkRoundTrip);
         } else if (name == "help") {
@@ -178,6 +211,10 @@ Options OptionsParser::run() {
     }
     if (!haveLevel && !options.help)
         fail("no level given");
+    if (options.shotAt && options.view == Options::View::None)
+        fail("--shot-at needs --view");
+    if (options.shotAt.has_value() != !options.out.empty())
+        fail("--shot-at and --out go together");
     if (options.movesGiven && options.autoMoves)
         fail("--moves and --auto cannot be given together");
     if (!options.replay.empty() && (options.movesGiven || options.autoMoves))

@@ -11,6 +11,7 @@
 #include "match3/controller/game/input/CInput.h"
 #include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/controller/game/seams/BoardGeometry.h"
+#include "match3/controller/game/seams/IVGame.h"
 #include "match3/controller/game/seams/ScriptedTouchSource.h"
 #include "match3/controller/game/trigger/CTrigger.h"
 #include "match3/model/game/Cell.h"
@@ -21,6 +22,7 @@
 #include "match3/model/levels/LevelResult.h"
 #include "match3/model/player/Booster.h"
 #include "match3/model/player/Collection.h"
+#include "runtime/display/DisplayObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +50,16 @@ Runner::Runner(Options options) : options_(std::move(options)), loop_(options_.d
     for (const std::string& type : options_.select)
         if (auto booster = main_.playerBoosters().getBooster(type))
             booster->setSelected(true);
+    if (options_.view != Options::View::None) {
+        display_ = std::make_unique<ViewDisplay>(options_.shotAt.has_value(), options_.shotScale);
+        view_.kind = options_.view;
+        view_.watch.log = events_.get();
+        const double dt = options_.dt;
+        const HeadlessLoop* clock = &loop_;
+        view_.watch.seconds = [clock, dt] { return static_cast<double>(clock->frame()) * dt; };
+        if (options_.shotAt)
+            view_.atlas = display_->loadGridAtlas(options_.assets);
+    }
     // The offer needs the player's booster of its kind, none held until bought.
     if (options_.continueOffer == Options::Continue::Always)
         for (const char* type : {"moves", "defuse"})
@@ -55,10 +67,18 @@ Runner::Runner(Options options) : options_(std::move(options)), loop_(options_.d
                 owned.push_back(match3::CBoosters::createBooster(type));
 }
 
-Runner::~Runner() = default;
+Runner::~Runner() {
+    // The screen leaves the display while its run is still there.
+    if (run_ && display_)
+        if (auto screen = std::dynamic_pointer_cast<rt::DisplayObject>(run_->vgame))
+            screen->removeFromParent(true);
+    run_.reset();
+    display_.reset();
+}
 
-std::shared_ptr<match3::CGameRun> Runner::makeRun(const Value& document, EventLog* events, EventLog* search) {
-    LevelController controller(main_, events, search, options_.continueOffer == Options::Continue::Always);
+std::shared_ptr<match3::CGameRun> Runner::makeRun(const Value& document, EventLog* events, EventLog* search,
+                                                  const ViewSetup* view) {
+    LevelController controller(main_, events, search, options_.continueOffer == Options::Continue::Always, view);
     controller.seed = options_.seed;
     auto level = std::make_shared<match3::Level>();
     level->levelData = document;
@@ -69,7 +89,30 @@ std::shared_ptr<match3::CGameRun> Runner::makeRun(const Value& document, EventLo
 void Runner::build(const Value& document) {
     if (run_)
         throw std::logic_error("build: the level is built already");
-    run_ = makeRun(document, events_.get(), search_.get());
+    run_ = makeRun(document, events_.get(), search_.get(), display_ ? &view_ : nullptr);
+    if (display_)
+        showView();
+}
+
+void Runner::showView() {
+    display_->show(std::dynamic_pointer_cast<rt::DisplayObject>(run_->vgame));
+    if (!options_.shotAt)
+        return;
+    if (*options_.shotAt <= 0) {
+        loop_.flush();
+        shot_ = display_->capture();
+        return;
+    }
+    loop_.loop().setTimeout(*options_.shotAt * 1000, [this] { shot_ = display_->capture(); });
+}
+
+bool Runner::playUntilShot() {
+    for (std::uint64_t n = 0; options_.shotAt && !shot_; ++n) {
+        if (n == options_.maxFrames)
+            return false;
+        loop_.step();
+    }
+    return true;
 }
 
 const match3::Game& Runner::game() const {

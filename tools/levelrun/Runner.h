@@ -5,7 +5,9 @@
 
 #include "levelrun/EventLog.h"
 #include "levelrun/HeadlessLoop.h"
+#include "levelrun/LevelController.h"
 #include "levelrun/Options.h"
+#include "levelrun/ViewDisplay.h"
 #include "levelrun/seams/HeadlessMain.h"
 #include "orvane/promise/Promise.h"
 #include "orvane/utils/Value.h"
@@ -96,9 +98,17 @@ public:
     std::function<void(unsigned)> onIdle;
     // Errors that escaped the engine during play, in order, then a refused opening.
     std::vector<std::string> errors() const;
+    // With --shot-at: the frames up to the shot's time when play has not reached it; false when
+    // max frames pass first.
+    bool playUntilShot();
+    // The frame drawn at the shot's time, once it was reached.
+    const std::optional<rt::BitmapData>& shot() const { return shot_; }
 
 private:
-    std::shared_ptr<match3::CGameRun> makeRun(const orvane::Value& document, EventLog* events, EventLog* search);
+    std::shared_ptr<match3::CGameRun> makeRun(const orvane::Value& document, EventLog* events, EventLog* search,
+                                              const ViewSetup* view = nullptr);
+    // The built run's game screen on the display, and the shot's timer.
+    void showView();
     void watchIdle();
     void watchMove();
     // The wait before a move: at once when the board rests already.
@@ -127,6 +137,10 @@ private:
     bool resting_ = false;
     std::vector<PlayedMove> played_;
     std::shared_ptr<match3::ScriptedTouchSource> touch_;
+    // With --view; goes after the run.
+    std::unique_ptr<ViewDisplay> display_;
+    ViewSetup view_;
+    std::optional<rt::BitmapData> shot_;
     std::shared_ptr<match3::CGameRun> run_;
     orvane::Promise<std::shared_ptr<match3::LevelResult>> result_;
 };

@@ -15,6 +15,7 @@
 #include "match3/view/story/track/VTrackEntityEditorInfo.h"
 #include "match3/view/story/track/VTrackEntityImage.h"
 #include "match3/view/story/track/VTrackZone.h"
+#include "match3/viewcontroller/story/VCTrack.h"
 #include "orvane/loading/AssetFolder.h"
 #include "orvane/loading/LocalFolder.h"
 #include "orvane/minigames/MiniGameScene.h"
@@ -39,6 +40,7 @@
 #include "storyrun/Cli.h"
 #include "storyrun/Documents.h"
 #include "storyrun/ExitCodes.h"
+#include "storyrun/HeadlessApp.h"
 #include "storyrun/Problems.h"
 #include "testing/runtime/native/ScriptedDevice.h"
 
@@ -130,136 +132,66 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::ostream&
     return o;
 }
 
-std::optional<Value> readJson(const std::filesystem::path& path, std::ostream& err) {
-    const auto text = Documents::readFile(path.string(), err);
-    if (!text)
-        return std::nullopt;
-    try {
-        return Documents::parse(*text);
-    } catch (const std::exception& e) {
-        err << path.string() << ": " << Documents::oneLine(e.what()) << '\n';
-        return std::nullopt;
-    }
-}
-
 std::string number(double value) {
     std::ostringstream out;
     out << std::setprecision(10) << value;
     return out.str();
 }
 
-// The shot's world: a manual-clock loop, the offscreen window and its renderer, and the app on them.
+// The shot's world: the app as the start-up makes it, against the stand-in in this process over
+// the content folder, with an offscreen window and its renderer as its display.
 class ShotApp {
 public:
-    ShotApp(const Options& options, const std::filesystem::path& assets)
-        : clock_(std::make_shared<rt::ManualClock>()), loop_(std::make_unique<rt::Loop>(clock_)),
-          previous_(&rt::Loop::current()) {
-        rt::Loop::setCurrent(loop_.get());
+    ShotApp(const Options& options, const std::filesystem::path& assets) {
+        orvane::AssetFolder::setApplicationDirectory(std::filesystem::absolute(assets).parent_path());
         rt::WindowOptions window;
         window.offscreen = true;
         window.width = options.width;
         window.height = options.height;
         window_ = std::make_unique<rt::Window>(window);
         renderer_ = std::make_shared<rt::GLRenderer>(window_->presenter());
-        auto stage = std::make_shared<rt::classic::Stage>(options.width, options.height);
-        auto sprite = stage->addChild(std::make_shared<rt::classic::Sprite>());
-        if (!orvane::MiniGame::boot) {
-            orvane::MiniGame::boot = [] {};
-            ownBoot_ = true;
-        }
-        orvane::AssetFolder::setApplicationDirectory(std::filesystem::absolute(assets).parent_path());
-        auto facade = std::make_shared<orvane::ExternalAPI>();
-        facade->setDevice(std::make_shared<orvane::DeviceAPI>(std::make_shared<rt::ScriptedDevice>(
-            rt::ScriptedDevice::Screen{options.width, options.height, options.width, options.height, 420})));
         match3::CMainFactories factories;
         match3::StoryFactories::addTo(factories);
-        app_ = orvane::MiniGame::create<match3::CMain>(sprite, facade, 1.2, "15:3", std::move(factories));
-        app_->scene->surface = std::make_shared<orvane::RendererSurface>(renderer_, "GL");
+        headless_ = std::make_unique<HeadlessApp>(options.content, std::move(factories));
+        match3::CMain& app = headless_->app();
+        app.scene->surface = std::make_shared<orvane::RendererSurface>(renderer_, "GL");
         const auto lang = options.content / "lang" / "en.json";
         if (auto text = Documents::readFile(lang.string(), std::cerr))
-            app_->lang.changeFromText("en", *text);
-        app_->scene->init();
-        app_->scene->setup();
-        loop_->advance(0);
-        if (!app_->scene->instance())
+            app.lang.changeFromText("en", *text);
+        app.scene->init();
+        app.scene->setup();
+        headless_->flush();
+        if (!app.scene->instance())
             throw std::runtime_error("the display did not start");
-        app_->ui->initScene();
+        app.ui->initScene();
         orvane::AssetFolderOptions folder;
         folder.url = std::filesystem::absolute(assets).filename().string() + "/";
-        app_->options.assetsCustomFolder = std::make_shared<orvane::LocalFolder>(std::move(folder));
-        app_->assets->init();
-        app_->assets->setDefinition("SD");
+        app.options.assetsCustomFolder = std::make_shared<orvane::LocalFolder>(std::move(folder));
+        app.assets->init();
+        app.assets->setDefinition("SD");
     }
 
     ~ShotApp() {
-        if (app_) {
-            app_->dispose();
-            loop_->advance(0);
-            app_.reset();
-        }
+        // The app goes before the display it draws on.
+        headless_.reset();
         renderer_.reset();
         window_.reset();
         orvane::AssetFolder::setApplicationDirectory({});
-        if (ownBoot_)
-            orvane::MiniGame::boot = nullptr;
-        rt::Loop::setCurrent(previous_ == loop_.get() ? nullptr : previous_);
     }
 
-    match3::CMain& app() { return *app_; }
-    void advance(double ms) { loop_->advance(ms); }
+    match3::CMain& app() { return headless_->app(); }
+    HeadlessApp& headless() { return *headless_; }
 
-    // The texture, or null when it does not load.
-    std::shared_ptr<rt::Texture> texture(const std::string& name) {
-        std::optional<std::shared_ptr<rt::Texture>> got;
-        bool failed = false;
-        app_->cassets->loadTexture(name, match3::CAssets::SC_TRACK, match3::CAssets::EX_TRACK)
-            .then([&got](const std::shared_ptr<rt::Texture>& t) { got = t; },
-                  [&failed](const orvane::Reason&) { failed = true; });
-        for (int i = 0; i < 2000 && !got && !failed; ++i)
-            loop_->advance(5);
-        return got ? *got : nullptr;
+    rt::BitmapData capture() {
+        const auto& scene = app().scene->instance();
+        return *scene->drawToBitmapData(*scene->stage());
     }
-
-    rt::BitmapData capture() { return *app_->scene->instance()->drawToBitmapData(*app_->scene->instance()->stage()); }
 
 private:
-    std::shared_ptr<rt::ManualClock> clock_;
-    std::unique_ptr<rt::Loop> loop_;
-    rt::Loop* previous_;
     std::unique_ptr<rt::Window> window_;
     std::shared_ptr<rt::GLRenderer> renderer_;
-    std::shared_ptr<match3::CMain> app_;
-    bool ownBoot_ = false;
+    std::unique_ptr<HeadlessApp> headless_;
 };
-
-std::string slashes(std::string file) {
-    for (char& c : file)
-        if (c == '\\')
-            c = '/';
-    return file;
-}
-
-std::shared_ptr<match3::TrackAsset> metricsOf(const Value& table, const std::string& file,
-                                              const std::shared_ptr<rt::Texture>& texture) {
-    auto asset = std::make_shared<match3::TrackAsset>();
-    asset->file = file;
-    asset->w = texture ? static_cast<unsigned>(texture->width()) : 300;
-    asset->h = texture ? static_cast<unsigned>(texture->height()) : 300;
-    const auto entry = table.find(file);
-    if (entry != table.end() && entry->is_object()) {
-        auto read = [&entry](const char* key, auto& field) {
-            const auto it = entry->find(key);
-            if (it != entry->end() && it->is_number())
-                field = it->get<std::decay_t<decltype(field)>>();
-        };
-        read("w", asset->w);
-        read("h", asset->h);
-        read("s", asset->s);
-        read("tX", asset->tX);
-        read("tY", asset->tY);
-    }
-    return asset;
-}
 
 void dumpView(const match3::VTrack& view, const std::vector<std::shared_ptr<match3::VTrackEntity>>& selected,
               std::ostream& out) {
@@ -275,6 +207,19 @@ void dumpView(const match3::VTrack& view, const std::vector<std::shared_ptr<matc
     if (view.info)
         out << "bands " << number(view.info->left->width()) << " wide, visible "
             << (view.info->visible() ? "yes" : "no") << '\n';
+    for (const auto& vzone : view.vzones) {
+        for (std::size_t i = 0; i < vzone->vbackgrounds.size(); ++i)
+            out << "tile "
+                << Documents::quoted(match3::CAssets::zoneBackgroundName(vzone->zone->id, static_cast<unsigned>(i)))
+                << " y " << number(match3::VTrackZone::tileY(static_cast<unsigned>(i)))
+                << (vzone->vbackgrounds[i] ? "" : " empty") << '\n';
+        // Back to front, as drawn.
+        for (const auto& child : vzone->vlayerEntities->children())
+            if (const auto ventity = vzone->getVEntityByDisplay(child.get()))
+                out << "entity " << Documents::quoted(ventity->entity->id) << " layer "
+                    << static_cast<std::int32_t>(ventity->layer) << " at " << ventity->x << ", " << ventity->y
+                    << " tip " << number(ventity->tipX + 0.0) << ", " << number(ventity->tipY + 0.0) << '\n';
+    }
     for (const auto& ventity : selected) {
         const auto& info = *ventity->info;
         out << "overlay " << Documents::quoted(ventity->entity->id) << " at " << number(info.x()) << ", "
@@ -295,19 +240,6 @@ int ShotCommand::run(const std::vector<std::string>& args, std::ostream& out, st
     const auto options = parse(args, err);
     if (!options)
         return ExitCodes::USAGE;
-    const auto config = readJson(options->content / "story" / "config.json", err);
-    if (!config)
-        return ExitCodes::INVALID_DOCUMENT;
-    const auto assetTable = readJson(options->content / "track" / "assets.json", err);
-    if (!assetTable)
-        return ExitCodes::INVALID_DOCUMENT;
-    std::vector<Value> documents;
-    for (const std::string& id : options->zones) {
-        auto document = readJson(options->content / "track" / "zone" / (id + ".json"), err);
-        if (!document)
-            return ExitCodes::INVALID_DOCUMENT;
-        documents.push_back(std::move(*document));
-    }
 
     match3::VTrack::EDITOR_MODE = options->editor;
     std::unique_ptr<ShotApp> shot;
@@ -319,49 +251,56 @@ int ShotCommand::run(const std::vector<std::string>& args, std::ostream& out, st
         return ExitCodes::INTERNAL_ERROR;
     }
     match3::CMain& app = shot->app();
+    HeadlessApp& headless = shot->headless();
     int code = ExitCodes::OK;
     {
-        auto& ctrack = dynamic_cast<match3::CTrack&>(*app.ctrack);
-        Problems problems;
-        const auto zones = config->find("zones");
-        ctrack.setZonesData(zones != config->end() ? *zones : Value::object());
-        auto& track = *ctrack.track;
-        track.zonesDisplayed.clear();
-        for (std::size_t i = 0; i < options->zones.size(); ++i) {
-            auto zone = track.getZone(options->zones[i]);
-            if (!zone) {
-                err << "storyrun: shot: no zone \"" << options->zones[i] << "\" in the story configuration\n";
-                match3::VTrack::EDITOR_MODE = false;
-                return ExitCodes::INVALID_DOCUMENT;
-            }
-            ctrack.buildZone(documents[i], *zone);
-            zone->isLoaded = true;
-            track.zonesDisplayed.push_back(zone);
-        }
-        if (!shot->texture(match3::CAssets::TRACK_CLOUDS)) {
-            err << "storyrun: shot: the clouds do not load from the asset folder\n";
+        const auto refuse = [&err](const std::string& message) {
+            err << "storyrun: shot: " << message << '\n';
             match3::VTrack::EDITOR_MODE = false;
             return ExitCodes::INVALID_DOCUMENT;
-        }
+        };
+        // The story configuration and the asset table come from the stand-in as at start-up.
+        if (const auto failed = headless.settle(headless.start()))
+            return refuse("the app did not start on the content: " + *failed);
+        auto& ctrack = dynamic_cast<match3::CTrack&>(*app.ctrack);
+        Problems problems;
+        auto& track = *ctrack.track;
+        for (const std::string& id : options->zones)
+            if (!track.getZone(id))
+                return refuse("no zone \"" + id + "\" in the story configuration");
+        if (headless.settle(app.cassets->loadTexture(match3::CAssets::TRACK_CLOUDS, match3::CAssets::SC_TRACK,
+                                                     match3::CAssets::EX_TRACK)))
+            return refuse("the clouds do not load from the asset folder");
 
+        auto& vctrack = dynamic_cast<match3::VCTrack&>(*app.vctrack);
         auto view = std::make_shared<match3::VTrack>(&app);
         auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app.ui);
         ui.root()->layerViews->addChild(view);
         view->setup(ctrack.track);
         view->resize(options->width, options->height);
-        view->addZones();
-        for (const auto& vzone : view->vzones) {
-            for (const auto& entity : vzone->zone->entities) {
-                if (entity->isSkeletal()) {
-                    err << "storyrun: shot: skeletal entity " << Documents::quoted(entity->id) << " not drawn\n";
-                    continue;
-                }
-                auto ventity = std::make_shared<match3::VTrackEntityImage>(&app);
-                ventity->setup(entity);
-                ventity->assets.texture = shot->texture(slashes(entity->file()));
-                ventity->assets.trackAsset = metricsOf(*assetTable, entity->file(), ventity->assets.texture);
-                vzone->addVEntity(ventity);
-            }
+        vctrack.vtrack = view;
+        // One zone travels as the game does; several are loaded and shown together, the first lowest.
+        std::optional<std::string> failed;
+        if (options->zones.size() == 1) {
+            failed = headless.settle(vctrack.goToZoneView(options->zones.front(), 0));
+        } else {
+            std::vector<orvane::Promise<std::shared_ptr<match3::TrackZone>>> zones;
+            for (const std::string& id : options->zones)
+                zones.push_back(ctrack.loadZone(id));
+            auto shown = orvane::Promise<std::shared_ptr<match3::TrackZone>>::all(std::move(zones))
+                             .then([&app, &track](const std::vector<std::shared_ptr<match3::TrackZone>>& loaded) {
+                                 track.zonesDisplayed = loaded;
+                                 std::vector<orvane::Promise<void>> loads;
+                                 for (const auto& zone : loaded)
+                                     loads.push_back(app.cassets->loadTrackZoneAssets(*zone));
+                                 return orvane::Promise<void>::all(std::move(loads));
+                             })
+                             .then([view, &options] { return view->playAdd(options->zones.front(), 0); });
+            failed = headless.settle(shown);
+        }
+        if (failed) {
+            view->removeFromParent(true);
+            return refuse("the zone did not load: " + *failed);
         }
         std::vector<std::shared_ptr<match3::VTrackEntity>> selected;
         for (const std::string& id : options->select) {
@@ -380,7 +319,7 @@ int ShotCommand::run(const std::vector<std::string>& args, std::ostream& out, st
             selected.push_back(found);
         }
         view->centerAtZoneStart(options->zones.front()).done();
-        shot->advance(50);
+        headless.settle(orvane::Promise<void>::resolvedWith().wait(50));
         if (options->dump)
             dumpView(*view, selected, out);
         if (!options->out.empty()) {

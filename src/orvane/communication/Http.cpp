@@ -8,6 +8,7 @@
 #include "runtime/net/Amf3Decoder.h"
 #include "runtime/net/FormBody.h"
 #include "runtime/net/HttpClient.h"
+#include "runtime/net/UrlPrefix.h"
 
 #include <cctype>
 #include <exception>
@@ -21,16 +22,6 @@ namespace {
 Log& log() {
     static Log& log = Log::use(LogClass("orvane.communication.Http"));
     return log;
-}
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
-            return false;
-    }
-    return true;
 }
 
 std::optional<rt::HttpMethod> methodOf(std::string_view method) {
@@ -132,8 +123,8 @@ bool Http::isLoopbackHost(std::string_view host) {
 }
 
 Http::UrlPolicy Http::urlPolicy(std::string_view url) {
-    const bool https = startsWithNoCase(url, "https://");
-    if (!https && !startsWithNoCase(url, "http://"))
+    const bool https = rt::startsWithNoCase(url, "https://");
+    if (!https && !rt::startsWithNoCase(url, "http://"))
         return UrlPolicy::Invalid;
     const std::string_view rest = url.substr(https ? 8 : 7);
     const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));

@@ -1,6 +1,7 @@
 #include "orvane/loading/LoaderQueue.h"
 
 #include "orvane/loading/AssetFolder.h"
+#include "runtime/net/UrlPrefix.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,20 +12,6 @@
 
 namespace orvane {
 
-namespace {
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 LoaderQueue::LoaderQueue(std::string name, unsigned maxConnections, bool autoLoad, rt::Loop& loop)
     : name_(std::move(name)), maxConnections_(std::max(1u, maxConnections)), started_(autoLoad), loop_(loop),
       client_(loop) {}
@@ -34,7 +21,7 @@ LoaderQueue::~LoaderQueue() {
 }
 
 bool LoaderQueue::isHttpAddress(std::string_view address) {
-    return startsWithNoCase(address, "http://") || startsWithNoCase(address, "https://");
+    return rt::startsWithNoCase(address, "http://") || rt::startsWithNoCase(address, "https://");
 }
 
 void LoaderQueue::append(ItemPtr item) {

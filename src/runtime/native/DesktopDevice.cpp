@@ -2,6 +2,7 @@
 
 #include "runtime/loop/Loop.h"
 #include "runtime/native/Settings.h"
+#include "runtime/net/UrlPrefix.h"
 #include "runtime/platform/Window.h"
 
 #include <SDL.h>
@@ -19,15 +20,6 @@ constexpr std::string_view kStorePrefix = "market://details?id=";
 int watch(void* device, SDL_Event* event) {
     static_cast<DesktopDevice*>(device)->handleEvent(*event);
     return 1;
-}
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
-            return false;
-    return true;
 }
 
 // A store id is a dotted package name; anything else would change the address it is put into.

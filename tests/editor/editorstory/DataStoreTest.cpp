@@ -4,6 +4,7 @@
 
 #include "editor/support/EditorAppTest.h"
 #include "match3/controller/app/CMain.h"
+#include "match3/controller/app/seams/IVCTrack.h"
 #include "match3/controller/story/CStory.h"
 #include "match3/controller/story/CTrack.h"
 #include "match3/model/story/Story.h"
@@ -78,7 +79,13 @@ TEST_F(DataStore, SaveWritesTheLoadedChapterAndZoneWithTheConfigAndAssets) {
     const Json config = held("story/config").back()["data"];
     EXPECT_EQ(config["zones"], track().getZonesData());
     EXPECT_EQ(config["story"], story().getStoryData());
-    EXPECT_EQ(held("track/assets").back()["data"], held("track/assets").front()["data"]);
+    // The asset table comes back from the track view's records: defaults left out, and no size
+    // made up for a file whose texture never loaded.
+    const Json assets = held("track/assets").back()["data"];
+    EXPECT_EQ(assets, app->vctrack->getAssetData());
+    EXPECT_EQ(assets.size(), held("track/assets").front()["data"].size());
+    EXPECT_EQ(assets["track\\images\\well"], Json({{"s", 1.5}}));
+    EXPECT_EQ(assets["track\\images\\bakery"], Json({{"w", 120}, {"h", 120}, {"s", 2}, {"tY", -10}}));
     EXPECT_TRUE(logHolds("saveAll complete"));
     EXPECT_TRUE(uiCalls("alert").empty());
 

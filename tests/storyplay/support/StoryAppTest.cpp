@@ -32,6 +32,8 @@ void StoryAppTest::makeApp(match3::CMainFactories factories) {
         made.story = factories.story;
     if (factories.track)
         made.track = factories.track;
+    // Without a display or assets the controllers' tests keep the null track view.
+    made.vcTrack = factories.vcTrack;
     app = orvane::MiniGame::create<match3::CMain>(sprite, makeFacade(), 1.2, "15:3", made);
     app->config["restUrl"] = restUrl();
     app->config["dataUrl"] = restUrl();

@@ -54,10 +54,9 @@ std::string CAssets::zoneBackgroundName(const std::string& zoneId, unsigned tile
     return "track/backgrounds/zone_" + zoneId + "_background_" + std::to_string(tile);
 }
 
-unsigned CAssets::zoneTileCount(double height) {
-    if (!(height > 0))
-        return 0;
-    return static_cast<unsigned>(std::ceil(height * 1024.0 / 1440.0 / (1024.0 - 4.0)));
+unsigned CAssets::zoneTileCount(std::uint64_t height) {
+    // ceil(H × 1024 / 1440 / 1020) = ceil(H × 1024 / 1468800), in whole numbers.
+    return static_cast<unsigned>((height * 1024 + 1468799) / 1468800);
 }
 
 Promise<bool> CAssets::loadStart() {

@@ -8,6 +8,7 @@
 
 #include "orvane/minigames/MiniGameAssetsSkeletal.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,9 +59,9 @@ public:
     // "track/zones/" + id, "track/backgrounds/zone_" + id + "_background_" + i.
     static std::string zoneAtlasName(const std::string& zoneId);
     static std::string zoneBackgroundName(const std::string& zoneId, unsigned tile);
-    // The track's tile count rule: ceil(height × (1024 / 1440) / (1024 − 4)), worked out in an
-    // order that keeps whole results whole.
-    static unsigned zoneTileCount(double height);
+    // The track's tile count rule: ceil(height × (1024 / 1440) / (1024 − 4)), in whole numbers so
+    // that 1440 gives 2 and 1434 gives 1.
+    static unsigned zoneTileCount(std::uint64_t height);
 
     TexturePtr getMainTexture(const std::string& name) const;
     SkeletonPtr getCharacterSkeletal(const std::string& character) const;

@@ -1,4 +1,5 @@
-// The story library's entries of the app's factory table: the story and track controllers.
+// The story library's entries of the app's factory table: the story and track controllers and the
+// track view-controller.
 #pragma once
 
 namespace match3 {
@@ -9,7 +10,7 @@ class StoryFactories {
 public:
     StoryFactories() = delete;
 
-    // Fills the story and track entries; the others stay as they are.
+    // Fills the story, track and track view entries; the others stay as they are.
     static void addTo(CMainFactories& factories);
 };
 

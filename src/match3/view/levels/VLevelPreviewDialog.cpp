@@ -6,6 +6,7 @@
 #include "match3/model/levels/LevelResult.h"
 #include "match3/view/levels/VLevelPreviewBoosters.h"
 #include "match3/view/theme/Match3Theme.h"
+#include "orvane/log/Log.h"
 #include "orvane/minigames/view/MiniGameDialogSettings.h"
 #include "orvane/scene/containers/Container.h"
 #include "orvane/scene/controls/Button.h"
@@ -14,6 +15,15 @@
 #include <stdexcept>
 
 namespace match3 {
+
+namespace {
+
+orvane::Log& log() {
+    static orvane::Log& log = orvane::Log::use(orvane::LogClass("match3.view.levels.VLevelPreviewDialog"));
+    return log;
+}
+
+} // namespace
 
 VLevelPreviewDialog::VLevelPreviewDialog() {
     classNames.push_back("levels.level");
@@ -41,7 +51,13 @@ void VLevelPreviewDialog::setup(const Data& data) {
         vobjectives->removeFromParent(true);
         vobjectives.reset();
     }
-    vobjectives = Match3Theme::of(*app())->createVObjectivesDialogView(*crun);
+    if (Match3Theme::viewMakers().objectivesView) {
+        vobjectives = Match3Theme::of(*app())->createVObjectivesDialogView(*crun);
+    } else {
+        // Without the board library's objectives the preview still offers Play.
+        log().warn("setup: no objectives view for level", level->id);
+        vobjectives = std::make_shared<orvane::Container>();
+    }
     // Under the child that lies below the booster row.
     const int below = vboosters ? std::max(0, getChildIndex(vboosters.get()) - 1) : 0;
     addChildAt(vobjectives, below);

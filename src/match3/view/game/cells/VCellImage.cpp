@@ -36,18 +36,20 @@ const std::array<double, 4> VCellImage::CONVEY_ANGLES{PI / 2, PI, -PI / 2, 0};
 
 std::shared_ptr<rt::Texture> VCellImage::getCellTexture(const std::string& key) {
     std::shared_ptr<rt::Texture> texture = cassets ? cassets->getGridTexture(key) : nullptr;
-    if (!texture) {
+    if (texture)
+        return texture;
+    // Without a registry (a board drawn outside the app) the tile stays blank.
+    if (cassets)
         log().warn("getCellTexture: no texture", key);
-        texture = rt::Texture::empty(16, 16);
-    }
-    return texture;
+    return emptyTexture();
 }
 
 std::shared_ptr<rt::Texture> VCellImage::emptyTexture() {
     if (theme && theme->textureEmpty)
         return theme->textureEmpty;
-    static const std::shared_ptr<rt::Texture> none = rt::Texture::empty(16, 16);
-    return none;
+    if (!blank_)
+        blank_ = rt::Texture::empty(16, 16);
+    return blank_;
 }
 
 double VCellImage::getScale() {

@@ -49,6 +49,10 @@ protected:
     std::shared_ptr<rt::DisplayObject> addDisplay() override;
     // The theme's transparent texture.
     virtual std::shared_ptr<rt::Texture> emptyTexture();
+
+private:
+    // The transparent texture of a tile without a theme.
+    std::shared_ptr<rt::Texture> blank_;
 };
 
 } // namespace match3

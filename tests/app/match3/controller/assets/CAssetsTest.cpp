@@ -178,8 +178,10 @@ TEST_F(CAssetsTest, OneFailingStartAssetFailsTheWholeStart) {
 }
 
 TEST_F(CAssetsTest, TheZoneHeightGivesTheNumberOfBackgroundTiles) {
-    EXPECT_EQ(CAssets::zoneTileCount(1434.375), 1u);
+    EXPECT_EQ(CAssets::zoneTileCount(1024), 1u);
+    EXPECT_EQ(CAssets::zoneTileCount(1434), 1u);
     EXPECT_EQ(CAssets::zoneTileCount(1435), 2u);
+    EXPECT_EQ(CAssets::zoneTileCount(1440), 2u);
     EXPECT_EQ(CAssets::zoneTileCount(2880), 3u);
     EXPECT_EQ(CAssets::zoneTileCount(0), 0u);
     for (const auto& [height, tiles] : std::vector<std::pair<unsigned, unsigned>>{{1435, 2}, {2880, 3}}) {

@@ -15,6 +15,7 @@
 #include "match3/view/levels/VLevelPreviewDialog.h"
 #include "match3/view/player/VBooster.h"
 #include "match3/view/player/VLivesDialog.h"
+#include "match3/view/theme/Match3Theme.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameUI.h"
 #include "orvane/minigames/view/VMiniGameDialogAlert.h"
@@ -165,6 +166,18 @@ TEST_F(VCLevelsTest, WithoutALifePlayOpensTheLivesDialogAndThePreviewStays) {
     EXPECT_FALSE(flow->settled());
     EXPECT_EQ(app->player->lives(), 0);
     EXPECT_EQ(app->member->me()->actions.size(), 0u);
+}
+
+TEST_F(VCLevelsTest, WithoutTheBoardsObjectivesViewThePreviewStillOffersPlay) {
+    match3::Match3Theme::viewMakers().objectivesView = nullptr;
+    start();
+    std::shared_ptr<Flow> flow;
+    const auto dialog = preview(levelAt(1), flow);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->vobjectives);
+    EXPECT_EQ(dialog->vobjectives->numChildren(), 0);
+    EXPECT_TRUE(dialog->play->visible());
+    EXPECT_FALSE(flow->settled());
 }
 
 TEST_F(VCLevelsTest, TheRatingPromptFollowsAWinFromLevelTwentyOn) {

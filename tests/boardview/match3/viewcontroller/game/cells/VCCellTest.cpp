@@ -71,6 +71,12 @@ protected:
         root().addChild(vgrid);
         vgrid->setup({run.get(), game, game->grid.get(), nullptr, vcgem.get(), cells.get()});
     }
+    // The board goes while its cell view-controller is still there, as in a run.
+    ~VCCellTest() override {
+        vgrid->removeFromParent();
+        vgrid->dispose();
+        vgrid.reset();
+    }
     match3::Cell& at(int x, int y) { return *game->grid->getCell(x, y); }
     void release(bool ok = true) {
         orvane::Deferred<bool> load = cells->loads.front();

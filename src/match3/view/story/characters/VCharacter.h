@@ -1,0 +1,58 @@
+// A story character on screen: the character id and expression, the drawn display (set by the
+// views that draw it), mirrored on the left side, and the dialogue animations: arrive, stay,
+// leave, talking and listening. The animations are handed
+// back unstarted, for the caller to play or to place in a timeline.
+#pragma once
+
+#include "match3/view/ui/VContainer.h"
+
+#include <memory>
+#include <string>
+
+namespace rt {
+class Animatable;
+class Timeline;
+class Tween;
+} // namespace rt
+
+namespace match3 {
+
+class VCharacter : public VContainer {
+public:
+    explicit VCharacter(CMain* cmain, bool isLeft = false);
+
+    std::string character;
+    std::string expression;
+    const bool isLeft;
+    std::shared_ptr<rt::DisplayObject> display;
+    double scaleBase = 1;
+    double scaleFlipped = 1;
+    // How far from the screen's edge a pop-in stands.
+    double screenPosition = 200;
+
+    // Builds the display the first time only, then shows the expression and mirrors.
+    virtual void setup(const std::string& character, const std::string& expression);
+    using VContainer::setup;
+
+    virtual bool enabled() const { return true; }
+    virtual void setEnabled(bool) {}
+
+    // From x + 100, transparent at scale 0.6, to x, opaque at scale 0.8.
+    virtual std::shared_ptr<rt::Tween> playDialogueArrive(double x, double time = 1);
+    // Takes the expression at once; the display shows it when the move to x starts.
+    virtual std::shared_ptr<rt::Tween> playDialogueStay(const std::string& expression, double x, double time = 1);
+    // To transparent at scale 0.6.
+    virtual std::shared_ptr<rt::Tween> playDialogueLeave(double time = 1);
+    // To scale 1, in front of the parent's other children once past half-way.
+    virtual std::shared_ptr<rt::Timeline> playDialogueTalking(double time = 1);
+    // To scale 0.8.
+    virtual std::shared_ptr<rt::Timeline> playDialogueListening(double time = 1);
+
+    virtual void updateScale();
+
+protected:
+    virtual void createDisplay() {}
+    virtual void updateDisplay() {}
+};
+
+} // namespace match3

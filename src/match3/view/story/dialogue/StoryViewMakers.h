@@ -1,0 +1,14 @@
+// Fills the match-3 theme's story makers: the dialogue bubble of the engine's theme. Called by the
+// overlay before it asks for its bubbles; a maker already set stays.
+#pragma once
+
+namespace match3 {
+
+class StoryViewMakers {
+public:
+    StoryViewMakers() = delete;
+
+    static void install();
+};
+
+} // namespace match3

@@ -1,0 +1,67 @@
+// levelrun --view: the sample levels played with the board presentation's views on the null
+// renderer, the waited plays it lists with their times, and its command line.
+#include "LevelRunSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using levelrun_test::levelrun;
+
+// The "start end" of the first event line naming the play, as numbers; none when absent.
+std::vector<double> timesOf(const std::string& events, const std::string& play) {
+    std::istringstream in(events);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(" " + play + " ") == std::string::npos)
+            continue;
+        const std::vector<std::string> words = levelrun_test::words(line);
+        return {std::atof(words[words.size() - 2].c_str()), std::atof(words.back().c_str())};
+    }
+    return {};
+}
+
+TEST(View, EverySampleLevelPlayedByTheSearchWithTheBoardsViewsEndsDecided) {
+    for (const std::string& level : levelrun_test::contentLevels())
+        for (const char* seed : {"1", "2", "3"}) {
+            SCOPED_TRACE(level + " seed " + seed);
+            const auto run = levelrun({level, "--view", "--auto", "200", "--print", "result", "--seed", seed});
+            EXPECT_TRUE(run.code == 0 || run.code == 1) << run.code << "\n" << run.err;
+        }
+}
+
+TEST(View, TheWaitedPlaysOfAFixedSwapAreListedWithTheirRunSeconds) {
+    const std::string level = (levelrun_test::contentFolder() / "5.json").string();
+    const std::vector<std::string> args{level, "--view", "--moves", "4,1,right", "--print", "events"};
+    const auto run = levelrun(args);
+    ASSERT_EQ(run.code, 2) << run.err;
+    const std::vector<double> swap = timesOf(run.out, "view.playMoveAccepted");
+    ASSERT_EQ(swap.size(), 2u) << run.out;
+    EXPECT_NEAR(swap[1] - swap[0], 0.3, 1e-9);
+    const std::vector<double> spawn = timesOf(run.out, "view.playSpawn");
+    ASSERT_EQ(spawn.size(), 2u) << run.out;
+    EXPECT_NEAR(spawn[1] - spawn[0], 0.2, 1e-9);
+    EXPECT_GE(spawn[0], swap[1]);
+    // The same level, seed and options print the same bytes; the engine's view runs the same way.
+    EXPECT_EQ(levelrun(args).out, run.out);
+    const auto engine = levelrun({level, "--view", "engine", "--moves", "4,1,right", "--print", "events"});
+    EXPECT_EQ(engine.code, 2) << engine.err;
+    EXPECT_EQ(timesOf(engine.out, "view.playMoveAccepted"), swap);
+}
+
+TEST(View, AShotNeedsAViewAndAFile) {
+    const std::string level = (levelrun_test::contentFolder() / "1.json").string();
+    for (const std::vector<std::string>& args : {std::vector<std::string>{level, "--shot-at", "0", "--out", "x.png"},
+                                                 {level, "--view", "--shot-at", "0"},
+                                                 {level, "--view", "--out", "x.png"},
+                                                 {level, "--view=board"},
+                                                 {level, "--view", "--shot-at", "-1", "--out", "x.png"}}) {
+        const auto run = levelrun(args);
+        EXPECT_EQ(run.code, 64) << args.back();
+    }
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "levelrun/seams/ViewPlays.h"
+
+#include "levelrun/CodeUtils.h"
+#include "levelrun/EventLog.h"
+#include "match3/model/game/gems/Gem.h"
+#include "orvane/utils/TweenUtils.h"
+#include "pwk/view/game/cells/VCellPWK.h"
+#include "runtime/display/TextureAtlas.h"
+
+#include <cstdio>
+
+namespace levelrun {
+
+using orvane::Promise;
+using orvane::Value;
+
+namespace {
+
+// The edition's tile over the runner's atlas.
+class AtlasTile : public pwk::VCellPWK {
+public:
+    AtlasTile(match3::CGameRun& run, std::shared_ptr<rt::TextureAtlas> atlas)
+        : VCellPWK(run), atlas_(std::move(atlas)) {}
+
+    std::shared_ptr<rt::Texture> getCellTexture(const std::string& key) override {
+        if (atlas_)
+            if (auto texture = atlas_->getTexture("grid/" + key))
+                return texture;
+        return VCellPWK::getCellTexture(key);
+    }
+
+private:
+    std::shared_ptr<rt::TextureAtlas> atlas_;
+};
+
+// Run seconds to the millisecond.
+std::string seconds(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+}
+
+Value withTimes(Value args, double start, double end) {
+    args.push_back(seconds(start));
+    args.push_back(seconds(end));
+    return args;
+}
+
+} // namespace
+
+void ViewWatch::animation(const std::string& name, Value args, const std::shared_ptr<rt::Animatable>& play) const {
+    if (!log)
+        return;
+    const double start = seconds();
+    if (!play) {
+        log->record(name, withTimes(std::move(args), start, start));
+        return;
+    }
+    EventLog* into = log;
+    const std::function<double()> now = seconds;
+    orvane::TweenUtils::onComplete(
+        play, [into, now, name, args, start] { into->record(name, withTimes(args, start, now())); });
+}
+
+template <class T> Promise<T> ViewWatch::promise(const std::string& name, Value args, Promise<T> p) const {
+    if (!log)
+        return p;
+    const double start = seconds();
+    EventLog* into = log;
+    const std::function<double()> now = seconds;
+    p.always([into, now, name, args, start] { into->record(name, withTimes(args, start, now())); });
+    return p;
+}
+
+std::shared_ptr<rt::Animatable> ViewVCGem::playMoveAccepted(const std::vector<match3::Cell*>& cells,
+                                                            const match3::Trigger* trigger) {
+    auto play = VCGemMatch3::playMoveAccepted(cells, trigger);
+    watch_.animation("view.playMoveAccepted", CodeUtils::cells(cells), play);
+    return play;
+}
+
+std::shared_ptr<rt::Animatable> ViewVCGem::playMoveRejected(const std::vector<match3::Cell*>& cells) {
+    auto play = VCGemMatch3::playMoveRejected(cells);
+    watch_.animation("view.playMoveRejected", CodeUtils::cells(cells), play);
+    return play;
+}
+
+std::shared_ptr<rt::Animatable> ViewVCGem::playSpawn(match3::Gem& gem) {
+    auto play = VCGemMatch3::playSpawn(gem);
+    watch_.animation("view.playSpawn", {CodeUtils::at(gem), CodeUtils::gem(gem)}, play);
+    return play;
+}
+
+match3::PlayResult ViewVCGem::noted(const char* name, const match3::Gem& gem, match3::PlayResult result) {
+    Value args{CodeUtils::at(gem), CodeUtils::gem(gem)};
+    if (result.isPromise())
+        result.promise = watch_.promise(name, std::move(args), result.promise);
+    else
+        watch_.animation(name, std::move(args), result.tween);
+    return result;
+}
+
+match3::PlayResult ViewVCGem::playDamaged(match3::Gem& gem) {
+    return noted("view.playDamaged", gem, VCGemMatch3::playDamaged(gem));
+}
+
+match3::PlayResult ViewVCGem::playDeath(match3::Gem& gem) {
+    return noted("view.playDeath", gem, VCGemMatch3::playDeath(gem));
+}
+
+Promise<void> ViewVCGame::playBegin() {
+    return watch_.promise("view.playBegin", Value::array(), VCGameMatch3::playBegin());
+}
+
+Promise<std::vector<match3::Cell*>> ViewVCGame::playShuffleBefore(std::vector<match3::Cell*> cells) {
+    Value args = CodeUtils::cells(cells);
+    return watch_.promise("view.playShuffleBefore", std::move(args), VCGameMatch3::playShuffleBefore(std::move(cells)));
+}
+
+Promise<std::vector<match3::Cell*>> ViewVCGame::playShuffleAfter(std::vector<match3::Cell*> cells) {
+    Value args = CodeUtils::cells(cells);
+    return watch_.promise("view.playShuffleAfter", std::move(args), VCGameMatch3::playShuffleAfter(std::move(cells)));
+}
+
+std::shared_ptr<match3::VCell> AtlasVCCell::createVCellInstance(match3::Cell& cell) {
+    if (!atlas_)
+        return VCCellPWK::createVCellInstance(cell);
+    return std::make_shared<AtlasTile>(*crun, atlas_);
+}
+
+} // namespace levelrun

@@ -1,0 +1,77 @@
+// The board presentation's view-controllers of a --view run, with what the rules wait on noted in
+// the event log: each waited play of the gem and game view-controllers as one event when it ends,
+// with its start and end in run seconds. Plays that end at once are noted too (start = end).
+#pragma once
+
+#include "match3/viewcontroller/game/cells/VCCell.h"
+#include "match3/viewcontroller/game/games/VCGameMatch3.h"
+#include "match3/viewcontroller/game/gems/VCGemMatch3.h"
+#include "orvane/utils/Value.h"
+#include "pwk/viewcontroller/game/cells/VCCellPWK.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace rt {
+class Texture;
+class TextureAtlas;
+} // namespace rt
+
+namespace levelrun {
+
+class EventLog;
+
+// The run's clock and the log the plays are noted in.
+struct ViewWatch {
+    EventLog* log = nullptr;
+    std::function<double()> seconds;
+
+    // Notes the play when the animation completes (at once for none).
+    void animation(const std::string& name, orvane::Value args, const std::shared_ptr<rt::Animatable>& play) const;
+    template <class T>
+    orvane::Promise<T> promise(const std::string& name, orvane::Value args, orvane::Promise<T> p) const;
+};
+
+class ViewVCGem : public match3::VCGemMatch3 {
+public:
+    ViewVCGem(match3::CGameRun& run, ViewWatch watch) : VCGemMatch3(run), watch_(std::move(watch)) {}
+
+    std::shared_ptr<rt::Animatable> playMoveAccepted(const std::vector<match3::Cell*>& cells,
+                                                     const match3::Trigger* trigger) override;
+    std::shared_ptr<rt::Animatable> playMoveRejected(const std::vector<match3::Cell*>& cells) override;
+    std::shared_ptr<rt::Animatable> playSpawn(match3::Gem& gem) override;
+    match3::PlayResult playDamaged(match3::Gem& gem) override;
+    match3::PlayResult playDeath(match3::Gem& gem) override;
+
+private:
+    match3::PlayResult noted(const char* name, const match3::Gem& gem, match3::PlayResult result);
+    ViewWatch watch_;
+};
+
+class ViewVCGame : public match3::VCGameMatch3 {
+public:
+    ViewVCGame(match3::CGameRun& run, ViewWatch watch) : VCGameMatch3(run), watch_(std::move(watch)) {}
+
+    orvane::Promise<void> playBegin() override;
+    orvane::Promise<std::vector<match3::Cell*>> playShuffleBefore(std::vector<match3::Cell*> cells) override;
+    orvane::Promise<std::vector<match3::Cell*>> playShuffleAfter(std::vector<match3::Cell*> cells) override;
+
+private:
+    ViewWatch watch_;
+};
+
+// The edition's cells with their art taken from an atlas the runner read itself, for a board
+// drawn without the app's asset registry.
+class AtlasVCCell : public pwk::VCCellPWK {
+public:
+    AtlasVCCell(match3::CGameRun& run, std::shared_ptr<rt::TextureAtlas> atlas)
+        : VCCellPWK(run), atlas_(std::move(atlas)) {}
+
+    std::shared_ptr<match3::VCell> createVCellInstance(match3::Cell& cell) override;
+
+private:
+    std::shared_ptr<rt::TextureAtlas> atlas_;
+};
+
+} // namespace levelrun
