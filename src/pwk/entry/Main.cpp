@@ -1,6 +1,9 @@
 #include "pwk/entry/Main.h"
 
 #include "match3/controller/story/StoryFactories.h"
+#include "match3/view/story/dialogue/VDialogue.h"
+#include "match3/view/story/track/VTrack.h"
+#include "match3/viewcontroller/story/VCTrack.h"
 #include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGame.h"
 #include "orvane/minigames/MiniGameApp.h"
@@ -41,6 +44,14 @@ match3::CMainFactories Main::factories() {
     match3::CMainFactories table;
     match3::StoryFactories::addTo(table);
     table.runViewControllers = &VCGameSetPWK::forAnyRun;
+    // The main screen's track view is the one the track view-controller moves.
+    table.vTrack = [](match3::CMain& app) {
+        auto view = std::make_shared<match3::VTrack>(&app);
+        if (const auto track = std::dynamic_pointer_cast<match3::VCTrack>(app.vctrack))
+            track->vtrack = view;
+        return view;
+    };
+    table.vDialogue = [](match3::CMain& app) { return std::make_shared<match3::VDialogue>(&app); };
     return table;
 }
 

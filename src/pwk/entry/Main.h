@@ -50,7 +50,8 @@ public:
     };
 
     // The factory table of the libraries above the app: the board views of a level run, the story
-    // and the track controllers.
+    // and the track controllers, the track view-controller with the main screen's track view, and
+    // the dialogue overlay.
     static match3::CMainFactories factories();
 
     // Sets the global boot function, then boots.
