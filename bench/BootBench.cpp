@@ -1,7 +1,7 @@
 // The headless boot of the shell's test game to ready on a real clock (configuration downloaded, REST
 // endpoint opened, login, every stage, the ready hook) against the stand-in in this process, each run
 // on fresh local records, beside the bare "/connect" round trip it makes once, sent with a plain
-// client to the same server.
+// client to the same server; and the game program's headless start to ready as a player runs it.
 #include "devserver/DevServer.h"
 #include "devserver/Settings.h"
 #include "orvane/loading/AssetFolder.h"
@@ -13,6 +13,7 @@
 #include "orvane/multiplatform/network/NetworkAPIAndroid.h"
 #include "orvane/multiplatform/privacy/PrivacyAPI.h"
 #include "orvane/utils/LocalData.h"
+#include "pwk/entry/GameProgram.h"
 #include "runtime/classic/Sprite.h"
 #include "runtime/classic/Stage.h"
 #include "runtime/loop/Loop.h"
@@ -186,7 +187,28 @@ void BaselineConnectRoundTrip(benchmark::State& state) {
     }
 }
 
+// The game program as `game --headless --exit-on-ready` runs it: the stand-in started in this
+// process, the offscreen window with its frames, the edition's boot with one login round trip
+// (the same member from the second run on), and the way out.
+void GameBootToReady(benchmark::State& state) {
+    TempFolder home{"boot-bench-game"};
+    ::setenv("ORVANE_DATA_HOME", home.path.c_str(), 1);
+    pwk::ProgramOptions options;
+    options.headless = true;
+    options.exitOnReady = true;
+    options.settings = fs::path(ORVANE_SOURCE_ROOT) / "settings.sample.json";
+    for (auto _ : state) {
+        pwk::GameProgram program(options, ORVANE_SOURCE_ROOT);
+        if (program.run() != pwk::GameProgram::EXIT_READY) {
+            state.SkipWithError("the game did not reach ready");
+            break;
+        }
+    }
+    ::unsetenv("ORVANE_DATA_HOME");
+}
+
 } // namespace
 
 BENCHMARK(BaselineConnectRoundTrip)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BootToReady)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(GameBootToReady)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -18,11 +18,22 @@ orvane_library(app
     match3/view/player
     match3/view/theme
     match3/view/ui
+    pwk/controller/app
     pwk/controller/assets
     pwk/controller/levels
     pwk/view/player
+    pwk/view/theme
     pwk/viewcontroller/player
   FILES
     match3/model/player/Player.cpp
   DEPS shellui shell story engine services ui foundation runtime_skeleton runtime
   PCH ${ORVANE_PCH})
+# The edition theme's splash pictures, carried in the program so that the splash needs no asset folder.
+set(ORVANE_SPLASH_FILES
+  ${PROJECT_SOURCE_DIR}/assets/splash/splash_background.jpg ${PROJECT_SOURCE_DIR}/assets/splash/loading_background.png
+  ${PROJECT_SOURCE_DIR}/assets/splash/loading_bar.png ${PROJECT_SOURCE_DIR}/assets/splash/kelvadro.png)
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/SplashImagesData.cpp
+  COMMAND ${CMAKE_COMMAND} -DOUT=${CMAKE_CURRENT_BINARY_DIR}/SplashImagesData.cpp -DNAMESPACE=pwk::splash_data
+    "-DFILES=${ORVANE_SPLASH_FILES}" -P ${PROJECT_SOURCE_DIR}/cmake/EmbedFiles.cmake
+  DEPENDS ${ORVANE_SPLASH_FILES} ${PROJECT_SOURCE_DIR}/cmake/EmbedFiles.cmake VERBATIM)
+target_sources(app PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/SplashImagesData.cpp)

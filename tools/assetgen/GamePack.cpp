@@ -7,6 +7,7 @@
 #include "runtime/display/BitmapCodec.h"
 
 #include <nlohmann/json.hpp>
+#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <array>
@@ -478,6 +479,186 @@ rt::BitmapData checkMark() {
     return c.toBitmap();
 }
 
+// A skin cut into nine slices: a rim and a lit face of the given size.
+rt::BitmapData skinPanel(int width, int height, double radius, std::uint32_t rim, std::uint32_t top,
+                         std::uint32_t bottom) {
+    Canvas c(width, height);
+    c.fill(Shape::roundedRect(0, 0, width, height, radius), rim);
+    c.fillGradient(Shape::roundedRect(6, 6, width - 12, height - 12, std::max(2.0, radius - 5)), top, bottom);
+    c.fill(Shape::roundedRect(radius * 0.6, 10, width - radius * 1.2, height * 0.18, height * 0.09), 0xFFFFFF, 0.25);
+    return c.toBitmap();
+}
+
+rt::BitmapData roundIcon(int size, std::uint32_t rim, std::uint32_t top, std::uint32_t bottom, const Shape& mark,
+                         std::uint32_t markColor) {
+    Canvas c(size, size);
+    const double r = size / 2.0;
+    c.fill(Shape::circle(r, r, r - 1), rim);
+    c.fillGradient(Shape::circle(r, r, r - 6), top, bottom);
+    c.fill(mark, markColor);
+    return c.toBitmap();
+}
+
+Shape crossMark(double cx, double cy, double r) {
+    const double w = r * 0.28;
+    return Shape::polygon({{cx - r, cy - r + w},
+                           {cx - r + w, cy - r},
+                           {cx, cy - w},
+                           {cx + r - w, cy - r},
+                           {cx + r, cy - r + w},
+                           {cx + w, cy},
+                           {cx + r, cy + r - w},
+                           {cx + r - w, cy + r},
+                           {cx, cy + w},
+                           {cx - r + w, cy + r},
+                           {cx - r, cy + r - w},
+                           {cx - w, cy}});
+}
+
+Shape checkShape(double cx, double cy, double r) {
+    return Shape::polygon({{cx - r, cy},
+                           {cx - r * 0.6, cy - r * 0.4},
+                           {cx - r * 0.25, cy - r * 0.05},
+                           {cx + r * 0.6, cy - r * 0.8},
+                           {cx + r, cy - r * 0.4},
+                           {cx - r * 0.25, cy + r * 0.75}});
+}
+
+// The edition's skins on the main atlas: buttons in four colours and two sizes, the dialog, its
+// close and cross buttons, the callout, the currency backdrop, the progress bars, the loading icon
+// and the small icons the HUD and the dialogs show.
+void addEditionSkins(AtlasBuilder& main) {
+    const struct {
+        const char* name;
+        std::uint32_t rim, top, bottom;
+    } colours[] = {{"white", 0xA08060, 0xFFFBF2, 0xEADCC4},
+                   {"green", 0x1E6A10, 0x8AE07A, 0x2E9A2A},
+                   {"red", 0x7A0A14, 0xF06A6A, 0xC0202C},
+                   {"blue", 0x1A3A60, 0x8AC8FF, 0x2A70C0}};
+    for (const auto& colour : colours) {
+        const std::string base = std::string("button_") + colour.name;
+        main.add(base + "_up", skinPanel(147, 127, 40, colour.rim, colour.top, colour.bottom));
+        main.add(base + "_down",
+                 skinPanel(147, 127, 40, colour.rim, darker(colour.top, 0.85), darker(colour.bottom, 0.85)));
+        main.add(base + "_small_up", skinPanel(103, 90, 28, colour.rim, colour.top, colour.bottom));
+        main.add(base + "_small_down",
+                 skinPanel(103, 90, 28, colour.rim, darker(colour.top, 0.85), darker(colour.bottom, 0.85)));
+    }
+    main.add("button_red_cross_up", roundIcon(100, 0x7A0A14, 0xF06A6A, 0xC0202C, crossMark(50, 50, 24), 0xFFFFFF));
+    main.add("button_red_cross_down", roundIcon(100, 0x5A0810, 0xC05050, 0x901820, crossMark(50, 50, 24), 0xEEEEEE));
+    main.add("button_green_check_up", roundIcon(100, 0x1E6A10, 0x8AE07A, 0x2E9A2A, checkShape(50, 52, 26), 0xFFFFFF));
+    main.add("button_green_check_down", roundIcon(100, 0x144A0A, 0x6AB05A, 0x207A20, checkShape(50, 52, 26), 0xEEEEEE));
+    main.add("dialog_close", roundIcon(50, 0x7A0A14, 0xF06A6A, 0xC0202C, crossMark(25, 25, 12), 0xFFFFFF));
+    {
+        Canvas c(758, 400);
+        c.fill(Shape::roundedRect(0, 0, 758, 400, 48), 0x6B4423);
+        c.fillGradient(Shape::roundedRect(10, 10, 738, 380, 40), 0xFFF3D6, 0xF0DDB0);
+        c.fillGradient(Shape::roundedRect(10, 10, 738, 200, 40), 0xF05A64, 0xB02030);
+        c.fill(Shape::roundedRect(40, 30, 678, 36, 18), 0xFFFFFF, 0.2);
+        main.add("dialog_background", c.toBitmap());
+    }
+    main.add("callout_background", skinPanel(82, 125, 30, 0x6B4423, 0xFFFBF2, 0xF4E6C8));
+    main.add("callout_arrow", [] {
+        Canvas c(40, 30);
+        c.fill(Shape::polygon({{0, 0}, {40, 0}, {20, 30}}), 0x6B4423);
+        c.fill(Shape::polygon({{6, 0}, {34, 0}, {20, 22}}), 0xF4E6C8);
+        return c.toBitmap();
+    }());
+    main.add("currency_background", skinPanel(177, 85, 40, 0x3A1A08, 0xFFF3D6, 0xE2C48E));
+    main.add("button_currency_add_up", roundIcon(60, 0x1E6A10, 0x8AE07A, 0x2E9A2A,
+                                                 Shape::polygon({{26, 14},
+                                                                 {34, 14},
+                                                                 {34, 26},
+                                                                 {46, 26},
+                                                                 {46, 34},
+                                                                 {34, 34},
+                                                                 {34, 46},
+                                                                 {26, 46},
+                                                                 {26, 34},
+                                                                 {14, 34},
+                                                                 {14, 26},
+                                                                 {26, 26}}),
+                                                 0xFFFFFF));
+    main.add("progress_background", skinPanel(55, 45, 20, 0x5A3A1A, 0x8A6A4A, 0x6A4A2A));
+    main.add("progress_bar_yellow", skinPanel(55, 45, 20, 0x9A6A00, 0xFFE680, 0xE0A818));
+    main.add("progress_bar_purple", skinPanel(55, 45, 20, 0x3A0A55, 0xC08AFF, 0x7A30C0));
+    main.add("loading", [] {
+        Canvas c(120, 120);
+        c.fill(Shape::circle(60, 60, 58), 0x6B4423);
+        c.fillGradient(Shape::circle(60, 60, 52), 0xFFE680, 0xE0A818);
+        c.fill(Shape::star(60, 60, 36, 16, 5, -kPi / 2), 0xFFF6C0);
+        return c.toBitmap();
+    }());
+    main.add("icon_button_coin", coin(40));
+    main.add("icon_cogwheel",
+             roundIcon(100, 0x3A3A3A, 0xDDDDDD, 0x999999, Shape::star(50, 50, 30, 20, 8, 0), 0x555555));
+    main.add("button_cogwheel_up",
+             roundIcon(100, 0x3A3A3A, 0xDDDDDD, 0x999999, Shape::star(50, 50, 30, 20, 8, 0), 0x555555));
+    main.add("button_cogwheel_down",
+             roundIcon(100, 0x2A2A2A, 0xBBBBBB, 0x777777, Shape::star(50, 50, 30, 20, 8, 0), 0x444444));
+    main.add("objective_check", roundIcon(60, 0x1E6A10, 0x8AE07A, 0x2E9A2A, checkShape(30, 31, 16), 0xFFFFFF));
+    main.add("objectives_inset", skinPanel(315, 193, 60, 0x6B4423, 0xFFF3D6, 0xE2C48E));
+    main.add("dialog_inset_background", skinPanel(100, 100, 24, 0xC8A878, 0xF4E6C8, 0xEADCC4));
+    main.add("banner_background", skinPanel(300, 120, 40, 0x6B4423, 0xFFF3D6, 0xE2C48E));
+    main.add("button_play_up", skinPanel(271, 292, 60, 0x1E6A10, 0x8AE07A, 0x2E9A2A));
+    main.add("button_play_down", skinPanel(271, 292, 60, 0x144A0A, 0x6AB05A, 0x207A20));
+    main.add("icon_check_unchecked", skinPanel(60, 60, 14, 0x6B4423, 0xFFFBF2, 0xEADCC4));
+    main.add("icon_check_checked", roundIcon(60, 0x1E6A10, 0x8AE07A, 0x2E9A2A, checkShape(30, 31, 16), 0xFFFFFF));
+}
+
+// The splash pictures the program carries: the backdrop (JPEG), the loading bar empty and full,
+// and the maker's logo.
+void addSplash(GamePack::Files& files) {
+    {
+        Canvas c(540, 960);
+        c.fillGradient(Shape::roundedRect(0, 0, 540, 960, 0), 0x3A7AC8, 0xA8E0FF);
+        for (int i = 0; i < 7; ++i)
+            c.fill(Shape::ellipse(40 + i * 80, 780 + (i % 2) * 30, 120, 70), 0x4AA040, 0.9);
+        c.fill(Shape::roundedRect(0, 820, 540, 140, 0), 0x3A8A30);
+        for (int i = 0; i < 5; ++i)
+            c.fill(Shape::ellipse(60 + i * 110, 120 + (i % 3) * 40, 70, 24), 0xFFFFFF, 0.7);
+        const auto bitmap = c.toBitmap();
+        std::vector<std::uint8_t> jpeg;
+        stbi_write_jpg_to_func(
+            [](void* context, void* data, int size) {
+                auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+                out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+            },
+            &jpeg, static_cast<int>(bitmap.width), static_cast<int>(bitmap.height), 4, bitmap.rgba.data(), 85);
+        files["splash/splash_background.jpg"] = std::move(jpeg);
+    }
+    {
+        Canvas c(400, 40);
+        c.fill(Shape::roundedRect(0, 0, 400, 40, 20), 0x3A1A08);
+        c.fillGradient(Shape::roundedRect(4, 4, 392, 32, 16), 0x6A4A2A, 0x4A2A10);
+        files["splash/loading_background.png"] = rt::BitmapCodec::encodePng(c.toBitmap());
+    }
+    {
+        Canvas c(400, 40);
+        c.fillGradient(Shape::roundedRect(4, 4, 392, 32, 16), 0xFFE680, 0xE0A818);
+        c.fill(Shape::roundedRect(14, 8, 372, 8, 4), 0xFFFFFF, 0.4);
+        files["splash/loading_bar.png"] = rt::BitmapCodec::encodePng(c.toBitmap());
+    }
+    {
+        Canvas c(240, 110);
+        c.fill(Shape::roundedRect(0, 0, 240, 110, 30), 0xFFFFFF, 0.9);
+        c.fillGradient(Shape::roundedRect(6, 6, 228, 98, 25), 0xF05A64, 0xB02030);
+        c.fill(Shape::polygon({{92, 22},
+                               {110, 22},
+                               {110, 50},
+                               {134, 22},
+                               {156, 22},
+                               {126, 55},
+                               {156, 88},
+                               {134, 88},
+                               {110, 60},
+                               {110, 88},
+                               {92, 88}}),
+               0xFFFFFF);
+        files["splash/kelvadro.png"] = rt::BitmapCodec::encodePng(c.toBitmap());
+    }
+}
+
 // The board's floor, drawn for 128-pixel cells. A tile at rotation 0 has its border on the sides
 // of `bordered` (bottom, right, top, left) and rounds the outer corner between two bordered sides.
 constexpr int CELL = 128;
@@ -618,7 +799,7 @@ const std::vector<std::string>& GamePack::harbourImages() {
 GamePack::Files GamePack::build() {
     Files files;
 
-    AtlasBuilder main(1024);
+    AtlasBuilder main(2048);
     main.add("white", [] {
         Canvas c(8, 8);
         c.fillPixels(0, 0, 8, 8, 0xFFFFFF);
@@ -644,11 +825,13 @@ GamePack::Files GamePack::build() {
         const auto at = std::find(boosterTypes().begin(), boosterTypes().end(), type);
         main.add("icon_booster_" + type, token(type, static_cast<std::size_t>(at - boosterTypes().begin()), 110));
     }
+    addEditionSkins(main);
     main.add("dialogue_background", plainPanel(0x8A6A4A, 0xFFFDF6, 0xF4E8D2));
     main.add("dialogue_name_background", plainPanel(0x1E6A2A, 0x6AC05A, 0x2E8A3A));
     main.add("dialog_inset_click_background", plainPanel(0xB89A70, 0xFFF6E4, 0xEEDFC4));
     main.add("task_reward", giftPicture());
     addAtlas(files, "SD/main", main);
+    addSplash(files);
     addExport(files, "SD/animations/gift_round/skeleton",
               {{{"box", 64, 56, 0, -28}, plainPanel(0x7A1020, 0xF05060, 0xB02030)},
                {{"ribbon", 20, 64, 0, -30},
@@ -691,6 +874,14 @@ GamePack::Files GamePack::build() {
     grid.add("grid/cell_convey_arrow", conveyArrow());
     for (std::size_t i = 0; i < gridAnimations().size(); ++i)
         grid.add("grid_split/" + gridAnimations()[i] + "/piece", token(gridAnimations()[i], i, 56));
+    grid.add("grid/objective_hidden_icepop", [] {
+        Canvas c(80, 80);
+        c.fill(Shape::roundedRect(0, 0, 80, 80, 18), 0x2A70C0);
+        c.fillGradient(Shape::roundedRect(5, 5, 70, 70, 14), 0xCFF0FF, 0x7AC8F0);
+        c.fill(Shape::roundedRect(30, 14, 20, 40, 10), 0xFF6A8A);
+        c.fill(Shape::roundedRect(37, 50, 6, 18, 3), 0xC8925A);
+        return c.toBitmap();
+    }());
     addAtlas(files, "SD/game/grid", grid);
     for (const std::string& name : gridAnimations())
         files["SD/game/skeletal/grid/" + name + "/skeleton.json"] = bytesOf(partSkeleton({{"piece", 56, 56, 0, 0}}));

@@ -1,0 +1,57 @@
+// The game on this machine: the settings file and the command line, the game server (the stand-in
+// in this process on a free loopback port unless --server names one), the installed app's package
+// and records in the user's data folder, the window and the loop, and the entry. Exits at ready
+// or with a screenshot when asked.
+#pragma once
+
+#include "pwk/entry/PWKConfig.h"
+#include "pwk/entry/ProgramOptions.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace devserver {
+class DevServer;
+}
+
+namespace pwk {
+
+class Main;
+
+class GameProgram {
+public:
+    static constexpr int EXIT_READY = 0;
+    static constexpr int EXIT_BOOT_FAILED = 1;
+    static constexpr int EXIT_BAD_START = 2;
+    // The stand-in's settings, beside the repository's content and assets.
+    static constexpr const char* STAND_IN_SETTINGS = "tools/devserver/settings.sample.json";
+
+    // root: the repository whose content/ and assets/ the game and the stand-in use.
+    GameProgram(ProgramOptions options, std::filesystem::path root);
+    ~GameProgram();
+
+    // The whole run; the exit status.
+    int run();
+
+    // The settings file merged into the program's table and the server's addresses set; throws
+    // SettingError naming the setting or the file. Starts the stand-in when there is no --server.
+    PWKConfig prepare();
+
+    // The user's data folder of the game (records, package, the stand-in's database).
+    static std::filesystem::path dataFolder();
+
+    // Runs before the entry is built; a test adjusts the wiring here.
+    std::function<void(Main&)> mainMade;
+
+    const std::unique_ptr<devserver::DevServer>& standIn() const { return standIn_; }
+
+private:
+    void preparePackage(const std::filesystem::path& package) const;
+
+    ProgramOptions options_;
+    std::filesystem::path root_;
+    std::unique_ptr<devserver::DevServer> standIn_;
+};
+
+} // namespace pwk

@@ -1,0 +1,141 @@
+// The game program itself, run as a player runs it: headless to ready against the stand-in it
+// starts in its own process, then the refusals of its settings and of its server, and its ready screen.
+#include "common/SourceRoot.h"
+#include "common/TempDir.h"
+#include "devserver/Database.h"
+#include "runtime/display/BitmapCodec.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/native/Settings.h"
+#include "screenshot/GoldenCheck.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+class GameBinaryTest : public ::testing::Test {
+protected:
+    // The game with the arguments, its data in the fixture's folder; stdout and stderr together.
+    Outcome game(const std::string& arguments) {
+        const std::string command = "cd '" + testsupport::sourceRoot().string() + "' && ORVANE_DATA_HOME='" +
+                                    data.path().string() + "' '" GAME_BINARY "' " + arguments + " 2>&1";
+        Outcome run;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe)
+            return run;
+        std::array<char, 4096> buffer{};
+        while (const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe))
+            run.output.append(buffer.data(), read);
+        const int status = ::pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+
+    static std::vector<std::string> secrets() {
+        rt::Settings settings;
+        settings.mergeFile(testsupport::sourceRoot() / "settings.sample.json");
+        std::vector<std::string> values;
+        for (const char* name : {"billingPublicKey", "pushSenderId", "socialAppId", "webAnalyticsTrackingId",
+                                 "attributionAppToken", "attributionAppSecret", "analyticsAppKey"})
+            values.push_back(settings.get(name, ""));
+        const auto tokens = nlohmann::json::parse(settings.get("attributionEventTokens", "{}"));
+        for (const auto& [key, token] : tokens.items())
+            values.push_back(token.get<std::string>());
+        return values;
+    }
+
+    std::int64_t members() {
+        devserver::Database db(data.path() / "orvane" / "devserver.sqlite");
+        return db.transaction([&] {
+            auto count = db.prepare("SELECT count(*) FROM members");
+            count.step();
+            return count.integer(0);
+        });
+    }
+
+    testing_support::TempDir data;
+};
+
+TEST_F(GameBinaryTest, BootsHeadlessToReadyTwiceAsOneMemberWithNoSecretInItsOutput) {
+    const Outcome first = game("--headless --exit-on-ready --settings settings.sample.json");
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_NE(first.output.find("game: ready"), std::string::npos) << first.output;
+    EXPECT_EQ(members(), 1);
+    const Outcome second = game("--headless --exit-on-ready --settings settings.sample.json");
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(members(), 1);
+    for (const auto& secret : secrets()) {
+        ASSERT_FALSE(secret.empty());
+        EXPECT_EQ(first.output.find(secret), std::string::npos) << "the output holds a setting's value";
+    }
+}
+
+TEST_F(GameBinaryTest, AStartThatFailsPrintsItsErrorAndExitsOneInsteadOfRebooting) {
+    // Nothing listens on the discard port of this machine.
+    const Outcome failed =
+        game("--headless --exit-on-ready --settings settings.sample.json --server http://127.0.0.1:9");
+    EXPECT_EQ(failed.status, 1) << failed.output;
+    EXPECT_NE(failed.output.find("game: the start failed"), std::string::npos) << failed.output;
+    EXPECT_EQ(failed.output.find("game: ready"), std::string::npos) << failed.output;
+}
+
+TEST_F(GameBinaryTest, TheReadyScreenAsThePlayerSeesItFirst) {
+    const auto file = data.path() / "ready.png";
+    const Outcome shot = game("--headless --settings settings.sample.json --screenshot '" + file.string() + "'");
+    ASSERT_EQ(shot.status, 0) << shot.output;
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const rt::BitmapData ready = rt::BitmapCodec::decode(png);
+    EXPECT_EQ(ready.width, 540u);
+    EXPECT_EQ(ready.height, 960u);
+    const auto golden = testsupport::sourceRoot() / "tests/golden";
+    if (std::getenv("ORVANE_UPDATE_GOLDENS")) {
+        screenshot::GoldenCheck::update("game_ready", ready, golden);
+        return;
+    }
+    const auto outcome = screenshot::GoldenCheck::check("game_ready", ready, golden,
+                                                        std::filesystem::current_path() / "screenshot-failures");
+    EXPECT_TRUE(outcome.matches) << outcome.message << "\n  capture: " << outcome.capture.string();
+}
+
+TEST_F(GameBinaryTest, TheProgramHoldsNoneOfTheSampleSecrets) {
+    std::ifstream in(GAME_BINARY, std::ios::binary);
+    const std::string binary{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_GT(binary.size(), 1000u);
+    for (const auto& secret : secrets())
+        EXPECT_EQ(binary.find(secret), std::string::npos) << "the binary holds a setting's value";
+}
+
+TEST_F(GameBinaryTest, RefusesSettingsWithoutTheStoreKeyAndAPlainRemoteServer) {
+    auto json = nlohmann::ordered_json::parse(std::ifstream(testsupport::sourceRoot() / "settings.sample.json"));
+    json.erase("billingPublicKey");
+    const auto partial = data.path() / "partial.json";
+    std::ofstream(partial) << json.dump();
+    const Outcome missing = game("--headless --exit-on-ready --settings '" + partial.string() + "'");
+    EXPECT_EQ(missing.status, 2) << missing.output;
+    EXPECT_NE(missing.output.find("setting billingPublicKey: missing"), std::string::npos) << missing.output;
+
+    const Outcome plain = game("--headless --exit-on-ready --settings settings.sample.json --server http://192.0.2.1/");
+    EXPECT_EQ(plain.status, 2) << plain.output;
+    EXPECT_NE(plain.output.find("--server: plain http is allowed to this machine only"), std::string::npos)
+        << plain.output;
+
+    const Outcome none = game("--headless --exit-on-ready --settings '" + (data.path() / "none.json").string() + "'");
+    EXPECT_EQ(none.status, 2) << none.output;
+    EXPECT_NE(none.output.find("not found"), std::string::npos) << none.output;
+}
+
+} // namespace
