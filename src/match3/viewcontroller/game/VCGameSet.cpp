@@ -1,6 +1,7 @@
 #include "match3/viewcontroller/game/VCGameSet.h"
 
 #include "match3/controller/game/CGameRunMatch3.h"
+#include "match3/view/game/objectives/VObjectives.h"
 #include "match3/viewcontroller/game/cells/VCCell.h"
 #include "match3/viewcontroller/game/games/VCGame.h"
 #include "match3/viewcontroller/game/games/VCGameMatch3.h"
@@ -8,7 +9,6 @@
 #include "match3/viewcontroller/game/gems/VCGemMatch3.h"
 #include "match3/viewcontroller/game/grid/VCGrid.h"
 #include "match3/viewcontroller/game/objectives/VCObjectives.h"
-#include "match3/view/game/objectives/VObjectives.h"
 #include "match3/viewcontroller/game/properties/VCProperties.h"
 
 #include <memory>

@@ -56,7 +56,7 @@ void VObjectiveCollect::updateObjective() {
     if (!objectiveCollect)
         return;
     const auto onBoard = static_cast<std::int32_t>(objectiveCollect->quantity);
-    const std::int32_t shown = onBoard - (collected + flying);
+    const std::int32_t shown = quantity - (collected + flying);
     if (shown != onBoard)
         quantity += onBoard - shown;
     updateCompletion();
@@ -71,8 +71,7 @@ void VObjectiveCollect::reposition() {
     if (label)
         label->setPosition(0, displaySize + gap);
     if (complete)
-        complete->setPosition(std::floor((labelWidth - orvane::Container::getWidth(*complete)) / 2),
-                              displaySize + gap);
+        complete->setPosition(std::floor((labelWidth - orvane::Container::getWidth(*complete)) / 2), displaySize + gap);
 }
 
 std::shared_ptr<rt::Animatable> VObjectiveCollect::flyGhost(const std::shared_ptr<rt::DisplayObject>& ghost,
