@@ -1,0 +1,19 @@
+// The engine's plain hidden shape: one black cell-sized square per covered cell, any shape.
+#pragma once
+
+#include "match3/view/game/cells/VHidden.h"
+
+namespace match3 {
+
+class VHiddenTest : public VHidden {
+public:
+    using VHidden::VHidden;
+
+    // Hides the squares at once.
+    std::shared_ptr<rt::Animatable> playDeath() override;
+
+protected:
+    std::shared_ptr<rt::DisplayObject> createDisplay() override;
+};
+
+} // namespace match3
