@@ -15,16 +15,20 @@
 namespace match3 {
 
 std::shared_ptr<rt::DisplayObject> VHiddenTest::createDisplay() {
-    auto squares = std::make_shared<rt::DisplayObjectContainer>();
     if (!hidden)
-        return squares;
+        return std::make_shared<rt::DisplayObjectContainer>();
+    return squaresOf(*hidden);
+}
+
+std::shared_ptr<rt::DisplayObject> VHiddenTest::squaresOf(const Hidden& shape) {
+    auto squares = std::make_shared<rt::DisplayObjectContainer>();
     const double pitch = VGrid::pitch();
     const double half = std::floor(VGrid::CELL_SIZE / 2);
-    for (const GridPoint& point : hidden->getCoords()) {
+    for (const GridPoint& point : shape.getCoords()) {
         auto square = squares->addChild(std::make_shared<rt::Quad>(VGrid::CELL_SIZE, VGrid::CELL_SIZE, 0x000000));
         square->setPivotX(half);
         square->setPivotY(half);
-        square->setPosition(pitch * (point.x - hidden->reference.x), pitch * (point.y - hidden->reference.y));
+        square->setPosition(pitch * (point.x - shape.reference.x), pitch * (point.y - shape.reference.y));
     }
     return squares;
 }

@@ -9,6 +9,8 @@ class VHiddenTest : public VHidden {
 public:
     using VHidden::VHidden;
 
+    // One black cell-sized square per covered cell, placed from the reference cell's centre.
+    static std::shared_ptr<rt::DisplayObject> squaresOf(const Hidden& hidden);
     // Hides the squares at once.
     std::shared_ptr<rt::Animatable> playDeath() override;
 
