@@ -11,6 +11,7 @@
 #include "match3/model/game/objectives/ObjectiveMoves.h"
 #include "match3/model/game/objectives/ObjectiveScore.h"
 #include "match3/view/game/games/VGame.h"
+#include "match3/view/game/objectives/VObjectiveCoins.h"
 #include "match3/view/game/objectives/VObjectiveGem.h"
 #include "match3/view/game/objectives/VObjectiveHidden.h"
 #include "match3/view/game/objectives/VObjectiveLayer.h"
@@ -27,6 +28,7 @@ VCObjectives::VCObjectives(CGameRun& crun) : VCGameController<IVCObjectives>(cru
     registerClass<ObjectiveLayerCollect, VObjectiveLayer>();
     registerClass<ObjectiveLayerSpread, VObjectiveLayer>();
     registerClass<ObjectiveMoves, VObjectiveLimitMoves>();
+    registerClass<ObjectiveCoins, VObjectiveCoins>();
 }
 
 std::shared_ptr<VObjective> VCObjectives::createVObjective(Objective& objective, const std::string& mode) {

@@ -21,13 +21,16 @@
 #include "match3/model/game/objectives/ObjectiveTicking.h"
 #include "match3/model/levels/Level.h"
 #include "match3/view/game/games/VGame.h"
+#include "match3/view/game/objectives/VObjectiveCoins.h"
 #include "match3/view/game/objectives/VObjectiveFly.h"
 #include "match3/view/game/objectives/VObjectiveGem.h"
 #include "match3/view/game/objectives/VObjectiveHidden.h"
 #include "match3/view/game/objectives/VObjectiveLayer.h"
 #include "match3/view/game/objectives/VObjectives.h"
 #include "match3/view/game/objectives/limits/VObjectiveLimitMoves.h"
+#include "match3/view/theme/Match3Theme.h"
 #include "match3/viewcontroller/game/VCGameSet.h"
+#include "orvane/scene/text/IconLabel.h"
 #include "orvane/scene/text/Text.h"
 #include "pwk/view/game/objectives/VObjectiveLimitMovesPWK.h"
 #include "pwk/viewcontroller/game/objectives/VCObjectivesPWK.h"
@@ -111,6 +114,7 @@ TEST_F(VCObjectivesTest, EachObjectiveClassGetsItsItemByExactClass) {
         {std::make_shared<match3::ObjectiveLayerCollect>(game, layer), typeid(match3::VObjectiveLayer)},
         {std::make_shared<match3::ObjectiveLayerSpread>(game, layer), typeid(match3::VObjectiveLayer)},
         {std::make_shared<match3::ObjectiveMoves>(game, 3), typeid(match3::VObjectiveLimitMoves)},
+        {std::make_shared<match3::ObjectiveCoins>(game), typeid(match3::VObjectiveCoins)},
     };
     for (const Case& c : cases) {
         auto item = vc().createVObjective(*c.objective, "game");
@@ -257,6 +261,65 @@ TEST_F(VCObjectivesTest, ADynamicCountShowsWhatIsOnTheBoardPlusWhatFlies) {
     EXPECT_EQ(count(*shown), "8");
     loop.advance(4000);
     EXPECT_EQ(count(*shown), "6");
+}
+
+TEST_F(VCObjectivesTest, TheCoinCreditCountsUpWhileElevenCoinsFly) {
+    start(Value::array());
+    auto& coins = objective<match3::ObjectiveCoins>();
+    ASSERT_EQ(coins.coins, 50u);
+    auto item = std::dynamic_pointer_cast<match3::VObjectiveCoins>(vc().createVObjective(coins));
+    ASSERT_NE(item, nullptr);
+    screen->vobjectiveCoins = item;
+    screen->addChild(item);
+    EXPECT_EQ(item->iconLabel->text(), "0");
+    const int before = screen->numChildren();
+    auto credit = item->playIntialCollect({540, 960}, 50);
+    EXPECT_EQ(screen->numChildren() - before, 11);
+    EXPECT_NEAR(credit->totalTime(), 1.5, 1e-9);
+    loop.advance(1250);
+    EXPECT_NE(item->iconLabel->text(), "50");
+    loop.advance(100);
+    EXPECT_EQ(item->iconLabel->text(), "50");
+    loop.advance(300);
+    EXPECT_EQ(screen->numChildren(), before);
+    EXPECT_EQ(match3::Match3Theme::getCoinsToParticlesNumber(5), 5u);
+    EXPECT_EQ(match3::Match3Theme::getCoinsToParticlesNumber(1), 5u);
+}
+
+TEST_F(VCObjectivesTest, BonusCoinsLandOneByOneOnTheObjectivesTotal) {
+    start(Value::array());
+    auto& coins = objective<match3::ObjectiveCoins>();
+    auto item = std::dynamic_pointer_cast<match3::VObjectiveCoins>(vc().createVObjective(coins));
+    screen->vobjectiveCoins = item;
+    screen->addChild(item);
+    item->iconLabel->setText("53");
+    // Two power gems died; the objective has counted both.
+    coins.coins = 55;
+    auto first = vc().playDeath(coins, red(0));
+    auto second = vc().playDeath(coins, red(5));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(item->flying, 2);
+    const double early = std::min(first->totalTime(), second->totalTime());
+    const double late = std::max(first->totalTime(), second->totalTime());
+    ASSERT_LT(early, late);
+    loop.advance(early * 1000 + 20);
+    EXPECT_EQ(item->iconLabel->text(), "54");
+    loop.advance((late - early) * 1000 + 20);
+    EXPECT_EQ(item->iconLabel->text(), "55");
+}
+
+TEST_F(VCObjectivesTest, ExtraMovesFlyOneSquareForFiveSecondsIntoTheEnginesCounter) {
+    start(Value::array());
+    auto counter = std::dynamic_pointer_cast<match3::VObjectiveLimit>(screen->vobjectiveLimit);
+    ASSERT_NE(counter, nullptr);
+    auto from = root().addChild(std::make_shared<rt::Quad>(10, 10));
+    const int before = counter->numChildren();
+    auto flight = counter->playExtend(5, from);
+    EXPECT_EQ(counter->numChildren(), before + 1);
+    EXPECT_NEAR(flight->totalTime(), 5, 1e-9);
+    loop.advance(5100);
+    EXPECT_EQ(counter->numChildren(), before);
 }
 
 // A plain flier between two quads on the stage, to time the flight's stages.
