@@ -1,9 +1,9 @@
 #include "pwk/view/game/cells/VHiddenPopsicle.h"
 
-#include "match3/controller/assets/CAssets.h"
 #include "match3/model/game/HiddenRectangle.h"
 #include "match3/view/game/cells/VHiddenTest.h"
 #include "orvane/log/Log.h"
+#include "pwk/viewcontroller/game/cells/VCCellPWK.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/tween/DisplayTweenProperties.h"
@@ -35,9 +35,7 @@ std::string VHiddenPopsicle::textureName(unsigned width, unsigned height) {
 
 std::shared_ptr<rt::Texture> VHiddenPopsicle::getTexture() {
     const auto* rect = dynamic_cast<const match3::HiddenRectangle*>(hidden);
-    if (!rect || !cassets)
-        return nullptr;
-    return cassets->getGridTexture(textureName(rect->width, rect->height));
+    return rect ? VCCellPWK::gridTextureOf(*crun, textureName(rect->width, rect->height)) : nullptr;
 }
 
 std::shared_ptr<rt::DisplayObject> VHiddenPopsicle::createDisplay() {

@@ -1,13 +1,13 @@
 #include "pwk/view/game/cells/VLayerChocolate.h"
 
-#include "match3/controller/assets/CAssets.h"
 #include "match3/view/game/cells/VLayerSkeletal.h"
+#include "pwk/viewcontroller/game/cells/VCCellPWK.h"
 #include "runtime/display/DisplayObject.h"
 
 namespace pwk {
 
 std::shared_ptr<rt::Texture> VLayerChocolate::getTexture() {
-    return cassets ? cassets->getGridTexture("layer_chocolate") : nullptr;
+    return VCCellPWK::gridTextureOf(*crun, "layer_chocolate");
 }
 
 std::shared_ptr<rt::DisplayObject> VLayerChocolate::createDisplay() {

@@ -1,13 +1,13 @@
 #include "pwk/view/game/cells/VTeleporterFunnel.h"
 
-#include "match3/controller/assets/CAssets.h"
 #include "match3/view/game/grids/VGrid.h"
 #include "orvane/scene/display/Image.h"
+#include "pwk/viewcontroller/game/cells/VCCellPWK.h"
 
 namespace pwk {
 
 std::shared_ptr<rt::DisplayObject> VTeleporterFunnel::funnel(const std::string& name) {
-    auto texture = cassets ? cassets->getGridTexture(name) : nullptr;
+    auto texture = VCCellPWK::gridTextureOf(*crun, name);
     if (!texture)
         return nullptr;
     auto picture = std::make_shared<orvane::Image>(texture);

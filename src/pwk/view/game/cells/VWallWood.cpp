@@ -1,9 +1,9 @@
 #include "pwk/view/game/cells/VWallWood.h"
 
-#include "match3/controller/assets/CAssets.h"
 #include "match3/model/game/Wall.h"
 #include "match3/view/game/grids/VGrid.h"
 #include "orvane/scene/display/Image.h"
+#include "pwk/viewcontroller/game/cells/VCCellPWK.h"
 
 #include <numbers>
 
@@ -11,7 +11,7 @@ namespace pwk {
 
 std::shared_ptr<rt::DisplayObject> VWallWood::createDisplay() {
     auto texture =
-        cassets && wall ? cassets->getGridTexture(wall->isMortal ? "wall_biscuit_1" : "wall_biscuit_2") : nullptr;
+        wall ? VCCellPWK::gridTextureOf(*crun, wall->isMortal ? "wall_biscuit_1" : "wall_biscuit_2") : nullptr;
     if (!texture)
         return nullptr;
     auto picture = std::make_shared<orvane::Image>(texture);

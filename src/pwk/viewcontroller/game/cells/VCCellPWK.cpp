@@ -1,5 +1,7 @@
 #include "pwk/viewcontroller/game/cells/VCCellPWK.h"
 
+#include "match3/controller/assets/CAssets.h"
+#include "match3/controller/game/CGameRun.h"
 #include "match3/model/game/Layer.h"
 #include "pwk/view/game/cells/VCellPWK.h"
 #include "pwk/view/game/cells/VCellSelectorPWK.h"
@@ -38,6 +40,16 @@ std::shared_ptr<match3::VTeleporter> VCCellPWK::createVTeleporterInstance(match3
 
 std::shared_ptr<match3::VCellSelector> VCCellPWK::createVCellSelector() {
     return std::make_shared<VCellSelectorPWK>(*crun);
+}
+
+std::shared_ptr<rt::Texture> VCCellPWK::getGridTexture(const std::string& name) const {
+    auto registry = assets();
+    return registry ? registry->getGridTexture(name) : nullptr;
+}
+
+std::shared_ptr<rt::Texture> VCCellPWK::gridTextureOf(const match3::CGameRun& run, const std::string& name) {
+    const auto* cells = dynamic_cast<const VCCellPWK*>(run.vccell.get());
+    return cells ? cells->getGridTexture(name) : nullptr;
 }
 
 } // namespace pwk

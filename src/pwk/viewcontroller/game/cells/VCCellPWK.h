@@ -5,6 +5,12 @@
 
 #include "match3/viewcontroller/game/cells/VCCell.h"
 
+#include <string>
+
+namespace rt {
+class Texture;
+}
+
 namespace pwk {
 
 class VCCellPWK : public match3::VCCell {
@@ -17,6 +23,11 @@ public:
     std::shared_ptr<match3::VWall> createVWallInstance(match3::Wall& wall) override;
     std::shared_ptr<match3::VTeleporter> createVTeleporterInstance(match3::Teleporter& teleporter) override;
     std::shared_ptr<match3::VCellSelector> createVCellSelector() override;
+
+    // A picture of the board pack by name, none when it is missing.
+    virtual std::shared_ptr<rt::Texture> getGridTexture(const std::string& name) const;
+    // The one of the run's cell view-controller when it is the edition's, else none.
+    static std::shared_ptr<rt::Texture> gridTextureOf(const match3::CGameRun& run, const std::string& name);
 };
 
 } // namespace pwk
