@@ -58,7 +58,7 @@ public:
 class VCObjectivesTest : public board_test::BoardTest {
 protected:
     // A 6 × 6 board whose left column holds red gems, with these objectives beside 12 moves.
-    void start(Value objectives) {
+    void start(Value objectives, Value extra = Value::object()) {
         m3 = std::make_shared<match3::CGameRunMatch3>();
         match3::VCGameSet::forMatch3(*m3);
         auto played = std::make_shared<match3::Game>();
@@ -66,6 +66,8 @@ protected:
         played->level->levelData = board_test::boardDocument(
             6, 6, [](unsigned x, unsigned y) { return Value(x == 0 ? "red" : ((x + y) % 2 ? "blue" : "green")); },
             {{"objectives", objectives}});
+        for (auto& [key, value] : extra.items())
+            played->level->levelData[key] = value;
         m3->init(main, played);
         screen = std::dynamic_pointer_cast<match3::VGame>(m3->vgame);
         root().addChild(screen);
@@ -261,6 +263,35 @@ TEST_F(VCObjectivesTest, ADynamicCountShowsWhatIsOnTheBoardPlusWhatFlies) {
     EXPECT_EQ(count(*shown), "8");
     loop.advance(4000);
     EXPECT_EQ(count(*shown), "6");
+}
+
+TEST_F(VCObjectivesTest, AShapeGhostGrowsMoreAndLandsAHundredPixelsAcross) {
+    start(Value::array(
+        {{{"type", "hidden"},
+          {"quantity", 1},
+          {"hidden", {{"type", "bone"}, {"shapes", Value::array({{{"ref", {2, 2}}, {"rect", {1, 2}}}})}}}}}));
+    auto& goal = objective<match3::ObjectiveHidden>();
+    auto* item = panel().getVObjectiveByObjective(&goal);
+    ASSERT_NE(item, nullptr);
+    const int before = item->numChildren();
+    auto flight = vc().playDeathLayer(goal, *m3->game->grid->getCell(2, 2));
+    ASSERT_NE(flight, nullptr);
+    ASSERT_EQ(item->numChildren(), before + 1);
+    auto ghost = item->getChildAt(before);
+    // The plain shape is two cells high: 228 pixels, twice the icon's square and more.
+    auto& fly = static_cast<match3::VObjectiveFly&>(*item);
+    EXPECT_NEAR(fly.flyFinalScale, 100.0 / 228, 1e-9);
+    EXPECT_DOUBLE_EQ(fly.flyAppearDuration, 0.8);
+    double largest = 0, last = 0;
+    while (item->numChildren() > before && loop.now() < 10000) {
+        loop.advance(5);
+        largest = std::max(largest, ghost->scaleX());
+        if (item->numChildren() > before)
+            last = ghost->scaleX();
+    }
+    EXPECT_NEAR(largest, 1.3, 1e-3);
+    EXPECT_NEAR(last, 100.0 / 228, 0.02);
+    EXPECT_EQ(count(*item), "tick");
 }
 
 TEST_F(VCObjectivesTest, TheCoinCreditCountsUpWhileElevenCoinsFly) {
