@@ -123,6 +123,9 @@ public:
     // The item of the objective in the screen's objectives panel, the move counter for the limit,
     // the coin counter for the coins; none for another.
     virtual VObjective* getVObjectiveByObjective(const Objective& objective) const;
+    // With a coins objective: the coin counter, centred at 0.8 of the height, receives the level's
+    // coins from the screen's centre; resolves when that ends. At once without one.
+    virtual orvane::Promise<void> playCreditCoins();
 
     // What the rules engine uses.
     IVGrid& getVGrid() override;

@@ -78,7 +78,9 @@ std::shared_ptr<rt::Animatable> VCObjectives::playDeathLayer(Objective& objectiv
 }
 
 orvane::Promise<void> VCObjectives::playSuccessObjectives() {
-    return orvane::Promise<void>::resolvedWith();
+    // The success banner comes with the game's messages; the coins are credited now.
+    auto* vgame = dynamic_cast<VGame*>(crun->vgame.get());
+    return vgame ? vgame->playCreditCoins() : orvane::Promise<void>::resolvedWith();
 }
 
 orvane::Promise<void> VCObjectives::playSuccessFinal() {

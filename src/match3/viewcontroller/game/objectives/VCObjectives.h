@@ -42,8 +42,8 @@ public:
     std::shared_ptr<rt::Animatable> playDeath(Objective& objective, Cell& cell) override;
     std::shared_ptr<rt::Animatable> playAddLayer(Objective& objective, Cell& cell) override;
     std::shared_ptr<rt::Animatable> playDeathLayer(Objective& objective, Cell& cell) override;
-    // The banners and the continue offer come with the game's messages; until then the sequences
-    // pass at once and the offer is closed, as headless.
+    // The banners and the continue offer come with the game's messages; until then the success
+    // only credits the coins, the final step passes at once and the offer is closed, as headless.
     orvane::Promise<void> playSuccessObjectives() override;
     orvane::Promise<void> playSuccessFinal() override;
     orvane::Promise<bool> promptMessageContinue(const PackOfBoosters& pack) override;

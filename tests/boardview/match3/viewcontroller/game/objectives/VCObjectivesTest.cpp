@@ -317,6 +317,22 @@ TEST_F(VCObjectivesTest, TheCoinCreditCountsUpWhileElevenCoinsFly) {
     EXPECT_EQ(match3::Match3Theme::getCoinsToParticlesNumber(1), 5u);
 }
 
+TEST_F(VCObjectivesTest, TheSuccessCreditsTheCoinsBelowTheBoardAndSettlesWhenTheyLand) {
+    start(Value::array());
+    EXPECT_EQ(screen->vobjectiveCoins, nullptr);
+    auto done = vc().playSuccessObjectives();
+    auto counter = std::dynamic_pointer_cast<match3::VObjectiveCoins>(screen->vobjectiveCoins);
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->parent(), screen.get());
+    EXPECT_DOUBLE_EQ(counter->y(), 0.8 * screen->h());
+    EXPECT_NEAR(counter->x() + orvane::Container::getWidth(*counter) / 2, screen->w() / 2, 1);
+    loop.advance(1400);
+    EXPECT_FALSE(done.completed());
+    loop.advance(200);
+    EXPECT_TRUE(done.resolved());
+    EXPECT_EQ(counter->iconLabel->text(), "50");
+}
+
 TEST_F(VCObjectivesTest, BonusCoinsLandOneByOneOnTheObjectivesTotal) {
     start(Value::array());
     auto& coins = objective<match3::ObjectiveCoins>();
