@@ -27,6 +27,7 @@
 #include "match3/view/game/objectives/VObjectiveHidden.h"
 #include "match3/view/game/objectives/VObjectiveLayer.h"
 #include "match3/view/game/objectives/VObjectives.h"
+#include "match3/view/game/objectives/VObjectivesBackground.h"
 #include "match3/view/game/objectives/limits/VObjectiveLimitMoves.h"
 #include "match3/view/theme/Match3Theme.h"
 #include "match3/viewcontroller/game/VCGameSet.h"
@@ -198,6 +199,24 @@ TEST_F(VCObjectivesTest, ThePanelListsItsItemsInTheGamesOrderCentredThirtyApart)
     EXPECT_NEAR(left, right, 1);
     EXPECT_EQ(row.vwrapper->x(), 30);
     EXPECT_EQ(row.vwrapper->y(), 30);
+}
+
+TEST_F(VCObjectivesTest, ABackgroundPanelSizesItsItemsInsideItsPaddingAndItsPictureInsideItsMargins) {
+    start(Value::array({{{"type", "gem"}, {"quantity", 5}, {"gem", "red"}}}));
+    match3::VObjectivesBackground panel(*m3);
+    panel.spacing.setPadding(20);
+    panel.spacing.marginL = panel.spacing.marginR = 70;
+    auto picture = std::make_shared<rt::Quad>(10, 10);
+    panel.addBackground(picture);
+    EXPECT_EQ(panel.getChildIndex(picture.get()), 0);
+    panel.resize(600, 193);
+    auto* item = dynamic_cast<match3::VObjective*>(panel.vwrapper->getChildAt(0).get());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->h(), 153);
+    EXPECT_EQ(picture->x(), 70);
+    EXPECT_DOUBLE_EQ(picture->width(), 600 - 140);
+    EXPECT_DOUBLE_EQ(picture->height(), 193);
+    panel.cleanup();
 }
 
 TEST_F(VCObjectivesTest, ADialogPanelWithTheFlagListsOnlyUnmetObjectives) {
