@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <utility>
 
@@ -117,9 +118,11 @@ struct Part {
 
 // A skeleton of one bone per part under the root, with the named animations: those whose name
 // starts with "idle" breathe, the others hop and turn (by default "idle" and "anim"); with
-// variants also "wave#1" and "wave#2", leaning left and right.
+// variants also "wave#1" and "wave#2", leaning left and right; and any more named animations
+// (name, seconds) that pulse the first part.
 std::string partSkeleton(const std::vector<Part>& parts, bool variants = false,
-                         const std::vector<std::string>& animations = {"idle", "anim"}) {
+                         const std::vector<std::string>& animations = {"idle", "anim"},
+                         const std::vector<std::pair<std::string, double>>& more = {}) {
     Json doc;
     doc["version"] = 1;
     Json bones = Json::array({Json{{"name", "root"}}});
@@ -161,6 +164,12 @@ std::string partSkeleton(const std::vector<Part>& parts, bool variants = false,
                  Json{{"rotate", Json::array({key(0, "angle", 0), key(0.4, "angle", angle), key(0.8, "angle", 0)})}}}};
             doc["animations"].push_back(wave);
         }
+    for (const auto& [name, seconds] : more) {
+        Json extra{{"name", name}, {"duration", seconds}};
+        extra["bones"] = Json{{first, Json{{"scale", Json::array({scaleKey(0, 1, 1), scaleKey(seconds / 2, 0.9, 0.9),
+                                                                  scaleKey(seconds, 1, 1)})}}}};
+        doc["animations"].push_back(extra);
+    }
     return doc.dump(2) + "\n";
 }
 
@@ -737,6 +746,32 @@ rt::BitmapData conveyArrow() {
 
 } // namespace
 
+// A board element's picture: a rounded box in a colour, lighter at the top, with a darker rim.
+rt::BitmapData elementPicture(int width, int height, std::uint32_t color, double round) {
+    Canvas c(width, height);
+    const std::array<double, 4> r{round, round, round, round};
+    c.fill(roundedBox(0, 0, width, height, r), darker(color, 0.6));
+    const double t = std::min(width, height) * 0.08;
+    const std::array<double, 4> inner{std::max(0.0, round - t), std::max(0.0, round - t), std::max(0.0, round - t),
+                                      std::max(0.0, round - t)};
+    c.fillGradient(roundedBox(t, t, width - t, height - t, inner), color, darker(color, 0.85));
+    return c.toBitmap();
+}
+
+// An ice pop of w × h cells: the bar's colour over most of the rectangle and a stick below.
+rt::BitmapData icePop(int cellsWide, int cellsHigh, std::uint32_t color) {
+    const int width = cellsWide * CELL, height = cellsHigh * CELL;
+    Canvas c(width, height);
+    const double m = CELL * 0.12;
+    const std::array<double, 4> round{CELL * 0.3, CELL * 0.3, CELL * 0.3, CELL * 0.3};
+    c.fill(roundedBox(width / 2.0 - CELL * 0.1, height * 0.7, width / 2.0 + CELL * 0.1, height - m,
+                      {CELL * 0.08, CELL * 0.08, CELL * 0.08, CELL * 0.08}),
+           0xD9B26F);
+    c.fill(roundedBox(m, m, width - m, height * 0.78, round), darker(color, 0.6));
+    c.fillGradient(roundedBox(m + 6, m + 6, width - m - 6, height * 0.78 - 6, round), color, darker(color, 0.8));
+    return c.toBitmap();
+}
+
 const std::vector<std::string>& GamePack::characters() {
     static const std::vector<std::string> ids{"hero",   "grandma",  "mayor",   "handyman", "chef", "grocer",
                                               "artist", "critique", "oldlady", "boy",      "girl"};
@@ -872,19 +907,35 @@ GamePack::Files GamePack::build() {
     grid.add("grid/cell_corners_2", cellCorners({true, true, false, false}));
     grid.add("grid/cell_corners_4", cellCorners({true, true, true, true}));
     grid.add("grid/cell_convey_arrow", conveyArrow());
+    grid.add("grid/layer_chocolate", elementPicture(CELL - 8, CELL - 8, 0x6B3A1E, 22));
+    grid.add("grid/hidden_icepop_yellow", icePop(1, 2, 0xF2D23C));
+    grid.add("grid/hidden_icepop_green", icePop(2, 3, 0x5FC04A));
+    grid.add("grid/hidden_icepop_red", icePop(2, 2, 0xE0483C));
+    grid.add("grid/objective_hidden_icepop", icePop(1, 1, 0xF2D23C));
+    grid.add("grid/wall_biscuit_1", elementPicture(22, CELL, 0xC8924A, 8));
+    grid.add("grid/wall_biscuit_2", elementPicture(22, CELL, 0x7A5A3A, 8));
+    grid.add("grid/funnel_red", elementPicture(CELL, 36, 0xD8402F, 14));
+    grid.add("grid/funnel_blue", elementPicture(CELL, 36, 0x2F6AD8, 14));
     for (std::size_t i = 0; i < gridAnimations().size(); ++i)
         grid.add("grid_split/" + gridAnimations()[i] + "/piece", token(gridAnimations()[i], i, 56));
-    grid.add("grid/objective_hidden_icepop", [] {
-        Canvas c(80, 80);
-        c.fill(Shape::roundedRect(0, 0, 80, 80, 18), 0x2A70C0);
-        c.fillGradient(Shape::roundedRect(5, 5, 70, 70, 14), 0xCFF0FF, 0x7AC8F0);
-        c.fill(Shape::roundedRect(30, 14, 20, 40, 10), 0xFF6A8A);
-        c.fill(Shape::roundedRect(37, 50, 6, 18, 3), 0xC8925A);
-        return c.toBitmap();
-    }());
     addAtlas(files, "SD/game/grid", grid);
-    for (const std::string& name : gridAnimations())
-        files["SD/game/skeletal/grid/" + name + "/skeleton.json"] = bytesOf(partSkeleton({{"piece", 56, 56, 0, 0}}));
+    // The layers rest on "idle_" + lives and play "anim_" + the life they lose.
+    const std::map<std::string, std::vector<std::pair<std::string, double>>> layerAnimations{
+        {"ice",
+         {{"idle_0", 1},
+          {"idle_1", 1},
+          {"idle_2", 1},
+          {"idle_3", 1},
+          {"anim_1", 0.4},
+          {"anim_2", 0.4},
+          {"anim_3", 0.4}}},
+        {"waffle", {{"idle_1", 1}, {"idle_2", 1}, {"idle_3", 1}}}};
+    for (const std::string& name : gridAnimations()) {
+        const auto more = layerAnimations.find(name);
+        files["SD/game/skeletal/grid/" + name + "/skeleton.json"] = bytesOf(
+            partSkeleton({{"piece", 56, 56, 0, 0}}, false, {"idle", "anim"},
+                         more == layerAnimations.end() ? std::vector<std::pair<std::string, double>>{} : more->second));
+    }
     files["SD/game/background.png"] =
         rt::BitmapCodec::encodePng(backdrop(270, 480, 0x3A4A7A, 0x1A2340, 0x5A6AA0, 14, 7));
 
@@ -892,9 +943,14 @@ GamePack::Files GamePack::build() {
     for (std::size_t i = 0; i < boosterAnimations().size(); ++i)
         boosters.add("boosters_split/" + boosterAnimations()[i] + "/piece", token(boosterAnimations()[i], i + 2, 64));
     addAtlas(files, "SD/game/boosters", boosters);
+    // The selector's loops: one cell, a column, a row.
     for (const std::string& name : boosterAnimations())
-        files["SD/game/skeletal/boosters/" + name + "/skeleton.json"] =
-            bytesOf(partSkeleton({{"piece", 64, 64, 0, 0}}));
+        files["SD/game/skeletal/boosters/" + name + "/skeleton.json"] = bytesOf(partSkeleton(
+            {{"piece", 64, 64, 0, 0}}, false, {"idle", "anim"}, name == "crosshair"
+                                           ? std::vector<std::pair<std::string, double>>{{"target_mono", 0.8},
+                                                                                         {"target_vertical", 0.8},
+                                                                                         {"target_horizontal", 0.8}}
+                                           : std::vector<std::pair<std::string, double>>{}));
     for (std::size_t i = 0; i < boosterTypes().size(); ++i) {
         const std::string& type = boosterTypes()[i];
         files["SD/boosters/booster_" + type + ".png"] =

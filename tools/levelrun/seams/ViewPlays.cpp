@@ -128,4 +128,8 @@ std::shared_ptr<match3::VCell> AtlasVCCell::createVCellInstance(match3::Cell& ce
     return std::make_shared<AtlasTile>(*crun, atlas_);
 }
 
+std::shared_ptr<rt::Texture> AtlasVCCell::getGridTexture(const std::string& name) const {
+    return atlas_ ? atlas_->getTexture("grid/" + name) : VCCellPWK::getGridTexture(name);
+}
+
 } // namespace levelrun

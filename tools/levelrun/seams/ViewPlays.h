@@ -69,6 +69,8 @@ public:
         : VCCellPWK(run), atlas_(std::move(atlas)) {}
 
     std::shared_ptr<match3::VCell> createVCellInstance(match3::Cell& cell) override;
+    // The element pictures from the same atlas.
+    std::shared_ptr<rt::Texture> getGridTexture(const std::string& name) const override;
 
 private:
     std::shared_ptr<rt::TextureAtlas> atlas_;

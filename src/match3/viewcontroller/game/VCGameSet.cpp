@@ -1,12 +1,14 @@
 #include "match3/viewcontroller/game/VCGameSet.h"
 
 #include "match3/controller/game/CGameRunMatch3.h"
+#include "match3/view/game/objectives/VObjectives.h"
 #include "match3/viewcontroller/game/cells/VCCell.h"
 #include "match3/viewcontroller/game/games/VCGame.h"
 #include "match3/viewcontroller/game/games/VCGameMatch3.h"
 #include "match3/viewcontroller/game/gems/VCGem.h"
 #include "match3/viewcontroller/game/gems/VCGemMatch3.h"
 #include "match3/viewcontroller/game/grid/VCGrid.h"
+#include "match3/viewcontroller/game/objectives/VCObjectives.h"
 #include "match3/viewcontroller/game/properties/VCProperties.h"
 
 #include <memory>
@@ -18,6 +20,8 @@ void VCGameSet::forRun(CGameRun& run) {
     run.vcproperties = std::make_shared<VCProperties>(run);
     run.vcgem = std::make_shared<VCGem>(run);
     run.vccell = std::make_shared<VCCell>(run);
+    run.vcobjectives = std::make_shared<VCObjectives>(run);
+    VObjectives::registerMakers();
     run.vcgame = std::make_shared<VCGame>(run);
 }
 

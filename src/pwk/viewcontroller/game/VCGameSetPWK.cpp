@@ -3,6 +3,7 @@
 #include "match3/viewcontroller/game/VCGameSet.h"
 #include "pwk/controller/game/CGameRunnerPWK.h"
 #include "pwk/viewcontroller/game/cells/VCCellPWK.h"
+#include "pwk/viewcontroller/game/objectives/VCObjectivesPWK.h"
 
 #include <typeinfo>
 
@@ -11,6 +12,7 @@ namespace pwk {
 void VCGameSetPWK::forRunner(CGameRunnerPWK& run) {
     match3::VCGameSet::forMatch3(run);
     run.vccell = std::make_shared<VCCellPWK>(run);
+    run.vcobjectives = std::make_shared<VCObjectivesPWK>(run);
 }
 
 void VCGameSetPWK::forAnyRun(match3::CGameRun& run) {

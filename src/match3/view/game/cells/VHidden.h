@@ -20,14 +20,19 @@ class VHidden : public VGameItem, public IVGridElement {
 public:
     using VGameItem::VGameItem;
 
-    // The skins that follow the viewport override these.
-    void maskOn() override {}
-    void maskOff() override {}
+    // Keeps the shape and makes the display.
+    virtual void setup(Hidden& hidden);
+    // Shown only while every covered cell is in the viewport.
+    void maskOn() override;
+    void maskOff() override;
     // The shape is revealed; none without an animation.
     virtual std::shared_ptr<rt::Animatable> playDeath() { return nullptr; }
 
     Hidden* hidden = nullptr;
     std::shared_ptr<rt::DisplayObject> display;
+
+protected:
+    virtual std::shared_ptr<rt::DisplayObject> createDisplay() { return nullptr; }
 };
 
 } // namespace match3

@@ -5,11 +5,18 @@
 #include "match3/model/game/games/Game.h"
 #include "match3/model/game/gems/Gem.h"
 #include "match3/model/game/moves/Move.h"
+#include "match3/model/game/objectives/ObjectiveCoins.h"
+#include "match3/model/game/objectives/ObjectiveLimit.h"
 #include "match3/view/game/games/layouts/LayoutVGameSmartphone.h"
 #include "match3/view/game/gems/VGem.h"
 #include "match3/view/game/grids/VGrid.h"
 #include "match3/view/game/grids/VGridLayers.h"
+#include "match3/view/game/objectives/VObjective.h"
+#include "match3/view/game/objectives/VObjectiveCoins.h"
+#include "match3/view/game/objectives/VObjectives.h"
 #include "match3/view/theme/Match3Theme.h"
+#include "match3/viewcontroller/game/objectives/VCObjectives.h"
+#include "orvane/promise/Deferred.h"
 #include "orvane/scene/controls/Button.h"
 #include "orvane/scene/display/FrameListener.h"
 #include "orvane/utils/TweenUtils.h"
@@ -73,6 +80,48 @@ void VGame::addVGrid() {
     vanimations->setName("vanimations");
     vanimations->setTouchable(false);
     addChild(vanimations);
+}
+
+void VGame::addVObjectives() {
+    auto* m3 = dynamic_cast<Match3Theme*>(theme.get());
+    if (m3 && Match3Theme::viewMakers().objectives) {
+        vobjectives = m3->createVObjectivesGame(*crun);
+        addChild(vobjectives);
+    }
+    auto* vc = dynamic_cast<VCObjectives*>(vcobjectives);
+    if (vc && game && game->objectiveLimit) {
+        vobjectiveLimit = vc->createVObjective(*game->objectiveLimit);
+        if (vobjectiveLimit)
+            addChild(vobjectiveLimit);
+    }
+}
+
+VObjective* VGame::getVObjectiveByObjective(const Objective& objective) const {
+    auto* limit = dynamic_cast<VObjective*>(vobjectiveLimit.get());
+    if (limit && limit->objective == &objective)
+        return limit;
+    auto* coins = dynamic_cast<VObjective*>(vobjectiveCoins.get());
+    if (coins && coins->objective == &objective)
+        return coins;
+    auto* panel = dynamic_cast<VObjectives*>(vobjectives.get());
+    return panel ? panel->getVObjectiveByObjective(&objective) : nullptr;
+}
+
+orvane::Promise<void> VGame::playCreditCoins() {
+    auto* vc = dynamic_cast<VCObjectives*>(vcobjectives);
+    if (!vc || !game || !game->objectiveCoins)
+        return orvane::Promise<void>::resolvedWith();
+    auto counter = std::dynamic_pointer_cast<VObjectiveCoins>(vc->createVObjective(*game->objectiveCoins));
+    if (!counter)
+        return orvane::Promise<void>::resolvedWith();
+    vobjectiveCoins = counter;
+    counter->setPosition(std::floor((w() - orvane::Container::getWidth(*counter)) / 2), 0.8 * h());
+    addChild(counter);
+    const rt::Point centre = localToGlobal({std::floor(w() / 2), std::floor(h() / 2)});
+    auto credit = counter->playIntialCollect(centre, game->objectiveCoins->coins);
+    orvane::Deferred<void> done;
+    orvane::TweenUtils::onComplete(credit, [done] { done.resolve(); });
+    return done.promise();
 }
 
 void VGame::addVOptions() {

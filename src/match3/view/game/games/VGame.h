@@ -4,8 +4,8 @@
 // keeps the pools of board animations the run asks for, shows the move hints and turns blocks of
 // cells into screen rectangles for the tutorial.
 //
-// The HUD's views come with their own library; until then their places stay empty and the layout
-// skips them.
+// The score bar and the coin counter come later; until then their places stay empty and the
+// layout skips them.
 #pragma once
 
 #include "match3/controller/game/seams/IVGame.h"
@@ -35,7 +35,9 @@ class Game;
 class Grid;
 class IVCObjectives;
 class Move;
+class Objective;
 class VGrid;
+class VObjective;
 
 class VGame : public VGameContainer, public IVGame {
 public:
@@ -118,6 +120,13 @@ public:
     virtual void playHighlightedMove(const Move& move);
     virtual void hideHighlightedMove(const Move& move);
 
+    // The item of the objective in the screen's objectives panel, the move counter for the limit,
+    // the coin counter for the coins; none for another.
+    virtual VObjective* getVObjectiveByObjective(const Objective& objective) const;
+    // With a coins objective: the coin counter, centred at 0.8 of the height, receives the level's
+    // coins from the screen's centre; resolves when that ends. At once without one.
+    virtual orvane::Promise<void> playCreditCoins();
+
     // What the rules engine uses.
     IVGrid& getVGrid() override;
     std::unique_ptr<IFrameListener> createFrameListener(std::function<void(double)> onFrame) override;
@@ -127,7 +136,8 @@ protected:
     virtual void addParts();
     virtual void addVBackground() {}
     virtual void addVGrid();
-    virtual void addVObjectives() {}
+    // The theme's game panel, then the move counter from the objectives view-controller.
+    virtual void addVObjectives();
     virtual void addVBoosters() {}
     virtual void addVOptions();
     virtual void addVBoosterPrompt() {}

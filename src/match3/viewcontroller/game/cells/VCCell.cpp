@@ -13,7 +13,9 @@
 #include "match3/view/game/cells/VCellSelector.h"
 #include "match3/view/game/cells/VCellTest.h"
 #include "match3/view/game/cells/VHidden.h"
+#include "match3/view/game/cells/VHiddenTest.h"
 #include "match3/view/game/cells/VLayer.h"
+#include "match3/view/game/cells/VLayerTest.h"
 #include "match3/view/game/cells/VTeleporter.h"
 #include "match3/view/game/cells/VWall.h"
 #include "match3/view/game/grids/VGrid.h"
@@ -71,13 +73,12 @@ std::shared_ptr<VCell> VCCell::createVCellInstance(Cell&) {
 std::shared_ptr<VLayer> VCCell::createVLayer(const std::shared_ptr<Layer>& layer) {
     std::shared_ptr<VLayer> view = createVLayerInstance(layer);
     if (view)
-        view->layer = layer;
+        view->setup(layer, crun->game ? crun->game->grid.get() : nullptr);
     return view;
 }
 
-// The engine's layer, hidden-shape, wall and teleporter views draw nothing yet.
 std::shared_ptr<VLayer> VCCell::createVLayerInstance(const std::shared_ptr<Layer>&) {
-    return std::make_shared<VLayer>(*crun);
+    return std::make_shared<VLayerTest>(*crun);
 }
 
 void VCCell::recycleVLayer(const std::shared_ptr<VLayer>& vlayer) {
@@ -101,12 +102,12 @@ std::shared_ptr<rt::Animatable> VCCell::playLayerPeel(Cell& cell) {
 std::shared_ptr<VHidden> VCCell::createVHidden(Hidden& hidden) {
     std::shared_ptr<VHidden> view = createVHiddenInstance(hidden);
     if (view)
-        view->hidden = &hidden;
+        view->setup(hidden);
     return view;
 }
 
 std::shared_ptr<VHidden> VCCell::createVHiddenInstance(Hidden&) {
-    return std::make_shared<VHidden>(*crun);
+    return std::make_shared<VHiddenTest>(*crun);
 }
 
 void VCCell::recycleVHidden(const std::shared_ptr<VHidden>& vhidden) {
@@ -127,7 +128,7 @@ std::shared_ptr<rt::Animatable> VCCell::playHiddenDeath(Cell& cell) {
 std::shared_ptr<VWall> VCCell::createVWall(Wall& wall) {
     std::shared_ptr<VWall> view = createVWallInstance(wall);
     if (view)
-        view->wall = &wall;
+        view->setup(wall);
     return view;
 }
 
@@ -147,7 +148,7 @@ VWall* VCCell::getVWallByWall(const Wall& wall) const {
 std::shared_ptr<VTeleporter> VCCell::createVTeleporter(Teleporter& teleporter) {
     std::shared_ptr<VTeleporter> view = createVTeleporterInstance(teleporter);
     if (view)
-        view->teleporter = &teleporter;
+        view->setup(teleporter);
     return view;
 }
 

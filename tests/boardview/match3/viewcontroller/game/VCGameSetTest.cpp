@@ -14,6 +14,7 @@
 #include "match3/controller/game/seams/NullVCGame.h"
 #include "match3/controller/game/seams/NullVCGem.h"
 #include "match3/controller/game/seams/NullVCGrid.h"
+#include "match3/controller/game/seams/NullVCObjectives.h"
 #include "match3/model/game/games/Game.h"
 #include "match3/model/levels/Level.h"
 #include "match3/view/game/grids/VGrid.h"
@@ -22,12 +23,14 @@
 #include "match3/viewcontroller/game/games/VCGameMatch3.h"
 #include "match3/viewcontroller/game/gems/VCGemMatch3.h"
 #include "match3/viewcontroller/game/grid/VCGrid.h"
+#include "match3/viewcontroller/game/objectives/VCObjectives.h"
 #include "match3/viewcontroller/game/properties/VCProperties.h"
 #include "orvane/minigames/MiniGame.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "pwk/controller/game/CGameRunnerPWK.h"
 #include "pwk/viewcontroller/game/VCGameSetPWK.h"
 #include "pwk/viewcontroller/game/cells/VCCellPWK.h"
+#include "pwk/viewcontroller/game/objectives/VCObjectivesPWK.h"
 #include "shell/support/ShellTest.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +47,9 @@ using match3::CGameRun;
 
 // The slots the board presentation does not fill yet.
 struct Untouched {
-    explicit Untouched(const CGameRun& run) : vcobjectives(run.vcobjectives.get()), vcboosters(run.vcboosters.get()) {}
+    explicit Untouched(const CGameRun& run) : vcboosters(run.vcboosters.get()) {}
     bool operator==(const Untouched&) const = default;
-    const void *vcobjectives, *vcboosters;
+    const void* vcboosters;
 };
 
 class MiniRun : public pwk::CGameRunnerPWK {};
@@ -59,16 +62,17 @@ TEST(VCGameSetTest, EachKindOfRunGetsItsSetAndKeepsTheSlotsNotYetFilled) {
         const std::type_info& gems;
         const std::type_info& screen;
         const std::type_info& cells;
+        const std::type_info& objectives;
     };
     const std::vector<Row> rows{
         {"plain run", [] { return std::make_shared<CGameRun>(); }, true, typeid(match3::VCGem), typeid(match3::VCGame),
-         typeid(match3::VCCell)},
+         typeid(match3::VCCell), typeid(match3::VCObjectives)},
         {"match-3 run", [] { return std::make_shared<match3::CGameRunMatch3>(); }, true, typeid(match3::VCGemMatch3),
-         typeid(match3::VCGameMatch3), typeid(match3::VCCell)},
+         typeid(match3::VCGameMatch3), typeid(match3::VCCell), typeid(match3::VCObjectives)},
         {"edition run", [] { return std::make_shared<pwk::CGameRunnerPWK>(); }, true, typeid(match3::VCGemMatch3),
-         typeid(match3::VCGameMatch3), typeid(pwk::VCCellPWK)},
+         typeid(match3::VCGameMatch3), typeid(pwk::VCCellPWK), typeid(pwk::VCObjectivesPWK)},
         {"a run of another class", [] { return std::make_shared<MiniRun>(); }, false, typeid(match3::NullVCGem),
-         typeid(match3::NullVCGame), typeid(match3::NullVCCell)},
+         typeid(match3::NullVCGame), typeid(match3::NullVCCell), typeid(match3::NullVCObjectives)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -91,6 +95,7 @@ TEST(VCGameSetTest, EachKindOfRunGetsItsSetAndKeepsTheSlotsNotYetFilled) {
         EXPECT_EQ(typeid(*run->vcgem), row.gems);
         EXPECT_EQ(typeid(*run->vcgame), row.screen);
         EXPECT_EQ(typeid(*run->vccell), row.cells);
+        EXPECT_EQ(typeid(*run->vcobjectives), row.objectives);
     }
 }
 

@@ -1,0 +1,12 @@
+#include "pwk/viewcontroller/game/objectives/VCObjectivesPWK.h"
+
+#include "match3/model/game/objectives/ObjectiveMoves.h"
+#include "pwk/view/game/objectives/VObjectiveLimitMovesPWK.h"
+
+namespace pwk {
+
+VCObjectivesPWK::VCObjectivesPWK(match3::CGameRun& crun) : VCObjectives(crun) {
+    registerClass<match3::ObjectiveMoves, VObjectiveLimitMovesPWK>();
+}
+
+} // namespace pwk
