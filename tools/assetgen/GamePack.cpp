@@ -946,11 +946,11 @@ GamePack::Files GamePack::build() {
     // The selector's loops: one cell, a column, a row.
     for (const std::string& name : boosterAnimations())
         files["SD/game/skeletal/boosters/" + name + "/skeleton.json"] = bytesOf(partSkeleton(
-            {{"piece", 64, 64, 0, 0}}, false, {"idle", "anim"}, name == "crosshair"
-                                           ? std::vector<std::pair<std::string, double>>{{"target_mono", 0.8},
-                                                                                         {"target_vertical", 0.8},
-                                                                                         {"target_horizontal", 0.8}}
-                                           : std::vector<std::pair<std::string, double>>{}));
+            {{"piece", 64, 64, 0, 0}}, false, {"idle", "anim"},
+            name == "crosshair" ? std::vector<std::pair<std::string, double>>{{"target_mono", 0.8},
+                                                                              {"target_vertical", 0.8},
+                                                                              {"target_horizontal", 0.8}}
+                                : std::vector<std::pair<std::string, double>>{}));
     for (std::size_t i = 0; i < boosterTypes().size(); ++i) {
         const std::string& type = boosterTypes()[i];
         files["SD/boosters/booster_" + type + ".png"] =
