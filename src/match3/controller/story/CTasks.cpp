@@ -71,7 +71,8 @@ void CTasks::updateTaskList() {
     if (!story && !taskList->hasWIP())
         tasks.push_back(std::make_shared<TaskWIP>());
     else if (story)
-        std::erase_if(tasks, [](const std::shared_ptr<Task>& task) { return dynamic_cast<const TaskWIP*>(task.get()); });
+        std::erase_if(tasks,
+                      [](const std::shared_ptr<Task>& task) { return dynamic_cast<const TaskWIP*>(task.get()); });
 }
 
 unsigned CTasks::incrementTask(const Task& task) {

@@ -181,9 +181,8 @@ Promise<void> VCTasks::playIncrementTask(const std::shared_ptr<Task>& task) {
             parts.push_back(whenOver(vtaskList->vreward->playUpdate()));
         auto both = Promise<void>::all(std::move(parts));
         if (result == TasksReward::INC_REWARD)
-            return both.then([this, life] {
-                return life.expired() ? Promise<void>::resolvedWith() : playCreditReward();
-            });
+            return both.then(
+                [this, life] { return life.expired() ? Promise<void>::resolvedWith() : playCreditReward(); });
         return both;
     });
     auto finish = [this, life] {

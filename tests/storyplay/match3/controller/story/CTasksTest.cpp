@@ -84,7 +84,8 @@ TEST_F(CTasksTest, ANewPlayerGetsGiftZeroAndTheListFollowsTheOpenParagraphs) {
          },
          {"4"}},
         {"outside the editor a paragraph without wins gives the placeholder",
-         [&] { match3::CMain::IS_EDITOR = false; }, {"wip"}},
+         [&] { match3::CMain::IS_EDITOR = false; },
+         {"wip"}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -153,8 +154,8 @@ TEST_F(CTasksTest, TheNextRewardFollowsTheGiftTablesAndArrivesAfterHalfASecond) 
         ASSERT_TRUE(next.resolved());
         chain.push_back(now->id + ":" + std::to_string(now->tasks) + ":" + packs(*now));
     }
-    EXPECT_EQ(chain, (std::vector<std::string>{"0", "1:5:killOne 3", "2:5:duo 3", "3:5:killHorizontal 3",
-                                               "4:5:flies 3", "5:5:killVertical 3", "0:7:bomb 3"}));
+    EXPECT_EQ(chain, (std::vector<std::string>{"0", "1:5:killOne 3", "2:5:duo 3", "3:5:killHorizontal 3", "4:5:flies 3",
+                                               "5:5:killVertical 3", "0:7:bomb 3"}));
 
     struct Case {
         Value restored;
