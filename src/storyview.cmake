@@ -9,5 +9,6 @@ orvane_library(storyview
     match3/view/story/dialogue
     match3/view/story/tasks
     pwk/view/story
+    pwk/view/story/tasks
   DEPS app story ui foundation runtime
   PCH ${ORVANE_PCH})

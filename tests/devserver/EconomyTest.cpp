@@ -38,6 +38,8 @@ protected:
               s.coinCapDefault = 500;
               s.coinCapLevels["7"] = 50;
               s.levelCredits = {3, 3600}; // three credits at once, then one an hour
+              // A reason credited by its table alone; "tasks" follows the task rewards.
+              s.boosterRewards["bonus"] = {{"bomb", 3}, {"killOne", 3}, {"duo", 3}};
           }) {}
 
     void buyCoins() {
@@ -185,10 +187,10 @@ TEST_F(Economy, BoostersAreBoughtOnlyWithTheirPricedSpend) {
 }
 
 TEST_F(Economy, OtherReasonsCreditAtMostTheirLargestPack) {
-    const auto add = [&](const std::string& type, Json total, const std::string& reason = "tasks") {
+    const auto add = [&](const std::string& type, Json total, const std::string& reason = "bonus") {
         return act("booster/add", {{"type", type}, {"quantity", std::move(total)}, {"reason", reason}});
     };
-    // The task reward's gifts: three of a kind at most.
+    // Three of a kind at most.
     ASSERT_FALSE(save({add("bomb", 3)}).contains("error"));
     ASSERT_FALSE(save({add("bomb", 5), add("killOne", 2)}).contains("error"));
     const std::size_t actions = stored();
@@ -216,7 +218,7 @@ TEST_F(Economy, OtherReasonsCreditAtMostTheirLargestPack) {
 }
 
 TEST_F(Economy, UsingABoosterNeverGoesBelowZero) {
-    save({act("booster/add", {{"type", "bomb"}, {"quantity", 1}, {"reason", "tasks"}})});
+    save({act("booster/add", {{"type", "bomb"}, {"quantity", 1}, {"reason", "bonus"}})});
     save({act("booster/use", {{"type", "bomb"}}), act("booster/use", {{"type", "bomb"}})});
     EXPECT_EQ(boosters("bomb"), 0);
 }
@@ -228,7 +230,7 @@ TEST_F(Economy, TheStoredBoosterListCarriesTheServersCounts) {
     // 50 bombs claimed with nothing behind them, 3 duos credited by a gift, a broken entry and
     // one without a type.
     const Json list = Json::array({entry("duo", 0, false), entry("bomb", 50, true), 7, Json{{"quantity", 9}}});
-    ASSERT_FALSE(save({act("booster/add", {{"type", "duo"}, {"quantity", 3}, {"reason", "tasks"}})},
+    ASSERT_FALSE(save({act("booster/add", {{"type", "duo"}, {"quantity", 3}, {"reason", "bonus"}})},
                       Json{{"boosters", list}, {"lives", Json{{"nb", 5}}}})
                      .contains("error"));
 
@@ -243,6 +245,49 @@ TEST_F(Economy, TheStoredBoosterListCarriesTheServersCounts) {
     ASSERT_FALSE(save({act("booster/use", {{"type", "duo"}})}).contains("error"));
     EXPECT_EQ(server.record(member.memberId())["data"]["boosters"],
               Json::array({entry("duo", 2, false), entry("bomb", 0, true), 7, Json{{"quantity", 9}}}));
+}
+
+TEST_F(Economy, TaskCreditsFollowTheMembersTaskRewardAndItsWins) {
+    const auto add = [&](const std::string& type, std::int64_t total) {
+        return act("booster/add", {{"type", type}, {"quantity", total}, {"reason", "tasks"}});
+    };
+    const auto wins = [&](int n) {
+        Json list = Json::array();
+        for (int i = 0; i < n; ++i)
+            list.push_back(win("1"));
+        return list;
+    };
+    // Before gift 0's seven wins, the credit is kept and pays nothing; the save goes through.
+    ASSERT_FALSE(save(wins(6)).contains("error"));
+    const std::size_t before = stored();
+    EXPECT_FALSE(save({add("bomb", 3)}).contains("error"));
+    EXPECT_EQ(stored(), before + 1);
+    EXPECT_EQ(boosters("bomb"), 0);
+
+    ASSERT_FALSE(save(wins(1)).contains("error"));
+    struct Case {
+        const char* name;
+        Json action;
+        std::int64_t bombs;
+        std::int64_t killOnes;
+    };
+    const Case cases[] = {
+        {"another type than the gift's", add("killOne", 3), 0, 0},
+        {"another amount than the pack's", add("bomb", 2), 0, 0},
+        {"the gift's pack", add("bomb", 3), 3, 0},
+        {"the same pack again", add("bomb", 6), 3, 0},
+        // Gift 1 needs five wins from the payment on.
+        {"the next gift's pack before its wins", add("killOne", 3), 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(save({c.action}).contains("error"));
+        EXPECT_EQ(boosters("bomb"), c.bombs);
+        EXPECT_EQ(boosters("killOne"), c.killOnes);
+    }
+    ASSERT_FALSE(save(wins(5)).contains("error"));
+    EXPECT_FALSE(save({add("killOne", 3)}).contains("error"));
+    EXPECT_EQ(boosters("killOne"), 3);
 }
 
 TEST(EconomyLevelId, ComesFromTheTrackingId) {

@@ -8,8 +8,10 @@
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/app/CMainFactories.h"
 #include "match3/controller/assets/CAssets.h"
+#include "match3/controller/story/CTasks.h"
 #include "match3/model/player/Booster.h"
 #include "match3/model/player/PackOfBoosters.h"
+#include "match3/model/player/Player.h"
 #include "match3/model/story/StoryParagraph.h"
 #include "match3/model/story/steps/StoryStepDialogue.h"
 #include "match3/model/story/tasks/TaskStory.h"
@@ -17,14 +19,17 @@
 #include "match3/model/story/tasks/TasksReward.h"
 #include "match3/view/story/dialogue/VDialogue.h"
 #include "match3/view/story/dialogue/VDialogueBubble.h"
+#include "match3/view/story/tasks/VTaskList.h"
 #include "match3/view/story/tasks/VTaskStory.h"
 #include "match3/view/story/tasks/VTaskWIP.h"
 #include "match3/view/story/tasks/VTasksReward.h"
 #include "match3/view/theme/Match3Theme.h"
 #include "orvane/loading/AssetFolder.h"
 #include "orvane/loading/LocalFolder.h"
+#include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/MiniGameUI.h"
+#include "orvane/minigames/view/VMiniGameDialog.h"
 #include "orvane/minigames/view/VMiniGameRoot.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/device/DeviceAPI.h"
@@ -33,6 +38,7 @@
 #include "orvane/scene/text/Text.h"
 #include "orvane/scene/text/TextSettings.h"
 #include "pwk/controller/assets/CAssetsPWK.h"
+#include "pwk/viewcontroller/story/VCTasksPWK.h"
 #include "runtime/classic/Sprite.h"
 #include "runtime/classic/Stage.h"
 #include "runtime/display/Quad.h"
@@ -213,6 +219,35 @@ TEST(StoryScreenshot, TheRewardHeaderAboveAStoryRowAndThePlaceholderRow) {
         ASSERT_EQ(shot.width, 540u);
         ASSERT_EQ(shot.height, 960u);
         screenshot_assets::expectGolden("task_rows", shot);
+    });
+}
+
+TEST(StoryScreenshot, TheEditionsTaskDialogWithTheRewardHeaderAndTwoRows) {
+    withApp([](match3::CMain& app, testing_support::ManualLoop& loop) {
+        app.ctasks = std::make_shared<match3::CTasks>(&app);
+        auto vctasks = std::make_shared<pwk::VCTasksPWK>(&app);
+        app.vctasks = vctasks;
+        app.member->me();
+        match3::Player& player = *app.player;
+        player.tasksReward = match3::TasksReward::fromJSON(
+            player.boosters, orvane::Value{{"id", "0"}, {"done", 3}, {"tasks", 7}, {"boosters", {{"bomb", 3}}}});
+        for (const auto& [id, name, done, tasks] : {std::tuple{"2", "bakery", 1u, 2u}, {"12", "fountain", 0u, 3u}}) {
+            auto paragraph = std::make_shared<match3::StoryParagraph>();
+            paragraph->id = id;
+            paragraph->name = name;
+            paragraph->done = done;
+            paragraph->tasks = tasks;
+            player.paragraphs.push_back(paragraph);
+        }
+        vctasks->showTaskList().done();
+        for (int i = 0; i < 30; ++i)
+            loop.advance(60);
+        ASSERT_TRUE(vctasks->vtaskDialog && vctasks->vtaskDialog->parent());
+        ASSERT_EQ(vctasks->vtaskList->vtasks.size(), 2u);
+        const rt::BitmapData shot = capture(app);
+        ASSERT_EQ(shot.width, 540u);
+        ASSERT_EQ(shot.height, 960u);
+        screenshot_assets::expectGolden("task_dialog", shot);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "devserver/Clock.h"
 #include "devserver/ContentStore.h"
 #include "devserver/Secrets.h"
+#include "match3/model/player/DataBoosters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +76,15 @@ bool boosterSpend(const std::string& type, std::string& booster, std::int64_t& p
 }
 
 } // namespace
+
+// The gift of the tables with that id; the default one for any other.
+static const match3::DataBoosters::Gift& giftOf(const std::string& id) {
+    for (const auto* table : {&match3::DataBoosters::GIFTS_ORDER(), &match3::DataBoosters::GIFTS_ROTATION()})
+        for (const auto& gift : *table)
+            if (gift.id == id)
+                return gift;
+    return match3::DataBoosters::getDefaultTaskGift();
+}
 
 struct Economy::Save {
     std::vector<PricedSpend> pricedSpends;
@@ -245,6 +255,10 @@ void Economy::boosterAdd(std::int64_t memberId, const Json& action, Save& save) 
         invalid("quantity");
     const std::string reason = textField(action, "reason");
     const std::int64_t held = members_.boosters(memberId, type);
+    if (reason == "tasks") {
+        taskCredit(memberId, type, held, *total);
+        return;
+    }
     if (reason == "purchase") {
         const auto paid = std::find_if(save.pricedSpends.begin(), save.pricedSpends.end(), [&](const PricedSpend& s) {
             return s.type == type && held + s.quantity == *total;
@@ -260,6 +274,48 @@ void Economy::boosterAdd(std::int64_t memberId, const Json& action, Save& save) 
             throw ApiError("booster.refused", {{"reason", reason}, {"type", type}, {"quantity", *total}});
     }
     members_.setBoosters(memberId, type, *total);
+}
+
+void Economy::taskCredit(std::int64_t memberId, const std::string& type, std::int64_t held, std::int64_t total) {
+    using match3::DataBoosters;
+    const DataBoosters::Gift* gift = &DataBoosters::getDefaultTaskGift();
+    Json paid = Json::array();
+    std::int64_t since = 0;
+    auto row = db_.prepare("SELECT gift, paid, since FROM task_rewards WHERE member_id = ?");
+    row.bind(1, memberId);
+    if (row.step()) {
+        gift = &giftOf(row.text(0));
+        paid = Json::parse(row.text(1), nullptr, false);
+        if (!paid.is_array())
+            paid = Json::array();
+        since = row.integer(2);
+    }
+    auto wins = db_.prepare("SELECT COUNT(*) FROM actions WHERE member_id = ? AND name = 'level/success' AND id > ?");
+    wins.bind(1, memberId).bind(2, since);
+    const std::int64_t won = wins.step() ? wins.integer(0) : 0;
+    const auto pack = std::find_if(gift->boosters.begin(), gift->boosters.end(),
+                                   [&](const auto& entry) { return entry.first == type; });
+    const bool unpaid = std::find(paid.begin(), paid.end(), Json(type)) == paid.end();
+    if (won < static_cast<std::int64_t>(gift->tasks) || pack == gift->boosters.end() || !unpaid ||
+        total != held + static_cast<std::int64_t>(pack->second))
+        return;
+    members_.setBoosters(memberId, type, total);
+    paid.push_back(type);
+    if (paid.size() >= gift->boosters.size()) {
+        gift = &DataBoosters::getNextTaskGift(gift->id);
+        paid = Json::array();
+        auto last = db_.prepare("SELECT COALESCE(MAX(id), 0) FROM actions WHERE member_id = ?");
+        last.bind(1, memberId);
+        since = last.step() ? last.integer(0) : since;
+    }
+    db_.prepare(
+           "INSERT INTO task_rewards (member_id, gift, paid, since) VALUES (?, ?, ?, ?) "
+           "ON CONFLICT(member_id) DO UPDATE SET gift = excluded.gift, paid = excluded.paid, since = excluded.since")
+        .bind(1, memberId)
+        .bind(2, gift->id)
+        .bind(3, paid.dump())
+        .bind(4, since)
+        .run();
 }
 
 } // namespace devserver

@@ -43,6 +43,9 @@ private:
     void effect(std::int64_t memberId, const nlohmann::ordered_json& action, Save& save);
     void premium(std::int64_t memberId, const nlohmann::ordered_json& action, Save& save);
     void boosterAdd(std::int64_t memberId, const nlohmann::ordered_json& action, Save& save);
+    // A "tasks" credit pays one unpaid pack of the member's task reward, once enough wins are stored
+    // since the last reward was paid; any other is kept as an action and credits nothing.
+    void taskCredit(std::int64_t memberId, const std::string& type, std::int64_t held, std::int64_t total);
     void levelEnd(std::int64_t memberId, const nlohmann::ordered_json& action, int state);
 
     Database& db_;

@@ -180,6 +180,16 @@ CREATE TABLE inbox_messages (
 );
 CREATE INDEX inbox_messages_member ON inbox_messages(member_id, id);
 )sql",
+        // The task reward each member is paid from: its gift, the packs of it already paid, and the
+        // last action stored when the previous gift was paid out (wins count from there).
+        R"sql(
+CREATE TABLE task_rewards (
+    member_id INTEGER PRIMARY KEY REFERENCES members(id),
+    gift TEXT NOT NULL,
+    paid TEXT NOT NULL,
+    since INTEGER NOT NULL
+);
+)sql",
     };
     return list;
 }

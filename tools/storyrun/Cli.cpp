@@ -3,6 +3,7 @@
 #include "storyrun/ExitCodes.h"
 #include "storyrun/PathCommand.h"
 #include "storyrun/ProgressCommand.h"
+#include "storyrun/RewardsCommand.h"
 #include "storyrun/ShotCommand.h"
 #include "storyrun/TasksCommand.h"
 #include "storyrun/ZoneCommand.h"
@@ -18,6 +19,9 @@ std::string Cli::usage() {
            "      a new member's progress as the start-up restores it from the record {\"chapter\", \"tasks\"},\n"
            "      after finishing each paragraph of --end: the open paragraphs and the record written back;\n"
            "      --print states adds the paragraphs replayed and the zone's entity states\n"
+           "  storyrun rewards [--content DIR] [--wins N] [--record JSON]\n"
+           "      a member's task reward (the record as \"tasksReward\" holds it, else a new member's) over N\n"
+           "      wins: the reward after each, the packs paid and the next reward whenever one completes\n"
            "  storyrun tasks CHAPTER.json\n"
            "      the chapter's task table\n"
            "  storyrun zone ZONE.json [--atlas]\n"
@@ -45,6 +49,8 @@ int Cli::run(const std::vector<std::string>& args, std::istream&, std::ostream& 
         return PathCommand::run(rest, out, err);
     if (command == "progress")
         return ProgressCommand::run(rest, out, err);
+    if (command == "rewards")
+        return RewardsCommand::run(rest, out, err);
     if (command == "shot")
         return ShotCommand::run(rest, out, err);
     if (command == "tasks")

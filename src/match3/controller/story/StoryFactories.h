@@ -1,5 +1,5 @@
-// The story library's entries of the app's factory table: the story and track controllers and the
-// track view-controller.
+// The story library's entries of the app's factory table: the story, track and tasks controllers,
+// the track view-controller and the task dialog flow.
 #pragma once
 
 namespace match3 {
@@ -10,7 +10,7 @@ class StoryFactories {
 public:
     StoryFactories() = delete;
 
-    // Fills the story, track and track view entries; the others stay as they are.
+    // Fills the story, track, tasks, track view and task dialog entries; the others stay as they are.
     static void addTo(CMainFactories& factories);
 };
 
