@@ -32,6 +32,7 @@
 #include "pwk/controller/app/CMainPWK.h"
 #include "pwk/entry/Version.h"
 #include "pwk/viewcontroller/game/VCGameSetPWK.h"
+#include "pwk/viewcontroller/story/VCTasksPWK.h"
 #include "runtime/classic/DisplayObjectContainer.h"
 #include "runtime/classic/Stage.h"
 #include "runtime/native/DeviceExtension.h"
@@ -44,6 +45,7 @@ match3::CMainFactories Main::factories() {
     match3::CMainFactories table;
     match3::StoryFactories::addTo(table);
     table.runViewControllers = &VCGameSetPWK::forAnyRun;
+    table.vcTasks = [](match3::CMain& app) { return std::make_shared<VCTasksPWK>(&app); };
     // The main screen's track view is the one the track view-controller moves.
     table.vTrack = [](match3::CMain& app) {
         auto view = std::make_shared<match3::VTrack>(&app);
