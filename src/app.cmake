@@ -12,7 +12,9 @@ orvane_library(app
     match3/controller/levels
     match3/controller/player
     match3/viewcontroller
+    match3/viewcontroller/levels
     match3/viewcontroller/player
+    match3/view/levels
     match3/view/player
     match3/view/theme
     match3/view/ui

@@ -4,6 +4,7 @@ orvane_library(boardview
   TREES
     match3/view/game
     match3/viewcontroller/game
+    pwk/view/game
     pwk/viewcontroller/game
   DEPS app engine ui foundation runtime
   PCH ${ORVANE_PCH})

@@ -551,6 +551,7 @@ GamePack::Files GamePack::build() {
     main.add("heart", heart(48));
     main.add("coin", coin(48));
     main.add("icon_coin", coin(64));
+    main.add("icon_life", heart(64));
     main.add("button_booster_wood_up", boosterButton(0x5A3414, 0xC8925A, 0x8A5A2A, true));
     main.add("button_booster_wood_down", boosterButton(0x3A220C, 0x9A6A3A, 0x6A4220, true));
     main.add("button_booster_white_up", boosterButton(0xB89A70, 0xFFFBF2, 0xEADCC4, false));

@@ -73,6 +73,7 @@ BoosterAppTest::~BoosterAppTest() {
 void BoosterAppTest::logIn() {
     if (app)
         app->dispose();
+    mainScreen = nullptr;
     auto facade = makeFacade();
     facade->analytics()->addService(std::make_shared<RecordingPages>(seen));
     match3::CMainFactories factories;
@@ -86,6 +87,8 @@ void BoosterAppTest::logIn() {
         mainScreen = screen.get();
         return screen;
     };
+    if (adjustFactories)
+        adjustFactories(factories);
     app = orvane::MiniGame::create<match3::CMain>(sprite, facade, 1.2, "15:3", factories);
     app->config["sharedVersion"] = 1;
     app->scene->surface = std::make_shared<orvane::NullDisplaySurface>();
@@ -100,7 +103,8 @@ void BoosterAppTest::logIn() {
     ASSERT_TRUE(app_testing::startPackagedDisplay(*app, loop));
     auto atlas = settle(app->cassets->loadAtlas(match3::CAssets::MAIN, match3::CAssets::SC, match3::CAssets::EX));
     ASSERT_TRUE(atlas->value) << (atlas->reason ? testing_support::describe(*atlas->reason) : "pending");
-    ui().root()->layerControls->addChild(mainScreen->hud->view());
+    if (mainScreen && factories.vcMain)
+        ui().root()->layerControls->addChild(mainScreen->hud->view());
     loop.flush();
 }
 

@@ -14,12 +14,14 @@
 #include "orvane/scene/containers/Container.h"
 #include "shell/support/ServerShellTest.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace match3 {
 class Booster;
+struct CMainFactories;
 class CPlayerBoosters;
 class Match3Theme;
 class VCPlayerBoosters;
@@ -105,6 +107,8 @@ protected:
     void advance(double ms) { loop.advance(ms); }
 
     Seen seen;
+    // Run on the factory table after the fixture's entries, before the app is made.
+    std::function<void(match3::CMainFactories&)> adjustFactories;
     std::shared_ptr<match3::CMain> app;
     HudMainScreen* mainScreen = nullptr;
 };

@@ -30,9 +30,9 @@ Promise<void> RecordingVCGame::playBegin() {
     return NullVCGame::playBegin();
 }
 
-void RecordingVCGame::showOptions() {
+Promise<void> RecordingVCGame::showOptions() {
     log_->record("vcgame.showOptions");
-    NullVCGame::showOptions();
+    return NullVCGame::showOptions();
 }
 
 Promise<std::vector<Cell*>> RecordingVCGame::playShuffleBefore(std::vector<Cell*> cells) {

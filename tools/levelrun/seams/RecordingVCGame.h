@@ -16,7 +16,7 @@ public:
     std::shared_ptr<match3::IVGame> initVGame() override;
     void setupVGame() override;
     orvane::Promise<void> playBegin() override;
-    void showOptions() override;
+    orvane::Promise<void> showOptions() override;
     orvane::Promise<std::vector<match3::Cell*>> playShuffleBefore(std::vector<match3::Cell*> cells) override;
     orvane::Promise<std::vector<match3::Cell*>> playShuffleAfter(std::vector<match3::Cell*> cells) override;
 

@@ -11,7 +11,7 @@ class RecordingVGame : public match3::NullVGame {
 public:
     explicit RecordingVGame(EventLog& log) : log_(&log), vgrid_(log) {}
 
-    match3::IVGrid& vgrid() override { return vgrid_; }
+    match3::IVGrid& getVGrid() override { return vgrid_; }
     std::unique_ptr<match3::IFrameListener> createFrameListener(std::function<void(double)> onFrame) override;
 
 private:

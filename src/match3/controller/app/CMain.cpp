@@ -9,8 +9,6 @@
 #include "match3/controller/app/seams/NullCTasks.h"
 #include "match3/controller/app/seams/NullCTrack.h"
 #include "match3/controller/app/seams/NullCTutorialScripts.h"
-#include "match3/controller/app/seams/NullVCMainScreen.h"
-#include "match3/controller/app/seams/NullVCPlayer.h"
 #include "match3/controller/app/seams/NullVCStory.h"
 #include "match3/controller/app/seams/NullVCTasks.h"
 #include "match3/controller/app/seams/NullVCTrack.h"
@@ -27,6 +25,10 @@
 #include "match3/model/story/StoryChapter.h"
 #include "match3/view/theme/Match3Theme.h"
 #include "match3/viewcontroller/VCController.h"
+#include "match3/viewcontroller/VCMain.h"
+#include "match3/viewcontroller/levels/VCEpisodes.h"
+#include "match3/viewcontroller/levels/VCLevels.h"
+#include "match3/viewcontroller/player/VCPlayer.h"
 #include "match3/viewcontroller/player/VCPlayerBoosters.h"
 #include "orvane/Err.h"
 #include "orvane/log/Log.h"
@@ -184,19 +186,27 @@ std::shared_ptr<ICPush> CMain::createPush() {
 }
 
 std::shared_ptr<IVCMainScreen> CMain::createVCMain() {
-    return made(factories_.vcMain, *this, [] { return std::make_shared<NullVCMainScreen>(); });
+    return made(factories_.vcMain, *this, [this] { return std::make_shared<VCMain>(this); });
 }
 
 std::shared_ptr<IVCPlayer> CMain::createVCPlayer() {
-    return made(factories_.vcPlayer, *this, [this] { return std::make_shared<NullVCPlayer>(this); });
+    return made(factories_.vcPlayer, *this, [this] { return std::make_shared<VCPlayer>(this); });
 }
 
 std::shared_ptr<VCController> CMain::createVCLevels() {
-    return made(factories_.vcLevels, *this, [this] { return std::make_shared<VCController>(this); });
+    return made(factories_.vcLevels, *this, [this] { return std::make_shared<VCLevels>(this); });
 }
 
 std::shared_ptr<VCController> CMain::createVCEpisodes() {
-    return made(factories_.vcEpisodes, *this, [this] { return std::make_shared<VCController>(this); });
+    return made(factories_.vcEpisodes, *this, [this] { return std::make_shared<VCEpisodes>(this); });
+}
+
+std::shared_ptr<orvane::Container> CMain::createVTrack() {
+    return factories_.vTrack ? factories_.vTrack(*this) : nullptr;
+}
+
+std::shared_ptr<orvane::Container> CMain::createVDialogue() {
+    return factories_.vDialogue ? factories_.vDialogue(*this) : nullptr;
 }
 
 std::shared_ptr<VCController> CMain::createVCBoosters() {

@@ -104,6 +104,11 @@ public:
     // The device's screen margins.
     orvane::Spacing getSpacing() const;
 
+    // The main screen's track view and dialogue overlay from the factory table; none without an
+    // entry.
+    std::shared_ptr<orvane::Container> createVTrack();
+    std::shared_ptr<orvane::Container> createVDialogue();
+
     // The factory table's board view-controllers put into a new level run before its init;
     // nothing without that entry.
     void giveRunViewControllers(CGameRun& run) const;

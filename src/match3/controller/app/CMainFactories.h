@@ -9,6 +9,7 @@
 #include <string>
 
 namespace orvane {
+class Container;
 class IMiniGameFacebook;
 class IMiniGamePayments;
 class MiniGameMember;
@@ -76,6 +77,11 @@ struct CMainFactories {
     Maker<IVCStory> vcStory;
     Maker<IVCTasks> vcTasks;
     Maker<VCController> vcShop;
+
+    // The main screen's story views (toolkit containers that are also the main screen's
+    // IVTrackView and IVDialogue); none leaves the HUD alone on the main screen.
+    Maker<orvane::Container> vTrack;
+    Maker<orvane::Container> vDialogue;
 
     // Gives a new level run the board presentation's view-controllers of its kind, before the
     // run's init; without it a run keeps its null ones, as headless runs do.

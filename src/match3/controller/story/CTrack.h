@@ -31,6 +31,7 @@ public:
 
     // Built by the last setZonesData; null before.
     std::shared_ptr<Track> track;
+    std::shared_ptr<Track> getTrack() const override { return track; }
     // The zone last gone to.
     std::shared_ptr<TrackZone> currentZone;
     // Zone name -> zone id, read by the story when it reads its chapters' zones; empty unless filled.

@@ -4,7 +4,11 @@
 #include "match3/controller/app/seams/IVCMainScreen.h"
 #include "match3/controller/app/seams/IVUI.h"
 #include "match3/controller/assets/CAssets.h"
+#include "match3/view/levels/VLevelPreviewBoosters.h"
 #include "match3/view/player/VBooster.h"
+#include "match3/view/player/VLivesDialog.h"
+#include "match3/view/ui/VLives.h"
+#include "match3/view/ui/VPremium.h"
 #include "orvane/log/Log.h"
 #include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGameMember.h"
@@ -12,6 +16,7 @@
 #include "orvane/minigames/view/MiniGameDialogSettings.h"
 #include "orvane/scene/animations/OnceAnimationFlyToCloud.h"
 #include "orvane/scene/controls/Button.h"
+#include "orvane/scene/controls/ButtonBackgroundQuad.h"
 #include "orvane/scene/controls/ButtonSettings.h"
 #include "orvane/scene/controls/ProgressBar.h"
 #include "orvane/scene/display/Image.h"
@@ -105,6 +110,58 @@ std::string Match3Theme::getLivesTimeFormat() {
     return "{m}" + t("lib.time.m") + "{s}";
 }
 
+namespace {
+
+template <class T>
+void dressBadge(T& badge, const std::shared_ptr<rt::DisplayObject>& icon, const std::shared_ptr<orvane::Text>& label) {
+    auto background = std::make_shared<orvane::ButtonBackgroundQuad>();
+    background->setUp(0xFFFFFF);
+    badge.addBackground(background);
+    badge.addIcon(icon);
+    badge.addLabel(label);
+    badge.resize(300, 80);
+}
+
+} // namespace
+
+std::shared_ptr<orvane::VMiniGameCurrency> Match3Theme::createCurrencyPremium() {
+    auto badge = std::make_shared<VPremium>(std::dynamic_pointer_cast<Match3Theme>(shared_from_this()));
+    dressBadge(*badge, quad(120, 120, 0xFF00FF), createText());
+    return badge;
+}
+
+std::shared_ptr<VLives> Match3Theme::createCurrencyLives() {
+    auto badge = std::make_shared<VLives>(std::dynamic_pointer_cast<Match3Theme>(shared_from_this()));
+    dressBadge(*badge, quad(120, 120, 0xFF00FF), createText());
+    badge->addLives(createText());
+    return badge;
+}
+
+std::shared_ptr<VLivesDialog> Match3Theme::createLivesDialog() {
+    auto dialog = createDialog<VLivesDialog>();
+    dialog->addDisplay(quad(512, 512, 0xFF0000, true));
+    auto count = textSettingsDefault->cloneSettings();
+    count->setSize(40);
+    count->setBold(true);
+    count->width = 60;
+    count->height = 60;
+    dialog->addLives(createText(count));
+    dialog->addLifeNext(createText());
+    dialog->addCountDown(createText());
+    dialog->addBuy(createButtonPurchase(t("lives.dialog.refill")));
+    dialog->addAsk(createButton(t("lives.dialog.friends")));
+    dialogAutoSize(*dialog);
+    return dialog;
+}
+
+std::shared_ptr<VLevelPreviewBoosters> Match3Theme::createLevelPreviewBoosters() {
+    if (!cmain)
+        throw std::logic_error("createLevelPreviewBoosters: the theme belongs to no match-3 app");
+    auto row = std::make_shared<VLevelPreviewBoosters>(cmain);
+    row->addLabel(createText());
+    return row;
+}
+
 std::shared_ptr<orvane::IconLabel> Match3Theme::createIconLabelButtonPrice() {
     return createIconLabel();
 }
@@ -146,6 +203,16 @@ std::shared_ptr<orvane::Text> Match3Theme::createBoosterPurchaseAmountText() {
 std::shared_ptr<VObjectives> Match3Theme::createVObjectivesDialog(CGameRun& crun, bool onlyUnCompleteObjectives) {
     return fromMaker<VObjectives>(viewMakers().objectives, "createVObjectivesDialog", *this, crun, "dialog",
                                   onlyUnCompleteObjectives);
+}
+
+std::shared_ptr<orvane::Container> Match3Theme::createVObjectivesDialogView(CGameRun& crun,
+                                                                            bool onlyUnCompleteObjectives) {
+    return fromMaker<orvane::Container>(viewMakers().objectivesView, "createVObjectivesDialogView", *this, crun,
+                                        "dialog", onlyUnCompleteObjectives);
+}
+
+std::shared_ptr<VLevelBeatFriendDialog> Match3Theme::createLevelBeatFriendDialog() {
+    return fromMaker<VLevelBeatFriendDialog>(viewMakers().levelBeatFriend, "createLevelBeatFriendDialog", *this);
 }
 
 std::shared_ptr<VObjectives> Match3Theme::createVObjectivesGame(CGameRun& crun) {

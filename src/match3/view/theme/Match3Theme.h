@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace orvane {
+class Container;
 class Progress;
 } // namespace orvane
 namespace rt {
@@ -33,6 +34,10 @@ class Booster;
 class CMain;
 class Objective;
 class VBooster;
+class VLevelBeatFriendDialog;
+class VLevelPreviewBoosters;
+class VLives;
+class VLivesDialog;
 
 class Match3Theme : public orvane::MiniGameTheme {
 public:
@@ -66,6 +71,17 @@ public:
     // "{m}" + the minutes unit + "{s}".
     virtual std::string getLivesTimeFormat();
 
+    // The HUD's badges, 300 × 80 on a white quad with a 120 × 120 magenta icon: the coins (a
+    // VPremium, also in dialogs) and the lives with their count over the icon.
+    std::shared_ptr<orvane::VMiniGameCurrency> createCurrencyPremium() override;
+    virtual std::shared_ptr<VLives> createCurrencyLives();
+    // The lives dialog with its picture, count, texts and buttons, sized for "lives".
+    virtual std::shared_ptr<VLivesDialog> createLivesDialog();
+    // The level preview's row of before-game boosters.
+    virtual std::shared_ptr<VLevelPreviewBoosters> createLevelPreviewBoosters();
+    // The friend-beaten dialog from the view makers.
+    virtual std::shared_ptr<VLevelBeatFriendDialog> createLevelBeatFriendDialog();
+
     // Purchase buttons.
     virtual std::shared_ptr<orvane::IconLabel> createIconLabelButtonPrice();
     // A main button 700 wide with the text (else "lib.general.buy") aligned left and a price tag.
@@ -80,6 +96,9 @@ public:
 
     // Objectives, board messages and pop-ups.
     virtual std::shared_ptr<VObjectives> createVObjectivesDialog(CGameRun& crun, bool onlyUnCompleteObjectives = false);
+    // The same view in the dialog mode as a container, for the level preview.
+    virtual std::shared_ptr<orvane::Container> createVObjectivesDialogView(CGameRun& crun,
+                                                                           bool onlyUnCompleteObjectives = false);
     virtual std::shared_ptr<VObjectives> createVObjectivesGame(CGameRun& crun);
     virtual std::shared_ptr<VObjectives> createVObjectivesMessage(CGameRun& crun);
     virtual std::shared_ptr<VObjectives> createVObjectivesEditor(CGameRun& crun);

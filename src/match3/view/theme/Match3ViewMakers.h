@@ -1,5 +1,6 @@
 // How the match-3 theme makes the views that belong to the libraries above the app: the board's
-// objectives, messages, score, combo and booster prompt, and the story's dialogue bubble. Each maker
+// objectives, messages, score, combo and booster prompt, the story's dialogue bubble, and the
+// level dialog that shares through the community's share dialog. Each maker
 // builds the whole view with the theme it is given, so an edition theme gets its own skin from the
 // same maker. The board and story libraries fill the table once, at start-up; a factory whose maker
 // is missing throws.
@@ -9,9 +10,15 @@
 #include <memory>
 #include <string>
 
+namespace orvane {
+class Container;
+class VMiniGameDialog;
+} // namespace orvane
+
 namespace match3 {
 
 class CGameRun;
+class VLevelBeatFriendDialog;
 class Match3Theme;
 class VBoosterPrompt;
 class VCombo;
@@ -28,6 +35,10 @@ struct Match3ViewMakers {
     using Objectives = std::function<std::shared_ptr<VObjectives>(
         Match3Theme& theme, CGameRun& crun, const std::string& mode, bool onlyUnCompleteObjectives)>;
     using DialogueBubble = std::function<std::shared_ptr<VDialogueBubble>(Match3Theme& theme, bool left)>;
+    // The objectives of a run as the app's own views hold them (the level preview): the board
+    // library's objectives view in that mode, as a toolkit container.
+    using ObjectivesView = std::function<std::shared_ptr<orvane::Container>(
+        Match3Theme& theme, CGameRun& crun, const std::string& mode, bool onlyUnCompleteObjectives)>;
 
     Objectives objectives;
     Made<VGameMessageObjectives> gameMessageObjectives;
@@ -37,6 +48,9 @@ struct Match3ViewMakers {
     Made<VCombo> combo;
     Made<VBoosterPrompt> boosterPrompt;
     DialogueBubble dialogueBubble;
+    ObjectivesView objectivesView;
+    // The friend-beaten dialog, over the community library's share dialog.
+    Made<VLevelBeatFriendDialog> levelBeatFriend;
 };
 
 } // namespace match3

@@ -1,6 +1,9 @@
 #include "match3/viewcontroller/game/VCGameSet.h"
 
 #include "match3/controller/game/CGameRunMatch3.h"
+#include "match3/viewcontroller/game/cells/VCCell.h"
+#include "match3/viewcontroller/game/games/VCGame.h"
+#include "match3/viewcontroller/game/games/VCGameMatch3.h"
 #include "match3/viewcontroller/game/gems/VCGem.h"
 #include "match3/viewcontroller/game/gems/VCGemMatch3.h"
 #include "match3/viewcontroller/game/grid/VCGrid.h"
@@ -14,11 +17,14 @@ void VCGameSet::forRun(CGameRun& run) {
     run.vcgrid = std::make_shared<VCGrid>(run);
     run.vcproperties = std::make_shared<VCProperties>(run);
     run.vcgem = std::make_shared<VCGem>(run);
+    run.vccell = std::make_shared<VCCell>(run);
+    run.vcgame = std::make_shared<VCGame>(run);
 }
 
 void VCGameSet::forMatch3(CGameRunMatch3& run) {
     forRun(run);
     run.vcgem = std::make_shared<VCGemMatch3>(run);
+    run.vcgame = std::make_shared<VCGameMatch3>(run);
 }
 
 } // namespace match3

@@ -12,9 +12,9 @@ class VCGameSet {
 public:
     VCGameSet() = delete;
 
-    // The plain engine run: grid, properties and gems.
+    // The plain engine run: grid, properties, gems, cells and the game screen.
     static void forRun(CGameRun& run);
-    // The match-3 run: the plain run's set, with the match-3 gems.
+    // The match-3 run: the plain run's set, with the match-3 gems and screen.
     static void forMatch3(CGameRunMatch3& run);
 };
 

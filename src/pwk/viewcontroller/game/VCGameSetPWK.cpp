@@ -2,6 +2,7 @@
 
 #include "match3/viewcontroller/game/VCGameSet.h"
 #include "pwk/controller/game/CGameRunnerPWK.h"
+#include "pwk/viewcontroller/game/cells/VCCellPWK.h"
 
 #include <typeinfo>
 
@@ -9,6 +10,7 @@ namespace pwk {
 
 void VCGameSetPWK::forRunner(CGameRunnerPWK& run) {
     match3::VCGameSet::forMatch3(run);
+    run.vccell = std::make_shared<VCCellPWK>(run);
 }
 
 void VCGameSetPWK::forAnyRun(match3::CGameRun& run) {

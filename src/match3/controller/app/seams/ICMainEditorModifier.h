@@ -4,7 +4,11 @@
 
 #include "orvane/promise/Promise.h"
 
+#include <memory>
+
 namespace match3 {
+
+class StoryParagraph;
 
 class ICMainEditorModifier {
 public:
@@ -14,6 +18,8 @@ public:
     virtual void ready() = 0;
     virtual void beforeStory() = 0;
     virtual void afterStory() = 0;
+    // The paragraph picked in the editor, where Play skips the story to first; none by default.
+    virtual std::shared_ptr<StoryParagraph> selectedParagraph() const { return nullptr; }
 };
 
 } // namespace match3

@@ -5,14 +5,19 @@
 
 #include "match3/controller/game/seams/IVCMain.h"
 
+#include <memory>
+
 namespace match3 {
 
+class IVGame;
 class IVUI;
 
 class IVCMainScreen : public IVCMain {
 public:
     virtual void init() = 0;
     virtual void showTrack() = 0;
+    // The run's board view in place of the track, the HUD and the dialogue overlay.
+    virtual orvane::Promise<void> showGame(std::shared_ptr<IVGame>) { return orvane::Promise<void>::resolvedWith(); }
     // The HUD; none before the main screen has made it, and none in a headless app.
     virtual IVUI* vui() { return nullptr; }
     virtual void dispose() {}

@@ -1,10 +1,19 @@
-// What the app controller asks of the story player: playing on from the player's progress. The
+// What the app controller asks of the story player: playing on from the player's progress, a
+// character view for the main screen and the editor's jump to a paragraph. The
 // story views implement it; NullVCStory stands in.
 #pragma once
 
 #include "orvane/promise/Promise.h"
 
+#include <memory>
+
+namespace orvane {
+class Container;
+}
+
 namespace match3 {
+
+class StoryParagraph;
 
 class IVCStory {
 public:
@@ -12,6 +21,15 @@ public:
 
     // Plays a finished but unseen paragraph of the player, if any.
     virtual orvane::Promise<void> playOn() = 0;
+    // A character view for that side of the screen (an IVCharacter too); none without a story.
+    virtual std::shared_ptr<orvane::Container> createVCharacter(bool isLeft) {
+        (void)isLeft;
+        return nullptr;
+    }
+    // The story editor's jump to a paragraph.
+    virtual orvane::Promise<void> skipTo(std::shared_ptr<StoryParagraph>) {
+        return orvane::Promise<void>::resolvedWith();
+    }
     virtual void dispose() {}
 };
 

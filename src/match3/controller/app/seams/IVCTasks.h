@@ -2,11 +2,15 @@
 // stands in.
 #pragma once
 
+#include "orvane/promise/Promise.h"
+
 namespace match3 {
 
 class IVCTasks {
 public:
     virtual ~IVCTasks() = default;
+    // Opens the modal task list; settles when it has left the screen.
+    virtual orvane::Promise<void> showTaskList() { return orvane::Promise<void>::resolvedWith(); }
     virtual void dispose() {}
 };
 

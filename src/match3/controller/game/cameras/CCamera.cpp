@@ -53,7 +53,7 @@ Promise<bool> CCamera::onIdle() {
     grid.viewport = wanted;
     std::shared_ptr<rt::Animatable> pan;
     if (crun->vgame)
-        pan = crun->vgame->vgrid().centerAt(wanted.x + wanted.width * 0.5, wanted.y + wanted.height * 0.5);
+        pan = crun->vgame->getVGrid().centerAt(wanted.x + wanted.width * 0.5, wanted.y + wanted.height * 0.5);
     if (!pan)
         return Promise<bool>::resolvedWith(true);
 

@@ -26,7 +26,8 @@ public:
     virtual void setupVGame() = 0;
     // The objectives message; resolves when it is over.
     virtual orvane::Promise<void> playBegin() = 0;
-    virtual void showOptions() = 0;
+    // Settles when the dialog has left the screen.
+    virtual orvane::Promise<void> showOptions() = 0;
     // Each resolves with the same cells once their gem views have moved.
     virtual orvane::Promise<std::vector<Cell*>> playShuffleBefore(std::vector<Cell*> cells) = 0;
     virtual orvane::Promise<std::vector<Cell*>> playShuffleAfter(std::vector<Cell*> cells) = 0;

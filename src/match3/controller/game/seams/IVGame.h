@@ -15,7 +15,7 @@ class IVGame {
 public:
     virtual ~IVGame() = default;
 
-    virtual IVGrid& vgrid() = 0;
+    virtual IVGrid& getVGrid() = 0;
     // A hook calling onFrame with the elapsed seconds once per frame while the view is shown.
     virtual std::unique_ptr<IFrameListener> createFrameListener(std::function<void(double)> onFrame) = 0;
 };

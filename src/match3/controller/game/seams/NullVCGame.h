@@ -12,7 +12,7 @@ public:
     std::shared_ptr<IVGame> initVGame() override;
     void setupVGame() override {}
     orvane::Promise<void> playBegin() override { return orvane::Promise<void>::resolvedWith(); }
-    void showOptions() override {}
+    orvane::Promise<void> showOptions() override { return orvane::Promise<void>::resolvedWith(); }
     orvane::Promise<std::vector<Cell*>> playShuffleBefore(std::vector<Cell*> cells) override {
         return orvane::Promise<std::vector<Cell*>>::resolvedWith(std::move(cells));
     }

@@ -8,7 +8,7 @@ namespace match3 {
 
 class NullVGame : public IVGame {
 public:
-    IVGrid& vgrid() override { return vgrid_; }
+    IVGrid& getVGrid() override { return vgrid_; }
     std::unique_ptr<IFrameListener> createFrameListener(std::function<void(double)> onFrame) override;
 
 private:

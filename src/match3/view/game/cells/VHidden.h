@@ -4,6 +4,7 @@
 
 #include "match3/view/game/VGameItem.h"
 #include "match3/view/game/grids/IVGridElement.h"
+#include "runtime/tween/Animatable.h"
 
 #include <memory>
 
@@ -18,6 +19,12 @@ class Hidden;
 class VHidden : public VGameItem, public IVGridElement {
 public:
     using VGameItem::VGameItem;
+
+    // The skins that follow the viewport override these.
+    void maskOn() override {}
+    void maskOff() override {}
+    // The shape is revealed; none without an animation.
+    virtual std::shared_ptr<rt::Animatable> playDeath() { return nullptr; }
 
     Hidden* hidden = nullptr;
     std::shared_ptr<rt::DisplayObject> display;

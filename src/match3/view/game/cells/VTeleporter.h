@@ -20,6 +20,10 @@ class VTeleporter : public VGameItem, public IVGridElement {
 public:
     using VGameItem::VGameItem;
 
+    // The skins that follow the viewport override these.
+    void maskOn() override {}
+    void maskOff() override {}
+
     Teleporter* teleporter = nullptr;
     std::shared_ptr<rt::DisplayObject> entry;
     std::shared_ptr<rt::DisplayObject> exit;

@@ -4,6 +4,7 @@
 
 #include "match3/view/game/VGameItem.h"
 #include "match3/view/game/grids/IVGridElement.h"
+#include "runtime/tween/Animatable.h"
 
 #include <memory>
 
@@ -18,6 +19,12 @@ class Wall;
 class VWall : public VGameItem, public IVGridElement {
 public:
     using VGameItem::VGameItem;
+
+    // The skins that follow the viewport override these.
+    void maskOn() override {}
+    void maskOff() override {}
+    // The wall breaks; none without an animation.
+    virtual std::shared_ptr<rt::Animatable> playBreak() { return nullptr; }
 
     Wall* wall = nullptr;
     std::shared_ptr<rt::DisplayObject> display;

@@ -2,6 +2,7 @@
 
 #include "match3/model/game/Grid.h"
 #include "match3/view/game/grids/VGridLayers.h"
+#include "match3/viewcontroller/game/cells/VCCell.h"
 #include "match3/viewcontroller/game/gems/VCGem.h"
 #include "orvane/log/Log.h"
 #include "orvane/scene/ZoomManager.h"
@@ -50,6 +51,8 @@ void VGrid::setup(const VGridData& data) {
     // The gem plays find their board views here.
     if (data.vcgem)
         data.vcgem->vgrid = this;
+    if (data.vccell)
+        data.vccell->vgrid = this;
     vgridLayers->setup(data);
 
     resize(pixelsOf(grid->viewX), pixelsOf(grid->viewY));

@@ -179,6 +179,8 @@ void VGridLayers::dispose() {
     // The board is going: the gem plays find no views on it any more.
     if (vcgem && vgrid && vcgem->vgrid == vgrid)
         vcgem->vgrid = nullptr;
+    if (vccell && vgrid && vccell->vgrid == vgrid)
+        vccell->vgrid = nullptr;
     Container::dispose();
     vgems.clear();
     vcells.clear();

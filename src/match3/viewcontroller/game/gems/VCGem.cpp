@@ -7,6 +7,7 @@
 #include "match3/model/game/gems/Gem.h"
 #include "match3/model/game/gems/properties/Property.h"
 #include "match3/model/game/gems/types/Type.h"
+#include "match3/view/game/games/VGame.h"
 #include "match3/view/game/gems/VGem.h"
 #include "match3/view/game/grids/VGrid.h"
 #include "runtime/loop/Loop.h"
@@ -153,10 +154,16 @@ std::shared_ptr<rt::Timeline> VCGem::playShuffleAfter(const std::vector<Gem*>& g
     return together(plays);
 }
 
-// The game screen shows and hides the hint; it comes with the screen.
-void VCGem::playHighlighted(const Move&) {}
+// The game screen shows and hides the hint.
+void VCGem::playHighlighted(const Move& move) {
+    if (vgrid && vgrid->vgame)
+        vgrid->vgame->playHighlightedMove(move);
+}
 
-void VCGem::stopHighlighted(const Move&) {}
+void VCGem::stopHighlighted(const Move& move) {
+    if (vgrid && vgrid->vgame)
+        vgrid->vgame->hideHighlightedMove(move);
+}
 
 std::shared_ptr<rt::Animatable> VCGem::playSpawn(Gem& gem) {
     VGem* view = findVGemOnGrid(gem);

@@ -10,11 +10,16 @@
 #include "match3/controller/game/seams/IVCGame.h"
 #include "match3/controller/game/seams/IVCGem.h"
 #include "match3/controller/game/seams/IVCObjectives.h"
+#include "match3/controller/game/seams/NullVCCell.h"
+#include "match3/controller/game/seams/NullVCGame.h"
 #include "match3/controller/game/seams/NullVCGem.h"
 #include "match3/controller/game/seams/NullVCGrid.h"
 #include "match3/model/game/games/Game.h"
 #include "match3/model/levels/Level.h"
 #include "match3/view/game/grids/VGrid.h"
+#include "match3/viewcontroller/game/cells/VCCell.h"
+#include "match3/viewcontroller/game/games/VCGame.h"
+#include "match3/viewcontroller/game/games/VCGameMatch3.h"
 #include "match3/viewcontroller/game/gems/VCGemMatch3.h"
 #include "match3/viewcontroller/game/grid/VCGrid.h"
 #include "match3/viewcontroller/game/properties/VCProperties.h"
@@ -22,6 +27,7 @@
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "pwk/controller/game/CGameRunnerPWK.h"
 #include "pwk/viewcontroller/game/VCGameSetPWK.h"
+#include "pwk/viewcontroller/game/cells/VCCellPWK.h"
 #include "shell/support/ShellTest.h"
 
 #include <gtest/gtest.h>
@@ -38,11 +44,9 @@ using match3::CGameRun;
 
 // The slots the board presentation does not fill yet.
 struct Untouched {
-    explicit Untouched(const CGameRun& run)
-        : vcgame(run.vcgame.get()), vcobjectives(run.vcobjectives.get()), vccell(run.vccell.get()),
-          vcboosters(run.vcboosters.get()) {}
+    explicit Untouched(const CGameRun& run) : vcobjectives(run.vcobjectives.get()), vcboosters(run.vcboosters.get()) {}
     bool operator==(const Untouched&) const = default;
-    const void *vcgame, *vcobjectives, *vccell, *vcboosters;
+    const void *vcobjectives, *vcboosters;
 };
 
 class MiniRun : public pwk::CGameRunnerPWK {};
@@ -53,12 +57,18 @@ TEST(VCGameSetTest, EachKindOfRunGetsItsSetAndKeepsTheSlotsNotYetFilled) {
         std::function<std::shared_ptr<CGameRun>()> make;
         bool filled;
         const std::type_info& gems;
+        const std::type_info& screen;
+        const std::type_info& cells;
     };
     const std::vector<Row> rows{
-        {"plain run", [] { return std::make_shared<CGameRun>(); }, true, typeid(match3::VCGem)},
-        {"match-3 run", [] { return std::make_shared<match3::CGameRunMatch3>(); }, true, typeid(match3::VCGemMatch3)},
-        {"edition run", [] { return std::make_shared<pwk::CGameRunnerPWK>(); }, true, typeid(match3::VCGemMatch3)},
-        {"a run of another class", [] { return std::make_shared<MiniRun>(); }, false, typeid(match3::NullVCGem)},
+        {"plain run", [] { return std::make_shared<CGameRun>(); }, true, typeid(match3::VCGem), typeid(match3::VCGame),
+         typeid(match3::VCCell)},
+        {"match-3 run", [] { return std::make_shared<match3::CGameRunMatch3>(); }, true, typeid(match3::VCGemMatch3),
+         typeid(match3::VCGameMatch3), typeid(match3::VCCell)},
+        {"edition run", [] { return std::make_shared<pwk::CGameRunnerPWK>(); }, true, typeid(match3::VCGemMatch3),
+         typeid(match3::VCGameMatch3), typeid(pwk::VCCellPWK)},
+        {"a run of another class", [] { return std::make_shared<MiniRun>(); }, false, typeid(match3::NullVCGem),
+         typeid(match3::NullVCGame), typeid(match3::NullVCCell)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -79,6 +89,8 @@ TEST(VCGameSetTest, EachKindOfRunGetsItsSetAndKeepsTheSlotsNotYetFilled) {
             EXPECT_EQ(typeid(*run->vcgrid), typeid(match3::NullVCGrid));
         }
         EXPECT_EQ(typeid(*run->vcgem), row.gems);
+        EXPECT_EQ(typeid(*run->vcgame), row.screen);
+        EXPECT_EQ(typeid(*run->vccell), row.cells);
     }
 }
 

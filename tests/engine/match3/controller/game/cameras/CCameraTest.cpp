@@ -64,7 +64,7 @@ public:
 class PanGame : public IVGame {
 public:
     PanGrid grid;
-    IVGrid& vgrid() override { return grid; }
+    IVGrid& getVGrid() override { return grid; }
     std::unique_ptr<IFrameListener> createFrameListener(std::function<void(double)>) override { return nullptr; }
 };
 

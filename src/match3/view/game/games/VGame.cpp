@@ -1,0 +1,228 @@
+#include "match3/view/game/games/VGame.h"
+
+#include "match3/controller/app/CMain.h"
+#include "match3/controller/game/CGameRun.h"
+#include "match3/model/game/games/Game.h"
+#include "match3/model/game/gems/Gem.h"
+#include "match3/model/game/moves/Move.h"
+#include "match3/view/game/games/layouts/LayoutVGameSmartphone.h"
+#include "match3/view/game/gems/VGem.h"
+#include "match3/view/game/grids/VGrid.h"
+#include "match3/view/game/grids/VGridLayers.h"
+#include "match3/view/theme/Match3Theme.h"
+#include "orvane/scene/controls/Button.h"
+#include "orvane/scene/display/FrameListener.h"
+#include "orvane/utils/TweenUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace match3 {
+
+namespace {
+
+// The run's frames while the screen is on the stage.
+class ScreenFrameListener : public IFrameListener {
+public:
+    ScreenFrameListener(const std::shared_ptr<rt::DisplayObject>& screen, std::function<void(double)> onFrame)
+        : listener_(screen, std::move(onFrame)) {}
+    void dispose() override { listener_.dispose(); }
+
+private:
+    orvane::FrameListener listener_;
+};
+
+} // namespace
+
+VGame::VGame(CGameRun& crun) : VGameContainer(crun) {}
+
+VGame::~VGame() {
+    if (unfollow_)
+        unfollow_();
+}
+
+void VGame::setup(VGameData& record) {
+    if (game)
+        throw std::logic_error("VGame.setup: set up already");
+    record.vgame = this;
+    record_ = record;
+    game = record.game;
+    grid = record.grid;
+    optionsFn = record.optionsFn;
+    vcobjectives = record.vcobjectives;
+    // Before the level starts; a subclass's pools too.
+    registerAnimations();
+    addParts();
+}
+
+void VGame::addParts() {
+    addVBackground();
+    addVGrid();
+    addVObjectives();
+    addVBoosters();
+    addVOptions();
+    addVBoosterPrompt();
+}
+
+void VGame::addVGrid() {
+    vgrid = std::make_shared<VGrid>(*crun);
+    vgrid->setup(record_);
+    addChild(vgrid);
+    vanimations = std::make_shared<rt::DisplayObjectContainer>();
+    vanimations->setName("vanimations");
+    vanimations->setTouchable(false);
+    addChild(vanimations);
+}
+
+void VGame::addVOptions() {
+    // A theme whose assets are not in yet has no buttons to make.
+    auto* m3 = dynamic_cast<Match3Theme*>(theme.get());
+    if (!m3 || !m3->buttonSettings)
+        return;
+    voptions = m3->createGameOptionsButton();
+    if (!voptions)
+        return;
+    std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
+    voptions->click = [weak, this]() -> orvane::Promise<void> {
+        if (weak.expired())
+            return orvane::Promise<void>::resolvedWith();
+        return onOptions();
+    };
+    addChild(voptions);
+}
+
+orvane::Promise<void> VGame::onOptions() {
+    if (!optionsFn)
+        return {};
+    return optionsFn();
+}
+
+void VGame::resize(double width, double height) {
+    if (disposed_)
+        return;
+    VGameContainer::resize(width, height);
+    getLayout().update(true);
+}
+
+orvane::Layout& VGame::getLayout() {
+    if (!layout_)
+        layout_ = std::make_shared<LayoutVGameSmartphone>(this);
+    return *layout_;
+}
+
+orvane::Spacing VGame::getSpacing() const {
+    const auto* app = dynamic_cast<const CMain*>(crun->cmain);
+    return app ? app->getSpacing() : orvane::Spacing();
+}
+
+void VGame::followResize(rt::Signal<double, double>& signal, std::weak_ptr<void> signalOwner) {
+    if (unfollow_)
+        unfollow_();
+    std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
+    const rt::SlotId id = signal.add([weak](double width, double height) {
+        if (auto self = weak.lock())
+            static_cast<VGame&>(*self).resize(width, height);
+    });
+    unfollow_ = [&signal, id, signalOwner] {
+        if (!signalOwner.expired())
+            signal.remove(id);
+    };
+}
+
+void VGame::dispose() {
+    if (disposed_)
+        return;
+    disposed_ = true;
+    if (unfollow_) {
+        unfollow_();
+        unfollow_ = nullptr;
+    }
+    VGameContainer::dispose();
+}
+
+std::shared_ptr<VAnimation> VGame::getAnimation(std::type_index clazz, const std::function<void(VAnimation&)>& setup) {
+    const auto found = animationPools.find(clazz);
+    if (found == animationPools.end())
+        throw std::logic_error(std::string("playAnimation: register animation first ") + clazz.name());
+    std::shared_ptr<VAnimation> anim = found->second->getObject();
+    if (!anim->crun)
+        anim->init(*crun, this);
+    if (const std::shared_ptr<rt::DisplayObject>& shown = anim->display) {
+        if (!shown->parent()) {
+            if (anim->isOnGrid && vgrid)
+                vgrid->vgridLayers->layerForeground->addChild(shown);
+            else if (vanimations)
+                vanimations->addChild(shown);
+        }
+        shown->setVisible(true);
+    }
+    if (setup)
+        setup(*anim);
+    return anim;
+}
+
+std::shared_ptr<rt::Animatable> VGame::playAnimation(std::type_index clazz,
+                                                     const std::function<void(VAnimation&)>& setup) {
+    std::shared_ptr<VAnimation> anim = getAnimation(clazz, setup);
+    std::shared_ptr<rt::Animatable> tween = anim->play();
+    if (!tween) {
+        recycleAnimation(anim);
+        return nullptr;
+    }
+    std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
+    orvane::TweenUtils::onComplete(tween, [weak, this, anim] {
+        if (!weak.expired())
+            recycleAnimation(anim);
+    });
+    return tween;
+}
+
+void VGame::recycleAnimation(const std::shared_ptr<VAnimation>& anim) {
+    if (!anim)
+        return;
+    anim->cleanup();
+    if (anim->display)
+        anim->display->setVisible(false);
+    const VAnimation& object = *anim;
+    const auto found = animationPools.find(std::type_index(typeid(object)));
+    if (found != animationPools.end())
+        found->second->giveObject(anim);
+}
+
+rt::Rectangle VGame::getTutorialZone(double left, double top, double width, double height) const {
+    if (!vgrid)
+        return {};
+    const double pitch = VGrid::pitch();
+    const rt::Point a = vgrid->localToGlobal({left * pitch, top * pitch});
+    const rt::Point b = vgrid->localToGlobal({(left + width) * pitch, (top + height) * pitch});
+    return rt::Rectangle{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+void VGame::playHighlightedMove(const Move& move) {
+    if (!vgrid)
+        return;
+    for (const std::shared_ptr<Gem>& gem : move.gems)
+        if (VGem* view = gem ? vgrid->getVGemByGem(*gem) : nullptr)
+            view->playHighlighted();
+}
+
+void VGame::hideHighlightedMove(const Move& move) {
+    if (!vgrid)
+        return;
+    for (const std::shared_ptr<Gem>& gem : move.gems)
+        if (VGem* view = gem ? vgrid->getVGemByGem(*gem) : nullptr)
+            view->stopHighlighted();
+}
+
+IVGrid& VGame::getVGrid() {
+    if (!vgrid)
+        throw std::logic_error("VGame: not set up");
+    return *vgrid;
+}
+
+std::unique_ptr<IFrameListener> VGame::createFrameListener(std::function<void(double)> onFrame) {
+    return std::make_unique<ScreenFrameListener>(shared_from_this(), std::move(onFrame));
+}
+
+} // namespace match3

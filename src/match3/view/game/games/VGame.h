@@ -1,0 +1,146 @@
+// The screen of one level being played: the background, the board window, a layer for animations
+// that do not play on the board, the HUD's places (objectives panel, score bar, move counter,
+// boosters row, booster prompt) and the options button, placed by a layout on every resize. It
+// keeps the pools of board animations the run asks for, shows the move hints and turns blocks of
+// cells into screen rectangles for the tutorial.
+//
+// The HUD's views come with their own library; until then their places stay empty and the layout
+// skips them.
+#pragma once
+
+#include "match3/controller/game/seams/IVGame.h"
+#include "match3/view/game/VGameContainer.h"
+#include "match3/view/game/animations/VAnimation.h"
+#include "match3/view/game/games/VGameData.h"
+#include "orvane/scene/containers/Spacing.h"
+#include "orvane/utils/ObjectPool.h"
+#include "runtime/display/Rectangle.h"
+#include "runtime/signal/Signal.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+
+namespace orvane {
+class Button;
+class Layout;
+} // namespace orvane
+
+namespace match3 {
+
+class Game;
+class Grid;
+class IVCObjectives;
+class Move;
+class VGrid;
+
+class VGame : public VGameContainer, public IVGame {
+public:
+    using AnimationPool = orvane::ObjectPool<VAnimation>;
+
+    explicit VGame(CGameRun& crun);
+    ~VGame() override;
+
+    // From setup.
+    std::shared_ptr<Game> game;
+    Grid* grid = nullptr;
+    std::function<orvane::Promise<void>()> optionsFn;
+    IVCObjectives* vcobjectives = nullptr;
+
+    // None on the engine's screen.
+    std::shared_ptr<rt::DisplayObject> vbackground;
+    std::shared_ptr<VGrid> vgrid;
+    // Above the board and below the HUD; takes no touches.
+    std::shared_ptr<rt::DisplayObjectContainer> vanimations;
+    std::shared_ptr<rt::DisplayObject> vobjectives;
+    std::shared_ptr<rt::DisplayObject> vobjectiveScore;
+    std::shared_ptr<rt::DisplayObject> vobjectiveLimit;
+    std::shared_ptr<rt::DisplayObject> vobjectiveCoins;
+    std::shared_ptr<rt::DisplayObject> vboosters;
+    std::shared_ptr<rt::DisplayObject> vboosterPrompt;
+    std::shared_ptr<orvane::Button> voptions;
+    // One pool per registered animation class.
+    std::unordered_map<std::type_index, std::shared_ptr<AnimationPool>> animationPools;
+
+    using VGameContainer::setup;
+    // Puts this screen into the record as vgame, copies what it knows, then adds the parts. The
+    // same record goes on to the board window. Once only.
+    virtual void setup(VGameData& data);
+    // Sets the size and places the parts; nothing once the screen is disposed.
+    void resize(double width, double height) override;
+    // The layout, made on first use and kept.
+    virtual orvane::Layout& getLayout();
+    // The device's screen margins, read anew at every layout.
+    virtual orvane::Spacing getSpacing() const;
+    // Ends the resize subscription; a disposed screen is never laid out again.
+    void dispose() override;
+    bool disposed() const { return disposed_; }
+    // Follows the display host's size changes until disposed. The handler holds the screen weakly.
+    void followResize(rt::Signal<double, double>& signal, std::weak_ptr<void> signalOwner);
+
+    // Opens the options dialog; nothing without an opener.
+    orvane::Promise<void> onOptions();
+
+    // Animation pools. Registering again replaces the class's pool.
+    template <class A> void registerAnimation(std::size_t size = 0, std::function<std::shared_ptr<A>()> constr = {}) {
+        AnimationPool::Factory make = constr ? AnimationPool::Factory([constr] { return constr(); })
+                                             : AnimationPool::Factory([] { return std::make_shared<A>(); });
+        animationPools[std::type_index(typeid(A))] = std::make_shared<AnimationPool>(std::move(make), size);
+    }
+    // From the pool of exactly that class, made ready for a play: its run, its display in its layer
+    // and visible, then the set-up. Throws std::logic_error for a class without a pool.
+    std::shared_ptr<VAnimation> getAnimation(std::type_index clazz, const std::function<void(VAnimation&)>& setup = {});
+    template <class A> std::shared_ptr<A> getAnimation(const std::function<void(A&)>& setup = {}) {
+        return std::static_pointer_cast<A>(getAnimation(std::type_index(typeid(A)), [&setup](VAnimation& a) {
+            if (setup)
+                setup(static_cast<A&>(a));
+        }));
+    }
+    // Takes one, plays it and gives it back when its tween completes (at once without one).
+    std::shared_ptr<rt::Animatable> playAnimation(std::type_index clazz,
+                                                  const std::function<void(VAnimation&)>& setup = {});
+    template <class A> std::shared_ptr<rt::Animatable> playAnimation(const std::function<void(A&)>& setup = {}) {
+        return playAnimation(std::type_index(typeid(A)), [&setup](VAnimation& a) {
+            if (setup)
+                setup(static_cast<A&>(a));
+        });
+    }
+    // Cleaned up, its display hidden in its layer, back to the pool of its exact class.
+    void recycleAnimation(const std::shared_ptr<VAnimation>& anim);
+
+    // The stage rectangle of a block of cells counted from the board window's top-left corner.
+    rt::Rectangle getTutorialZone(double left, double top, double width, double height) const;
+
+    // The move's gems show their hint; hideHighlightedMove ends it.
+    virtual void playHighlightedMove(const Move& move);
+    virtual void hideHighlightedMove(const Move& move);
+
+    // What the rules engine uses.
+    IVGrid& getVGrid() override;
+    std::unique_ptr<IFrameListener> createFrameListener(std::function<void(double)> onFrame) override;
+
+protected:
+    // Each adds its parts above what is there: this is the drawing order from the bottom.
+    virtual void addParts();
+    virtual void addVBackground() {}
+    virtual void addVGrid();
+    virtual void addVObjectives() {}
+    virtual void addVBoosters() {}
+    virtual void addVOptions();
+    virtual void addVBoosterPrompt() {}
+    // Registers a pool for every animation class the run can ask for; set-up runs it first.
+    virtual void registerAnimations() {}
+
+    // The record the screen was set up with; the board window gets it too.
+    VGameData record_;
+    std::shared_ptr<orvane::Layout> layout_;
+
+private:
+    bool disposed_ = false;
+    std::function<void()> unfollow_;
+};
+
+} // namespace match3

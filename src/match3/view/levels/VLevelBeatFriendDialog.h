@@ -1,0 +1,58 @@
+// The dialog that offers to share that a friend's score was beaten: both players' pictures and
+// first names, a message, and the share and microblog buttons of the community's share dialog,
+// which the community library gives it through the theme's view makers. No flow of this game
+// shows it.
+#pragma once
+
+#include "orvane/minigames/view/VMiniGameFacebookShareDialog.h"
+#include "orvane/multiplatform/facebook/FacebookFriend.h"
+
+#include <memory>
+
+namespace orvane {
+class Container;
+class Text;
+class VMiniGameFacebookPicture;
+} // namespace orvane
+
+namespace match3 {
+
+class Level;
+
+class VLevelBeatFriendDialog : public orvane::VMiniGameFacebookShareDialog {
+public:
+    struct Data {
+        std::shared_ptr<Level> level;
+        orvane::FacebookFriend me;
+        orvane::FacebookFriend friend_;
+        std::function<orvane::Promise<void>()> shareFn;
+        std::function<orvane::Promise<void>()> tweetFn;
+    };
+
+    VLevelBeatFriendDialog();
+
+    std::shared_ptr<Level> level;
+    orvane::FacebookFriend me;
+    orvane::FacebookFriend friend_;
+    std::shared_ptr<orvane::Container> vme;
+    std::shared_ptr<orvane::Container> vfriend;
+    std::shared_ptr<orvane::VMiniGameFacebookPicture> vmePicture;
+    std::shared_ptr<orvane::VMiniGameFacebookPicture> vfriendPicture;
+    std::shared_ptr<orvane::Text> vmeName;
+    std::shared_ptr<orvane::Text> vfriendName;
+
+    // The base's, then both blocks and the message; the share and microblog buttons come from
+    // the subclass's addShare and addTweet.
+    void init() override;
+    using orvane::VMiniGameFacebookShareDialog::setup;
+    virtual void setup(const Data& data);
+    // My block in the inner area's top-right corner, the friend's in its bottom-left one.
+    void resize(double width, double height) override;
+    virtual orvane::Promise<bool> playBeaten();
+
+private:
+    void addBlock(std::shared_ptr<orvane::Container>& block, std::shared_ptr<orvane::VMiniGameFacebookPicture>& picture,
+                  std::shared_ptr<orvane::Text>& name);
+};
+
+} // namespace match3

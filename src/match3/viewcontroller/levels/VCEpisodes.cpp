@@ -1,0 +1,1 @@
+#include "match3/viewcontroller/levels/VCEpisodes.h"

@@ -1,0 +1,72 @@
+// The level view-controller between the task list and a run: the level preview with its objectives,
+// boosters and Play (Retry after a failure), the refusal of levels not published yet, the lives gate
+// at Play, and the hooks the play flow calls around a run: the switch to the board and back, the
+// coin flight after a win, the rating prompt and the next-level hook. Also the friend-beaten dialog
+// and the locked and unfinished alerts, which no flow of this game shows.
+#pragma once
+
+#include "match3/controller/app/seams/IVCLevels.h"
+#include "match3/viewcontroller/VCController.h"
+
+#include <memory>
+
+namespace orvane {
+class MiniGameUI;
+}
+
+namespace match3 {
+
+class VLevelBeatFriendDialog;
+class VLevelPreviewDialog;
+class VLevelResultDialog;
+
+class VCLevels : public VCController, public IVCLevels {
+public:
+    using VCController::VCController;
+
+    std::shared_ptr<VLevelPreviewDialog> vlevelDialog;
+    // Never set in this game.
+    std::shared_ptr<VLevelResultDialog> vlevelResult;
+    std::shared_ptr<VLevelBeatFriendDialog> vlevelBeatFriend;
+
+    // The preview of a published level; any other (one past its episode's published count, or in
+    // no episode) gets the unfinished-level alert and rejects "notReady" once it is closed.
+    virtual orvane::Promise<std::shared_ptr<LevelNext>> showLevel(std::shared_ptr<Level> level);
+    // Resolves with what the play started from the preview resolves with; rejects "cancelled" when
+    // the player closes it, or with the load's error.
+    orvane::Promise<std::shared_ptr<LevelNext>> showLevelDialog(std::shared_ptr<Level> level,
+                                                                std::shared_ptr<LevelResult> result) override;
+    // The coin flight of the result's coins, when there are any.
+    orvane::Promise<bool> showLevelSuccess(std::shared_ptr<LevelResult> result) override;
+    // The rating prompt first after a success at or past the configuration's rating.level.
+    orvane::Promise<std::shared_ptr<LevelResult>> playLevelEnd(std::shared_ptr<LevelResult> result) override;
+    orvane::Promise<std::shared_ptr<LevelNext>> playLevelNext(std::shared_ptr<LevelNext> next) override;
+    // False, with nothing shown, when the result names no friend.
+    virtual orvane::Promise<bool> showLevelBeatFriend(std::shared_ptr<LevelResult> result);
+    virtual orvane::Promise<bool> showLevelOutOfReach(std::shared_ptr<Level> level);
+    // The alert, without waiting for it.
+    virtual orvane::Promise<bool> showLevelLocked(std::shared_ptr<Level> level);
+    virtual orvane::Promise<bool> showLevelWIP(std::shared_ptr<Level> level);
+
+    orvane::Promise<void> transitionLevelListToGame(std::shared_ptr<IVGame> vgame) override;
+    orvane::Promise<void> transitionGameToLevelList() override;
+
+    virtual orvane::Promise<std::shared_ptr<Level>> loadLevelPreview(std::shared_ptr<Level> level);
+    virtual orvane::Promise<std::shared_ptr<Level>> loadLevelResult(std::shared_ptr<LevelResult> result);
+    virtual orvane::Promise<std::shared_ptr<Level>> loadLevelBeatFriend(std::shared_ptr<LevelResult> result);
+    void unloadLevel(std::shared_ptr<Level> level) override;
+
+protected:
+    virtual std::shared_ptr<VLevelPreviewDialog> createVLevelDialog();
+    virtual std::shared_ptr<VLevelResultDialog> createVLevelResult();
+    virtual std::shared_ptr<VLevelBeatFriendDialog> createVLevelBeatFriend();
+    virtual orvane::Promise<std::shared_ptr<Level>> loadLevel(std::shared_ptr<Level> level);
+    // The share of a beaten friend; the social network of this app has none, so it rejects "abstract".
+    virtual orvane::Promise<void> shareFriendBeaten(std::shared_ptr<LevelResult> result, bool tweet);
+
+private:
+    orvane::MiniGameUI& host() const;
+    orvane::Promise<bool> alertThenOutOfReach(std::shared_ptr<Level> level, const char* text);
+};
+
+} // namespace match3
