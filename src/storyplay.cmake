@@ -5,5 +5,6 @@ orvane_library(storyplay
   DIRS
     match3/controller/story
     match3/viewcontroller/story
+    pwk/viewcontroller/story
   DEPS storyview app story foundation runtime
   PCH ${ORVANE_PCH})
