@@ -237,9 +237,8 @@ orvane::Promise<void> VCStory::playParagraph(std::shared_ptr<StoryParagraph> par
             tail = tail.then(test);
             if (step->requiresFocus())
                 if (auto track = std::dynamic_pointer_cast<StoryStepTrack>(step))
-                    tail = tail.then([this, life, track] {
-                        return life.expired() ? Done::resolvedWith() : playStepFocus(track);
-                    });
+                    tail = tail.then(
+                        [this, life, track] { return life.expired() ? Done::resolvedWith() : playStepFocus(track); });
             batchStart = tail;
             batch.push_back(batchStart.then(stepPlay(step)));
             if (step->delayNext != 0) {

@@ -7,8 +7,8 @@ namespace pwk {
 
 class VCStoryPWK : public match3::VCStory {
 public:
-    using match3::VCStory::VCStory;
     using match3::VCStory::createVCharacter;
+    using match3::VCStory::VCStory;
 
     std::shared_ptr<match3::VCharacter> createVCharacter(match3::CMain* cmain, bool isLeft) override;
 };

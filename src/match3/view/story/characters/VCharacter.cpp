@@ -5,8 +5,8 @@
 #include "orvane/minigames/view/VMiniGameRoot.h"
 #include "orvane/utils/TweenUtils.h"
 #include "runtime/loop/Loop.h"
-#include "runtime/tween/Juggler.h"
 #include "runtime/tween/DisplayTweenProperties.h"
+#include "runtime/tween/Juggler.h"
 #include "runtime/tween/Timeline.h"
 #include "runtime/tween/Tween.h"
 
