@@ -128,10 +128,14 @@ std::shared_ptr<rt::Timeline> VCharacter::playScreen(double wait, double positio
     if (wait > 0)
         timeline->append(orvane::TweenUtils::wait(wait));
     rt::Loop::current().juggler().add(timeline);
+    screen_ = timeline;
     return timeline;
 }
 
 std::shared_ptr<rt::Timeline> VCharacter::hideScreen() {
+    if (auto shown = screen_.lock())
+        shown->kill();
+    screen_.reset();
     rt::Loop::current().juggler().killTweensOf(this);
     stopFollowingResize();
     auto self = std::static_pointer_cast<VCharacter>(shared_from_this());

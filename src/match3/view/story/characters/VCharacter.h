@@ -72,6 +72,8 @@ private:
     void stopFollowingResize();
 
     rt::SlotId resized_ = 0;
+    // The pop-in's timeline: its hold targets nothing the juggler could find by the view.
+    std::weak_ptr<rt::Timeline> screen_;
 };
 
 } // namespace match3

@@ -15,11 +15,15 @@
 #include "match3/model/track/Track.h"
 #include "match3/model/track/TrackEntity.h"
 #include "match3/model/track/TrackZone.h"
+#include "match3/view/story/characters/VCharacterImage.h"
+#include "match3/view/story/characters/VCharacterScreen.h"
 #include "match3/view/story/dialogue/VDialogue.h"
 #include "match3/view/story/track/VTrack.h"
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/scene/OrvaneScene.h"
 #include "orvane/scene/text/Text.h"
+#include "pwk/view/story/VCharacterSkeletalPWK.h"
+#include "pwk/viewcontroller/story/VCStoryPWK.h"
 #include "runtime/display/Stage.h"
 #include "storyplay/support/StoryPlayerTest.h"
 
@@ -295,6 +299,29 @@ TEST_F(VCStoryTest, TheIntroductionPlayedOnIsSeenOnTheServer) {
     SCOPED_TRACE(stored.dump());
     // Seen: out of the open paragraphs, its successors open in its place.
     EXPECT_EQ(stored["data"]["story"], Json::parse(R"({"chapter": "1", "tasks": {"2": 0, "12": 0}})"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VCStoryTest, EachPlayerMakesItsKindOfCharacterForTheDialoguesAndTheMainScreen) {
+    makeApp(plainPlayer());
+    match3::VCStory engine(app.get());
+    pwk::VCStoryPWK edition(app.get());
+    EXPECT_TRUE(std::dynamic_pointer_cast<match3::VCharacterImage>(engine.createVCharacter(app.get(), true)));
+    auto skeletal = edition.createVCharacter(app.get(), false);
+    EXPECT_TRUE(std::dynamic_pointer_cast<pwk::VCharacterSkeletalPWK>(skeletal));
+    EXPECT_FALSE(skeletal->isLeft);
+    // The main screen's pop-in: the same kind inside a holder the main screen drives.
+    auto popIn = edition.createVCharacter(true);
+    auto* driven = dynamic_cast<match3::IVCharacter*>(popIn.get());
+    ASSERT_TRUE(driven);
+    auto& holder = dynamic_cast<match3::VCharacterScreen&>(*popIn);
+    EXPECT_TRUE(std::dynamic_pointer_cast<pwk::VCharacterSkeletalPWK>(holder.figure));
+    EXPECT_TRUE(holder.figure->isLeft);
+    // The story views reach the app's player for their characters.
+    EXPECT_EQ(&match3::IStoryCharacters::of(*app), dynamic_cast<match3::IStoryCharacters*>(app->vcstory.get()));
 }
 
 } // namespace
