@@ -325,3 +325,22 @@ TEST_F(VCStoryTest, EachPlayerMakesItsKindOfCharacterForTheDialoguesAndTheMainSc
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VCStoryTest, ASoundNameThatIsNoPlainNamePlaysNothingAndSettlesAtOnce) {
+    startPlayer();
+    for (const char* name : {"../secret", "track/birds", ""}) {
+        SCOPED_TRACE(name);
+        storyPlayer().steps.clear();
+        auto paragraph = openParagraph(std::string(R"({"id":"snd","tasks":0,"steps":[{"t":"s","so":")") + name +
+                                       R"("},{"t":"w","seconds":0.5}]})");
+        mark();
+        ASSERT_TRUE(playAlone(paragraph, 1));
+        ASSERT_EQ(storyPlayer().steps.size(), 2u);
+        EXPECT_NEAR(storyPlayer().steps[1].start, 0, 0.02);
+        EXPECT_TRUE(logHolds(std::string("playStep: no sound of that name ") + name));
+    }
+}
+
+} // namespace
