@@ -129,7 +129,10 @@ void StoryPlayerTest::startPlayer() {
     dialogue = std::make_shared<match3::VDialogue>(app.get());
     ui.root()->layerViews->addChild(dialogue);
     dialogue->resize(1080, 1920);
-    dynamic_cast<match3::VCMain&>(app->vcmain()).vdialogue = dialogue;
+    // The main screen's, as its start-up makes them: it takes them off when the app goes.
+    auto& main = dynamic_cast<match3::VCMain&>(app->vcmain());
+    main.vtrack = vtrack;
+    main.vdialogue = dialogue;
     loop.flush();
     mark();
 }
