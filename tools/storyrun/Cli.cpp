@@ -2,6 +2,7 @@
 
 #include "storyrun/ExitCodes.h"
 #include "storyrun/PathCommand.h"
+#include "storyrun/PlayCommand.h"
 #include "storyrun/ProgressCommand.h"
 #include "storyrun/RewardsCommand.h"
 #include "storyrun/ShotCommand.h"
@@ -15,6 +16,11 @@ std::string Cli::usage() {
            "  storyrun path CHAPTER.json [--check-roundtrip]\n"
            "      the chapter's paragraphs in order with their distance, tasks and links, then its heads\n"
            "      and tails; --check-roundtrip also writes the chapter, reads it back and compares\n"
+           "  storyrun play [--content DIR] [--record JSON] [--paragraph ID] [--taps auto|none] [--skip-at N]\n"
+           "               [--print steps|events|states] [--shot-at S --out FILE]\n"
+           "      the story played on as at start-up, or one paragraph, on the manual clock: each step's start\n"
+           "      and end, the analytics events and the player's log lines, the zone's states at the end, and\n"
+           "      a moment drawn offscreen into a PNG\n"
            "  storyrun progress [--content DIR] [--record JSON] [--end ID...] [--skip-levels] [--print states]\n"
            "      a new member's progress as the start-up restores it from the record {\"chapter\", \"tasks\"},\n"
            "      after finishing each paragraph of --end: the open paragraphs and the record written back;\n"
@@ -47,6 +53,8 @@ int Cli::run(const std::vector<std::string>& args, std::istream&, std::ostream& 
     }
     if (command == "path")
         return PathCommand::run(rest, out, err);
+    if (command == "play")
+        return PlayCommand::run(rest, out, err);
     if (command == "progress")
         return ProgressCommand::run(rest, out, err);
     if (command == "rewards")

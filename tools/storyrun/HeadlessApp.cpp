@@ -133,6 +133,15 @@ void HeadlessApp::flush() {
     loop_->advance(0);
 }
 
+void HeadlessApp::advance(double ms) {
+    loop_->advance(ms);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
+double HeadlessApp::nowMs() const {
+    return clock_->nowMs();
+}
+
 void HeadlessApp::turnUntil(const std::function<bool()>& done, double timeoutMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(timeoutMs);
     while (!done() && std::chrono::steady_clock::now() < end) {

@@ -58,6 +58,9 @@ public:
     }
     // Runs what is due now.
     void flush();
+    // Moves the manual clock on, giving the stand-in a moment of real time.
+    void advance(double ms);
+    double nowMs() const;
 
     static std::string textOf(const orvane::Reason& reason);
 

@@ -32,8 +32,9 @@ void StoryAppTest::makeApp(match3::CMainFactories factories) {
         made.story = factories.story;
     if (factories.track)
         made.track = factories.track;
-    // Without a display or assets the controllers' tests keep the null track view.
+    // Without a display or assets the controllers' tests keep the null track view and player.
     made.vcTrack = factories.vcTrack;
+    made.vcStory = factories.vcStory;
     app = orvane::MiniGame::create<match3::CMain>(sprite, makeFacade(), 1.2, "15:3", made);
     app->config["restUrl"] = restUrl();
     app->config["dataUrl"] = restUrl();

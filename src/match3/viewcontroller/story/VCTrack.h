@@ -86,9 +86,9 @@ public:
     playCenterOn(const VTrackZone& vzone, std::vector<std::shared_ptr<VTrackEntity>> ventities, double scale,
                  double maxDistance = 0);
     // The state's keys merged into the entity, with the out- and in-transitions it names.
-    orvane::Promise<void> playChangeVEntity(const std::shared_ptr<VTrackEntity>& ventity, orvane::Value state,
-                                            bool immediate, double delay = 0, bool requiresFocus = false,
-                                            bool requiresWait = false);
+    virtual orvane::Promise<void> playChangeVEntity(const std::shared_ptr<VTrackEntity>& ventity, orvane::Value state,
+                                                    bool immediate, double delay = 0, bool requiresFocus = false,
+                                                    bool requiresWait = false);
 
     // In front of the zone's entities, not re-sorted; none when the zone is not on display.
     std::shared_ptr<VTrackEntity> addVEntity(const std::shared_ptr<TrackEntity>& entity);

@@ -1,7 +1,12 @@
 #include "match3/view/story/characters/VCharacter.h"
 
 #include "match3/controller/app/CMain.h"
+#include "orvane/minigames/MiniGameUI.h"
+#include "orvane/minigames/view/VMiniGameRoot.h"
+#include "orvane/utils/TweenUtils.h"
+#include "runtime/loop/Loop.h"
 #include "runtime/tween/DisplayTweenProperties.h"
+#include "runtime/tween/Juggler.h"
 #include "runtime/tween/Timeline.h"
 #include "runtime/tween/Tween.h"
 
@@ -12,10 +17,22 @@ namespace {
 constexpr double ARRIVE_OFFSET = 100;
 constexpr double SCALE_AWAY = 0.6;
 constexpr double SCALE_LISTENING = 0.8;
+constexpr double SCREEN_OFFSET = 100;
+constexpr double SCREEN_IN = 0.5;
+constexpr double SCREEN_OUT = 0.2;
+constexpr double SCREEN_SINK = 0.3;
+
+orvane::MiniGameUI* hostOf(CMain* cmain) {
+    return dynamic_cast<orvane::MiniGameUI*>(cmain->ui.get());
+}
 
 } // namespace
 
 VCharacter::VCharacter(CMain* cmain, bool left) : VContainer(cmain), isLeft(left) {}
+
+VCharacter::~VCharacter() {
+    stopFollowingResize();
+}
 
 void VCharacter::setup(const std::string& c, const std::string& e) {
     character = c;
@@ -79,6 +96,71 @@ std::shared_ptr<rt::Timeline> VCharacter::playDialogueListening(double time) {
     auto timeline = std::make_shared<rt::Timeline>();
     timeline->insert(rt::Tween::to(self, time, {{"scale", SCALE_LISTENING}}), 0);
     return timeline;
+}
+
+void VCharacter::placeOnScreen(double width, double height) {
+    setX(isLeft ? screenPosition : width - screenPosition);
+    setY(height + (display ? display->pivotY() : 0) * SCREEN_SINK);
+}
+
+std::shared_ptr<rt::Timeline> VCharacter::playScreen(double wait, double position) {
+    setTouchable(false);
+    screenPosition = position == 0 ? 200 : position;
+    orvane::MiniGameUI* host = hostOf(cmain);
+    if (!parent() && host)
+        if (const auto root = host->root())
+            root->layerModal->addChild(shared_from_this());
+    if (host && !resized_) {
+        // A weak hold: a disposed view stops following at once.
+        std::weak_ptr<VCharacter> weak = std::static_pointer_cast<VCharacter>(shared_from_this());
+        resized_ = host->signalResized().add([weak](double width, double height) {
+            if (auto view = weak.lock())
+                view->placeOnScreen(width, height);
+        });
+    }
+    placeOnScreen(host ? host->width() : CMain::DESIGN_WIDTH, host ? host->height() : CMain::DESIGN_HEIGHT);
+    const double x = this->x();
+    setX(isLeft ? x - SCREEN_OFFSET : x + SCREEN_OFFSET);
+    setAlpha(0);
+    auto self = std::static_pointer_cast<VCharacter>(shared_from_this());
+    auto timeline = std::make_shared<rt::Timeline>();
+    timeline->append(rt::Tween::to(self, SCREEN_IN, {{"x", x}, {"alpha", 1}}));
+    if (wait > 0)
+        timeline->append(orvane::TweenUtils::wait(wait));
+    rt::Loop::current().juggler().add(timeline);
+    screen_ = timeline;
+    return timeline;
+}
+
+std::shared_ptr<rt::Timeline> VCharacter::hideScreen() {
+    if (auto shown = screen_.lock())
+        shown->kill();
+    screen_.reset();
+    rt::Loop::current().juggler().killTweensOf(this);
+    stopFollowingResize();
+    auto self = std::static_pointer_cast<VCharacter>(shared_from_this());
+    const double outward = isLeft ? x() - SCREEN_OFFSET : x() + SCREEN_OFFSET;
+    auto timeline = std::make_shared<rt::Timeline>();
+    timeline->append(rt::Tween::to(self, SCREEN_OUT, {{"x", outward}, {"alpha", 0}}));
+    timeline->appendCall([weak = std::weak_ptr<VCharacter>(self)] {
+        if (auto view = weak.lock())
+            view->setVisible(false);
+    });
+    rt::Loop::current().juggler().add(timeline);
+    return timeline;
+}
+
+void VCharacter::stopFollowingResize() {
+    if (!resized_)
+        return;
+    if (orvane::MiniGameUI* host = hostOf(cmain))
+        host->signalResized().remove(resized_);
+    resized_ = 0;
+}
+
+void VCharacter::dispose() {
+    stopFollowingResize();
+    VContainer::dispose();
 }
 
 } // namespace match3

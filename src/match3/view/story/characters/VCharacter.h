@@ -1,10 +1,11 @@
 // A story character on screen: the character id and expression, the drawn display (set by the
 // views that draw it), mirrored on the left side, and the dialogue animations: arrive, stay,
-// leave, talking and listening. The animations are handed
-// back unstarted, for the caller to play or to place in a timeline.
+// leave, talking and listening, handed back unstarted for the caller to play or to place in a
+// timeline; and the screen pop-in beside the main screen's messages, which starts its own.
 #pragma once
 
 #include "match3/view/ui/VContainer.h"
+#include "runtime/signal/Signal.h"
 
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@ namespace match3 {
 class VCharacter : public VContainer {
 public:
     explicit VCharacter(CMain* cmain, bool isLeft = false);
+    ~VCharacter() override;
 
     std::string character;
     std::string expression;
@@ -50,9 +52,28 @@ public:
 
     virtual void updateScale();
 
+    // Untouchable, on the root's modal layer when it has no parent, placed screenPosition (200 for
+    // 0) from its side's edge and kept there on resizes; slides in from 100 px further out while
+    // fading in over 0.5 s, then holds for wait seconds. Started.
+    virtual std::shared_ptr<rt::Timeline> playScreen(double wait = 1, double position = 0);
+    // Every running animation of the view stopped, resizes no longer followed, 100 px outward
+    // while fading out over 0.2 s. Started.
+    virtual std::shared_ptr<rt::Timeline> hideScreen();
+    // x from the side's edge, y = display height + the figure's pivot × 0.3.
+    void placeOnScreen(double width, double height);
+
+    void dispose() override;
+
 protected:
     virtual void createDisplay() {}
     virtual void updateDisplay() {}
+
+private:
+    void stopFollowingResize();
+
+    rt::SlotId resized_ = 0;
+    // The pop-in's timeline: its hold targets nothing the juggler could find by the view.
+    std::weak_ptr<rt::Timeline> screen_;
 };
 
 } // namespace match3

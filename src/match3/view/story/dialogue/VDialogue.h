@@ -4,6 +4,7 @@
 // and waits for the player's tap. Every animation it gives back has been started.
 #pragma once
 
+#include "match3/controller/app/seams/IVMainViews.h"
 #include "match3/view/ui/VContainer.h"
 #include "orvane/promise/Promise.h"
 #include "orvane/scene/containers/Spacing.h"
@@ -27,7 +28,7 @@ class StoryStepDialogue;
 class VDialogueBubble;
 class VDialogueCharacterGroup;
 
-class VDialogue : public VContainer {
+class VDialogue : public VContainer, public IVDialogue {
 public:
     static constexpr double BLIND_RATIO = 0.15;
     static constexpr double BLIND_ALPHA_EDITOR = 0.2;
@@ -54,8 +55,10 @@ public:
 
     bool isShown() const { return visible(); }
 
-    std::shared_ptr<rt::Animatable> show();
-    std::shared_ptr<rt::Animatable> hide();
+    std::shared_ptr<rt::Animatable> show() override;
+    std::shared_ptr<rt::Animatable> hide() override;
+    // The overlay reads the player through the app; nothing to keep.
+    void setupPlayer(std::shared_ptr<Player>) override {}
     std::shared_ptr<rt::Animatable> showForeground();
     std::shared_ptr<rt::Animatable> hideForeground();
     void hideImmediate();

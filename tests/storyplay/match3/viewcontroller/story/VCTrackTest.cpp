@@ -64,6 +64,9 @@ protected:
         vctrack->vtrack = view;
     }
     ~TrackViewController() override {
+        // Off the stage before the app goes: its views give their tiles back to the app's assets.
+        if (view)
+            view->removeFromParent(true);
         VCTrack::ASSET_DATA = Value::object();
         match3::CMain::IS_EDITOR = false;
     }

@@ -1,10 +1,13 @@
 // The story character views over the packaged portraits and skeletons: which picture an image
 // character shows, how talking and listening tint each kind, a missing idle animation, the
-// edition's placement table and its one-off "win".
+// edition's placement table and its one-off "win"; the screen pop-in with its placement on resizes.
 #include "match3/controller/assets/CAssets.h"
 #include "match3/view/story/characters/VCharacterImage.h"
 #include "match3/view/story/characters/VCharacterSkeletal.h"
+#include "orvane/minigames/MiniGameScene.h"
+#include "orvane/minigames/MiniGameUI.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
+#include "orvane/minigames/view/VMiniGameRoot.h"
 #include "orvane/scene/display/Image.h"
 #include "orvane/scene/skeletal/SkeletalAnimation.h"
 #include "pwk/view/story/VCharacterSkeletalPWK.h"
@@ -169,6 +172,114 @@ TEST_F(Characters, ArrivalAndLeaveMoveFadeAndScale) {
     play(hero->playDialogueLeave(0.2), 0.3);
     EXPECT_DOUBLE_EQ(hero->alpha(), 0);
     EXPECT_DOUBLE_EQ(hero->scaleX(), 0.6);
+}
+
+} // namespace
+
+namespace {
+
+class PopIn : public Characters {
+protected:
+    double width() const { return app->scene->width; }
+    double height() const { return app->scene->height; }
+    void resizeTo(unsigned w, unsigned h) {
+        app->scene->width = w;
+        app->scene->height = h;
+        app->scene->signalResized.dispatch(w, h);
+    }
+};
+
+TEST_F(PopIn, PlayScreenPlacesEachSideFromItsEdgeAndLasts) {
+    struct Case {
+        bool left;
+        double position;
+        double x;
+    };
+    const double w = width();
+    for (const Case& c :
+         std::vector<Case>{{true, 0, 200}, {false, 0, w - 200}, {true, 100, 100}, {false, 100, w - 100}}) {
+        SCOPED_TRACE(std::to_string(c.left) + " " + std::to_string(c.position));
+        auto hero = std::make_shared<match3::VCharacterImage>(app.get(), c.left);
+        hero->setup("hero", "normal");
+        auto timeline = hero->playScreen(3, c.position);
+        EXPECT_DOUBLE_EQ(timeline->totalTime(), 3.5);
+        EXPECT_FALSE(hero->touchable());
+        // Without a parent it goes on the modal layer.
+        EXPECT_EQ(hero->parent(), dynamic_cast<orvane::MiniGameUI&>(*app->ui).root()->layerModal.get());
+        EXPECT_DOUBLE_EQ(hero->x(), c.left ? c.x - 100 : c.x + 100);
+        EXPECT_DOUBLE_EQ(hero->alpha(), 0);
+        run(0.6);
+        EXPECT_DOUBLE_EQ(hero->x(), c.x);
+        EXPECT_DOUBLE_EQ(hero->alpha(), 1);
+        ASSERT_TRUE(hero->display);
+        EXPECT_GT(hero->display->pivotY(), 0);
+        EXPECT_DOUBLE_EQ(hero->y(), height() + hero->display->pivotY() * 0.3);
+        EXPECT_FALSE(timeline->isComplete());
+        run(3);
+        EXPECT_TRUE(timeline->isComplete());
+        hero->removeFromParent(true);
+    }
+    auto quick = std::make_shared<match3::VCharacterImage>(app.get(), true);
+    quick->setup("hero", "normal");
+    EXPECT_DOUBLE_EQ(quick->playScreen(0)->totalTime(), 0.5);
+}
+
+TEST_F(PopIn, AResizeMovesItUntilItIsHidden) {
+    auto hero = std::make_shared<match3::VCharacterImage>(app.get(), false);
+    hero->setup("hero", "happy");
+    auto shown = hero->playScreen(3);
+    run(0.6);
+    resizeTo(800, 1500);
+    EXPECT_DOUBLE_EQ(hero->x(), 600);
+    EXPECT_DOUBLE_EQ(hero->y(), 1500 + hero->display->pivotY() * 0.3);
+    auto hidden = hero->hideScreen();
+    EXPECT_DOUBLE_EQ(hidden->totalTime(), 0.2);
+    run(0.3);
+    EXPECT_DOUBLE_EQ(hero->x(), 700);
+    EXPECT_DOUBLE_EQ(hero->alpha(), 0);
+    EXPECT_FALSE(hero->visible());
+    resizeTo(1080, 1920);
+    EXPECT_DOUBLE_EQ(hero->x(), 700);
+    // The hold of the pop-in was stopped with it.
+    EXPECT_FALSE(shown->isRunning());
+    EXPECT_FALSE(shown->isComplete());
+}
+
+TEST_F(PopIn, ADisposedPopInNoLongerFollowsTheResize) {
+    auto hero = std::make_shared<match3::VCharacterImage>(app.get(), true);
+    hero->setup("hero", "normal");
+    hero->playScreen(1);
+    run(0.6);
+    const std::size_t listeners = app->scene->signalResized.numListeners();
+    hero->removeFromParent(true);
+    EXPECT_EQ(app->scene->signalResized.numListeners(), listeners - 1);
+    hero.reset();
+    resizeTo(900, 1600);
+}
+
+TEST_F(PopIn, ALeftFigureIsMirroredAtItsBaseScale) {
+    auto hero = std::make_shared<match3::VCharacterImage>(app.get(), true);
+    hero->scaleBase = 0.6;
+    hero->setup("hero", "normal");
+    EXPECT_DOUBLE_EQ(hero->scaleFlipped, -1);
+    EXPECT_DOUBLE_EQ(hero->display->scaleX(), -0.6);
+    EXPECT_DOUBLE_EQ(hero->display->scaleY(), 0.6);
+}
+
+TEST_F(PopIn, StayShowsTheNewExpressionAsTheMoveStartsAndListeningEndsAtItsScale) {
+    auto hero = view<match3::VCharacterImage>("hero", "normal");
+    const auto shown = [&] { return hero->image->texture(); };
+    const auto normal = shown();
+    auto stay = hero->playDialogueStay("happy", 400, 0.2);
+    EXPECT_EQ(hero->expression, "happy");
+    EXPECT_EQ(shown(), normal);
+    play(stay, 0.3);
+    EXPECT_EQ(shown(), portrait("hero_happy"));
+    EXPECT_DOUBLE_EQ(hero->x(), 400);
+    play(hero->playDialogueTalking(0.2), 0.3);
+    EXPECT_DOUBLE_EQ(hero->scaleX(), 1);
+    play(hero->playDialogueListening(0.2), 0.3);
+    EXPECT_DOUBLE_EQ(hero->scaleX(), 0.8);
 }
 
 } // namespace
