@@ -32,6 +32,7 @@
 #include "pwk/controller/app/CMainPWK.h"
 #include "pwk/entry/Version.h"
 #include "pwk/viewcontroller/game/VCGameSetPWK.h"
+#include "pwk/viewcontroller/story/VCStoryPWK.h"
 #include "pwk/viewcontroller/story/VCTasksPWK.h"
 #include "runtime/classic/DisplayObjectContainer.h"
 #include "runtime/classic/Stage.h"
@@ -45,6 +46,7 @@ match3::CMainFactories Main::factories() {
     match3::CMainFactories table;
     match3::StoryFactories::addTo(table);
     table.runViewControllers = &VCGameSetPWK::forAnyRun;
+    table.vcStory = [](match3::CMain& app) { return std::make_shared<VCStoryPWK>(&app); };
     table.vcTasks = [](match3::CMain& app) { return std::make_shared<VCTasksPWK>(&app); };
     // The main screen's track view is the one the track view-controller moves.
     table.vTrack = [](match3::CMain& app) {

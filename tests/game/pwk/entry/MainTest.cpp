@@ -32,6 +32,7 @@
 #include "pwk/controller/levels/CGamePWK.h"
 #include "pwk/view/theme/PWKTheme.h"
 #include "pwk/viewcontroller/player/VCPlayerBoostersPWK.h"
+#include "pwk/viewcontroller/story/VCStoryPWK.h"
 #include "pwk/viewcontroller/story/VCTasksPWK.h"
 #include "testing/runtime/native/RecordingAttribution.h"
 
@@ -60,6 +61,7 @@ TEST_F(EntryTest, BootsTheEditionToReadyInFrenchAndLogsInAsTheSameMemberNextTime
     EXPECT_TRUE(std::dynamic_pointer_cast<pwk::CGamePWK>(game.cgame));
     EXPECT_TRUE(std::dynamic_pointer_cast<pwk::VCPlayerBoostersPWK>(game.vcboosters));
     EXPECT_TRUE(std::dynamic_pointer_cast<pwk::PWKTheme>(game.themeM3));
+    EXPECT_TRUE(std::dynamic_pointer_cast<pwk::VCStoryPWK>(game.vcstory));
     EXPECT_TRUE(std::dynamic_pointer_cast<pwk::VCTasksPWK>(game.vctasks));
     EXPECT_TRUE(game.external()->payment()->acceptLocalPayment);
     EXPECT_EQ(game.config.value("restUrl", ""), restUrl());
