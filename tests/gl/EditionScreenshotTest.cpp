@@ -1,5 +1,6 @@
 // The level preview of the eighth level and the purchase dialog of three bombs in the edition's look
 // (its theme over the main atlas, in French) on a 540 × 960 phone, held against their goldens.
+#include "DialogApp.h"
 #include "GLTestSupport.h"
 #include "ScreenshotFiles.h"
 #include "ShellWindow.h"
@@ -48,90 +49,12 @@
 
 namespace {
 
-// The objectives band until the board's objectives view is there: a grey strip with its text.
-class ObjectivesBand : public orvane::Container {
-public:
-    explicit ObjectivesBand(match3::Match3Theme& theme) {
-        band_ = addChild(std::make_shared<rt::Quad>(100, 160, 0xD8D0C0));
-        label_ = addChild(theme.createText());
-        label_->setText("Objectives");
-        resize(100, 160);
-    }
-    void setW(double value) override {
-        orvane::Container::setW(value);
-        orvane::Container::setWidth(*band_, value);
-        label_->setWidth(value);
-        label_->setHeight(160);
-    }
-
-private:
-    std::shared_ptr<rt::Quad> band_;
-    std::shared_ptr<orvane::Text> label_;
-};
-
-void withApp(const std::function<void(match3::CMain&, testing_support::ManualLoop&)>& body) {
-    testing_support::ManualLoop loop;
-    rt::Window window{gl_test::phoneWindow()};
-    auto renderer = std::make_shared<rt::GLRenderer>(window.presenter());
-    auto stage = std::make_shared<rt::classic::Stage>(540, 960);
-    auto sprite = stage->addChild(std::make_shared<rt::classic::Sprite>());
-    orvane::MiniGame::boot = [] {};
-    orvane::AssetFolder::setApplicationDirectory(screenshot_assets::kSource);
-    auto& makers = match3::Match3Theme::viewMakers();
-    const match3::Match3ViewMakers saved = makers;
-    makers.objectivesView = [](match3::Match3Theme& theme, match3::CGameRun&, const std::string&, bool) {
-        return std::make_shared<ObjectivesBand>(theme);
-    };
-    {
-        auto facade = std::make_shared<orvane::ExternalAPI>();
-        facade->setDevice(std::make_shared<orvane::DeviceAPI>(
-            std::make_shared<rt::ScriptedDevice>(rt::ScriptedDevice::Screen{540, 960, 540, 960, 160})));
-        match3::CMainFactories factories;
-        factories.assets = [](match3::CMain& made) { return std::make_shared<pwk::CAssetsPWK>(&made); };
-        factories.theme = [](match3::CMain& made, const std::string& lang) {
-            return orvane::MiniGameTheme::create<pwk::PWKTheme>(&made, lang);
-        };
-        auto app = orvane::MiniGame::create<match3::CMain>(sprite, facade, 1.2, "15:3", factories);
-        app->scene->surface = gl_test::windowSurface(renderer);
-        app->lang.changeFromText("fr",
-                                 screenshot_assets::readText(screenshot_assets::kSource / "content/lang/fr.json"));
-        app->scene->init();
-        app->scene->setup();
-        loop.flush();
-        ASSERT_TRUE(app->scene->instance());
-        app->ui->initScene();
-        orvane::AssetFolderOptions folder;
-        folder.url = "tests/fixtures/screenshot/";
-        app->options.assetsCustomFolder = std::make_shared<orvane::LocalFolder>(std::move(folder));
-        app->assets->init();
-        app->assets->setDefinition("SD");
-        bool loaded = false;
-        app->cassets->loadAtlas(match3::CAssets::MAIN, match3::CAssets::SC, match3::CAssets::EX)
-            .then([&loaded](const auto&) { loaded = true; })
-            .done();
-        for (int i = 0; i < 200 && !loaded; ++i)
-            loop.advance(5);
-        ASSERT_TRUE(loaded);
-        // The theme of the member's language once the main atlas is in, as the boot makes it.
-        app->setTheme(app->createTheme("fr"));
-        auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app->ui);
-        ui.root()->layerViews->addChild(std::make_shared<rt::Quad>(ui.width(), ui.height(), 0x3A6EA5));
-        app->member->me();
-        body(*app, loop);
-        app->dispose();
-    }
-    makers = saved;
-    rt::GlyphAtlas::shared().clear();
-    orvane::AssetFolder::setApplicationDirectory({});
-    orvane::MiniGame::boot = nullptr;
-}
-
 rt::BitmapData capture(match3::CMain& app) {
     return *app.scene->instance()->drawToBitmapData(*app.scene->instance()->stage());
 }
 
 TEST(EditionScreenshot, ThePreviewOfTheEighthLevelInTheEditionsLook) {
-    withApp([](match3::CMain& app, testing_support::ManualLoop& loop) {
+    gl_test::withDialogApp(true, [](match3::CMain& app, testing_support::ManualLoop& loop) {
         // An episode of eight levels, the last one's document already in.
         match3::Episode episode;
         episode.id = "1";
@@ -160,7 +83,7 @@ TEST(EditionScreenshot, ThePreviewOfTheEighthLevelInTheEditionsLook) {
 }
 
 TEST(EditionScreenshot, ThePurchaseDialogOfThreeBombsInTheEditionsLook) {
-    withApp([](match3::CMain& app, testing_support::ManualLoop& loop) {
+    gl_test::withDialogApp(true, [](match3::CMain& app, testing_support::ManualLoop& loop) {
         auto& vc = dynamic_cast<match3::VCPlayerBoosters&>(*app.vcboosters);
         const auto bomb = app.playerBoosters().getBooster("bomb");
         vc.purchaseBooster(bomb, match3::PackOfBoosters(bomb, 3, 1900)).done();

@@ -2,6 +2,7 @@
 // the GL renderer and held against their goldens: the preview of the eighth level of an episode
 // with its objectives band and the bomb at 0, and the lives dialog at no lives with its refill.
 // With ORVANE_UPDATE_GOLDENS set, the captures become the goldens.
+#include "DialogApp.h"
 #include "GLTestSupport.h"
 #include "ScreenshotFiles.h"
 #include "ShellWindow.h"
@@ -45,85 +46,12 @@
 
 namespace {
 
-// The objectives band until the board's objectives view is there: a grey strip with its text.
-class ObjectivesBand : public orvane::Container {
-public:
-    explicit ObjectivesBand(match3::Match3Theme& theme) {
-        band_ = addChild(std::make_shared<rt::Quad>(100, 160, 0xD8D0C0));
-        label_ = addChild(theme.createText());
-        label_->setText("Objectives");
-        resize(100, 160);
-    }
-    void setW(double value) override {
-        orvane::Container::setW(value);
-        orvane::Container::setWidth(*band_, value);
-        label_->setWidth(value);
-        label_->setHeight(160);
-    }
-
-private:
-    std::shared_ptr<rt::Quad> band_;
-    std::shared_ptr<orvane::Text> label_;
-};
-
-void withApp(const std::function<void(match3::CMain&, testing_support::ManualLoop&)>& body) {
-    testing_support::ManualLoop loop;
-    rt::Window window{gl_test::phoneWindow()};
-    auto renderer = std::make_shared<rt::GLRenderer>(window.presenter());
-    auto stage = std::make_shared<rt::classic::Stage>(540, 960);
-    auto sprite = stage->addChild(std::make_shared<rt::classic::Sprite>());
-    orvane::MiniGame::boot = [] {};
-    orvane::AssetFolder::setApplicationDirectory(screenshot_assets::kSource);
-    auto& makers = match3::Match3Theme::viewMakers();
-    const match3::Match3ViewMakers saved = makers;
-    makers.objectivesView = [](match3::Match3Theme& theme, match3::CGameRun&, const std::string&, bool) {
-        return std::make_shared<ObjectivesBand>(theme);
-    };
-    {
-        auto facade = std::make_shared<orvane::ExternalAPI>();
-        facade->setDevice(std::make_shared<orvane::DeviceAPI>(
-            std::make_shared<rt::ScriptedDevice>(rt::ScriptedDevice::Screen{540, 960, 540, 960, 160})));
-        match3::CMainFactories factories;
-        factories.assets = [](match3::CMain& made) { return std::make_shared<pwk::CAssetsPWK>(&made); };
-        auto app = orvane::MiniGame::create<match3::CMain>(sprite, facade, 1.2, "15:3", factories);
-        app->scene->surface = gl_test::windowSurface(renderer);
-        app->lang.changeFromText("en",
-                                 screenshot_assets::readText(screenshot_assets::kSource / "content/lang/en.json"));
-        app->scene->init();
-        app->scene->setup();
-        loop.flush();
-        ASSERT_TRUE(app->scene->instance());
-        app->ui->initScene();
-        orvane::AssetFolderOptions folder;
-        folder.url = "tests/fixtures/screenshot/";
-        app->options.assetsCustomFolder = std::make_shared<orvane::LocalFolder>(std::move(folder));
-        app->assets->init();
-        app->assets->setDefinition("SD");
-        bool loaded = false;
-        app->cassets->loadAtlas(match3::CAssets::MAIN, match3::CAssets::SC, match3::CAssets::EX)
-            .then([&loaded](const auto&) { loaded = true; })
-            .done();
-        for (int i = 0; i < 200 && !loaded; ++i)
-            loop.advance(5);
-        ASSERT_TRUE(loaded);
-        auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app->ui);
-        ui.root()->layerViews->addChild(std::make_shared<rt::Quad>(ui.width(), ui.height(), 0x3A6EA5));
-        app->member->me();
-        body(*app, loop);
-        app->dispose();
-    }
-    makers = saved;
-    rt::GlyphAtlas::shared().clear();
-    orvane::AssetFolder::setApplicationDirectory({});
-    orvane::MiniGame::boot = nullptr;
-}
-
 rt::BitmapData capture(match3::CMain& app) {
     return *app.scene->instance()->drawToBitmapData(*app.scene->instance()->stage());
 }
 
 TEST(LevelScreenshot, ThePreviewOfTheEighthLevelWithTheBombAtZero) {
-    withApp([](match3::CMain& app, testing_support::ManualLoop& loop) {
+    gl_test::withDialogApp(false, [](match3::CMain& app, testing_support::ManualLoop& loop) {
         // An episode of eight levels, the last one's document already in.
         match3::Episode episode;
         episode.id = "1";
@@ -152,7 +80,7 @@ TEST(LevelScreenshot, ThePreviewOfTheEighthLevelWithTheBombAtZero) {
 }
 
 TEST(LevelScreenshot, TheLivesDialogAtNoLives) {
-    withApp([](match3::CMain& app, testing_support::ManualLoop& loop) {
+    gl_test::withDialogApp(false, [](match3::CMain& app, testing_support::ManualLoop& loop) {
         app.player->setLives(0);
         app.vcplayer->showLives().otherwise([](const orvane::Reason&) {});
         for (int i = 0; i < 100; ++i)

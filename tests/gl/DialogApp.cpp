@@ -1,0 +1,136 @@
+#include "DialogApp.h"
+
+#include "GLTestSupport.h"
+#include "ScreenshotFiles.h"
+#include "ShellWindow.h"
+#include "match3/controller/app/CMain.h"
+#include "match3/controller/app/CMainFactories.h"
+#include "match3/controller/app/seams/IVCPlayer.h"
+#include "match3/controller/assets/CAssets.h"
+#include "match3/controller/game/CGameRun.h"
+#include "match3/model/levels/Episode.h"
+#include "match3/model/levels/Level.h"
+#include "match3/model/player/Booster.h"
+#include "match3/model/player/Collection.h"
+#include "match3/model/player/PackOfBoosters.h"
+#include "match3/model/player/Player.h"
+#include "match3/view/levels/VLevelPreviewDialog.h"
+#include "match3/view/player/VBoosterPurchaseDialog.h"
+#include "match3/view/player/VLivesDialog.h"
+#include "match3/view/theme/Match3Theme.h"
+#include "match3/viewcontroller/levels/VCLevels.h"
+#include "match3/viewcontroller/player/VCPlayerBoosters.h"
+#include "orvane/loading/AssetFolder.h"
+#include "orvane/loading/LocalFolder.h"
+#include "orvane/minigames/MiniGameMember.h"
+#include "orvane/minigames/MiniGameScene.h"
+#include "orvane/minigames/MiniGameUI.h"
+#include "orvane/minigames/view/VMiniGameDialogViewStack.h"
+#include "orvane/minigames/view/VMiniGameRoot.h"
+#include "orvane/multiplatform/ExternalAPI.h"
+#include "orvane/multiplatform/device/DeviceAPI.h"
+#include "orvane/scene/OrvaneScene.h"
+#include "orvane/scene/containers/Container.h"
+#include "orvane/scene/text/Text.h"
+#include "pwk/controller/assets/CAssetsPWK.h"
+#include "pwk/view/theme/PWKTheme.h"
+#include "runtime/classic/Sprite.h"
+#include "runtime/classic/Stage.h"
+#include "runtime/display/Quad.h"
+#include "runtime/text/GlyphAtlas.h"
+#include "testing/runtime/native/ScriptedDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace gl_test {
+
+namespace {
+
+// The objectives band until the board's objectives view is there: a grey strip with its text.
+class ObjectivesBand : public orvane::Container {
+public:
+    explicit ObjectivesBand(match3::Match3Theme& theme) {
+        band_ = addChild(std::make_shared<rt::Quad>(100, 160, 0xD8D0C0));
+        label_ = addChild(theme.createText());
+        label_->setText("Objectives");
+        resize(100, 160);
+    }
+    void setW(double value) override {
+        orvane::Container::setW(value);
+        orvane::Container::setWidth(*band_, value);
+        label_->setWidth(value);
+        label_->setHeight(160);
+    }
+
+private:
+    std::shared_ptr<rt::Quad> band_;
+    std::shared_ptr<orvane::Text> label_;
+};
+
+} // namespace
+
+void withDialogApp(bool edition, const std::function<void(match3::CMain&, testing_support::ManualLoop&)>& body) {
+    testing_support::ManualLoop loop;
+    rt::Window window{gl_test::phoneWindow()};
+    auto renderer = std::make_shared<rt::GLRenderer>(window.presenter());
+    auto stage = std::make_shared<rt::classic::Stage>(540, 960);
+    auto sprite = stage->addChild(std::make_shared<rt::classic::Sprite>());
+    orvane::MiniGame::boot = [] {};
+    orvane::AssetFolder::setApplicationDirectory(screenshot_assets::kSource);
+    auto& makers = match3::Match3Theme::viewMakers();
+    const match3::Match3ViewMakers saved = makers;
+    makers.objectivesView = [](match3::Match3Theme& theme, match3::CGameRun&, const std::string&, bool) {
+        return std::make_shared<ObjectivesBand>(theme);
+    };
+    {
+        auto facade = std::make_shared<orvane::ExternalAPI>();
+        facade->setDevice(std::make_shared<orvane::DeviceAPI>(
+            std::make_shared<rt::ScriptedDevice>(rt::ScriptedDevice::Screen{540, 960, 540, 960, 160})));
+        match3::CMainFactories factories;
+        factories.assets = [](match3::CMain& made) { return std::make_shared<pwk::CAssetsPWK>(&made); };
+        if (edition)
+            factories.theme = [](match3::CMain& made, const std::string& lang) {
+                return orvane::MiniGameTheme::create<pwk::PWKTheme>(&made, lang);
+            };
+        auto app = orvane::MiniGame::create<match3::CMain>(sprite, facade, 1.2, "15:3", factories);
+        app->scene->surface = gl_test::windowSurface(renderer);
+        const std::string lang = edition ? "fr" : "en";
+        app->lang.changeFromText(
+            lang, screenshot_assets::readText(screenshot_assets::kSource / ("content/lang/" + lang + ".json")));
+        app->scene->init();
+        app->scene->setup();
+        loop.flush();
+        ASSERT_TRUE(app->scene->instance());
+        app->ui->initScene();
+        orvane::AssetFolderOptions folder;
+        folder.url = "tests/fixtures/screenshot/";
+        app->options.assetsCustomFolder = std::make_shared<orvane::LocalFolder>(std::move(folder));
+        app->assets->init();
+        app->assets->setDefinition("SD");
+        bool loaded = false;
+        app->cassets->loadAtlas(match3::CAssets::MAIN, match3::CAssets::SC, match3::CAssets::EX)
+            .then([&loaded](const auto&) { loaded = true; })
+            .done();
+        for (int i = 0; i < 200 && !loaded; ++i)
+            loop.advance(5);
+        ASSERT_TRUE(loaded);
+        // The theme of the member's language once the main atlas is in, as the boot makes it.
+        if (edition)
+            app->setTheme(app->createTheme(lang));
+        auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app->ui);
+        ui.root()->layerViews->addChild(std::make_shared<rt::Quad>(ui.width(), ui.height(), 0x3A6EA5));
+        app->member->me();
+        body(*app, loop);
+        app->dispose();
+    }
+    makers = saved;
+    rt::GlyphAtlas::shared().clear();
+    orvane::AssetFolder::setApplicationDirectory({});
+    orvane::MiniGame::boot = nullptr;
+}
+
+} // namespace gl_test
