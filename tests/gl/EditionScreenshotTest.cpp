@@ -99,3 +99,22 @@ TEST(EditionScreenshot, ThePurchaseDialogOfThreeBombsInTheEditionsLook) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EditionScreenshot, TheLivesDialogAtNoLivesShowsTheHeart) {
+    gl_test::withDialogApp(true, [](match3::CMain& app, testing_support::ManualLoop& loop) {
+        app.player->setLives(0);
+        app.vcplayer->showLives().otherwise([](const orvane::Reason&) {});
+        for (int i = 0; i < 100; ++i)
+            loop.advance(10);
+        auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app.ui);
+        const auto dialog = std::dynamic_pointer_cast<match3::VLivesDialog>(ui.root()->layerDialogs->current);
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(app.cassets->getLivesDisplay());
+        EXPECT_EQ(dialog->title->text(), app.lang.t("lives.dialog.title.none"));
+        screenshot_assets::expectGolden("edition_lives_dialog_none", capture(app));
+    });
+}
+
+} // namespace

@@ -954,7 +954,7 @@ GamePack::Files GamePack::build() {
     for (std::size_t i = 0; i < boosterTypes().size(); ++i) {
         const std::string& type = boosterTypes()[i];
         files["SD/boosters/booster_" + type + ".png"] =
-            rt::BitmapCodec::encodePng(type == "lives" ? heart(128) : token(type, i, 360));
+            rt::BitmapCodec::encodePng(type == "lives" ? heart(360) : token(type, i, 360));
     }
 
     files["SD/track/backgrounds/clouds.png"] =

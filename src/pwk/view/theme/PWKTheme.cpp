@@ -4,6 +4,7 @@
 #include "match3/controller/assets/CAssets.h"
 #include "match3/model/game/objectives/ObjectiveMoves.h"
 #include "match3/model/player/Booster.h"
+#include "match3/view/player/VLivesDialog.h"
 #include "match3/view/ui/VLives.h"
 #include "match3/view/ui/VPremium.h"
 #include "orvane/minigames/view/MiniGameDialogSettings.h"
@@ -467,6 +468,22 @@ std::shared_ptr<match3::VLives> PWKTheme::createCurrencyLives() {
     badge->addLives(createText(count));
     badge->livesOffsetX = 5;
     return badge;
+}
+
+std::shared_ptr<match3::VLivesDialog> PWKTheme::createLivesDialog() {
+    auto dialog = createDialog<match3::VLivesDialog>();
+    // The heart the lives dialog loads before it opens.
+    dialog->addDisplay(imageOf(cmain && cmain->cassets ? cmain->cassets->getLivesDisplay() : nullptr, true));
+    auto count = copyOf(textSettingsSpecial, 150, 0xFFFFFF);
+    count->width = 150;
+    count->style = TextSettings::outline(0.25, 0x910E1C, 1, 0.02);
+    dialog->addLives(createText(count));
+    dialog->addLifeNext(createText());
+    dialog->addCountDown(createText());
+    dialog->addBuy(createButtonPurchase(t("lives.dialog.refill")));
+    dialog->addAsk(createButtonBlue(t("lives.dialog.friends")));
+    dialogAutoSize(*dialog);
+    return dialog;
 }
 
 std::shared_ptr<orvane::Button> PWKTheme::createTrackButtonOptions() {

@@ -57,6 +57,7 @@ public:
     std::shared_ptr<orvane::Button> createTrackButtonOptions() override;
     std::shared_ptr<orvane::VMiniGameCurrency> createCurrencyPremium() override;
     std::shared_ptr<match3::VLives> createCurrencyLives() override;
+    std::shared_ptr<match3::VLivesDialog> createLivesDialog() override;
 
     std::shared_ptr<orvane::ButtonSettings> buttonSettingsBlue;
     std::shared_ptr<orvane::ButtonSettings> buttonSettingsSmall;
