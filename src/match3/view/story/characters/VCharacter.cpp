@@ -117,6 +117,7 @@ std::shared_ptr<rt::Timeline> VCharacter::playScreen(double wait, double positio
             if (auto view = weak.lock())
                 view->placeOnScreen(width, height);
         });
+        resizeHost_ = cmain->ui;
     }
     placeOnScreen(host ? host->width() : CMain::DESIGN_WIDTH, host ? host->height() : CMain::DESIGN_HEIGHT);
     const double x = this->x();
@@ -153,8 +154,10 @@ std::shared_ptr<rt::Timeline> VCharacter::hideScreen() {
 void VCharacter::stopFollowingResize() {
     if (!resized_)
         return;
-    if (orvane::MiniGameUI* host = hostOf(cmain))
-        host->signalResized().remove(resized_);
+    if (const auto ui = resizeHost_.lock())
+        if (auto* host = dynamic_cast<orvane::MiniGameUI*>(ui.get()))
+            host->signalResized().remove(resized_);
+    resizeHost_.reset();
     resized_ = 0;
 }
 

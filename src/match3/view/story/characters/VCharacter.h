@@ -16,6 +16,10 @@ class Timeline;
 class Tween;
 } // namespace rt
 
+namespace orvane {
+class UiHost;
+}
+
 namespace match3 {
 
 class VCharacter : public VContainer {
@@ -72,6 +76,8 @@ private:
     void stopFollowingResize();
 
     rt::SlotId resized_ = 0;
+    // Held weakly: at shutdown the UI may go before the views it held.
+    std::weak_ptr<orvane::UiHost> resizeHost_;
     // The pop-in's timeline: its hold targets nothing the juggler could find by the view.
     std::weak_ptr<rt::Timeline> screen_;
 };
