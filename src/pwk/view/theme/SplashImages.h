@@ -6,7 +6,7 @@
 #include <string_view>
 
 namespace rt {
-class BitmapData;
+struct BitmapData;
 }
 
 namespace pwk {

@@ -10,7 +10,7 @@ namespace orvane {
 class SkeletalAnimation;
 }
 namespace rt {
-struct SkeletonData;
+class SkeletonData;
 }
 
 namespace match3 {
