@@ -282,7 +282,8 @@ bool VGem::isWaitingOn(const void* k) const {
 VGemPlay VGem::playSpawn() {
     if (!gem || !gem->spawn)
         return {};
-    const Play* play = lookup(spawns, std::type_index(typeid(*gem->spawn)));
+    const auto& spawn = *gem->spawn;
+    const Play* play = lookup(spawns, std::type_index(typeid(spawn)));
     return play ? (*play)(*this) : VGemPlay();
 }
 
@@ -331,7 +332,8 @@ std::shared_ptr<rt::Animatable> VGem::playAppearFlyFromLimit() {
 VGemPlay VGem::playDamaged() {
     if (!gem || !gem->death)
         return {};
-    const Play* play = lookup(damaged, std::type_index(typeid(*gem->death)));
+    const auto& death = *gem->death;
+    const Play* play = lookup(damaged, std::type_index(typeid(death)));
     return play ? (*play)(*this) : VGemPlay();
 }
 
@@ -384,9 +386,11 @@ VGemPlay VGem::playDeath() {
     if (power)
         if (const Play* play = lookup(deaths, std::type_index(typeid(*power))))
             return (*play)(*this);
-    if (gem->death)
-        if (const Play* play = lookup(deaths, std::type_index(typeid(*gem->death))))
+    if (gem->death) {
+        const auto& death = *gem->death;
+        if (const Play* play = lookup(deaths, std::type_index(typeid(death))))
             return (*play)(*this);
+    }
     return playDie();
 }
 

@@ -44,10 +44,12 @@ void VCGem::registerPropertyView(std::type_index pclass, PropertyView make) {
 }
 
 VGemClass VCGem::chooseClass(const Gem& gem) const {
-    if (gem.type)
-        if (const auto found = filterByClass.find(std::type_index(typeid(*gem.type))); found != filterByClass.end())
+    if (gem.type) {
+        const auto& type = *gem.type;
+        if (const auto found = filterByClass.find(std::type_index(typeid(type))); found != filterByClass.end())
             if (found->second)
                 return found->second;
+    }
     for (const auto& filter : filterByFunction)
         if (VGemClass chosen = filter(gem))
             return chosen;
