@@ -106,8 +106,12 @@ TEST_F(GameBinaryTest, TheReadyScreenAsThePlayerSeesItFirst) {
         screenshot::GoldenCheck::update("game_ready", ready, golden);
         return;
     }
-    const auto outcome = screenshot::GoldenCheck::check("game_ready", ready, golden,
-                                                        std::filesystem::current_path() / "screenshot-failures");
+    // The story's first title fades in on the real clock when the shot is taken, so the cover's
+    // shade varies by a few tens of levels from run to run; its texts and their places still count.
+    screenshot::ImageDiff::Tolerance fading;
+    fading.channel = 48;
+    const auto outcome = screenshot::GoldenCheck::check(
+        "game_ready", ready, golden, std::filesystem::current_path() / "screenshot-failures", fading);
     EXPECT_TRUE(outcome.matches) << outcome.message << "\n  capture: " << outcome.capture.string();
 }
 
