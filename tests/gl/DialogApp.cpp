@@ -133,4 +133,32 @@ void withDialogApp(bool edition, const std::function<void(match3::CMain&, testin
     orvane::MiniGame::boot = nullptr;
 }
 
+rt::BitmapData capture(match3::CMain& app) {
+    return *app.scene->instance()->drawToBitmapData(*app.scene->instance()->stage());
+}
+
+EighthLevelPreview showEighthLevelPreview(match3::CMain& app, testing_support::ManualLoop& loop) {
+    EighthLevelPreview shown;
+    shown.episode = std::make_shared<match3::Episode>();
+    shown.episode->id = "1";
+    std::shared_ptr<match3::Level> eighth;
+    for (int i = 1; i <= 8; ++i) {
+        auto level = std::make_shared<match3::Level>();
+        level->id = std::to_string(i);
+        shown.episode->addLevel(level);
+        eighth = level;
+    }
+    shown.episode->published = 8;
+    eighth->levelData =
+        orvane::Value::parse(screenshot_assets::readText(screenshot_assets::kSource / "content/level/8.json"));
+    eighth->boosters = app.playerBoosters().all;
+    auto& vclevels = dynamic_cast<match3::VCLevels&>(*app.vclevels);
+    vclevels.showLevelDialog(eighth, nullptr).otherwise([](const orvane::Reason&) {});
+    for (int i = 0; i < 100; ++i)
+        loop.advance(10);
+    auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app.ui);
+    shown.dialog = std::dynamic_pointer_cast<match3::VLevelPreviewDialog>(ui.root()->layerDialogs->current);
+    return shown;
+}
+
 } // namespace gl_test

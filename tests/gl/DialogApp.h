@@ -5,14 +5,31 @@
 
 #include "common/ManualLoop.h"
 
+#include "runtime/display/BitmapData.h"
+
 #include <functional>
+#include <memory>
 
 namespace match3 {
 class CMain;
-}
+class Episode;
+class VLevelPreviewDialog;
+} // namespace match3
 
 namespace gl_test {
 
 void withDialogApp(bool edition, const std::function<void(match3::CMain&, testing_support::ManualLoop&)>& body);
+
+// The stage as drawn now.
+rt::BitmapData capture(match3::CMain& app);
+
+// The preview of the eighth level of an episode of eight (its document content/level/8.json, the
+// player's boosters), shown through the level view-controller and settled; the episode stays with
+// the preview while it is held.
+struct EighthLevelPreview {
+    std::shared_ptr<match3::Episode> episode;
+    std::shared_ptr<match3::VLevelPreviewDialog> dialog;
+};
+EighthLevelPreview showEighthLevelPreview(match3::CMain& app, testing_support::ManualLoop& loop);
 
 } // namespace gl_test

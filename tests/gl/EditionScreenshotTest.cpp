@@ -49,36 +49,14 @@
 
 namespace {
 
-rt::BitmapData capture(match3::CMain& app) {
-    return *app.scene->instance()->drawToBitmapData(*app.scene->instance()->stage());
-}
-
 TEST(EditionScreenshot, ThePreviewOfTheEighthLevelInTheEditionsLook) {
     gl_test::withDialogApp(true, [](match3::CMain& app, testing_support::ManualLoop& loop) {
-        // An episode of eight levels, the last one's document already in.
-        match3::Episode episode;
-        episode.id = "1";
-        std::shared_ptr<match3::Level> eighth;
-        for (int i = 1; i <= 8; ++i) {
-            auto level = std::make_shared<match3::Level>();
-            level->id = std::to_string(i);
-            episode.addLevel(level);
-            eighth = level;
-        }
-        episode.published = 8;
-        eighth->levelData =
-            orvane::Value::parse(screenshot_assets::readText(screenshot_assets::kSource / "content/level/8.json"));
-        eighth->boosters = app.playerBoosters().all;
-        auto& vclevels = dynamic_cast<match3::VCLevels&>(*app.vclevels);
-        vclevels.showLevelDialog(eighth, nullptr).otherwise([](const orvane::Reason&) {});
-        for (int i = 0; i < 100; ++i)
-            loop.advance(10);
-        auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app.ui);
-        const auto dialog = std::dynamic_pointer_cast<match3::VLevelPreviewDialog>(ui.root()->layerDialogs->current);
+        const auto preview = gl_test::showEighthLevelPreview(app, loop);
+        const auto& dialog = preview.dialog;
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->title->text(), app.lang.t("lib.general.level") + " 8");
         EXPECT_EQ(dialog->play->textLabel(), app.lang.t("lib.general.play"));
-        screenshot_assets::expectGolden("edition_levels_preview_8", capture(app));
+        screenshot_assets::expectGolden("edition_levels_preview_8", gl_test::capture(app));
     });
 }
 
@@ -94,7 +72,7 @@ TEST(EditionScreenshot, ThePurchaseDialogOfThreeBombsInTheEditionsLook) {
         ASSERT_TRUE(dialog);
         // The edition's own size for this dialog.
         EXPECT_EQ(dialog->h(), 1300);
-        screenshot_assets::expectGolden("edition_boosters_purchase", capture(app));
+        screenshot_assets::expectGolden("edition_boosters_purchase", gl_test::capture(app));
     });
 }
 
@@ -113,7 +91,7 @@ TEST(EditionScreenshot, TheLivesDialogAtNoLivesShowsTheHeart) {
         ASSERT_TRUE(dialog);
         ASSERT_TRUE(app.cassets->getLivesDisplay());
         EXPECT_EQ(dialog->title->text(), app.lang.t("lives.dialog.title.none"));
-        screenshot_assets::expectGolden("edition_lives_dialog_none", capture(app));
+        screenshot_assets::expectGolden("edition_lives_dialog_none", gl_test::capture(app));
     });
 }
 
