@@ -4,11 +4,16 @@
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/datastore/CDataStore.h"
 #include "match3/controller/story/StoryFactories.h"
+#include "orvane/loading/LocalFolder.h"
+#include "orvane/minigames/MiniGameAssets.h"
 #include "orvane/minigames/MiniGameMember.h"
+#include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/MiniGameServer.h"
+#include "orvane/minigames/seams/UiHost.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/device/DeviceAPIPlayStore.h"
 #include "orvane/multiplatform/network/NetworkAPIAndroid.h"
+#include "orvane/scene/OrvaneScene.h"
 #include "orvane/utils/LocalData.h"
 #include "runtime/classic/Sprite.h"
 #include "runtime/classic/Stage.h"
@@ -131,6 +136,21 @@ orvane::Promise<void> HeadlessApp::start() {
 
 void HeadlessApp::flush() {
     loop_->advance(0);
+}
+
+void HeadlessApp::startDisplay(const std::filesystem::path& assets) {
+    match3::CMain& made = app();
+    made.scene->init();
+    made.scene->setup();
+    flush();
+    if (!made.scene->instance())
+        throw std::runtime_error("the display did not start");
+    made.ui->initScene();
+    orvane::AssetFolderOptions folder;
+    folder.url = std::filesystem::absolute(assets).filename().string() + "/";
+    made.options.assetsCustomFolder = std::make_shared<orvane::LocalFolder>(std::move(folder));
+    made.assets->init();
+    made.assets->setDefinition("SD");
 }
 
 void HeadlessApp::advance(double ms) {

@@ -58,6 +58,9 @@ public:
     }
     // Runs what is due now.
     void flush();
+    // Starts the app's display on the surface it was given and points its assets at the pack in
+    // `assets` (a folder beside the working one): the scene, its UI, the asset folder, "SD".
+    void startDisplay(const std::filesystem::path& assets);
     // Moves the manual clock on, giving the stand-in a moment of real time.
     void advance(double ms);
     double nowMs() const;

@@ -243,17 +243,7 @@ public:
             app.lang.changeFromText("en", *text);
         app.scene->width = match3::CMain::DESIGN_WIDTH;
         app.scene->height = match3::CMain::DESIGN_HEIGHT;
-        app.scene->init();
-        app.scene->setup();
-        headless_->flush();
-        if (!app.scene->instance())
-            throw std::runtime_error("the display did not start");
-        app.ui->initScene();
-        orvane::AssetFolderOptions folder;
-        folder.url = std::filesystem::absolute(assets).filename().string() + "/";
-        app.options.assetsCustomFolder = std::make_shared<orvane::LocalFolder>(std::move(folder));
-        app.assets->init();
-        app.assets->setDefinition("SD");
+        headless_->startDisplay(assets);
     }
     ~PlayApp() {
         headless_.reset();

@@ -158,17 +158,7 @@ public:
         const auto lang = options.content / "lang" / "en.json";
         if (auto text = Documents::readFile(lang.string(), std::cerr))
             app.lang.changeFromText("en", *text);
-        app.scene->init();
-        app.scene->setup();
-        headless_->flush();
-        if (!app.scene->instance())
-            throw std::runtime_error("the display did not start");
-        app.ui->initScene();
-        orvane::AssetFolderOptions folder;
-        folder.url = std::filesystem::absolute(assets).filename().string() + "/";
-        app.options.assetsCustomFolder = std::make_shared<orvane::LocalFolder>(std::move(folder));
-        app.assets->init();
-        app.assets->setDefinition("SD");
+        headless_->startDisplay(assets);
     }
 
     ~ShotApp() {
