@@ -10,6 +10,7 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "shell/support/ShellTest.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,8 +28,9 @@ protected:
     BoardAppTest();
     ~BoardAppTest() override;
 
-    // A match-3 run of a 6 × 6 board with these objectives beside the move limit, as the level of
-    // that 1-based index in an episode, started; the opening has played when this returns.
+    // A match-3 run of a 6 × 6 board of three colours and no line of three, with these objectives beside the move
+    // limit, as the level of that 1-based index in an episode; its opening plays (0.1 s of it when this returns), then
+    // the run, whose result is `result`.
     void play(orvane::Value objectives, unsigned moves = 30, unsigned index = 1);
     // The first view of that class below the display root, or null.
     template <class D> D* shownOf() {
@@ -44,10 +46,16 @@ protected:
         }
         return shown;
     }
+    // Touches at the object's centre, all queued before the frame that handles them.
+    void tapTogether(const rt::DisplayObject& object, int times = 1);
     // Steps of 20 ms until the level is decided or the time has passed.
     std::shared_ptr<match3::LevelResult> settled(double ms = 80000);
     match3::VGame& screen() const;
 
+    // Called on each new run once the app has given it its view-controllers, before its init.
+    std::function<void(match3::CGameRun&)> adjust;
+    // How often the app's payments were asked to open the shop.
+    std::shared_ptr<int> shops = std::make_shared<int>(0);
     std::shared_ptr<match3::CMain> app;
     std::shared_ptr<match3::Episode> episode;
     std::shared_ptr<match3::CGameRun> run;
