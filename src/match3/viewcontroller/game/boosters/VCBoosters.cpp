@@ -193,27 +193,24 @@ orvane::Promise<Cell*> VCBoosters::promptBooster(std::shared_ptr<Booster> booste
             // The level ended during the load.
             if (!crun->cinput || !crun->cinput->enabled)
                 return orvane::Promise<Cell*>::rejectedWith("cancelled");
-            auto* vgame = dynamic_cast<VGame*>(crun->vgame.get());
-            auto prompt = vgame ? std::dynamic_pointer_cast<VBoosterPrompt>(vgame->vboosterPrompt) : nullptr;
-            if (!prompt) {
+            playPromptBegin(booster, crun->cinput->selectedCell).done();
+            std::optional<orvane::Promise<Cell*>> shown = showPrompt(booster);
+            if (!shown) {
                 log().warn("promptBooster: no prompt on the game screen");
+                playPromptCancel(booster).done();
                 return orvane::Promise<Cell*>::rejectedWith("cancelled");
             }
-            prompt->setup({crun, booster});
-            playPromptBegin(booster, crun->cinput->selectedCell).done();
-            prompt->playShow();
-            orvane::Promise<Cell*> cells = prompt->cellPromise();
+            orvane::Promise<Cell*> cells = *shown;
             promptBoosterPromise = cells;
-            std::weak_ptr<rt::DisplayObject> shown = prompt;
             cells
                 .then(nullptr,
                       [this, life, booster](const orvane::Reason&) {
                           if (!life.expired())
                               playPromptCancel(booster).done();
                       })
-                .always([shown] {
-                    if (auto p = shown.lock())
-                        static_cast<VBoosterPrompt&>(*p).playHide();
+                .always([this, life] {
+                    if (!life.expired())
+                        hidePrompt();
                 });
             return cells;
         })
@@ -225,6 +222,22 @@ orvane::Promise<Cell*> VCBoosters::promptBooster(std::shared_ptr<Booster> booste
             promptBoosterPromise.reset();
             prompting_ = false;
         });
+}
+
+std::optional<orvane::Promise<Cell*>> VCBoosters::showPrompt(const std::shared_ptr<Booster>& booster) {
+    auto* vgame = dynamic_cast<VGame*>(crun->vgame.get());
+    auto prompt = vgame ? std::dynamic_pointer_cast<VBoosterPrompt>(vgame->vboosterPrompt) : nullptr;
+    if (!prompt)
+        return std::nullopt;
+    prompt->setup({crun, booster});
+    prompt->playShow();
+    return prompt->cellPromise();
+}
+
+void VCBoosters::hidePrompt() {
+    auto* vgame = dynamic_cast<VGame*>(crun->vgame.get());
+    if (auto prompt = vgame ? std::dynamic_pointer_cast<VBoosterPrompt>(vgame->vboosterPrompt) : nullptr)
+        prompt->playHide();
 }
 
 void VCBoosters::promptCancel() {

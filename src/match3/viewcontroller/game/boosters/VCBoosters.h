@@ -64,8 +64,13 @@ public:
     bool prompting() const { return prompting_; }
 
 protected:
-    orvane::Promise<void> playPromptBegin(const std::shared_ptr<Booster>& booster, Cell* cell);
-    orvane::Promise<void> playPromptCancel(const std::shared_ptr<Booster>& booster);
+    virtual orvane::Promise<void> playPromptBegin(const std::shared_ptr<Booster>& booster, Cell* cell);
+    virtual orvane::Promise<void> playPromptCancel(const std::shared_ptr<Booster>& booster);
+    // The game screen's prompt set up for the booster and shown; its promise is the confirmed
+    // cell. None without a prompt on the screen.
+    virtual std::optional<orvane::Promise<Cell*>> showPrompt(const std::shared_ptr<Booster>& booster);
+    // The prompt fades out.
+    virtual void hidePrompt();
 
 private:
     std::shared_ptr<Booster> shared(Booster& booster) const;

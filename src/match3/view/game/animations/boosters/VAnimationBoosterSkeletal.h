@@ -34,7 +34,7 @@ public:
     // To the cell's centre; a time of 0 is 0.1 + 0.0007 s per pixel of the way.
     std::shared_ptr<rt::Tween> moveToCell(const Cell& cell, double time = 0);
     // The selection moved: with a cell the skeleton heads there, without one it stays.
-    void onCellChange(Cell* cell);
+    virtual void onCellChange(Cell* cell);
 
     std::shared_ptr<rt::Animatable> playPromptBegin(Cell* cell) override;
     std::shared_ptr<rt::Animatable> playPromptCancel() override;
