@@ -89,8 +89,9 @@ void BoardAppTest::play(orvane::Value objectives, unsigned moves, unsigned index
     objectives.push_back({{"type", "moves"}, {"moves", moves}});
     // Three colours in diagonals: no line of three on the board, so nothing falls at the start.
     static const char* const colours[] = {"red", "blue", "green"};
+    const auto diagonals = [](unsigned x, unsigned y) { return orvane::Value(colours[(x + 2 * y) % 3]); };
     game->level->levelData =
-        boardDocument(6, 6, [](unsigned x, unsigned y) { return orvane::Value(colours[(x + 2 * y) % 3]); },
+        boardDocument(6, 6, cellAt ? cellAt : std::function<orvane::Value(unsigned, unsigned)>(diagonals),
                       {{"objectives", objectives}});
     run->init(*app, game);
     auto shown = std::dynamic_pointer_cast<rt::DisplayObject>(run->vgame);

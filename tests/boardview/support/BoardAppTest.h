@@ -52,6 +52,8 @@ protected:
     std::shared_ptr<match3::LevelResult> settled(double ms = 80000);
     match3::VGame& screen() const;
 
+    // The board's cells for the next play, in place of the diagonals.
+    std::function<orvane::Value(unsigned x, unsigned y)> cellAt;
     // Called on each new run once the app has given it its view-controllers, before its init.
     std::function<void(match3::CGameRun&)> adjust;
     // How often the app's payments were asked to open the shop.
