@@ -95,6 +95,28 @@ void VCEditorTrack::enableEdition() {
     tl->click = [this] { onTap(); };
     tl->dragStart = [this] { onDragStart(); };
     setPannerTouchable(false);
+    coverZoneViews();
+}
+
+void VCEditorTrack::coverZoneViews() {
+    auto* views = trackViews(cmain);
+    if (!tl || !views || !views->vtrack)
+        return;
+    std::erase_if(covers_, [](const auto& cover) { return cover.first.expired(); });
+    for (const auto& vzone : views->vtrack->vzones) {
+        if (!vzone || !vzone->zone)
+            continue;
+        auto found = std::find_if(covers_.begin(), covers_.end(),
+                                  [&](const auto& cover) { return cover.first.lock() == vzone; });
+        if (found == covers_.end()) {
+            auto area = std::make_shared<rt::Quad>(VTrackZone::WIDTH, 1, 0);
+            area->setAlpha(0);
+            vzone->addChildAt(area, 0);
+            covers_.emplace_back(vzone, area);
+            found = covers_.end() - 1;
+        }
+        found->second->readjustSize(VTrackZone::WIDTH, std::max(1u, vzone->zone->height));
+    }
 }
 
 void VCEditorTrack::disableEdition() {
@@ -108,6 +130,9 @@ void VCEditorTrack::disableEdition() {
     kl.reset();
     pressed_ = false;
     setPannerTouchable(true);
+    for (const auto& [vzone, area] : covers_)
+        area->removeFromParent();
+    covers_.clear();
 }
 
 void VCEditorTrack::startEditing() {

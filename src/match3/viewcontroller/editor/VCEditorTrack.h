@@ -76,6 +76,9 @@ public:
     std::function<void(const std::shared_ptr<orvane::Container>&)> showPanel;
 
     void enableEdition();
+    // Every displayed zone view gets a touch area under its layers, so that presses on empty
+    // ground reach the editor; again after each travel.
+    void coverZoneViews();
     void disableEdition();
     bool editionEnabled() const { return tl != nullptr; }
     void showEntityEdition();
@@ -124,6 +127,7 @@ private:
     void setPannerTouchable(bool value);
     void layoutPanel();
 
+    std::vector<std::pair<std::weak_ptr<VTrackZone>, std::shared_ptr<rt::Quad>>> covers_;
     rt::Point pressPoint_;
     // Where the rubber band started, in the selected zone view.
     rt::Point bandOrigin_;
