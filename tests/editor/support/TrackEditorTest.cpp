@@ -20,6 +20,7 @@
 #include "match3/view/story/track/VTrackZone.h"
 #include "match3/viewcontroller/editor/VCEditorTrack.h"
 #include "match3/viewcontroller/editor/VCTrackEditor.h"
+#include "match3/viewcontroller/story/VCStory.h"
 #include "orvane/loading/AssetFolder.h"
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/seams/NullDisplaySurface.h"
@@ -88,6 +89,7 @@ void TrackEditorTest::startEditor(const std::filesystem::path& assetRoot) {
         return editorStore;
     };
     made.vcTrack = [](match3::CMain& cmain) { return std::make_shared<match3::VCTrackEditor>(&cmain); };
+    made.vcStory = [](match3::CMain& cmain) { return std::make_shared<match3::VCStory>(&cmain); };
     app = orvane::MiniGame::create<match3::CMain>(sprite, makeFacade(), 1.2, "15:3", made);
     app->config["restUrl"] = restUrl();
     app->config["dataUrl"] = restUrl();
