@@ -46,7 +46,8 @@ protected:
     using CMainEditorModifier::CMainEditorModifier;
 };
 
-constexpr double FRAME_MS = 16;
+// Longer than one 60 Hz frame, so that each touch is handled in a frame of its own.
+constexpr double FRAME_MS = 17;
 
 } // namespace
 

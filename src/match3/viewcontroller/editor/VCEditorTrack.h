@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace orvane {
@@ -113,6 +114,8 @@ public:
     void onDragStart();
     void onKeyDown(unsigned key);
     void onKeyUp(unsigned key);
+    // Files dropped at a stage point: new entities of the zone under it, in zone coordinates.
+    void onDropFiles(const std::vector<std::string>& names, double stageX, double stageY);
 
     // The picked view at the point (in the zones layer), filling the nearby list; none when the
     // touched object lies in no zone view or nothing is near enough.
@@ -128,6 +131,8 @@ private:
     void layoutPanel();
 
     std::vector<std::pair<std::weak_ptr<VTrackZone>, std::shared_ptr<rt::Quad>>> covers_;
+    std::weak_ptr<rt::Signal<const std::vector<std::string>&, double, double>> dropSignal_;
+    rt::SlotId dropSlot_ = 0;
     rt::Point pressPoint_;
     // Where the rubber band started, in the selected zone view.
     rt::Point bandOrigin_;

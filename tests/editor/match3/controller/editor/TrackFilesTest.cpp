@@ -17,6 +17,7 @@
 #include "match3/viewcontroller/story/VCStory.h"
 #include "orvane/multiplatform/file/FileAPIDesktop.h"
 #include "runtime/display/BitmapCodec.h"
+#include "runtime/display/DisplayObject.h"
 #include "runtime/native/Clipboard.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,27 @@ TEST_F(TrackFiles, ListsAndTextsGoToTheClipboard) {
     EXPECT_EQ(clipboard->text(), *exported->value);
     EXPECT_NE(clipboard->text().find("*** Chapter 1"), std::string::npos);
     EXPECT_EQ(uiCalls("alert"), std::vector<std::string>(3, "alert: Copied to clipboard|"));
+}
+
+TEST_F(TrackFiles, FilesDroppedOnAZoneBecomeItsEntitiesAndOthersAreRefused) {
+    editor().disableEdition();
+    editor().enableEdition();
+    const fs::path images = testsupport::sourceRoot() / "assets" / "SD" / "track" / "images";
+    const rt::Point at = vzone->localToGlobal({500, 600});
+    files->deliverDrop({(images / "tree.png").string(), (root / "elsewhere.png").string()}, at.x, at.y);
+    runUntil([&] { return zone->getEntity("tree#1") != nullptr; });
+    auto made = zone->getEntity("tree#1");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->state["file"], TREE);
+    EXPECT_DOUBLE_EQ(made->state["x"].get<double>(), 500);
+    EXPECT_DOUBLE_EQ(made->state["y"].get<double>(), 600);
+    EXPECT_EQ(zone->entities.size(), 1u);
+
+    // Not while edition is off.
+    editor().disableEdition();
+    files->deliverDrop({(images / "well.png").string()}, at.x, at.y);
+    loop.flush();
+    EXPECT_EQ(zone->entities.size(), 1u);
 }
 
 } // namespace

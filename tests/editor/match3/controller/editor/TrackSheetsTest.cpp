@@ -10,6 +10,7 @@
 #include "match3/model/story/StoryChapter.h"
 #include "match3/model/story/StoryParagraph.h"
 #include "match3/model/story/steps/StoryStepTrackAnimation.h"
+#include "match3/model/track/Track.h"
 #include "match3/model/track/TrackEntity.h"
 #include "match3/model/track/TrackZone.h"
 #include "match3/view/story/track/VTrackEntity.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -77,6 +79,24 @@ protected:
     }
     fs::path removed_;
 };
+
+TEST_F(TrackSheets, TheMainRowsZoneListFollowsTheTracksZones) {
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    auto row = sheets().createMainProperties();
+    std::vector<std::string> names;
+    for (const auto& prop : row->props)
+        names.push_back(prop->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Save", "Assets", "zone", "Publish", "More"}));
+    auto zoneProp = row->getProp("zone");
+    Value ids = Value::array();
+    for (const auto& id : track().track->zoneIds)
+        ids.push_back(id);
+    EXPECT_EQ(zoneProp->selectableValues(), ids);
+    const auto added = track().addNewZone();
+    const Value after = zoneProp->selectableValues();
+    EXPECT_EQ(after.size(), ids.size() + 1);
+    EXPECT_NE(std::find(after.begin(), after.end(), Value(added->id)), after.end());
+}
 
 TEST_F(TrackSheets, ZEditsRaiseTheGroundPointWithThePicture) {
     ASSERT_NO_FATAL_FAILURE(startEditor());

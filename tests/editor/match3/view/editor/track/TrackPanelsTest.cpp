@@ -5,20 +5,26 @@
 #include "match3/controller/editor/CEditorTrack.h"
 #include "match3/controller/story/CTrack.h"
 #include "match3/model/editor/PropTrackEntity.h"
+#include "match3/model/editor/TrackEditor.h"
+#include "match3/model/track/Track.h"
 #include "match3/model/track/TrackAsset.h"
 #include "match3/model/track/TrackEntity.h"
 #include "match3/model/track/TrackZone.h"
 #include "match3/view/editor/track/VEditorTrack.h"
+#include "match3/view/editor/track/VEditorZones.h"
 #include "match3/view/editor/track/VPropTrackAsset.h"
+#include "match3/view/story/track/VTrack.h"
 #include "match3/view/story/track/VTrackEntity.h"
 #include "match3/view/story/track/VTrackZone.h"
 #include "match3/viewcontroller/editor/VCEditorTrack.h"
 #include "match3/viewcontroller/editor/VCTrackEditor.h"
 #include "orvane/scene/containers/Container.h"
+#include "orvane/scene/containers/FiniteList.h"
 #include "orvane/scene/containers/InfiniteTiledList.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Quad.h"
 #include "utils/model/props/Prop.h"
+#include "utils/model/props/PropButton.h"
 #include "utils/model/props/Properties.h"
 #include "utils/view/vprops/VProperties.h"
 
@@ -159,6 +165,42 @@ TEST_F(TrackPanels, TheSheetsStackWithoutGapsAboveTheNearbyList) {
     EXPECT_FALSE(panel.entityVProperties);
     EXPECT_FALSE(panel.assetVProperties);
     EXPECT_DOUBLE_EQ(panel.surroundingList->y(), panel.trackVProperties->h());
+}
+
+TEST_F(TrackPanels, TheZonesTabShowsOneSheetPerZoneAndAddZoneRebuildsIt) {
+    const std::size_t zones = track().track->zones.size();
+    editor().showZonesEdition();
+    ASSERT_TRUE(editor().vzonesEditor);
+    EXPECT_FALSE(editor().editing);
+    auto& first = *editor().vzonesEditor;
+    EXPECT_EQ(first.editor->zones.size(), zones);
+    EXPECT_EQ(first.editor->zones.front()->name, "Zone");
+    first.resize(1000, 1800);
+    EXPECT_DOUBLE_EQ(first.vzones->y(), first.vprops->h() + 20);
+
+    auto add = std::dynamic_pointer_cast<utils::PropButton>(first.editor->properties->getProp("Add Zone"));
+    ASSERT_TRUE(add && add->click);
+    add->click();
+    ASSERT_TRUE(editor().vzonesEditor);
+    EXPECT_NE(editor().vzonesEditor.get(), &first);
+    EXPECT_EQ(editor().vzonesEditor->editor->zones.size(), zones + 1);
+    const auto made = track().track->zones.back();
+    EXPECT_EQ(made->height, 1024u);
+    EXPECT_EQ(made->color, 13421772u);
+}
+
+TEST_F(TrackPanels, TheEditorModeToggleFollowsTheTrack) {
+    auto sheet = sheets().createTrackProperties();
+    auto mode = sheet->getProp("Editor mode");
+    ASSERT_TRUE(mode);
+    int shown = 0;
+    mode->signalSet.add([&] { ++shown; });
+    match3::VTrack::setEditorMode(false);
+    EXPECT_EQ(mode->data(), false);
+    EXPECT_EQ(shown, 1);
+    mode->setData(true);
+    mode->signalInput.dispatch();
+    EXPECT_TRUE(match3::VTrack::EDITOR_MODE);
 }
 
 } // namespace
