@@ -221,11 +221,10 @@ StorySheetFixture::~StorySheetFixture() {
 }
 
 std::shared_ptr<match3::StoryChapter> StorySheetFixture::addChapter(const std::string& id, const Value& document) {
-    auto chapter = story().story->getChapter(id);
-    if (!chapter) {
-        chapter = std::make_shared<match3::StoryChapter>(id, id, "1");
-        story().story->add(chapter);
-    }
+    if (const auto earlier = story().story->getChapter(id))
+        story().story->remove(*earlier);
+    auto chapter = std::make_shared<match3::StoryChapter>(id, id, "1");
+    story().story->add(chapter);
     chapter->read(document);
     chapter->isLoaded = true;
     chapter->path();
@@ -233,7 +232,8 @@ std::shared_ptr<match3::StoryChapter> StorySheetFixture::addChapter(const std::s
 }
 
 std::shared_ptr<match3::StoryParagraph> StorySheetFixture::paragraphWith(const Value& step) {
-    auto chapter = addChapter("c", Value{{"paragraphs", Value::array({Value{{"id", "1"}, {"steps", {step}}}})}});
+    auto chapter =
+        addChapter("c", Value{{"paragraphs", Value::array({Value{{"id", "1"}, {"steps", Value::array({step})}}})}});
     return chapter->getParagraph("1");
 }
 

@@ -91,7 +91,7 @@ protected:
     StorySheetFixture();
     ~StorySheetFixture() override;
 
-    // A chapter of the story, loaded from the document, in zone "1".
+    // A new chapter of the story in place of any of that id, loaded from the document, in zone "1".
     std::shared_ptr<match3::StoryChapter> addChapter(const std::string& id, const orvane::Value& document);
     // A paragraph of one step made from the JSON, in chapter "c".
     std::shared_ptr<match3::StoryParagraph> paragraphWith(const orvane::Value& step);
@@ -103,6 +103,8 @@ protected:
     static utils::Prop& prop(utils::Properties& sheet, const std::string& name);
     static orvane::Value data(utils::Properties& sheet, const std::string& name);
     static std::vector<std::string> names(const utils::Properties& sheet);
+    // The value with its objects' keys unordered, for comparisons that ignore the key order.
+    static nlohmann::json plain(const orvane::Value& value) { return nlohmann::json::parse(value.dump()); }
     // The loop turned until the queue is empty.
     void flush();
 

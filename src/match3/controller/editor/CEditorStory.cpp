@@ -622,6 +622,7 @@ void CEditorStory::addIdentificationProps(const Sheet& properties, const std::sh
             hidden->signalSet.dispatch();
         }
     });
+    properties->add(select);
 }
 
 CEditorStory::Sheet CEditorStory::createPropertiesDialogue(const std::shared_ptr<StoryParagraph>&,

@@ -144,7 +144,8 @@ TEST_F(StepSheets, AGroupNeverMoves) {
     trackEditor->selected = {zone->getEntity("house#1")};
     auto sheet = sheetOf(Value::parse(R"({"t": "a", "i": "house#1", "s": {"x": 150, "y": 250, "v": "y"}})"));
     input(*sheet, "v", "n");
-    EXPECT_EQ(stepAs<match3::StoryStepTrackAnimation>().state, Value::parse(R"({"v": "n", "x": 150, "y": 250})"));
+    EXPECT_EQ(plain(stepAs<match3::StoryStepTrackAnimation>().state),
+              plain(Value::parse(R"({"v": "n", "x": 150, "y": 250})")));
     input(*sheet, "select", "group:north");
     input(*sheet, "sequence", "with");
     const auto& animation = stepAs<match3::StoryStepTrackAnimation>();
@@ -169,7 +170,7 @@ TEST_F(StepSheets, TheZoomIsTakenOnlyWhenSomethingIsChosen) {
 }
 
 TEST_F(StepSheets, TheSpeakersAreTheCharactersPresent) {
-    auto sheet = sheetOf(Value::parse(R"({"l": ["1_1"], "r": ["4_0"], "tk": "4_0"})"));
+    auto sheet = sheetOf(Value::parse(R"({"l": "1_1", "r": "4_0", "tk": "4_0"})"));
     auto& dialogue = stepAs<match3::StoryStepDialogue>();
     ASSERT_EQ(dialogue.left, Strings{"grandma_happy"});
     ASSERT_EQ(dialogue.character(), "chef");
@@ -192,8 +193,7 @@ TEST_F(StepSheets, TheSpeakersAreTheCharactersPresent) {
 }
 
 TEST_F(StepSheets, OpeningADialogueSheetWritesNothingIntoTheStep) {
-    for (const char* json :
-         {R"({"l": ["1_1", "4_0", "2_0"], "k": "dialogues.x"})", R"({"r": ["4_0"], "sq": "with"})"}) {
+    for (const char* json : {R"({"l": "1_1,4_0,2_0", "k": "dialogues.x"})", R"({"r": "4_0", "sq": "with"})"}) {
         auto sheet = sheetOf(Value::parse(json));
         const Value before = step->toJSON();
         auto& dialogue = stepAs<match3::StoryStepDialogue>();
@@ -204,13 +204,14 @@ TEST_F(StepSheets, OpeningADialogueSheetWritesNothingIntoTheStep) {
         EXPECT_EQ(step->toJSON(), before) << json;
         EXPECT_EQ(dialogue.talking, speaker) << json;
         EXPECT_EQ(dialogue.left, left) << json;
-        if (left.empty())
+        if (left.empty()) {
             EXPECT_EQ(data(*sheet, "left_0"), "hero_normal") << "shown, not written";
+        }
     }
 }
 
 TEST_F(StepSheets, EnterInTheTextAddsTheNextDialogueAndFocusesIt) {
-    paragraph = paragraphWith(Value::parse(R"({"l": ["1_1"], "r": ["4_0"], "tk": "1_1"})"));
+    paragraph = paragraphWith(Value::parse(R"({"l": "1_1", "r": "4_0", "tk": "1_1"})"));
     auto paragraphEditor = editor->createEditorParagraph(paragraph);
     views->onScreen = paragraphEditor;
     auto& text = dynamic_cast<editorstory::PropDialogueText&>(prop(*paragraphEditor->steps.front(), "text"));

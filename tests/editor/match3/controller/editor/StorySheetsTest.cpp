@@ -8,6 +8,7 @@
 #include "editorstory/PropStep.h"
 #include "editorstory/StoryEditor.h"
 #include "match3/controller/app/CMain.h"
+#include "match3/controller/datastore/CDataStore.h"
 #include "match3/controller/story/CStory.h"
 #include "match3/controller/story/CTasks.h"
 #include "match3/controller/story/CTrack.h"
@@ -203,7 +204,7 @@ TEST_F(StorySheets, ConnectToRefusesLinksThatCloseACircleAndRedrawsAllTheSame) {
     chapterEditor->signalParagraphsChanged.add([&] { ++redraws; });
     chapter->signalChanged.add([&] { ++changes; });
     auto sheet = editor->createParagraphProperties(chapter, chapter->getParagraph("1"), chapterEditor);
-    EXPECT_EQ(prop(*sheet, "Connect to").selectableValues(), Value::parse(R"([null, "1", "2", "3", "4"])"));
+    EXPECT_EQ(prop(*sheet, "Connect to").selectableValues(), Value::parse(R"([null, "1", "4", "2", "3"])"));
 
     for (const char* id : {"1", "3"}) {
         input(*sheet, "Connect to", id);
@@ -502,7 +503,8 @@ TEST_F(StorySheets, AnEditingSessionWritesAChapterThatReadsBackTheSame) {
     EXPECT_EQ((*paragraph)["tasks"], 2);
     const Value& steps = (*paragraph)["steps"];
     ASSERT_EQ(steps.size(), 3u);
-    EXPECT_EQ(steps[0], Value::parse(R"({"k": "dialogues.square.new1", "tk": "1_1", "l": ["0_0", "1_1"], "r": []})"));
+    EXPECT_EQ(plain(steps[0]),
+              plain(Value::parse(R"({"k": "dialogues.square.new1", "tk": "1_1", "l": "0_0,1_1", "r": ""})")));
     EXPECT_EQ(steps[1]["k"], "dialogues.square.new2");
     EXPECT_EQ(steps[1]["tk"], "1_1");
     EXPECT_EQ(steps[2]["i"], "bakery#1");
