@@ -262,6 +262,10 @@ TEST_F(StorySheets, TasksAreKeptWithinZeroToTen) {
     EXPECT_TRUE(prop(*chosenSheet, "tasks").isValid(10));
     input(*chosenSheet, "name", "At the fountain");
     EXPECT_EQ(paragraph->name, "At the fountain");
+    for (const auto& sheet : {chosenSheet, editorSheet})
+        input(*sheet, "id", "9");
+    EXPECT_EQ(paragraph->id, "1") << "the id is shown only";
+    EXPECT_EQ(chapter->getParagraph("1"), paragraph);
 }
 
 TEST_F(StorySheets, SetProgressToPutsThePlayerJustBeforeTheParagraph) {
