@@ -11,6 +11,7 @@
 #include "match3/controller/app/seams/IVCTrack.h"
 #include "match3/controller/editor/IStoryEditorTrack.h"
 #include "match3/controller/editor/IVCEditorStory.h"
+#include "match3/controller/editor/StoryEditorTrack.h"
 #include "match3/controller/story/CStory.h"
 #include "match3/controller/story/CTasks.h"
 #include "match3/model/player/Player.h"
@@ -28,6 +29,7 @@
 #include "match3/model/track/Track.h"
 #include "match3/model/track/TrackEntity.h"
 #include "match3/model/track/TrackZone.h"
+#include "match3/viewcontroller/VCController.h"
 #include "orvane/log/Log.h"
 #include "orvane/minigames/seams/UiHost.h"
 #include "orvane/promise/Reason.h"
@@ -165,6 +167,20 @@ CEditorStory::CEditorStory(CMain* cmain_) : CEditorStoryController(cmain_) {}
 
 CEditorStory::~CEditorStory() = default;
 
+IStoryEditorTrack* CEditorStory::editorTrack() {
+    if (trackEditor)
+        return trackEditor.get();
+    if (!appTrackEditor_)
+        appTrackEditor_ = std::make_unique<StoryEditorTrack>(*cmain);
+    return appTrackEditor_.get();
+}
+
+IVCEditorStory* CEditorStory::storyViews() const {
+    if (vceditorStory)
+        return vceditorStory.get();
+    return dynamic_cast<IVCEditorStory*>(cmain->vceditorStory.get());
+}
+
 CStory& CEditorStory::story() const {
     return dynamic_cast<CStory&>(*cmain->cstory);
 }
@@ -174,10 +190,10 @@ std::vector<std::shared_ptr<TrackEntity>> CEditorStory::stepEntities(const Story
 }
 
 void CEditorStory::selectStepEntities(const StoryStep& step) {
-    if (!trackEditor)
+    if (!editorTrack())
         return;
-    trackEditor->unselectAllVEntities();
-    trackEditor->selectEntities(stepEntities(step));
+    editorTrack()->unselectAllVEntities();
+    editorTrack()->selectEntities(stepEntities(step));
 }
 
 Done CEditorStory::replay(const std::shared_ptr<StoryParagraph>& paragraph, const StoryStep* step) {
@@ -246,8 +262,8 @@ CEditorStory::Sheet CEditorStory::createChapterProperties(const std::shared_ptr<
             [this, life](const std::shared_ptr<StoryChapter>& loaded) {
                 if (life.expired() || !loaded)
                     return;
-                if (vceditorStory)
-                    vceditorStory->showChapterEdition(loaded);
+                if (storyViews())
+                    storyViews()->showChapterEdition(loaded);
                 if (cmain->vctrack)
                     cmain->vctrack->goToZone(loaded->zone, 2).otherwise([](const orvane::Reason& reason) {
                         log().warn("Edit: the track could not go to the zone", reason.toString());
@@ -386,8 +402,8 @@ CEditorStory::Sheet CEditorStory::createParagraphProperties(const std::shared_pt
     });
     sheet->add(connect);
     sheet->add(button("Edit", [this, paragraph]() {
-        if (vceditorStory)
-            vceditorStory->showParagraphEdition(paragraph);
+        if (storyViews())
+            storyViews()->showParagraphEdition(paragraph);
         return resolved();
     }));
     Properties* self = sheet.get();
@@ -438,8 +454,8 @@ std::shared_ptr<ParagraphEditor> CEditorStory::createEditorParagraph(const std::
     sheet->add(more);
     std::weak_ptr<void> life = lifeToken();
     sheet->add(button("Rewind", [this, paragraph]() {
-        if (trackEditor)
-            trackEditor->unselectAllVEntities();
+        if (editorTrack())
+            editorTrack()->unselectAllVEntities();
         return replay(paragraph, nullptr);
     }));
     sheet->add(button("Play", [this, life, paragraph]() {
@@ -569,8 +585,8 @@ void CEditorStory::addIdentificationProps(const Sheet& properties, const std::sh
     };
     select->setSelect([this, step]() {
         IStoryEditorTrack::Entities entities;
-        if (trackEditor)
-            entities = trackEditor->getSelectedEntities();
+        if (editorTrack())
+            entities = editorTrack()->getSelectedEntities();
         if (entities.empty())
             entities = stepEntities(*step);
         Value list = Value::array();
@@ -677,11 +693,11 @@ CEditorStory::Sheet CEditorStory::createPropertiesDialogue(const std::shared_ptr
     auto text = std::make_shared<PropDialogueText>("text", textValue(step->key));
     text->newLine = true;
     text->signalEnter.add([this]() {
-        if (!vceditorStory)
+        if (!storyViews())
             return;
-        if (const auto editor = vceditorStory->paragraphEditorOnScreen()) {
+        if (const auto editor = storyViews()->paragraphEditorOnScreen()) {
             addStepToParagraphEditor(*editor, "dialogue");
-            vceditorStory->focusLastDialogue();
+            storyViews()->focusLastDialogue();
         }
     });
     sheet->add(text);
@@ -720,9 +736,9 @@ void CEditorStory::keepStepAnimation(Properties& properties, const std::shared_p
             list = Value::array({nullptr});
         if (!step->group.empty() || !step->groupFile.empty()) {
             std::set<std::string> names;
-            if (trackEditor)
+            if (editorTrack())
                 for (const auto& entity : stepEntities(*step))
-                    if (const auto found = trackEditor->animationNames(entity->file()))
+                    if (const auto found = editorTrack()->animationNames(entity->file()))
                         names.insert(found->begin(), found->end());
             list = Value::array({nullptr});
             if (!names.empty()) {
@@ -769,8 +785,18 @@ CEditorStory::Sheet CEditorStory::createPropertiesAnimation(const std::shared_pt
         },
         80));
     addIdentificationProps(sheet, step);
-    if (trackEditor)
-        trackEditor->addStateProps(false, *sheet, step->state);
+    if (editorTrack())
+        editorTrack()->addStateProps(false, *sheet, step->state);
+    // The position and layer take part in the sheet's values without a view; a movement is
+    // recorded into "x" and "y".
+    for (const char* key : {"x", "y", "z", "l"})
+        if (!sheet->getProp(key)) {
+            const auto found = step->state.is_object() ? step->state.find(key) : step->state.end();
+            const bool known = step->state.is_object() && found != step->state.end() && found->is_number();
+            auto prop = std::make_shared<PropNumber>(key, known ? found->get<double>() : 0, true);
+            prop->hasView = false;
+            sheet->add(prop);
+        }
 
     auto recording = std::make_shared<bool>(false);
     const auto moveLabel = [step, recording]() -> std::string {
@@ -797,8 +823,8 @@ CEditorStory::Sheet CEditorStory::createPropertiesAnimation(const std::shared_pt
     move->click = [this, life, self, sheetHeld, paragraph, step, recording, showMove]() {
         if (*recording) {
             *recording = false;
-            if (trackEditor)
-                trackEditor->stopAnimating();
+            if (editorTrack())
+                editorTrack()->stopAnimating();
             const auto x = self->getProp("x");
             const auto y = self->getProp("y");
             for (const auto& prop : {x, y})
@@ -826,8 +852,8 @@ CEditorStory::Sheet CEditorStory::createPropertiesAnimation(const std::shared_pt
                 }
             *recording = true;
             showMove();
-            if (trackEditor)
-                trackEditor->startAnimating(sheetNow, entity);
+            if (editorTrack())
+                editorTrack()->startAnimating(sheetNow, entity);
         });
     };
     sheet->add(move);
@@ -847,8 +873,8 @@ CEditorStory::Sheet CEditorStory::createPropertiesAnimation(const std::shared_pt
     sheet->signalInput.add([this, self, paragraph, step, recording, showMove]() {
         if (*recording) {
             *recording = false;
-            if (trackEditor)
-                trackEditor->stopAnimating();
+            if (editorTrack())
+                editorTrack()->stopAnimating();
         }
         Value changes = Value::object();
         for (const std::string_view attribute : TrackEntity::ATTRIBUTES) {
@@ -917,7 +943,7 @@ CEditorStory::Sheet CEditorStory::createPropertiesBlack(const std::shared_ptr<St
 CEditorStory::Sheet CEditorStory::createPropertiesSound(const std::shared_ptr<StoryParagraph>&,
                                                         const std::shared_ptr<StoryStepSound>& step) {
     auto sheet = std::make_shared<Properties>("", Properties::WHITE);
-    std::shared_ptr<PropButton> sound = trackEditor ? trackEditor->createFileProp("sound") : nullptr;
+    std::shared_ptr<PropButton> sound = editorTrack()->createFileProp("sound");
     if (!sound)
         sound = std::make_shared<PropButton>("sound", true);
     sound->width = 400;

@@ -62,7 +62,7 @@ public:
     std::shared_ptr<StoryParagraph> selectedParagraph;
     // The steps put aside by a copy, in selection order; none again after one paste.
     std::optional<std::vector<std::shared_ptr<StoryStep>>> copiedSteps;
-    // Given by the editor's host; without them the sheets leave the track and the tabs alone.
+    // In place of the app's track editor and story editor views, which the sheets use otherwise.
     std::shared_ptr<IStoryEditorTrack> trackEditor;
     std::shared_ptr<IVCEditorStory> vceditorStory;
 
@@ -113,11 +113,16 @@ protected:
     orvane::Promise<void> replay(const std::shared_ptr<StoryParagraph>& paragraph, const StoryStep* step);
 
 private:
+    IStoryEditorTrack* editorTrack();
+    // Null while the app has no story editor views.
+    IVCEditorStory* storyViews() const;
     CStory& story() const;
     // The paragraph's "tasks" prop limited to 0 to TASKS_MAX, shown again when it was outside.
     unsigned tasksOf(utils::Properties& properties) const;
     void keepStepAnimation(utils::Properties& properties, const std::shared_ptr<StoryStepTrackAnimation>& step);
     static orvane::Log& log();
+
+    std::unique_ptr<IStoryEditorTrack> appTrackEditor_;
 };
 
 } // namespace match3

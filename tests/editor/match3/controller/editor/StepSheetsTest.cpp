@@ -2,6 +2,9 @@
 // story player scripted.
 #include "match3/controller/editor/CEditorStory.h"
 
+#include "match3/controller/app/CMain.h"
+#include "match3/controller/editor/CEditorTrack.h"
+
 #include "editor/support/StorySheetFixture.h"
 #include "editorstory/ParagraphEditor.h"
 #include "editorstory/PropDialogueText.h"
@@ -15,6 +18,7 @@
 #include "match3/model/story/steps/StoryStepWait.h"
 #include "match3/model/track/TrackEntity.h"
 #include "match3/model/track/TrackZone.h"
+#include "utils/model/props/PropButton.h"
 #include "utils/model/props/Properties.h"
 
 #include <gtest/gtest.h>
@@ -320,6 +324,31 @@ TEST_F(StepSheets, AStepKeepsItsAnimation) {
     EXPECT_EQ(stepAs<match3::StoryStepTrackAnimation>().state["a"], "sway");
     input(*single, "v", "y");
     EXPECT_EQ(stepAs<match3::StoryStepTrackAnimation>().state["a"], "sway");
+}
+
+TEST_F(StepSheets, WithoutATrackEditorOfTheirOwnTheSheetsUseTheApps) {
+    editor->trackEditor.reset();
+    auto tracks = std::make_shared<match3::CEditorTrack>(app.get());
+    app->ceditorTrack = tracks;
+    auto animation = sheetOf(Value::parse(R"({"t": "a", "i": "well#1", "s": {"v": "n"}})"));
+    EXPECT_EQ(names(*animation), (Strings{">>", "zoom", "select", "file", "fileHidden", "v", "f", "a", "am", "x", "y",
+                                          "z", "l", "move", "po", "pi", "sequence", "step"}));
+    for (const char* hidden : {"fileHidden", "x", "y", "z", "l"})
+        EXPECT_FALSE(prop(*animation, hidden).hasView) << hidden;
+    EXPECT_EQ(data(*animation, "fileHidden"), "track\\images\\well");
+    input(*animation, "f", "y");
+    const auto& state = stepAs<match3::StoryStepTrackAnimation>().state;
+    EXPECT_EQ(state["v"], "n");
+    EXPECT_EQ(state["f"], "y");
+    EXPECT_FALSE(state.contains("x"));
+
+    auto sound = sheetOf(Value::parse(R"({"t": "s", "so": "bell"})"));
+    const auto& file = dynamic_cast<utils::PropButton&>(prop(*sound, "sound"));
+    EXPECT_TRUE(file.isValue);
+    EXPECT_EQ(file.width, 400);
+    EXPECT_EQ(file.data(), "bell");
+    app->ceditorTrack.reset();
+    tracks->dispose();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The story, chapter and paragraph sheets driven as a panel drives them, on a story in memory.
 #include "match3/controller/editor/CEditorStory.h"
 
+#include "match3/controller/editor/CMainEditorModifier.h"
+
 #include "editor/support/StorySheetFixture.h"
 #include "editorstory/ChapterEditor.h"
 #include "editorstory/ParagraphEditor.h"
@@ -38,6 +40,12 @@ using match3::StoryParagraph;
 using match3::StoryStep;
 using orvane::Value;
 using Strings = std::vector<std::string>;
+
+class PlainModifier : public match3::CMainEditorModifier {
+protected:
+    friend class match3::CMainEditorModifier;
+    using CMainEditorModifier::CMainEditorModifier;
+};
 
 class StorySheets : public StorySheetFixture {
 protected:
@@ -230,6 +238,9 @@ TEST_F(StorySheets, DeleteKeepsTheSheetShownAndForgetsTheChosenParagraph) {
     flush();
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_EQ(editor->selectedParagraph, two);
+    app->ceditorStory = editor;
+    const auto modifier = match3::CMainEditorModifier::make<PlainModifier>(*app);
+    EXPECT_EQ(modifier->selectedParagraph(), two) << "what the main screen's play replays";
 
     ui->answers = {false};
     click(*chosen.front(), "Delete");
@@ -240,7 +251,10 @@ TEST_F(StorySheets, DeleteKeepsTheSheetShownAndForgetsTheChosenParagraph) {
     EXPECT_EQ(chapter->getParagraph("1")->nextIds, Strings{"2"}) << "the link stays, ignored";
     EXPECT_EQ(chosen.size(), 1u) << "no other sheet is shown";
     EXPECT_EQ(editor->selectedParagraph, nullptr);
+    EXPECT_EQ(modifier->selectedParagraph(), nullptr);
     EXPECT_EQ(two->chapter, nullptr);
+    app->ceditorStory.reset();
+    app->editorModifier.reset();
 }
 
 TEST_F(StorySheets, TasksAreKeptWithinZeroToTen) {
