@@ -13,6 +13,7 @@
 #include "match3/view/story/track/VTrackZone.h"
 #include "match3/viewcontroller/story/VCTrack.h"
 #include "orvane/minigames/MiniGameScene.h"
+#include "orvane/multiplatform/file/FileAPI.h"
 #include "orvane/scene/OrvaneScene.h"
 #include "orvane/scene/ZoomManager.h"
 #include "orvane/scene/display/KeyboardListener.h"
@@ -95,6 +96,52 @@ void VCEditorTrack::enableEdition() {
     tl->click = [this] { onTap(); };
     tl->dragStart = [this] { onDragStart(); };
     setPannerTouchable(false);
+    coverZoneViews();
+    if (auto* sheets = ceditorTrack(); sheets && sheets->fileAPI) {
+        const auto files = sheets->fileAPI;
+        dropSignal_ =
+            std::shared_ptr<rt::Signal<const std::vector<std::string>&, double, double>>(files, &files->signalDragDrop);
+        dropSlot_ = files->signalDragDrop.add(
+            [this](const std::vector<std::string>& names, double x, double y) { onDropFiles(names, x, y); });
+        files->enableDragDrop(stage.get());
+    }
+}
+
+void VCEditorTrack::onDropFiles(const std::vector<std::string>& names, double stageX, double stageY) {
+    auto* views = trackViews(cmain);
+    auto* sheets = ceditorTrack();
+    if (!views || !views->vtrack || !sheets || names.empty())
+        return;
+    for (const auto& vzone : views->vtrack->vzones) {
+        if (!vzone || !vzone->zone)
+            continue;
+        const rt::Point at = vzone->globalToLocal({stageX, stageY});
+        if (at.x >= 0 && at.x < VTrackZone::WIDTH && at.y >= 0 && at.y < vzone->zone->height) {
+            sheets->onDropTrackFiles(vzone->zone, names, std::round(at.x), std::round(at.y));
+            return;
+        }
+    }
+}
+
+void VCEditorTrack::coverZoneViews() {
+    auto* views = trackViews(cmain);
+    if (!tl || !views || !views->vtrack)
+        return;
+    std::erase_if(covers_, [](const auto& cover) { return cover.first.expired(); });
+    for (const auto& vzone : views->vtrack->vzones) {
+        if (!vzone || !vzone->zone)
+            continue;
+        auto found = std::find_if(covers_.begin(), covers_.end(),
+                                  [&](const auto& cover) { return cover.first.lock() == vzone; });
+        if (found == covers_.end()) {
+            auto area = std::make_shared<rt::Quad>(VTrackZone::WIDTH, 1, 0);
+            area->setAlpha(0);
+            vzone->addChildAt(area, 0);
+            covers_.emplace_back(vzone, area);
+            found = covers_.end() - 1;
+        }
+        found->second->readjustSize(VTrackZone::WIDTH, std::max(1u, vzone->zone->height));
+    }
 }
 
 void VCEditorTrack::disableEdition() {
@@ -108,6 +155,15 @@ void VCEditorTrack::disableEdition() {
     kl.reset();
     pressed_ = false;
     setPannerTouchable(true);
+    if (const auto signal = dropSignal_.lock(); signal && dropSlot_)
+        signal->remove(dropSlot_);
+    if (auto* sheets = ceditorTrack(); sheets && sheets->fileAPI && dropSlot_)
+        sheets->fileAPI->disableDragDrop();
+    dropSlot_ = 0;
+    dropSignal_.reset();
+    for (const auto& [vzone, area] : covers_)
+        area->removeFromParent();
+    covers_.clear();
 }
 
 void VCEditorTrack::startEditing() {
@@ -543,6 +599,9 @@ void VCEditorTrack::onKeyUp(unsigned key) {
 }
 
 void VCEditorTrack::dispose() {
+    if (const auto signal = dropSignal_.lock(); signal && dropSlot_)
+        signal->remove(dropSlot_);
+    dropSlot_ = 0;
     if (tl)
         tl->dispose();
     tl.reset();

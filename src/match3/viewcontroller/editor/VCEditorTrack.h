@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace orvane {
@@ -76,6 +77,9 @@ public:
     std::function<void(const std::shared_ptr<orvane::Container>&)> showPanel;
 
     void enableEdition();
+    // Every displayed zone view gets a touch area under its layers, so that presses on empty
+    // ground reach the editor; again after each travel.
+    void coverZoneViews();
     void disableEdition();
     bool editionEnabled() const { return tl != nullptr; }
     void showEntityEdition();
@@ -110,6 +114,8 @@ public:
     void onDragStart();
     void onKeyDown(unsigned key);
     void onKeyUp(unsigned key);
+    // Files dropped at a stage point: new entities of the zone under it, in zone coordinates.
+    void onDropFiles(const std::vector<std::string>& names, double stageX, double stageY);
 
     // The picked view at the point (in the zones layer), filling the nearby list; none when the
     // touched object lies in no zone view or nothing is near enough.
@@ -124,6 +130,9 @@ private:
     void setPannerTouchable(bool value);
     void layoutPanel();
 
+    std::vector<std::pair<std::weak_ptr<VTrackZone>, std::shared_ptr<rt::Quad>>> covers_;
+    std::weak_ptr<rt::Signal<const std::vector<std::string>&, double, double>> dropSignal_;
+    rt::SlotId dropSlot_ = 0;
     rt::Point pressPoint_;
     // Where the rubber band started, in the selected zone view.
     rt::Point bandOrigin_;

@@ -9,8 +9,10 @@ namespace match3 {
 VCTrack::ZonePromise VCTrackEditor::goToZoneView(const std::string& id, double time) {
     CMain* app = cmain;
     return VCTrack::goToZoneView(id, time).then([app](const std::shared_ptr<VTrackZone>& vzone) {
-        if (auto* editor = dynamic_cast<VCEditorTrack*>(app->vceditorTrack.get()))
+        if (auto* editor = dynamic_cast<VCEditorTrack*>(app->vceditorTrack.get())) {
             editor->vselectedZone = vzone;
+            editor->coverZoneViews();
+        }
         return vzone;
     });
 }
