@@ -130,6 +130,7 @@ public:
 
 class NotedJumps : public match3::IVCStory {
 public:
+    using match3::IVCStory::skipTo;
     orvane::Promise<void> playOn() override { return orvane::Promise<void>::resolvedWith(); }
     orvane::Promise<void> skipTo(std::shared_ptr<match3::StoryParagraph> paragraph) override {
         jumps.push_back(paragraph->id);
