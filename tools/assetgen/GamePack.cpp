@@ -10,6 +10,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <fstream>
 #include <array>
 #include <cmath>
 #include <map>
@@ -772,6 +773,49 @@ rt::BitmapData icePop(int cellsWide, int cellsHigh, std::uint32_t color) {
     return c.toBitmap();
 }
 
+// The board's overlays of the gem skins, drawn for 128-pixel cells: the hint's glow, the two
+// rings of a gem about to be hit, five light streaks whose pivot is their left middle, and the
+// stopwatch of a ticking gem.
+void addGemOverlays(AtlasBuilder& grid) {
+    {
+        Canvas c(CELL, CELL);
+        c.fill(Shape::roundedRect(2, 2, CELL - 4, CELL - 4, 26), 0xFFF6C8, 0.35);
+        c.fill(Shape::roundedRect(10, 10, CELL - 20, CELL - 20, 20), 0xFFFFFF, 0.45);
+        grid.add("grid/cell_highlight", c.toBitmap());
+    }
+    {
+        Canvas c(64, 64);
+        c.fill(Shape::circle(32, 32, 30), 0xFF5A3A, 0.8);
+        c.fill(Shape::circle(32, 32, 22), 0xFFFFFF, 0.0);
+        c.fill(Shape::circle(32, 32, 8), 0xFFE0A0, 0.9);
+        grid.add("grid/cell_target_interior", c.toBitmap());
+    }
+    {
+        Canvas c(64, 64);
+        const int n = 16;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * kPi * i / n;
+            c.fill(Shape::circle(32 + 28 * std::cos(a), 32 + 28 * std::sin(a), 3), 0xFF3A2A, 0.9);
+        }
+        grid.add("grid/cell_target_exterior", c.toBitmap());
+    }
+    const std::array<std::uint32_t, 5> streaks{0xFFF2A0, 0xA0E8FF, 0xFFB0E0, 0xB8FFB0, 0xFFFFFF};
+    for (std::size_t i = 0; i < streaks.size(); ++i) {
+        const int length = 96 + static_cast<int>(i) * 8;
+        Canvas c(length, 16);
+        c.fill(Shape::polygon({{0, 8}, {length * 0.2, 2}, {double(length), 7}, {double(length), 9}, {length * 0.2, 14}}),
+               streaks[i], 0.9);
+        grid.add("grid/particle_" + std::to_string(i + 1), c.toBitmap());
+    }
+    {
+        Canvas c(60, 64);
+        c.fill(Shape::roundedRect(24, 0, 12, 8, 2), 0x5A5A6A);
+        c.fill(Shape::circle(30, 36, 27), 0x4A4A5A);
+        c.fillGradient(Shape::circle(30, 36, 23), 0xFFFFFF, 0xDDE4F0);
+        grid.add("grid/timer_2", c.toBitmap());
+    }
+}
+
 const std::vector<std::string>& GamePack::characters() {
     static const std::vector<std::string> ids{"hero",   "grandma",  "mayor",   "handyman", "chef", "grocer",
                                               "artist", "critique", "oldlady", "boy",      "girl"};
@@ -916,6 +960,7 @@ GamePack::Files GamePack::build() {
     grid.add("grid/wall_biscuit_2", elementPicture(22, CELL, 0x7A5A3A, 8));
     grid.add("grid/funnel_red", elementPicture(CELL, 36, 0xD8402F, 14));
     grid.add("grid/funnel_blue", elementPicture(CELL, 36, 0x2F6AD8, 14));
+    addGemOverlays(grid);
     for (std::size_t i = 0; i < gridAnimations().size(); ++i)
         grid.add("grid_split/" + gridAnimations()[i] + "/piece", token(gridAnimations()[i], i, 56));
     addAtlas(files, "SD/game/grid", grid);
@@ -930,11 +975,39 @@ GamePack::Files GamePack::build() {
           {"anim_2", 0.4},
           {"anim_3", 0.4}}},
         {"waffle", {{"idle_1", 1}, {"idle_2", 1}, {"idle_3", 1}}}};
+    // The power skins play their deaths as long as their releases need, the butterfly takes off,
+    // flies and lands by kind.
+    const std::map<std::string, std::vector<std::pair<std::string, double>>> powerAnimations{
+        {"teapot", {{"anim", 0.9}}},
+        {"chocolate_pot", {{"anim_trail", 0.9}}},
+        {"double_teapot", {{"anim", 1.1}}},
+        {"teapot_knife_vertical", {{"anim", 1.1}}},
+        {"teapot_knife_horizontale", {{"anim", 1.1}}},
+        {"cupcake", {{"anim_simple", 1.2}, {"anim_double", 1.2}}},
+        {"butterfly",
+         {{"start_normal", 0.4},
+          {"start_knife", 0.4},
+          {"start_teapot", 0.4},
+          {"fly_normal", 0.5},
+          {"fly_knife", 0.5},
+          {"fly_teapot", 0.5},
+          {"end_normal", 0.4},
+          {"end_knife_h", 0.4},
+          {"end_knife_v", 0.4},
+          {"end_teapot", 0.6}}}};
     for (const std::string& name : gridAnimations()) {
         const auto more = layerAnimations.find(name);
-        files["SD/game/skeletal/grid/" + name + "/skeleton.json"] = bytesOf(
-            partSkeleton({{"piece", 56, 56, 0, 0}}, false, {"idle", "anim"},
-                         more == layerAnimations.end() ? std::vector<std::pair<std::string, double>>{} : more->second));
+        const auto power = powerAnimations.find(name);
+        std::vector<std::string> plain{"idle", "anim"};
+        std::vector<std::pair<std::string, double>> extra;
+        if (more != layerAnimations.end())
+            extra = more->second;
+        if (power != powerAnimations.end()) {
+            plain = {"idle"};
+            extra = power->second;
+        }
+        files["SD/game/skeletal/grid/" + name + "/skeleton.json"] =
+            bytesOf(partSkeleton({{"piece", 56, 56, 0, 0}}, false, plain, extra));
     }
     files["SD/game/background.png"] =
         rt::BitmapCodec::encodePng(backdrop(270, 480, 0x3A4A7A, 0x1A2340, 0x5A6AA0, 14, 7));
@@ -1037,6 +1110,43 @@ GamePack::Files GamePack::build() {
         files["SD/editor/" + std::string(EDITOR_FONT) + ".fnt"] = bytesOf(baked.xml);
     }
     return files;
+}
+
+const std::vector<GamePack::DeathAnimation>& GamePack::deathAnimations() {
+    static const std::vector<DeathAnimation> deaths{{"knife", "anim", 0.6},
+                                                    {"double_knife", "anim", 0.6},
+                                                    {"teapot", "anim", 0.9},
+                                                    {"chocolate_pot", "anim_trail", 0.9},
+                                                    {"double_teapot", "anim", 1.1},
+                                                    {"teapot_knife_vertical", "anim", 1.1},
+                                                    {"cupcake", "anim_simple", 1.2},
+                                                    {"cupcake", "anim_double", 1.2}};
+    return deaths;
+}
+
+std::vector<std::string> GamePack::shortDeaths(const std::filesystem::path& folder) {
+    std::vector<std::string> lines;
+    for (const DeathAnimation& death : deathAnimations()) {
+        const std::filesystem::path path = folder / "SD/game/skeletal/grid" / death.skeleton / "skeleton.json";
+        const std::string where = death.skeleton + " \"" + death.animation + "\"";
+        std::ifstream in(path);
+        Json doc = in ? Json::parse(in, nullptr, false) : Json();
+        if (!doc.is_object() || !doc.contains("animations") || !doc["animations"].is_array()) {
+            lines.push_back(where + ": no readable skeleton at " + path.string());
+            continue;
+        }
+        double length = -1;
+        for (const Json& animation : doc["animations"])
+            if (animation.is_object() && animation.value("name", "") == death.animation &&
+                animation.contains("duration") && animation["duration"].is_number())
+                length = animation["duration"].get<double>();
+        if (length < 0)
+            lines.push_back(where + ": missing");
+        else if (length < death.least - 1e-9)
+            lines.push_back(where + " lasts " + std::to_string(length) + " s, shorter than its last release (" +
+                            std::to_string(death.least) + " s)");
+    }
+    return lines;
 }
 
 } // namespace assetgen

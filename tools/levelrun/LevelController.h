@@ -9,6 +9,7 @@
 #include "pwk/controller/game/NullCGamePWK.h"
 
 #include <memory>
+#include <string>
 
 namespace levelrun {
 
@@ -20,6 +21,8 @@ struct ViewSetup {
     Options::View kind = Options::View::Edition;
     ViewWatch watch;
     std::shared_ptr<rt::TextureAtlas> atlas;
+    // The asset folder the board's skeletons are read from, with the atlas.
+    std::string assets;
 };
 
 class LevelController : public pwk::NullCGamePWK {

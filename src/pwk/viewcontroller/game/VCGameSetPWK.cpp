@@ -3,6 +3,7 @@
 #include "match3/viewcontroller/game/VCGameSet.h"
 #include "pwk/controller/game/CGameRunnerPWK.h"
 #include "pwk/viewcontroller/game/cells/VCCellPWK.h"
+#include "pwk/viewcontroller/game/gems/VCGemPWK.h"
 #include "pwk/viewcontroller/game/objectives/VCObjectivesPWK.h"
 
 #include <typeinfo>
@@ -12,6 +13,7 @@ namespace pwk {
 void VCGameSetPWK::forRunner(CGameRunnerPWK& run) {
     match3::VCGameSet::forMatch3(run);
     run.vccell = std::make_shared<VCCellPWK>(run);
+    run.vcgem = std::make_shared<VCGemPWK>(run);
     run.vcobjectives = std::make_shared<VCObjectivesPWK>(run);
 }
 

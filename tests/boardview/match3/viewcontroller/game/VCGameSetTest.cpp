@@ -22,6 +22,7 @@
 #include "match3/viewcontroller/game/games/VCGame.h"
 #include "match3/viewcontroller/game/games/VCGameMatch3.h"
 #include "match3/viewcontroller/game/gems/VCGemMatch3.h"
+#include "pwk/viewcontroller/game/gems/VCGemPWK.h"
 #include "match3/viewcontroller/game/grid/VCGrid.h"
 #include "match3/viewcontroller/game/objectives/VCObjectives.h"
 #include "match3/viewcontroller/game/properties/VCProperties.h"
@@ -69,7 +70,7 @@ TEST(VCGameSetTest, EachKindOfRunGetsItsSetAndKeepsTheSlotsNotYetFilled) {
          typeid(match3::VCCell), typeid(match3::VCObjectives)},
         {"match-3 run", [] { return std::make_shared<match3::CGameRunMatch3>(); }, true, typeid(match3::VCGemMatch3),
          typeid(match3::VCGameMatch3), typeid(match3::VCCell), typeid(match3::VCObjectives)},
-        {"edition run", [] { return std::make_shared<pwk::CGameRunnerPWK>(); }, true, typeid(match3::VCGemMatch3),
+        {"edition run", [] { return std::make_shared<pwk::CGameRunnerPWK>(); }, true, typeid(pwk::VCGemPWK),
          typeid(match3::VCGameMatch3), typeid(pwk::VCCellPWK), typeid(pwk::VCObjectivesPWK)},
         {"a run of another class", [] { return std::make_shared<MiniRun>(); }, false, typeid(match3::NullVCGem),
          typeid(match3::NullVCGame), typeid(match3::NullVCCell), typeid(match3::NullVCObjectives)},

@@ -438,7 +438,7 @@ TEST_F(GemViewTest, TheRegistryChoosesByExactClassThenFiltersInOrderThenThePlain
 TEST_F(GemViewTest, PropertyViewsAreMadeOnlyFromThePropertiesTheGemHasAtFirst) {
     buildBoard();
     int made = 0;
-    gems->registerPropertyView(typeid(match3::PropertyTicking), [&made](match3::CGameRun&, match3::Property&) {
+    gems->registerPropertyView(typeid(match3::PropertyTicking), [&made](match3::CGameRun&, const std::shared_ptr<match3::Property>&) {
         ++made;
         auto view = std::make_shared<rt::Quad>(10, 10);
         view->setName("ticking");
