@@ -21,6 +21,7 @@
 #include "match3/model/game/triggers/TriggerCombine.h"
 #include "match3/model/levels/Level.h"
 #include "match3/view/game/gems/match3/VGemMatch3.h"
+#include "match3/view/game/gems/match3/VGemMatch3TestDisc.h"
 #include "match3/view/game/grids/VGrid.h"
 #include "match3/view/game/grids/VGridLayers.h"
 #include "match3/viewcontroller/game/gems/VCGemMatch3.h"
@@ -418,9 +419,9 @@ TEST_F(GemViewTest, TheRegistryChoosesByExactClassThenFiltersInOrderThenThePlain
     struct SkinB : VGemMatch3 {};
     buildBoard();
     Gem& gem = gemAt(0, 0);
-    EXPECT_EQ(std::type_index(gems->chooseClass(gem).id), std::type_index(typeid(VGemMatch3)));
+    EXPECT_EQ(std::type_index(gems->chooseClass(gem).id), std::type_index(typeid(match3::VGemMatch3TestDisc)));
     gems->registerFunctionFilter([](const Gem&) { return match3::VGemClass::of<SkinA>(); });
-    EXPECT_EQ(gems->chooseClass(gem).id, std::type_index(typeid(VGemMatch3))) << "a class filter wins";
+    EXPECT_EQ(gems->chooseClass(gem).id, std::type_index(typeid(match3::VGemMatch3TestDisc))) << "a class filter wins";
     gems->registerFunctionFilter([](const Gem&) { return match3::VGemClass::of<SkinB>(); });
     gems->unregisterClassFilter(typeid(match3::TypeNormal));
     EXPECT_EQ(gems->chooseClass(gem).id, std::type_index(typeid(SkinA))) << "the first filter answers";

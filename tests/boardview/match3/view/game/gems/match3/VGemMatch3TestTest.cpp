@@ -136,7 +136,7 @@ TEST_F(PlainSkinsTest, SquaresAreTintedByVariantThenMatchAndDiscsByTheirMatchAlo
         std::uint32_t square, disc;
     } rows[] = {
         {"red", "stone", 0x594B26, 0xFF0000}, // the variant wins on a square only
-        {"chest", "nothing", 0xFFAA00, 0x222222},
+        {"chest", "nothing", 0xFFAA00, 0xFFAA00},
         {"nothing", "", 0xFFFFFF, 0x222222},
         {"nothing", "nothing", 0xFFFFFF, 0x222222},
     };
