@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <array>
 #include <cmath>
 #include <map>
@@ -1143,8 +1144,11 @@ std::vector<std::string> GamePack::shortDeaths(const std::filesystem::path& fold
         if (length < 0)
             lines.push_back(where + ": missing");
         else if (length < death.least - 1e-9)
-            lines.push_back(where + " lasts " + std::to_string(length) + " s, shorter than its last release (" +
-                            std::to_string(death.least) + " s)");
+        {
+            std::ostringstream line;
+            line << where << " lasts " << length << " s, shorter than its last release (" << death.least << " s)";
+            lines.push_back(line.str());
+        }
     }
     return lines;
 }
