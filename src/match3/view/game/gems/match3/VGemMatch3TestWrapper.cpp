@@ -36,6 +36,12 @@ void VGemMatch3TestWrapper::addDisplay() {
     if (!vlifes && gem && gem->hp > 1) {
         const int side = static_cast<int>(VGrid::CELL_SIZE);
         vlifes = std::make_shared<orvane::Text>(side, side, std::to_string(gem->hp));
+        rt::TextFormat format = vlifes->format();
+        format.setSize(40);
+        vlifes->setFormat(format);
+        // Centred on the gem, where it reads.
+        vlifes->setPivotX(side / 2.0);
+        vlifes->setPivotY(side / 2.0);
         addChild(vlifes);
     }
 }

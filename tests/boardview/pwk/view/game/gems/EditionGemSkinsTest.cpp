@@ -624,4 +624,61 @@ TEST_F(EditionGemSkinsTest, AHudIconIsPosedOnIdleAndNeverPlaysItWhileABoardViewI
     gems->recycleVGem(board);
 }
 
+TEST_F(EditionGemSkinsTest, ATeapotPushesTheGemsRoundItWhenItsReleasesBegin) {
+    open();
+    VGem& teapot = powerAt(3, 3, std::make_shared<match3::PropertyPowerZone>(2));
+    Gem& right = gemAt(4, 3);
+    teapot.gem->isAlive = false;
+    teapot.playDeath();
+    advance(0.38);
+    EXPECT_DOUBLE_EQ(right.elastic.vx, 0);
+    advance(0.04);
+    EXPECT_NEAR(right.elastic.vx, 10 * std::exp(-0.5), 1e-9);
+}
+
+TEST_F(EditionGemSkinsTest, AFlyCarryingAZoneLandsAsATeapotAndPushesRoundItsTarget) {
+    open(9, 9);
+    auto power = std::make_shared<match3::PropertyPowerFly>(1, std::make_shared<match3::PropertyPowerZone>(2));
+    auto& fly = dynamic_cast<pwk::VGemButterfly&>(powerAt(0, 0, power));
+    Gem& target = gemAt(6, 6);
+    target.death = std::make_shared<match3::DeathPowerFly>(target, fly.gem);
+    power->targets.push_back(target.weak_from_this());
+    viewAt(6, 6).playDamaged();
+    Gem& beside = gemAt(7, 6);
+    fly.gem->isAlive = false;
+    fly.playDeath();
+    EXPECT_EQ(playing(*fly.animation), "start_teapot");
+    const double landed = 0.6 + 0.7 + 0.08 * fly.gem->distance(target);
+    advance(landed + 0.01);
+    EXPECT_EQ(playing(*fly.animation), "end_teapot");
+    const double before = beside.elastic.vx;
+    advance(0.27);
+    EXPECT_DOUBLE_EQ(beside.elastic.vx, before);
+    advance(0.04);
+    EXPECT_NEAR(beside.elastic.vx - before, 10 * std::exp(-0.5), 1e-9);
+}
+
+TEST_F(EditionGemSkinsTest, AGemKilledByABombDrawsTheRayBackToItThenShrinks) {
+    open();
+    VGem& bomb = powerAt(0, 0, std::make_shared<match3::PropertyPowerType>("red"));
+    auto& victim = dynamic_cast<pwk::VGemPWK&>(powerAt(3, 4, std::make_shared<match3::PropertyPowerZone>(2)));
+    victim.gem->death = std::make_shared<match3::DeathPowerType>(*victim.gem, bomb.gem);
+    victim.gem->power->enabled = false;
+    victim.gem->isAlive = false;
+    const int before = layers().layerForeground->numChildren();
+    auto death = victim.playDeath().tween;
+    ASSERT_NE(death, nullptr);
+    EXPECT_NEAR(death->totalTime(), 0.2 + 0.4 + 0.3, 1e-9);
+    ASSERT_EQ(layers().layerForeground->numChildren(), before + 1);
+    const auto particle = layers().layerForeground->getChildAt(before);
+    EXPECT_EQ(particle->blendMode(), rt::BlendMode::add);
+    EXPECT_NEAR(particle->rotation(), std::atan2(-4.0, -3.0), 1e-9) << "pointing from the victim to the bomb";
+    advance(0.21);
+    EXPECT_NEAR(particle->x(), 3 * 114 + 57, 1e-6);
+    advance(0.7);
+    EXPECT_TRUE(death->isComplete());
+    EXPECT_EQ(layers().layerForeground->numChildren(), before);
+    EXPECT_DOUBLE_EQ(victim.scaleX(), 0);
+}
+
 } // namespace
