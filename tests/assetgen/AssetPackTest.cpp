@@ -185,7 +185,7 @@ TEST_F(AssetPackTest, TheBoardDeathsOutlastTheirReleasesAndTheCheckCatchesAShort
 
     // The board atlas holds the overlays the edition's gem skins draw.
     const std::string grid = text(files.at("SD/game/grid.xml"));
-    for (const char* name : {"cell_highlight", "cell_target_interior", "cell_target_exterior", "particle_1", "particle_5",
-                             "timer_2"})
+    for (const char* name :
+         {"cell_highlight", "cell_target_interior", "cell_target_exterior", "particle_1", "particle_5", "timer_2"})
         EXPECT_NE(grid.find(std::string("\"grid/") + name + "\""), std::string::npos) << name;
 }

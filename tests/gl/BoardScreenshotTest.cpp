@@ -23,7 +23,8 @@ void expectLevelShot(const std::string& level, const std::vector<std::string>& o
     const auto& root = screenshot_assets::kSource;
     std::vector<std::string> args{(root / level).string()};
     args.insert(args.end(), options.begin(), options.end());
-    for (const std::string& more : {std::string("--out"), file.string(), std::string("--assets"), (root / "assets").string()})
+    for (const std::string& more :
+         {std::string("--out"), file.string(), std::string("--assets"), (root / "assets").string()})
         args.push_back(more);
     const int code = levelrun::Cli::run(args, in, out, err);
     ASSERT_EQ(code, exitCode) << err.str();

@@ -10,12 +10,12 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <numbers>
+#include <sstream>
 #include <tuple>
 #include <utility>
 
@@ -811,15 +811,15 @@ void drawKnife(Canvas& c, double cx, double cy, double length, double turn) {
         return rt::Point{cx + x * std::cos(turn) - y * std::sin(turn), cy + x * std::sin(turn) + y * std::cos(turn)};
     };
     const double top = -length / 2, guard = length * 0.12, bottom = length / 2;
-    c.fill(Shape::polygon({at(-w / 2, guard), at(-w / 2, top + w), at(0, top), at(w / 2, top + w * 0.6),
-                           at(w / 2, guard)}),
+    c.fill(Shape::polygon(
+               {at(-w / 2, guard), at(-w / 2, top + w), at(0, top), at(w / 2, top + w * 0.6), at(w / 2, guard)}),
            0x6A7480);
     c.fill(Shape::polygon({at(-w / 2 + 3, guard - 2), at(-w / 2 + 3, top + w + 2), at(0, top + 5),
                            at(w / 2 - 3, top + w * 0.6 + 2), at(w / 2 - 3, guard - 2)}),
            0xE4EAF2);
     c.fill(Shape::polygon({at(-w, guard), at(w, guard), at(w, guard + 6), at(-w, guard + 6)}), 0x3A3A44);
-    c.fill(Shape::polygon({at(-w * 0.55, guard + 6), at(w * 0.55, guard + 6), at(w * 0.55, bottom),
-                           at(-w * 0.55, bottom)}),
+    c.fill(Shape::polygon(
+               {at(-w * 0.55, guard + 6), at(w * 0.55, guard + 6), at(w * 0.55, bottom), at(-w * 0.55, bottom)}),
            0x7A4A22);
     c.fill(Shape::polygon({at(-w * 0.25, guard + 10), at(w * 0.05, guard + 10), at(w * 0.05, bottom - 4),
                            at(-w * 0.25, bottom - 4)}),
@@ -827,7 +827,9 @@ void drawKnife(Canvas& c, double cx, double cy, double length, double turn) {
 }
 
 void drawTeapot(Canvas& c, double cx, double cy, double r, std::uint32_t color) {
-    c.fill(Shape::polygon({{cx + r * 0.7, cy}, {cx + r * 1.45, cy - r * 0.7}, {cx + r * 1.55, cy - r * 0.6},
+    c.fill(Shape::polygon({{cx + r * 0.7, cy},
+                           {cx + r * 1.45, cy - r * 0.7},
+                           {cx + r * 1.55, cy - r * 0.6},
                            {cx + r * 0.9, cy + r * 0.35}}),
            darker(color, 0.8));
     c.fill(Shape::ellipse(cx - r * 0.95, cy, r * 0.35, r * 0.45), darker(color, 0.6));
@@ -911,19 +913,19 @@ std::string powerSkeleton(const std::vector<std::pair<std::string, double>>& ani
             anim["bones"] = Json{{"piece", Json{{"scale", Json::array({scaleKey(0, 1, 1), scaleKey(seconds / 2, 0.5, 1),
                                                                        scaleKey(seconds, 1, 1)})}}}};
         } else if (name.rfind("start_", 0) == 0) {
-            anim["bones"] = Json{
-                {"piece", Json{{"scale", Json::array({scaleKey(0, 1, 1), scaleKey(seconds, 1.2, 1.2)})},
-                               {"translate", Json::array({Json{{"time", 0}, {"x", 0}, {"y", 0}},
-                                                          Json{{"time", seconds}, {"x", 0}, {"y", -20}}})}}}};
+            anim["bones"] =
+                Json{{"piece", Json{{"scale", Json::array({scaleKey(0, 1, 1), scaleKey(seconds, 1.2, 1.2)})},
+                                    {"translate", Json::array({Json{{"time", 0}, {"x", 0}, {"y", 0}},
+                                                               Json{{"time", seconds}, {"x", 0}, {"y", -20}}})}}}};
         } else {
-            anim["bones"] = Json{
-                {"piece",
-                 Json{{"scale", Json::array({scaleKey(0, 1, 1), scaleKey(seconds * 0.4, 1.35, 1.35),
-                                             scaleKey(seconds, 1.7, 1.7)})},
-                      {"rotate", Json::array({key(0, "angle", 0), key(seconds * 0.4, "angle", 12),
-                                              key(seconds, "angle", -8)})}}}};
-            anim["slots"] = Json{{"piece", Json{{"color", Json::array({color(0, "ffffffff"), color(seconds * 0.5, "ffffffff"),
-                                                                       color(seconds, "ffffff00")})}}}};
+            anim["bones"] =
+                Json{{"piece", Json{{"scale", Json::array({scaleKey(0, 1, 1), scaleKey(seconds * 0.4, 1.35, 1.35),
+                                                           scaleKey(seconds, 1.7, 1.7)})},
+                                    {"rotate", Json::array({key(0, "angle", 0), key(seconds * 0.4, "angle", 12),
+                                                            key(seconds, "angle", -8)})}}}};
+            anim["slots"] =
+                Json{{"piece", Json{{"color", Json::array({color(0, "ffffffff"), color(seconds * 0.5, "ffffffff"),
+                                                           color(seconds, "ffffff00")})}}}};
         }
         list.push_back(anim);
     }
@@ -960,8 +962,9 @@ void addGemOverlays(AtlasBuilder& grid) {
     for (std::size_t i = 0; i < streaks.size(); ++i) {
         const int length = 96 + static_cast<int>(i) * 8;
         Canvas c(length, 16);
-        c.fill(Shape::polygon({{0, 8}, {length * 0.2, 2}, {double(length), 7}, {double(length), 9}, {length * 0.2, 14}}),
-               streaks[i], 0.9);
+        c.fill(
+            Shape::polygon({{0, 8}, {length * 0.2, 2}, {double(length), 7}, {double(length), 9}, {length * 0.2, 14}}),
+            streaks[i], 0.9);
         grid.add("grid/particle_" + std::to_string(i + 1), c.toBitmap());
     }
     {
@@ -1252,14 +1255,11 @@ GamePack::Files GamePack::build() {
 }
 
 const std::vector<GamePack::DeathAnimation>& GamePack::deathAnimations() {
-    static const std::vector<DeathAnimation> deaths{{"knife", "anim", 0.6},
-                                                    {"double_knife", "anim", 0.6},
-                                                    {"teapot", "anim", 0.9},
-                                                    {"chocolate_pot", "anim_trail", 0.9},
-                                                    {"double_teapot", "anim", 1.1},
-                                                    {"teapot_knife_vertical", "anim", 1.1},
-                                                    {"cupcake", "anim_simple", 1.2},
-                                                    {"cupcake", "anim_double", 1.2}};
+    static const std::vector<DeathAnimation> deaths{
+        {"knife", "anim", 0.6},          {"double_knife", "anim", 0.6},
+        {"teapot", "anim", 0.9},         {"chocolate_pot", "anim_trail", 0.9},
+        {"double_teapot", "anim", 1.1},  {"teapot_knife_vertical", "anim", 1.1},
+        {"cupcake", "anim_simple", 1.2}, {"cupcake", "anim_double", 1.2}};
     return deaths;
 }
 
@@ -1281,8 +1281,7 @@ std::vector<std::string> GamePack::shortDeaths(const std::filesystem::path& fold
                 length = animation["duration"].get<double>();
         if (length < 0)
             lines.push_back(where + ": missing");
-        else if (length < death.least - 1e-9)
-        {
+        else if (length < death.least - 1e-9) {
             std::ostringstream line;
             line << where << " lasts " << length << " s, shorter than its last release (" << death.least << " s)";
             lines.push_back(line.str());

@@ -3,9 +3,9 @@
 #include "levelrun/CodeUtils.h"
 #include "levelrun/EventLog.h"
 #include "match3/model/game/gems/Gem.h"
+#include "orvane/scene/skeletal/PrefixedAttachmentLoader.h"
 #include "orvane/utils/TweenUtils.h"
 #include "pwk/view/game/cells/VCellPWK.h"
-#include "orvane/scene/skeletal/PrefixedAttachmentLoader.h"
 #include "runtime/display/TextureAtlas.h"
 #include "runtime/skeleton/SkeletonData.h"
 #include "runtime/skeleton/SkeletonReader.h"
@@ -81,7 +81,7 @@ template <class T> Promise<T> ViewWatch::promise(const std::string& name, Value 
 
 template <class Base>
 std::shared_ptr<rt::Animatable> ViewVCGemOf<Base>::playMoveAccepted(const std::vector<match3::Cell*>& cells,
-                                                            const match3::Trigger* trigger) {
+                                                                    const match3::Trigger* trigger) {
     auto play = Base::playMoveAccepted(cells, trigger);
     watch_.animation("view.playMoveAccepted", CodeUtils::cells(cells), play);
     return play;

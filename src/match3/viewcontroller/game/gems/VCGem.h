@@ -42,8 +42,7 @@ class VCGem : public VCGameController<IVCGem> {
 public:
     using FunctionFilter = std::function<VGemClass(const Gem&)>;
     // Makes the view of a property, set up with it; the view may keep the property.
-    using PropertyView =
-        std::function<std::shared_ptr<rt::DisplayObject>(CGameRun&, const std::shared_ptr<Property>&)>;
+    using PropertyView = std::function<std::shared_ptr<rt::DisplayObject>(CGameRun&, const std::shared_ptr<Property>&)>;
 
     explicit VCGem(CGameRun& crun);
     ~VCGem() override;

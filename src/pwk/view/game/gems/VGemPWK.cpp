@@ -163,8 +163,8 @@ std::shared_ptr<rt::Animatable> VGemPWK::playDieByPowerType() {
     const auto bomb = gem && gem->death ? gem->death->killedBy.lock() : nullptr;
     // What the death does at once happens as the ray starts.
     std::shared_ptr<rt::Animatable> die = playDie();
-    auto texture = vcgem ? gridTexture("particle_" + std::to_string(1 + static_cast<int>(vcgem->viewRandom.next() * 5)))
-                         : nullptr;
+    auto texture =
+        vcgem ? gridTexture("particle_" + std::to_string(1 + static_cast<int>(vcgem->viewRandom.next() * 5))) : nullptr;
     const match3::VGridLayers::LayerPtr foreground =
         vgrid && vgrid->vgridLayers ? vgrid->vgridLayers->layerForeground : nullptr;
     if (!bomb || !texture || !foreground)
@@ -209,9 +209,9 @@ std::shared_ptr<rt::Animatable> VGemPWK::playAppearFromBooster() {
     rt::TweenVars rise{{"scaleX", 1.5}, {"scaleY", 1.5}, {"alpha", 1}, {"x", toPixels(sx)}, {"y", toPixels(sy - 1)}};
     rise.ease(rt::ease::easeOutBack);
     rt::TweenVars land{{"scaleX", 1}, {"scaleY", 1}};
-    land.path("x", "y",
-              {{toPixels(cx + 0.5 * signOf(cx - sx)), toPixels(cy - signOf(cy - sy) - 0.2)},
-               {toPixels(cx), toPixels(cy)}});
+    land.path(
+        "x", "y",
+        {{toPixels(cx + 0.5 * signOf(cx - sx)), toPixels(cy - signOf(cy - sy) - 0.2)}, {toPixels(cx), toPixels(cy)}});
     land.ease(rt::ease::easeInOutSine);
     std::weak_ptr<rt::DisplayObject> weak = self;
     land.onComplete([weak, this] {

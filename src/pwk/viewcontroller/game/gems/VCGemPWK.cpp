@@ -28,8 +28,7 @@ VCGemPWK::VCGemPWK(match3::CGameRun& run) : VCGemMatch3(run) {
     // The power decides for a powerful gem.
     unregisterClassFilter(typeid(match3::TypePowerful));
     registerFunctionFilter(&VCGemPWK::filterPowerful);
-    registerPropertyView(typeid(match3::PropertyTicking),
-                         match3::VPropertyTicking::maker<VPropertyTickingStopWatch>());
+    registerPropertyView(typeid(match3::PropertyTicking), match3::VPropertyTicking::maker<VPropertyTickingStopWatch>());
 }
 
 VGemClass VCGemPWK::filterPowerful(const match3::Gem& gem) {
@@ -73,8 +72,7 @@ std::shared_ptr<rt::Texture> VCGemPWK::gridTextureOf(const match3::CGameRun& run
     return gems ? gems->getGridTexture(name) : nullptr;
 }
 
-std::shared_ptr<const rt::SkeletonData> VCGemPWK::gridSkeletalOf(const match3::CGameRun& run,
-                                                                 const std::string& name) {
+std::shared_ptr<const rt::SkeletonData> VCGemPWK::gridSkeletalOf(const match3::CGameRun& run, const std::string& name) {
     const auto* gems = dynamic_cast<const VCGemPWK*>(run.vcgem.get());
     return gems ? gems->getGridSkeletal(name) : nullptr;
 }

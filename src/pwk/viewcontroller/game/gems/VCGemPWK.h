@@ -27,8 +27,7 @@ public:
     virtual std::shared_ptr<const rt::SkeletonData> getGridSkeletal(const std::string& name) const;
     // Those of the run's gem view-controller when it is the edition's, else none.
     static std::shared_ptr<rt::Texture> gridTextureOf(const match3::CGameRun& run, const std::string& name);
-    static std::shared_ptr<const rt::SkeletonData> gridSkeletalOf(const match3::CGameRun& run,
-                                                                 const std::string& name);
+    static std::shared_ptr<const rt::SkeletonData> gridSkeletalOf(const match3::CGameRun& run, const std::string& name);
 };
 
 } // namespace pwk

@@ -22,7 +22,6 @@
 #include "match3/viewcontroller/game/games/VCGame.h"
 #include "match3/viewcontroller/game/games/VCGameMatch3.h"
 #include "match3/viewcontroller/game/gems/VCGemMatch3.h"
-#include "pwk/viewcontroller/game/gems/VCGemPWK.h"
 #include "match3/viewcontroller/game/grid/VCGrid.h"
 #include "match3/viewcontroller/game/objectives/VCObjectives.h"
 #include "match3/viewcontroller/game/properties/VCProperties.h"
@@ -31,6 +30,7 @@
 #include "pwk/controller/game/CGameRunnerPWK.h"
 #include "pwk/viewcontroller/game/VCGameSetPWK.h"
 #include "pwk/viewcontroller/game/cells/VCCellPWK.h"
+#include "pwk/viewcontroller/game/gems/VCGemPWK.h"
 #include "pwk/viewcontroller/game/objectives/VCObjectivesPWK.h"
 #include "shell/support/ShellTest.h"
 

@@ -10,7 +10,7 @@
 namespace rt {
 class DisplayObjectContainer;
 class Quad;
-}
+} // namespace rt
 
 namespace match3 {
 

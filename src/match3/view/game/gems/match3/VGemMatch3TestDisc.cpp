@@ -74,11 +74,11 @@ SharedTexture& disc() {
 
 const std::map<std::string, std::uint32_t>& VGemMatch3TestDisc::GEM_COLORS() {
     static const std::map<std::string, std::uint32_t> colors{
-        {"?", 0xCCCCCC},         {"red", 0xFF0000},     {"green", 0x00FF00},     {"yellow", 0xFFFF00},
-        {"blue", 0x0000FF},      {"purple", 0xA200FF},  {"black", 0x222222},     {"sand", 0xFFDE82},
-        {"earth", 0xA58E4F},     {"stone", 0x594B26},   {"orange", 0xFF8800},    {"pink", 0xFF00F7},
-        {"cyan", 0x78F8FF},      {"turquoise", 0x00FF95}, {"grey", 0x555555},    {"spreader", 0x2C4C03},
-        {"generator", 0xFF00F7}, {"bush", 0x004904},    {"chest", 0xFFAA00},     {"multicell", 0x31B7AA},
+        {"?", 0xCCCCCC},         {"red", 0xFF0000},       {"green", 0x00FF00},  {"yellow", 0xFFFF00},
+        {"blue", 0x0000FF},      {"purple", 0xA200FF},    {"black", 0x222222},  {"sand", 0xFFDE82},
+        {"earth", 0xA58E4F},     {"stone", 0x594B26},     {"orange", 0xFF8800}, {"pink", 0xFF00F7},
+        {"cyan", 0x78F8FF},      {"turquoise", 0x00FF95}, {"grey", 0x555555},   {"spreader", 0x2C4C03},
+        {"generator", 0xFF00F7}, {"bush", 0x004904},      {"chest", 0xFFAA00},  {"multicell", 0x31B7AA},
         {"creeper", 0x331700},   {"blocker", 0xE8BB96}};
     return colors;
 }
@@ -120,8 +120,8 @@ void VGemMatch3TestDisc::updateType() {
     image->setColor(colorOf(gem->type ? gem->type->match : std::string(), 0x222222));
     image->setAlpha(gem->isMoving ? 0.5 : 1);
     if (gem->power && !text) {
-        text = std::make_shared<orvane::Text>(static_cast<int>(VGrid::CELL_SIZE), static_cast<int>(VGrid::CELL_SIZE),
-                                              "?");
+        text =
+            std::make_shared<orvane::Text>(static_cast<int>(VGrid::CELL_SIZE), static_cast<int>(VGrid::CELL_SIZE), "?");
         rt::TextFormat format = text->format();
         format.setSize(40);
         format.setColor(0x000000);

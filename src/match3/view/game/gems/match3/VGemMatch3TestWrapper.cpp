@@ -8,8 +8,8 @@
 #include "orvane/scene/text/Text.h"
 #include "runtime/display/Image.h"
 #include "runtime/loop/Loop.h"
-#include "runtime/tween/Juggler.h"
 #include "runtime/tween/DisplayTweenProperties.h"
+#include "runtime/tween/Juggler.h"
 #include "runtime/tween/Tween.h"
 
 #include <string>

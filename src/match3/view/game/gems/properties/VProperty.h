@@ -12,8 +12,8 @@ class Property;
 
 class VProperty : public VGameContainer {
 public:
-    using VGameContainer::VGameContainer;
     using VGameContainer::setup;
+    using VGameContainer::VGameContainer;
 
     // Keeps the property (subclasses take what they show of it), then draws.
     virtual void setup(const std::shared_ptr<Property>& property);

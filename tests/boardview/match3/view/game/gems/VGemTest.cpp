@@ -439,12 +439,13 @@ TEST_F(GemViewTest, TheRegistryChoosesByExactClassThenFiltersInOrderThenThePlain
 TEST_F(GemViewTest, PropertyViewsAreMadeOnlyFromThePropertiesTheGemHasAtFirst) {
     buildBoard();
     int made = 0;
-    gems->registerPropertyView(typeid(match3::PropertyTicking), [&made](match3::CGameRun&, const std::shared_ptr<match3::Property>&) {
-        ++made;
-        auto view = std::make_shared<rt::Quad>(10, 10);
-        view->setName("ticking");
-        return std::static_pointer_cast<rt::DisplayObject>(view);
-    });
+    gems->registerPropertyView(typeid(match3::PropertyTicking),
+                               [&made](match3::CGameRun&, const std::shared_ptr<match3::Property>&) {
+                                   ++made;
+                                   auto view = std::make_shared<rt::Quad>(10, 10);
+                                   view->setName("ticking");
+                                   return std::static_pointer_cast<rt::DisplayObject>(view);
+                               });
     Gem& gem = gemAt(0, 0);
     gem.addProperty(std::make_shared<match3::PropertyTicking>(3));
     std::shared_ptr<VGem> with = gems->createVGem(gem);

@@ -97,8 +97,8 @@ std::shared_ptr<const rt::SkeletonData> skeletonOf(const Lengths& animations) {
                           "animations": [)";
     bool first = true;
     for (const auto& [name, seconds] : animations) {
-        json += (first ? "" : ",") + std::string(R"({"name": ")") + name + R"(", "duration": )" + std::to_string(seconds) +
-                "}";
+        json += (first ? "" : ",") + std::string(R"({"name": ")") + name + R"(", "duration": )" +
+                std::to_string(seconds) + "}";
         first = false;
     }
     json += "]}";
@@ -280,9 +280,13 @@ TEST_F(EditionGemSkinsTest, EachSkinReleasesItsVictimsAtItsOwnTimes) {
     const std::vector<Row> rows{
         {"knife", [] { return std::make_shared<match3::PropertyPowerLine>(1, 0); }, {{4, 3}, {5, 3}}, {0.3134, 0.3946}},
         {"teapot", [] { return std::make_shared<match3::PropertyPowerZone>(2); }, {{4, 3}, {5, 3}}, {0.5417, 0.6433}},
-        {"double teapot", [] { return std::make_shared<match3::PropertyPowerZone>(4); }, {{4, 3}, {5, 3}},
+        {"double teapot",
+         [] { return std::make_shared<match3::PropertyPowerZone>(4); },
+         {{4, 3}, {5, 3}},
          {0.8134, 0.8946}},
-        {"three-row cross", [] { return std::make_shared<match3::PropertyPowerCross>(false, 3); }, {{5, 3}, {3, 5}},
+        {"three-row cross",
+         [] { return std::make_shared<match3::PropertyPowerCross>(false, 3); },
+         {{5, 3}, {3, 5}},
          {0.8946, 0.5946}},
     };
     for (const Row& row : rows) {
@@ -430,8 +434,7 @@ TEST_F(EditionGemSkinsTest, AHorizontalKnifeIsMirroredAndTurnedAndAVerticalOneDr
 
 TEST_F(EditionGemSkinsTest, TwoBombsPlayTheDoubleCupcakeForItsOwnLength) {
     open();
-    auto& cupcake =
-        dynamic_cast<pwk::VGemCupcake&>(powerAt(2, 2, std::make_shared<match3::PropertyPowerType>("all")));
+    auto& cupcake = dynamic_cast<pwk::VGemCupcake&>(powerAt(2, 2, std::make_shared<match3::PropertyPowerType>("all")));
     auto waits = hit(*cupcake.gem, {{0, 0}, {6, 6}, {2, 5}});
     cupcake.gem->isAlive = false;
     const double start = rt::Loop::current().now() / 1000;

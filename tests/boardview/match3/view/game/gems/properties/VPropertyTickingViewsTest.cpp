@@ -1,6 +1,5 @@
 // The countdown views over ticking gems: the engine's plain one and the edition's stopwatch, made
 // with their gem views, in step with the property from their set-up until they are disposed.
-#include "match3/view/game/gems/properties/VPropertyTicking.h"
 #include "boardview/support/BoardTest.h"
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
@@ -12,6 +11,7 @@
 #include "match3/model/levels/Level.h"
 #include "match3/view/game/gems/VGem.h"
 #include "match3/view/game/gems/match3/VGemMatch3TestWrapper.h"
+#include "match3/view/game/gems/properties/VPropertyTicking.h"
 #include "match3/view/game/gems/properties/VPropertyTickingTest.h"
 #include "match3/view/game/grids/VGrid.h"
 #include "match3/viewcontroller/game/gems/VCGemMatch3.h"
