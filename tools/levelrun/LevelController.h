@@ -8,8 +8,8 @@
 #include "levelrun/seams/ViewPlays.h"
 #include "pwk/controller/game/NullCGamePWK.h"
 
+#include <filesystem>
 #include <memory>
-#include <string>
 
 namespace levelrun {
 
@@ -21,8 +21,8 @@ struct ViewSetup {
     Options::View kind = Options::View::Edition;
     ViewWatch watch;
     std::shared_ptr<rt::TextureAtlas> atlas;
-    // The asset folder the board's skeletons are read from, with the atlas.
-    std::string assets;
+    // Where the board's and the booster skeletons are read from.
+    std::filesystem::path assets;
 };
 
 class LevelController : public pwk::NullCGamePWK {

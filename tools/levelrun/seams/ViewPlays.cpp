@@ -79,6 +79,8 @@ template <class T> Promise<T> ViewWatch::promise(const std::string& name, Value 
     return p;
 }
 
+template Promise<void> ViewWatch::promise<void>(const std::string& name, Value args, Promise<void> p) const;
+
 template <class Base>
 std::shared_ptr<rt::Animatable> ViewVCGemOf<Base>::playMoveAccepted(const std::vector<match3::Cell*>& cells,
                                                                     const match3::Trigger* trigger) {
@@ -133,7 +135,7 @@ std::shared_ptr<const rt::SkeletonData> AtlasVCGem::getGridSkeletal(const std::s
     std::shared_ptr<const rt::SkeletonData> data;
     // A plain name only: it becomes part of a path.
     if (!name.empty() && name.find_first_of("/\\.") == std::string::npos) {
-        std::ifstream in(std::filesystem::path(assets_) / "SD" / "game" / "skeletal" / "grid" / name / "skeleton.json");
+        std::ifstream in(assets_ / "SD" / "game" / "skeletal" / "grid" / name / "skeleton.json");
         if (in) {
             const std::string json{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
             try {

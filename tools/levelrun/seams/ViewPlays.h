@@ -10,6 +10,7 @@
 #include "pwk/viewcontroller/game/cells/VCCellPWK.h"
 #include "pwk/viewcontroller/game/gems/VCGemPWK.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,7 +41,7 @@ struct ViewWatch {
 // asset folder, read once each.
 class AtlasVCGem : public pwk::VCGemPWK {
 public:
-    AtlasVCGem(match3::CGameRun& run, std::shared_ptr<rt::TextureAtlas> atlas, std::string assets)
+    AtlasVCGem(match3::CGameRun& run, std::shared_ptr<rt::TextureAtlas> atlas, std::filesystem::path assets)
         : VCGemPWK(run), atlas_(std::move(atlas)), assets_(std::move(assets)) {}
 
     std::shared_ptr<rt::Texture> getGridTexture(const std::string& name) const override;
@@ -48,7 +49,7 @@ public:
 
 private:
     std::shared_ptr<rt::TextureAtlas> atlas_;
-    std::string assets_;
+    std::filesystem::path assets_;
     mutable std::map<std::string, std::shared_ptr<const rt::SkeletonData>> skeletons_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "match3/viewcontroller/game/VCGameSet.h"
 #include "pwk/controller/game/CGameRunnerPWK.h"
+#include "pwk/view/game/games/VGameViewMakersPWK.h"
+#include "pwk/viewcontroller/game/boosters/VCBoostersPWK.h"
 #include "pwk/viewcontroller/game/cells/VCCellPWK.h"
 #include "pwk/viewcontroller/game/gems/VCGemPWK.h"
 #include "pwk/viewcontroller/game/objectives/VCObjectivesPWK.h"
@@ -15,6 +17,8 @@ void VCGameSetPWK::forRunner(CGameRunnerPWK& run) {
     run.vccell = std::make_shared<VCCellPWK>(run);
     run.vcgem = std::make_shared<VCGemPWK>(run);
     run.vcobjectives = std::make_shared<VCObjectivesPWK>(run);
+    run.vcboosters = std::make_shared<VCBoostersPWK>(run);
+    VGameViewMakersPWK::registerMakers();
 }
 
 void VCGameSetPWK::forAnyRun(match3::CGameRun& run) {
