@@ -284,6 +284,27 @@ TEST_F(GemViewTest, RemoveAfterTweenOfNothingRecyclesAtOnce) {
     EXPECT_EQ(view->parent(), nullptr);
 }
 
+// A power gem's view that plays on after its gem left the board and was dropped keeps the gem
+// until it is recycled, and then still lets the victims waiting on its power go.
+TEST_F(GemViewTest, AViewRecycledAfterItsGemWasDroppedStillFindsItsGem) {
+    buildBoard();
+    auto gem = std::make_shared<Gem>();
+    gem->type = std::make_shared<match3::TypeNormal>("red");
+    match3::PropertyPowerLine& line = arm(*gem);
+    Gem& victim = gemAt(2, 2);
+    kill(victim, *gem);
+    line.affected.push_back(victim.weak_from_this());
+    orvane::Promise<void> wait = viewAt(2, 2).playDamaged().promise;
+    std::shared_ptr<VGem> view = gems->createVGem(*gem, false);
+    view->removeAfterTime(0.5);
+    std::weak_ptr<Gem> dropped = gem;
+    gem.reset();
+    EXPECT_FALSE(dropped.expired());
+    advance(0.52);
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_TRUE(wait.resolved());
+}
+
 TEST_F(GemViewTest, DispatchGoesByTheExactClass) {
     buildBoard();
     Gem& power = gemAt(0, 0);
