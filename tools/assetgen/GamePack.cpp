@@ -502,8 +502,8 @@ rt::BitmapData skinPanel(int width, int height, double radius, std::uint32_t rim
 }
 
 // The left half of a banner across the screen, cut on the grid (0, 135, 540, 71): a rim above and
-// below a lit face, its right edge the banner's middle with a knot in the top band. The rows of the
-// grid's middle are all alike, so the band stretches to any height.
+// below a lit face, its right edge the banner's middle. The rows of the grid's middle are all
+// alike, so the band stretches to any height.
 rt::BitmapData bannerHalf() {
     constexpr int W = 560, H = 220;
     Canvas c(W, H);
@@ -511,8 +511,6 @@ rt::BitmapData bannerHalf() {
     c.fillGradient(Shape::roundedRect(0, 24, W, 111, 0), 0xFFE2A8, 0xFFF3D6);
     c.fill(Shape::roundedRect(0, 135, W, 72, 0), 0xFFF3D6);
     c.fill(Shape::roundedRect(0, 30, W, 14, 0), 0xFFFFFF, 0.3);
-    c.fill(Shape::regular(W, 70, 34, 4, 0), 0xC0392B);
-    c.fill(Shape::regular(W, 70, 24, 4, 0), 0xE74C3C);
     return c.toBitmap();
 }
 
@@ -1120,9 +1118,11 @@ GamePack::Files GamePack::build() {
     main.add("booster_quantity_green", badge(0x2E9A3A));
     main.add("booster_quantity_add", plusSign());
     main.add("booster_quantity_check", checkMark());
-    for (const std::string& type : visibleBoosterTypes()) {
+    for (const std::string& type : boosterTypes()) {
         const auto at = std::find(boosterTypes().begin(), boosterTypes().end(), type);
-        main.add("icon_booster_" + type, token(type, static_cast<std::size_t>(at - boosterTypes().begin()), 110));
+        main.add("icon_booster_" + type, type == "lives"
+                                             ? heart(110)
+                                             : token(type, static_cast<std::size_t>(at - boosterTypes().begin()), 110));
     }
     addEditionSkins(main);
     main.add("dialogue_background", plainPanel(0x8A6A4A, 0xFFFDF6, 0xF4E8D2));

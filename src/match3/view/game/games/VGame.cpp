@@ -121,6 +121,7 @@ void VGame::addVBoosters() {
     if (!vc || !vc->vcpurchase || !crun->cmain)
         return;
     auto row = std::make_shared<VBoosters>(*crun);
+    row->spacing.gap = boostersGap;
     row->setup(crun->cmain->playerBoosters());
     vboosters = row;
     addChild(row);

@@ -17,6 +17,7 @@
 #include "runtime/display/Rectangle.h"
 #include "runtime/signal/Signal.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -63,6 +64,8 @@ public:
     std::shared_ptr<rt::DisplayObject> vobjectiveLimit;
     std::shared_ptr<rt::DisplayObject> vobjectiveCoins;
     std::shared_ptr<rt::DisplayObject> vboosters;
+    // Between the booster row's buttons; an edition's screen sets its own before set-up.
+    std::int32_t boostersGap = 10;
     std::shared_ptr<rt::DisplayObject> vboosterPrompt;
     std::shared_ptr<orvane::Button> voptions;
     // One pool per registered animation class.

@@ -55,18 +55,23 @@ void VAnimationBoosterSkeletal::onCellChange(Cell* cell) {
 }
 
 void VAnimationBoosterSkeletal::follow() {
-    if (following_ || !crun || !crun->game || !crun->game->grid)
+    if (unfollow_ || !crun || !crun->game || !crun->game->grid)
         return;
-    selected_ = crun->game->grid->signalCellSelected.add([this](Cell* cell) { onCellChange(cell); });
-    following_ = true;
+    const rt::SlotId id = crun->game->grid->signalCellSelected.add([this](Cell* cell) { onCellChange(cell); });
+    // The game may go before this animation does.
+    std::weak_ptr<Game> game = crun->game;
+    unfollow_ = [game, id] {
+        if (const auto live = game.lock(); live && live->grid)
+            live->grid->signalCellSelected.remove(id);
+    };
 }
 
 void VAnimationBoosterSkeletal::unfollow() {
-    if (!following_)
+    if (!unfollow_)
         return;
-    following_ = false;
-    if (crun && crun->game && crun->game->grid)
-        crun->game->grid->signalCellSelected.remove(selected_);
+    const std::function<void()> leave = std::move(unfollow_);
+    unfollow_ = nullptr;
+    leave();
 }
 
 std::shared_ptr<rt::Animatable> VAnimationBoosterSkeletal::playPromptBegin(Cell* cell) {

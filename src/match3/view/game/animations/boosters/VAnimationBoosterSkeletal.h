@@ -7,6 +7,7 @@
 #include "match3/view/game/animations/boosters/VAnimationBooster.h"
 #include "runtime/signal/Signal.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,8 +54,7 @@ private:
     void unfollow();
 
     std::shared_ptr<rt::Tween> move_;
-    rt::SlotId selected_ = 0;
-    bool following_ = false;
+    std::function<void()> unfollow_;
 };
 
 } // namespace match3

@@ -8,6 +8,7 @@
 #include "orvane/scene/controls/Button.h"
 #include "orvane/scene/text/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -79,14 +80,18 @@ void VGameContinueDialog::resize(double width, double height) {
         vlabel->setPosition(innerL(), innerT() + 40);
         vlabel->setWidth(innerW());
     }
-    if (vobjectives) {
-        const double below = vlabel ? vlabel->y() + orvane::Container::getHeight(*vlabel) + 20 : innerT();
-        vobjectives->setPosition(innerL(), below);
-        vobjectives->setW(innerW());
-    }
     if (vbooster && buttons) {
         vbooster->setX(std::floor((w() - orvane::Container::getWidth(*vbooster)) / 2) + vbooster->pivotX());
         vbooster->setY(buttons->y() + 30 - orvane::Container::getHeight(*vbooster) + vbooster->pivotY());
+    }
+    if (vobjectives) {
+        const double below = vlabel ? vlabel->y() + orvane::Container::getHeight(*vlabel) + 20 : innerT();
+        // Down to the booster's icon (else the buttons), so that the two do not overlap.
+        double bottom = buttons ? buttons->y() : innerB();
+        if (vbooster)
+            bottom = vbooster->y() - vbooster->pivotY();
+        vobjectives->setPosition(innerL(), below);
+        vobjectives->resize(innerW(), std::max(0.0, bottom - 20 - below));
     }
 }
 

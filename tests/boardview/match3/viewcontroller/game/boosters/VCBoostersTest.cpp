@@ -17,7 +17,9 @@
 #include "match3/view/game/boosters/VBoosterPrompt.h"
 #include "match3/view/game/boosters/VBoosters.h"
 #include "match3/view/game/games/VGame.h"
+#include "match3/view/game/games/VGameMatch3.h"
 #include "match3/view/player/VBooster.h"
+#include "match3/viewcontroller/game/games/VCGameMatch3.h"
 #include "orvane/promise/CancellationError.h"
 #include "orvane/promise/Reason.h"
 #include "orvane/scene/text/Text.h"
@@ -90,19 +92,35 @@ TEST_F(VCBoostersTest, TheRowHoldsTheInLevelBoostersTheLevelsIndexAllows) {
             EXPECT_EQ(row.getVBooster(other), row.vboosters[1].get());
             match3::BoosterKillOne one;
             EXPECT_EQ(row.getVBooster(one), row.vboosters[0].get());
-            // The edition's gap.
-            match3::VBoosters wide(*run);
-            wide.spacing.gap = 50;
-            wide.setup(app->playerBoosters());
-            ASSERT_EQ(wide.vboosters.size(), 3u);
-            EXPECT_DOUBLE_EQ(wide.vboosters[1]->x(), orvane::Container::getWidth(*wide.vboosters[0]) + 50);
-            wide.dispose();
+            EXPECT_EQ(row.getVBooster(*held("bomb", 1)), nullptr);
         }
         screen().removeFromParent();
         screen().dispose();
         run.reset();
         loop.advance(100);
     }
+}
+
+// A screen that spaces its booster buttons as the edition's does.
+class WideRowVC : public match3::VCGameMatch3 {
+public:
+    using VCGameMatch3::VCGameMatch3;
+    std::shared_ptr<match3::VGame> createVGame() override {
+        auto screen = std::make_shared<match3::VGameMatch3>(*crun);
+        screen->boostersGap = 50;
+        return screen;
+    }
+};
+
+TEST_F(VCBoostersTest, AScreenMaySetItsOwnGapBetweenTheButtons) {
+    for (const char* type : {"killOne", "killHorizontal", "killVertical"})
+        held(type, 1);
+    adjust = [](match3::CGameRun& r) { r.vcgame = std::make_shared<WideRowVC>(r); };
+    play(collectOnly, 30, 33);
+    auto& row = dynamic_cast<match3::VBoosters&>(*screen().vboosters);
+    EXPECT_EQ(row.spacing.gap, 50);
+    ASSERT_EQ(row.vboosters.size(), 3u);
+    EXPECT_DOUBLE_EQ(row.vboosters[1]->x(), orvane::Container::getWidth(*row.vboosters[0]) + 50);
 }
 
 TEST_F(VCBoostersTest, AnAcceptedPromptPlaysTheBarUsesTheBoosterAndConsumesItOnce) {
