@@ -3,6 +3,12 @@
 // the four bar animations of the power gems with their releases by distance.
 #include "match3/view/game/gems/match3/VGemMatch3Test.h"
 #include "boardview/support/BoardTest.h"
+#include "common/SourceRoot.h"
+#include "match3/controller/game/CGameRunMatch3.h"
+#include "match3/controller/game/help/CHelp.h"
+#include "match3/controller/game/input/CInput.h"
+#include "match3/controller/game/seams/BoardGeometry.h"
+#include "match3/controller/game/seams/ScriptedTouchSource.h"
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
 #include "match3/model/game/games/Game.h"
@@ -18,8 +24,12 @@
 #include "match3/model/game/gems/types/TypeInvisible.h"
 #include "match3/model/game/gems/types/TypeMultiCell.h"
 #include "match3/model/game/gems/types/TypeNormal.h"
+#include "match3/model/game/moves/MoveSwap.h"
+#include "match3/model/game/moves/MoveTap.h"
 #include "match3/model/levels/Level.h"
+#include "match3/model/levels/LevelResult.h"
 #include "match3/view/game/animations/gems/VAnimationGem.h"
+#include "match3/view/game/animations/gems/VAnimationTestPowerCross.h"
 #include "match3/view/game/animations/gems/VAnimationTestPowerFly.h"
 #include "match3/view/game/animations/gems/VAnimationTestPowerLine.h"
 #include "match3/view/game/games/VGameMatch3.h"
@@ -29,15 +39,18 @@
 #include "match3/view/game/gems/match3/VGemMatch3TestMultiCell.h"
 #include "match3/view/game/gems/match3/VGemMatch3TestSquare.h"
 #include "match3/view/game/grids/VGrid.h"
+#include "match3/viewcontroller/game/VCGameSet.h"
 #include "match3/viewcontroller/game/gems/VCGemMatch3.h"
 #include "orvane/scene/text/Text.h"
 #include "pwk/controller/game/CGameRunnerPWK.h"
 #include "runtime/display/Image.h"
+#include "runtime/random/Random.h"
 #include "runtime/tween/Timeline.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -330,6 +343,47 @@ TEST_F(PlainSkinsTest, ABarAnimationRecycledEarlyLetsEveryWaitingVictimGo) {
     EXPECT_TRUE(waits[1].resolved());
     EXPECT_DOUBLE_EQ(bar->display->scaleX(), 1) << "put back for the pool";
     EXPECT_DOUBLE_EQ(bar->display->alpha(), 1);
+}
+
+// A sample level with power gems played to its end on the match-3 screen: every bar animation the
+// power gems play goes back to its pool and every victim is let go.
+TEST_F(PlainSkinsTest, ASampleLevelEndsWithTheBarAnimationsOnTheScreen) {
+    std::ifstream in(testsupport::sourceRoot() / "content" / "level" / "2.json");
+    ASSERT_TRUE(in);
+    auto m3 = std::make_shared<match3::CGameRunMatch3>();
+    m3->random().seed(16);
+    rt::Random::shared().seed(16);
+    match3::VCGameSet::forMatch3(*m3);
+    auto played = std::make_shared<match3::Game>();
+    played->level->levelData = orvane::Value::parse(in);
+    m3->init(main, played);
+    auto shown = std::dynamic_pointer_cast<match3::VGame>(m3->vgame);
+    ASSERT_NE(shown, nullptr);
+    root().addChild(shown);
+    ASSERT_EQ(shown->animationPools.count(typeid(match3::VAnimationTestPowerLine)), 1u);
+    m3->chelp->highlightDelay = 100;
+    auto result = m3->runGame();
+    auto touch = std::dynamic_pointer_cast<match3::ScriptedTouchSource>(m3->cinput->touchListener);
+    ASSERT_NE(touch, nullptr);
+    const double p = match3::BoardGeometry::pitch();
+    const auto centre = [p](double cell) { return cell * p + p / 2; };
+    for (int round = 0; round < 2000 && !result.completed(); ++round) {
+        loop.advance(250);
+        const std::shared_ptr<match3::Move> move = m3->chelp->moveHighlighted;
+        if (const auto* swap = dynamic_cast<const match3::MoveSwap*>(move.get()))
+            touch->drag(centre(swap->swapped[0]->x), centre(swap->swapped[0]->y), centre(swap->swapped[1]->x),
+                        centre(swap->swapped[1]->y));
+        else if (const auto* tap = dynamic_cast<const match3::MoveTap*>(move.get()))
+            touch->tap(centre(tap->target->x), centre(tap->target->y));
+    }
+    EXPECT_TRUE(result.resolved());
+    std::uint32_t pooled = 0;
+    for (const std::type_index bars : {std::type_index(typeid(match3::VAnimationTestPowerLine)),
+                                       std::type_index(typeid(match3::VAnimationTestPowerCross))})
+        pooled += shown->animationPools.at(bars)->length();
+    EXPECT_GT(pooled, 0u) << "the level's lines and crosses played their bars and gave them back";
+    shown->removeFromParent();
+    shown->dispose();
 }
 
 } // namespace
