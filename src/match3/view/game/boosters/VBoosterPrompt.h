@@ -45,6 +45,7 @@ public:
         std::shared_ptr<Booster> booster;
     };
     // A new confirmation; the previous icon is replaced and disposed.
+    using Container::setup;
     void setup(const Data& data);
     orvane::Promise<Cell*> cellPromise() const { return confirmation_.promise(); }
 
