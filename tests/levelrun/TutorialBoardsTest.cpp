@@ -66,11 +66,12 @@ TEST(TutorialBoards, EachRestrictedMoveOfAScriptMakesAMatch) {
             unsigned matched = 0;
             for (std::size_t i = 0; i < c.moves.size(); ++i)
                 for (std::uint64_t frame : kills)
-                    if (frame > idles[i] && frame <= idles[i + 1]) {
+                    // A move goes in on the frame its rest ended, and its match lands before the next rest.
+                    if (frame >= idles[i] && frame < idles[i + 1]) {
                         ++matched;
                         break;
                     }
-            EXPECT_TRUE(kills.empty() || kills.front() > idles.front()) << "the board opens without a match";
+            EXPECT_TRUE(kills.empty() || kills.front() >= idles.front()) << "the board opens without a match";
             EXPECT_EQ(matched, c.moves.size()) << outcome.out.substr(0, 2000);
         }
     }
