@@ -120,6 +120,7 @@ Promise<bool> CTutorial::intro() {
         taken->clear();
     };
 
+    auto settled = std::make_shared<Promise<bool>>(Promise<bool>::resolvedWith(true));
     TutorialOptions playStep;
     playStep.target = TutorialTarget{play};
     return show("play", playStep)
@@ -129,11 +130,13 @@ Promise<bool> CTutorial::intro() {
             take(cmain->vctasks->taskDialog());
             return wait(0.3)();
         })
-        .then([this, life, take](const Value&) {
+        .then([this, life, take, settled](const Value&) {
             if (life.expired())
                 throw Reason(orvane::Err::CANCELLED);
             // The list may have come up after the wait.
             take(cmain->vctasks->taskDialog());
+            // Followed from now: the task's tap may bring the preview up at once.
+            *settled = untilSettled(take);
             IVCTasks* tasks = cmain->vctasks.get();
             TutorialOptions tasksStep;
             tasksStep.targetFn = [tasks] {
@@ -151,23 +154,61 @@ Promise<bool> CTutorial::intro() {
                 throw Reason(orvane::Err::CANCELLED);
             return hide();
         })
-        .then([this, life](bool) {
+        .then([life, settled](bool) {
             if (life.expired())
                 throw Reason(orvane::Err::CANCELLED);
-            const auto dialog = cmain->vctasks->taskDialog();
-            return dialog ? dialog->promise() : Promise<bool>::resolvedWith(true);
-        })
-        .then([this, life, take](bool) {
-            if (life.expired())
-                throw Reason(orvane::Err::CANCELLED);
-            const auto preview = previewDialog();
-            if (!preview)
-                return Promise<bool>::resolvedWith(true);
-            take(preview);
-            return preview->promise();
+            return *settled;
         })
         .always(giveBack)
         .then([](bool) { return true; });
+}
+
+Promise<bool> CTutorial::untilSettled(const std::function<void(const std::shared_ptr<orvane::VMiniGameDialog>&)>& take) {
+    // The list stays under the preview: each is held until it settles, the preview from the moment
+    // it shows.
+    struct Waiting {
+        bool listSettled = false;
+        bool previewShown = false;
+        bool previewSettled = false;
+        orvane::Deferred<bool> done;
+        rt::SlotId slot = 0;
+    };
+    auto waiting = std::make_shared<Waiting>();
+    auto* levels = dynamic_cast<VCLevels*>(cmain->vclevels.get());
+    std::weak_ptr<void> life = lifeToken();
+    auto check = [waiting, levels, life] {
+        if (!waiting->listSettled || (waiting->previewShown && !waiting->previewSettled))
+            return;
+        if (levels && waiting->slot && !life.expired())
+            levels->signalPreviewShown.remove(waiting->slot);
+        waiting->slot = 0;
+        waiting->done.resolve(true);
+    };
+    if (levels) {
+        auto follow = [waiting, take, check](const std::shared_ptr<VLevelPreviewDialog>& preview) {
+            if (!preview || waiting->previewShown)
+                return;
+            waiting->previewShown = true;
+            take(preview);
+            // Its promise of this showing is made when the showing starts, just after this.
+            preview->signalHide.addOnce([waiting, check] {
+                waiting->previewSettled = true;
+                check();
+            });
+        };
+        waiting->slot = levels->signalPreviewShown.add(follow);
+    }
+    const auto list = cmain->vctasks->taskDialog();
+    if (list) {
+        list->promise().always([waiting, check] {
+            waiting->listSettled = true;
+            check();
+        });
+    } else {
+        waiting->listSettled = true;
+        check();
+    }
+    return waiting->done.promise();
 }
 
 // --- booster introductions ---------------------------------------------------------------------

@@ -87,6 +87,9 @@ private:
     // The introduction's dialog, closable or not by its button and by a tap outside.
     static void setClosable(const std::shared_ptr<orvane::VMiniGameDialog>& dialog, bool closable);
     std::shared_ptr<orvane::VMiniGameDialog> previewDialog() const;
+    // Fulfilled once the task list has settled, and the preview too when one came up meanwhile;
+    // take is given the preview as it shows.
+    orvane::Promise<bool> untilSettled(const std::function<void(const std::shared_ptr<orvane::VMiniGameDialog>&)>& take);
     orvane::Promise<bool> boosterIntro(std::shared_ptr<Booster> booster,
                                        std::function<orvane::TutorialTarget()> selectTarget);
     // Puts the run back as it was before its script: no restriction, input on, the usual hint.

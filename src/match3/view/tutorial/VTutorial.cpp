@@ -248,7 +248,7 @@ void VTutorial::scheduleTapToContinue() {
             tapToContinue->setVisible(true);
             tapToContinue->setAlpha(0);
             _tapToContinueFade =
-                rt::Tween::to(tapToContinue, TAP_FADE, rt::TweenVars{{"alpha", 1}}.delay(TAP_DELAY));
+                rt::Tween::to(tapToContinue, TAP_FADE, rt::TweenVars{{"alpha", 1}}.delay(TAP_DELAY).ease(rt::ease::linear));
             rt::Loop::current().juggler().add(_tapToContinueFade);
         },
         TAP_DUE);

@@ -7,6 +7,10 @@
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/app/seams/ICTasks.h"
 #include "match3/controller/game/CGameRun.h"
+#include "match3/controller/game/objectives/CObjectives.h"
+#include "match3/controller/levels/CEpisodes.h"
+#include "match3/model/levels/Episode.h"
+#include "match3/model/levels/EpisodeSet.h"
 #include "match3/controller/game/help/CHelp.h"
 #include "match3/controller/game/input/CInput.h"
 #include "match3/controller/game/seams/BoardGeometry.h"
@@ -77,13 +81,34 @@ private:
     std::string& id_;
 };
 
-// The one-task list whose row is its task button.
+// A one-task list whose row is its task button, which opens the first level's preview over the
+// list, as the game's list does.
 class RowTaskList : public main_testing::OneTaskList {
 public:
-    using OneTaskList::OneTaskList;
+    RowTaskList(match3::CMain& app, main_testing::Story& story) : OneTaskList(app, story), app_(&app) {}
+    orvane::Promise<void> showTaskList() override {
+        auto* host = dynamic_cast<orvane::MiniGameUI*>(app_->ui.get());
+        const auto theme = match3::Match3Theme::of(*app_);
+        dialog = theme->createDialog<main_testing::OneTaskDialog>();
+        dialog->isModal = true;
+        dialog->task = theme->createButtonMain("Task 1");
+        match3::CMain* app = app_;
+        dialog->task->click = [app] {
+            auto& levels = dynamic_cast<match3::VCLevels&>(*app->vclevels);
+            const auto& set = *dynamic_cast<match3::CEpisodes&>(*app->cepisodes).episodeSet;
+            levels.showLevelDialog(set.episodes.at(0)->levels.at(0), nullptr)
+                .otherwise([](const orvane::Reason&) {});
+        };
+        dialog->addButton(dialog->task);
+        theme->dialogAutoSize(*dialog);
+        return host->showDialog(dialog, false).then([](const std::shared_ptr<orvane::VMiniGameDialog>&) {});
+    }
     std::shared_ptr<orvane::VMiniGameDialog> taskDialog() override { return dialog; }
     std::shared_ptr<rt::DisplayObject> firstTaskView() override { return dialog ? dialog->task : nullptr; }
     std::shared_ptr<rt::DisplayObject> firstTaskButton() override { return dialog ? dialog->task : nullptr; }
+
+private:
+    match3::CMain* app_;
 };
 
 class TutorialTest : public main_testing::MainScreenAppTest {
@@ -263,52 +288,70 @@ TEST_F(TutorialTest, TheSecondStepOfLevelTwoTakesOnlyATapOfTheLinePower) {
     EXPECT_EQ(shown, scripts()[1].steps);
 }
 
-TEST_F(TutorialTest, LevelTwentyIgnoresTheBoardDuringTheHiddenShapeStepEvenWhenSkipped) {
+TEST_F(TutorialTest, LevelTwentyIgnoresTheBoardDuringTheHiddenShapeStep) {
     start();
-    for (bool skip : {false, true}) {
-        SCOPED_TRACE(skip ? "skipped" : "tapped");
-        shown.clear();
-        // An in-game booster whose introduction is due: it follows a skipped script only.
-        booster("killOne")->setQuantity(skip ? 1 : 0);
-        match3::CGameRun& run = startLevel(20);
-        std::size_t handled = 0;
-        for (int frame = 0; frame < 3600 && tutorial->scriptRunning(); ++frame) {
-            advance(kFrameMs);
-            if (shown.size() <= handled || !overlayShown())
-                continue;
+    match3::CGameRun& run = startLevel(20);
+    bool during = true;
+    driveScript(scripts()[6].moves, [&](const std::string& id) {
+        if (id == "game.hidden.collect")
+            during = run.cinput->enabled;
+    });
+    EXPECT_EQ(shown, scripts()[6].steps);
+    EXPECT_FALSE(during) << "the board takes touches during the step";
+    EXPECT_TRUE(run.cinput->enabled);
+}
+
+TEST_F(TutorialTest, ALevelThatEndsDuringTheHiddenShapeStepGetsItsBoardBack) {
+    start();
+    match3::CGameRun& run = startLevel(20);
+    for (int frame = 0; frame < 600 && shown.size() < 2; ++frame) {
+        advance(kFrameMs);
+        if (shown.size() == 1 && overlayShown() && run.cinput->restrictedCells) {
             settleStep();
-            const std::string id = shown[handled++];
-            if (id == "game.hidden.match") {
-                play({{3, 3}, {3, 4}});
-                continue;
-            }
-            ASSERT_EQ(id, "game.hidden.collect");
-            EXPECT_FALSE(run.cinput->enabled) << "the board takes touches during the step";
-            if (!skip) {
-                tapAway();
-                continue;
-            }
-            // The skip button comes after 30 s.
-            for (int i = 0; i < 31 * 60; ++i)
-                advance(kFrameMs);
-            ASSERT_TRUE(overlay()->button && overlay()->button->visible());
-            auto step = overlay()->promise();
-            tap(*overlay()->button);
-            ASSERT_TRUE(step.rejected());
-            step.otherwise([](const orvane::Reason& reason) { EXPECT_EQ(reason.toString(), "cancelled"); });
-        }
-        for (int i = 0; i < 60; ++i)
-            advance(kFrameMs);
-        EXPECT_TRUE(run.cinput->enabled);
-        EXPECT_FALSE(run.cinput->restrictedCells);
-        EXPECT_EQ(run.chelp->highlightDelay, match3::CHelp::DELAY);
-        if (skip) {
-            EXPECT_EQ(shown.back(), "boosters.killOne.intro") << "the skipped script hands over to the booster";
-        } else {
-            EXPECT_EQ(shown.back(), "game.hidden.collect");
-            EXPECT_FALSE(overlayShown());
+            play({{3, 3}, {3, 4}});
         }
     }
+    ASSERT_EQ(shown.back(), "game.hidden.collect");
+    settleStep();
+    ASSERT_FALSE(run.cinput->enabled);
+    // The player quits in the middle of the step: it ends as skipped and nothing stays off.
+    auto step = overlay()->promise();
+    run.cobjectives->quitGame();
+    for (int i = 0; i < 60; ++i)
+        advance(kFrameMs);
+    EXPECT_TRUE(step.rejected());
+    EXPECT_FALSE(tutorial->scriptRunning());
+    EXPECT_TRUE(run.cinput->enabled);
+    EXPECT_EQ(run.chelp->highlightDelay, match3::CHelp::DELAY);
+    EXPECT_FALSE(overlayShown());
+}
+
+TEST_F(TutorialTest, ASkippedStepEndsTheScriptAndHandsOverToTheBoosters) {
+    start();
+    // An in-game booster whose introduction is due: it follows the skipped script.
+    booster("killOne")->setQuantity(1);
+    match3::CGameRun& run = startLevel(20);
+    for (int i = 0; i < 60 && shown.empty(); ++i)
+        advance(kFrameMs);
+    ASSERT_EQ(shown, std::vector<std::string>{"game.hidden.match"});
+    // Nothing but the skip ends a move step that is not made; it comes after 30 s.
+    for (int i = 0; i < 31 * 60; ++i)
+        advance(kFrameMs);
+    ASSERT_TRUE(overlay()->button && overlay()->button->visible());
+    auto step = overlay()->promise();
+    tap(*overlay()->button);
+    for (int i = 0; i < 10; ++i)
+        advance(kFrameMs);
+    ASSERT_TRUE(step.rejected());
+    step.otherwise([](const orvane::Reason& reason) { EXPECT_EQ(reason.toString(), "cancelled"); });
+    EXPECT_FALSE(tutorial->scriptRunning());
+    EXPECT_FALSE(run.cinput->restrictedCells);
+    EXPECT_TRUE(run.cinput->enabled);
+    EXPECT_EQ(run.chelp->highlightDelay, match3::CHelp::DELAY);
+    EXPECT_FALSE(run.chelp->highlightBest);
+    for (int i = 0; i < 60; ++i)
+        advance(kFrameMs);
+    EXPECT_EQ(shown, (std::vector<std::string>{"game.hidden.match", "boosters.killOne.intro"}));
 }
 
 TEST_F(TutorialTest, AnInGameBoosterWaitsForALevelWithoutAScript) {
@@ -425,12 +468,18 @@ TEST_F(TutorialTest, TutorialIntroLeadsFromThePlayButtonToTheFirstTask) {
         EXPECT_FALSE(overlayShown());
         EXPECT_FALSE(preview->close && preview->close->visible());
         EXPECT_FALSE(intro.completed());
-        // The player leaves: everything gets its close back.
+        // The list settled as the preview covered it; the player leaves the preview: both get
+        // their close back.
         preview->closeByUser();
         playOut();
         ASSERT_TRUE(intro.completed());
         EXPECT_TRUE(!preview->close || preview->close->visible());
         EXPECT_TRUE(!dialog->close || dialog->close->visible());
+        EXPECT_TRUE(dialog->settings && dialog->settings->isCloseableOutside);
+        if (dialog->parent()) {
+            dialog->closeByUser();
+            playOut();
+        }
     }
     // A player whose first task is another sees nothing.
     firstTask = "2";
