@@ -7,6 +7,7 @@
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/app/seams/IRunViews.h"
 #include "match3/controller/game/CGameRun.h"
+#include "match3/controller/game/seams/IVGame.h"
 #include "match3/controller/levels/CGame.h"
 #include "match3/model/levels/Episode.h"
 #include "match3/model/levels/Level.h"
