@@ -8,7 +8,12 @@
 #include "match3/controller/app/seams/ICTasks.h"
 #include "match3/controller/game/CGameRun.h"
 #include "match3/controller/game/objectives/CObjectives.h"
+#include "match3/controller/app/seams/IRunViews.h"
 #include "match3/controller/levels/CEpisodes.h"
+#include "match3/controller/levels/CGame.h"
+#include "match3/view/game/games/VGame.h"
+#include "match3/viewcontroller/player/VCPlayerBoosters.h"
+#include "pwk/viewcontroller/game/VCGameSetPWK.h"
 #include "match3/model/levels/Episode.h"
 #include "match3/model/levels/EpisodeSet.h"
 #include "match3/controller/game/help/CHelp.h"
@@ -212,6 +217,12 @@ protected:
     std::shared_ptr<match3::ScriptedTouchSource> touch_;
 };
 
+// Gives every run the edition's board views.
+class EditionViews : public match3::IRunViews {
+public:
+    void give(match3::CGameRun& run) override { pwk::VCGameSetPWK::forAnyRun(run); }
+};
+
 // The scripted levels, each with its steps in order and the restricted move of each move step.
 struct Script {
     unsigned index;
@@ -369,6 +380,57 @@ TEST_F(TutorialTest, AnInGameBoosterWaitsForALevelWithoutAScript) {
     EXPECT_EQ(shown.front(), "boosters.killOne.intro");
     EXPECT_FALSE(tutorial->scriptRunning());
     (void)next;
+}
+
+TEST_F(TutorialTest, TheInGameIntroductionPointsAtTheBoostersButtonOnTheBoard) {
+    start();
+    auto hammer = booster("killOne");
+    hammer->setQuantity(1);
+    // The edition's board screen, with a booster bar of one button standing in for the board's row.
+    dynamic_cast<match3::CGame&>(*app->cgame).runViews = std::make_shared<EditionViews>();
+    auto level = levelAt(31);
+    std::ifstream in(testsupport::sourceRoot() / "content/level" / (level->id + ".json"));
+    level->levelData = Value::parse(in);
+    run_ = app->cgame->createGame(level);
+    auto screen = std::dynamic_pointer_cast<match3::VGame>(run_->vgame);
+    ASSERT_TRUE(screen);
+    ui().root()->layerViews->addChild(screen);
+    screen->resize(ui().width(), ui().height());
+    auto bar = std::make_shared<orvane::Container>();
+    auto button = vcboosters().createVBooster(hammer, true);
+    button->setPosition(400, 1700);
+    bar->addChild(button);
+    screen->vboosters = bar;
+    screen->addChild(bar);
+    EXPECT_EQ(screen->getTutorialBooster(*hammer), button);
+    EXPECT_EQ(screen->getTutorialBooster(*booster("bomb")), nullptr);
+
+    touch_ = std::make_shared<match3::ScriptedTouchSource>();
+    run_->cinput->touchListener = touch_;
+    auto opening = run_->startGame();
+    for (int i = 0; i < 1000 && !opening.completed(); ++i)
+        advance(kFrameMs);
+    run_->runGame();
+    for (int i = 0; i < 60 && shown.empty(); ++i)
+        advance(kFrameMs);
+    ASSERT_EQ(shown, std::vector<std::string>{"boosters.killOne.intro"});
+    settleStep();
+    tapAway();
+    for (int i = 0; i < 60 && shown.size() < 2; ++i)
+        advance(kFrameMs);
+    ASSERT_EQ(shown.back(), "boosters.select");
+    settleStep();
+    const rt::Rectangle zone = overlay()->pixelZone();
+    const rt::Rectangle bounds = button->getBounds(app->scene->instance()->stage().get());
+    EXPECT_LE(zone.x, bounds.x);
+    EXPECT_GE(zone.right(), bounds.right());
+    EXPECT_LE(zone.y, bounds.y);
+    EXPECT_GE(zone.bottom(), bounds.bottom());
+    tap(*button);
+    for (int i = 0; i < 60 && shown.size() < 3; ++i)
+        advance(kFrameMs);
+    EXPECT_EQ(shown.back(), "boosters.killOne.use");
+    screen->removeFromParent();
 }
 
 TEST_F(TutorialTest, TheBombIsIntroducedOnceOverThePreviewOfTheEighthLevel) {
