@@ -7,6 +7,7 @@
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/app/seams/IRunViews.h"
 #include "match3/controller/game/CGameRun.h"
+#include "match3/controller/game/seams/BoardGeometry.h"
 #include "match3/controller/game/seams/IVGame.h"
 #include "match3/controller/levels/CGame.h"
 #include "match3/model/levels/Episode.h"
@@ -16,6 +17,7 @@
 #include "orvane/minigames/view/VMiniGameRoot.h"
 #include "orvane/scene/controls/Callout.h"
 #include "orvane/scene/containers/Container.h"
+#include "pwk/controller/levels/CGamePWK.h"
 #include "pwk/controller/tutorial/CTutorialPWK.h"
 #include "pwk/viewcontroller/game/VCGameSetPWK.h"
 
@@ -32,6 +34,9 @@ public:
 };
 
 TEST(TutorialScreenshot, TheFirstStepOfTheFirstLevelInTheEditionsLook) {
+    // The edition's board geometry, as its level flow sets it.
+    match3::BoardGeometry::CELL_SIZE = pwk::CGamePWK::CELL_SIZE;
+    match3::BoardGeometry::CELL_SPACING = pwk::CGamePWK::CELL_SPACING;
     gl_test::withDialogApp(true, [](match3::CMain& app, testing_support::ManualLoop& loop) {
         auto episode = std::make_shared<match3::Episode>();
         episode->id = "1";
@@ -64,6 +69,8 @@ TEST(TutorialScreenshot, TheFirstStepOfTheFirstLevelInTheEditionsLook) {
         tutorial.dispose();
         screen->removeFromParent(true);
     });
+    match3::BoardGeometry::CELL_SIZE = 114;
+    match3::BoardGeometry::CELL_SPACING = 4;
 }
 
 } // namespace
