@@ -31,9 +31,16 @@ TEST(TutorialBoards, EachRestrictedMoveOfAScriptMakesAMatch) {
         std::vector<std::string> moves;
     };
     const Case cases[] = {
-        {1, {"5,3,down"}},  {2, {"4,3,down", "tap:4,4"}}, {3, {"4,4,right", "tap:4,5"}}, {4, {"8,0,down"}},
-        {6, {"5,3,down"}},  {10, {"3,1,down"}},           {20, {"3,3,down"}},            {30, {"7,1,down"}},
-        {40, {"4,3,right"}}, {63, {"7,3,down"}},
+        {1, {"5,3,down"}},
+        {2, {"4,3,down", "tap:4,4"}},
+        {3, {"4,4,right", "tap:4,5"}},
+        {4, {"8,0,down"}},
+        {6, {"5,3,down"}},
+        {10, {"3,1,down"}},
+        {20, {"3,3,down"}},
+        {30, {"7,1,down"}},
+        {40, {"4,3,right"}},
+        {63, {"7,3,down"}},
     };
     for (const Case& c : cases) {
         const std::string level = (levelrun_test::contentFolder() / (levelAt(c.index) + ".json")).string();

@@ -163,7 +163,8 @@ Promise<bool> CTutorial::intro() {
         .then([](bool) { return true; });
 }
 
-Promise<bool> CTutorial::untilSettled(const std::function<void(const std::shared_ptr<orvane::VMiniGameDialog>&)>& take) {
+Promise<bool>
+CTutorial::untilSettled(const std::function<void(const std::shared_ptr<orvane::VMiniGameDialog>&)>& take) {
     // The list stays under the preview: each is held until it settles, the preview from the moment
     // it shows.
     struct Waiting {
@@ -271,8 +272,7 @@ Promise<bool> CTutorial::boosterInGame(std::shared_ptr<Booster> booster, CGameRu
     });
 }
 
-Promise<bool> CTutorial::boosterIntro(std::shared_ptr<Booster> booster,
-                                      std::function<TutorialTarget()> selectTarget) {
+Promise<bool> CTutorial::boosterIntro(std::shared_ptr<Booster> booster, std::function<TutorialTarget()> selectTarget) {
     if (!booster || !booster->isAvailable()) {
         log().info("boosterIntro: not available any more");
         return Promise<bool>::resolvedWith(true);

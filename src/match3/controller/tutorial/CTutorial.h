@@ -70,13 +70,12 @@ protected:
     // A block of cells in screen pixels; empty without a board screen.
     static rt::Rectangle zoneOf(CGameRun& run, double left, double top, double width, double height);
     // A target looked up when its step shows: the screen's item of the first objective of that kind.
-    static std::function<orvane::TutorialTarget()> objectiveTarget(std::weak_ptr<CGameRun> run,
-                                                                   std::string_view kind);
+    static std::function<orvane::TutorialTarget()> objectiveTarget(std::weak_ptr<CGameRun> run, std::string_view kind);
 
     // The step restricts the board to the cells and ends with the run's next move; after it, whatever
     // the outcome, the restriction is lifted; then the overlay hides and the board's next idle ends it.
-    orvane::Promise<orvane::Value> moveStep(std::weak_ptr<CGameRun> run, const std::string& id,
-                                            std::vector<Cell> cells, rt::Rectangle zone);
+    orvane::Promise<orvane::Value> moveStep(std::weak_ptr<CGameRun> run, const std::string& id, std::vector<Cell> cells,
+                                            rt::Rectangle zone);
     // A step the player taps away, around a zone or a looked-up target, or with none.
     orvane::Promise<orvane::Value> tapStep(const std::string& id, std::optional<orvane::TutorialTarget> target = {},
                                            std::function<orvane::TutorialTarget()> targetFn = {});
@@ -89,7 +88,8 @@ private:
     std::shared_ptr<orvane::VMiniGameDialog> previewDialog() const;
     // Fulfilled once the task list has settled, and the preview too when one came up meanwhile;
     // take is given the preview as it shows.
-    orvane::Promise<bool> untilSettled(const std::function<void(const std::shared_ptr<orvane::VMiniGameDialog>&)>& take);
+    orvane::Promise<bool>
+    untilSettled(const std::function<void(const std::shared_ptr<orvane::VMiniGameDialog>&)>& take);
     orvane::Promise<bool> boosterIntro(std::shared_ptr<Booster> booster,
                                        std::function<orvane::TutorialTarget()> selectTarget);
     // Puts the run back as it was before its script: no restriction, input on, the usual hint.

@@ -160,9 +160,9 @@ std::shared_ptr<rt::Animatable> VTutorial::playShow() {
         hero->setX(x - 100);
         hero->setAlpha(0);
         hero->setScale(0.9);
-        timeline->insert(rt::Tween::to(hero, 0.3,
-                                       rt::TweenVars{{"x", x}, {"alpha", 1}, {"scale", 1}}.ease(rt::ease::easeOutBack)),
-                         0);
+        timeline->insert(
+            rt::Tween::to(hero, 0.3, rt::TweenVars{{"x", x}, {"alpha", 1}, {"scale", 1}}.ease(rt::ease::easeOutBack)),
+            0);
     }
     const std::weak_ptr<void> life = weak_from_this();
     if (callout) {
@@ -218,9 +218,9 @@ std::shared_ptr<rt::Animatable> VTutorial::playHide() {
     auto timeline = std::make_shared<rt::Timeline>();
     timeline->insert(rt::Tween::to(layerOverlay, 0.15, rt::TweenVars{{"alpha", 0}}), 0);
     if (hero)
-        timeline->insert(rt::Tween::to(hero, 0.2,
-                                       rt::TweenVars{{"x", hero->x() - 100}, {"alpha", 0}}.ease(rt::ease::easeInBack)),
-                         0);
+        timeline->insert(
+            rt::Tween::to(hero, 0.2, rt::TweenVars{{"x", hero->x() - 100}, {"alpha", 0}}.ease(rt::ease::easeInBack)),
+            0);
     if (callout)
         callout->hide(0.2);
     const std::weak_ptr<void> life = weak_from_this();
@@ -247,8 +247,8 @@ void VTutorial::scheduleTapToContinue() {
             _delayTapToContinueTween.reset();
             tapToContinue->setVisible(true);
             tapToContinue->setAlpha(0);
-            _tapToContinueFade =
-                rt::Tween::to(tapToContinue, TAP_FADE, rt::TweenVars{{"alpha", 1}}.delay(TAP_DELAY).ease(rt::ease::linear));
+            _tapToContinueFade = rt::Tween::to(tapToContinue, TAP_FADE,
+                                               rt::TweenVars{{"alpha", 1}}.delay(TAP_DELAY).ease(rt::ease::linear));
             rt::Loop::current().juggler().add(_tapToContinueFade);
         },
         TAP_DUE);

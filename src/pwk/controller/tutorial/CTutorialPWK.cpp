@@ -79,7 +79,10 @@ Promise<Value> CTutorialPWK::level_2(match3::CGameRun& run) {
     std::weak_ptr<match3::CGameRun> weak = run.weak_from_this();
     const rt::Rectangle line = zoneOf(run, 4, 4, 1, 1);
     return moveStep(weak, "game.match4", {{4, 3}, {4, 4}}, zoneOf(run, 2, 3, 4, 2))
-        .then(next(weak, [this, weak, line] { return moveStep(weak, "game.killLine", {{4, 4}}, line); }))
+        .then(next(weak,
+                   [this, weak, line] {
+                       return moveStep(weak, "game.killLine", {{4, 4}}, line);
+                   }))
         .then(next(weak, [this] { return tapStep("game.powers"); }))
         .then(next(weak, [this] { return hideStep(); }));
 }
@@ -88,7 +91,10 @@ Promise<Value> CTutorialPWK::level_3(match3::CGameRun& run) {
     std::weak_ptr<match3::CGameRun> weak = run.weak_from_this();
     const rt::Rectangle power = zoneOf(run, 4, 5, 1, 1);
     return moveStep(weak, "game.matchZone", {{4, 4}, {5, 4}}, zoneOf(run, 2, 3, 4, 3))
-        .then(next(weak, [this, weak, power] { return moveStep(weak, "game.killZone", {{4, 5}}, power); }))
+        .then(next(weak,
+                   [this, weak, power] {
+                       return moveStep(weak, "game.killZone", {{4, 5}}, power);
+                   }))
         .then(next(weak, [this] { return hideStep(); }));
 }
 
@@ -138,7 +144,10 @@ Promise<Value> CTutorialPWK::level_40(match3::CGameRun& run) {
     const rt::Rectangle match = zoneOf(run, 4, 1, 2, 3);
     const rt::Rectangle exit = zoneOf(run, 0, 11, 9, 1);
     return tapStep("game.drop.show", droppable.isEmpty() ? std::nullopt : std::optional(TutorialTarget{droppable}))
-        .then(next(weak, [this, weak, match] { return moveStep(weak, "game.drop.match", {{4, 3}, {5, 3}}, match); }))
+        .then(next(weak,
+                   [this, weak, match] {
+                       return moveStep(weak, "game.drop.match", {{4, 3}, {5, 3}}, match);
+                   }))
         .then(next(weak,
                    [this, exit] {
                        return tapStep("game.drop.exit",
@@ -153,7 +162,10 @@ Promise<Value> CTutorialPWK::level_63(match3::CGameRun& run) {
     const rt::Rectangle match = zoneOf(run, 5, 3, 3, 2);
     auto objective = objectiveTarget(weak, "layer");
     return tapStep("game.spread.show", spread.isEmpty() ? std::nullopt : std::optional(TutorialTarget{spread}))
-        .then(next(weak, [this, weak, match] { return moveStep(weak, "game.spread.match", {{7, 3}, {7, 4}}, match); }))
+        .then(next(weak,
+                   [this, weak, match] {
+                       return moveStep(weak, "game.spread.match", {{7, 3}, {7, 4}}, match);
+                   }))
         .then(next(weak, [this] { return wait(0.5)(); }))
         .then(next(weak, [this, objective] { return tapStep("game.spread.objective", std::nullopt, objective); }))
         .then(next(weak, [this] { return hideStep(); }));

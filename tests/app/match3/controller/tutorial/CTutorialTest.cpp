@@ -6,23 +6,21 @@
 #include "common/SourceRoot.h"
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/app/seams/ICTasks.h"
-#include "match3/controller/game/CGameRun.h"
-#include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/controller/app/seams/IRunViews.h"
-#include "match3/controller/levels/CEpisodes.h"
-#include "match3/controller/levels/CGame.h"
-#include "match3/view/game/games/VGame.h"
-#include "match3/viewcontroller/player/VCPlayerBoosters.h"
-#include "pwk/viewcontroller/game/VCGameSetPWK.h"
-#include "match3/model/levels/Episode.h"
-#include "match3/model/levels/EpisodeSet.h"
+#include "match3/controller/game/CGameRun.h"
 #include "match3/controller/game/help/CHelp.h"
 #include "match3/controller/game/input/CInput.h"
+#include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/controller/game/seams/BoardGeometry.h"
 #include "match3/controller/game/seams/ICGame.h"
 #include "match3/controller/game/seams/ScriptedTouchSource.h"
+#include "match3/controller/levels/CEpisodes.h"
+#include "match3/controller/levels/CGame.h"
+#include "match3/model/levels/Episode.h"
+#include "match3/model/levels/EpisodeSet.h"
 #include "match3/model/levels/Level.h"
 #include "match3/model/player/Booster.h"
+#include "match3/view/game/games/VGame.h"
 #include "match3/view/levels/VLevelPreviewBoosters.h"
 #include "match3/view/levels/VLevelPreviewDialog.h"
 #include "match3/view/player/VBooster.h"
@@ -30,6 +28,7 @@
 #include "match3/view/tutorial/VTutorial.h"
 #include "match3/view/ui/VUI.h"
 #include "match3/viewcontroller/levels/VCLevels.h"
+#include "match3/viewcontroller/player/VCPlayerBoosters.h"
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/MiniGameUI.h"
 #include "orvane/minigames/view/MiniGameDialogSettings.h"
@@ -40,6 +39,7 @@
 #include "orvane/scene/controls/CalloutSettings.h"
 #include "orvane/scene/text/Text.h"
 #include "pwk/controller/tutorial/CTutorialPWK.h"
+#include "pwk/viewcontroller/game/VCGameSetPWK.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Scene.h"
 #include "runtime/display/Stage.h"
@@ -101,8 +101,7 @@ public:
         dialog->task->click = [app] {
             auto& levels = dynamic_cast<match3::VCLevels&>(*app->vclevels);
             const auto& set = *dynamic_cast<match3::CEpisodes&>(*app->cepisodes).episodeSet;
-            levels.showLevelDialog(set.episodes.at(0)->levels.at(0), nullptr)
-                .otherwise([](const orvane::Reason&) {});
+            levels.showLevelDialog(set.episodes.at(0)->levels.at(0), nullptr).otherwise([](const orvane::Reason&) {});
         };
         dialog->addButton(dialog->task);
         theme->dialogAutoSize(*dialog);
