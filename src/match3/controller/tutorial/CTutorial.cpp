@@ -29,6 +29,9 @@
 #include "orvane/minigames/view/VMiniGameDialog.h"
 #include "orvane/minigames/view/VMiniGameTutorial.h"
 #include "orvane/scene/controls/Button.h"
+#include "runtime/loop/Loop.h"
+#include "runtime/tween/DelayedCall.h"
+#include "runtime/tween/Juggler.h"
 
 namespace match3 {
 
@@ -332,6 +335,24 @@ void CTutorial::releaseRun(const std::weak_ptr<CGameRun>& weak) {
     }
 }
 
+void CTutorial::watchRun(std::weak_ptr<CGameRun> weak, orvane::Deferred<void> outcome) {
+    // A run dropped without a result (the screen left, the app rebooting) ends its script too.
+    std::weak_ptr<void> life = lifeToken();
+    rt::Loop::current().juggler().delayCall(
+        [this, life, weak, outcome] {
+            if (life.expired() || outcome.promise().completed())
+                return;
+            if (!weak.expired()) {
+                watchRun(weak, outcome);
+                return;
+            }
+            log().info("levelCheck: the run went during its script");
+            outcome.reject(Reason(orvane::Err::CANCELLED));
+            abortScript();
+        },
+        RUN_CHECK_S);
+}
+
 void CTutorial::abortScript() {
     auto* ui = dynamic_cast<orvane::MiniGameUI*>(game->ui.get());
     if (ui && ui->tutorial)
@@ -372,6 +393,7 @@ Promise<void> CTutorial::levelCheck(CGameRun& run) {
     });
     steps.then([outcome](const Value&) { outcome.resolve(); },
                [outcome](const Reason& reason) { outcome.reject(reason); });
+    watchRun(weak, outcome);
     return outcome.promise().always([this, life, weak] {
         releaseRun(weak);
         if (life.expired())

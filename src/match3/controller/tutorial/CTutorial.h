@@ -10,6 +10,7 @@
 
 #include "match3/controller/app/seams/ICTutorialScripts.h"
 #include "orvane/minigames/MiniGameTutorial.h"
+#include "orvane/promise/Deferred.h"
 #include "runtime/display/Rectangle.h"
 
 #include <functional>
@@ -35,6 +36,7 @@ public:
     // The first task whose presence starts the introduction.
     static constexpr const char* INTRO_TASK = "5";
     static constexpr unsigned SCRIPT_HINT_DELAY = 1000;
+    static constexpr double RUN_CHECK_S = 0.5;
 
     explicit CTutorial(CMain* cmain, bool testing = false);
     ~CTutorial() override;
@@ -96,6 +98,8 @@ private:
     static void releaseRun(const std::weak_ptr<CGameRun>& run);
     // A script still going when its level ends: the step on show is skipped.
     void abortScript();
+    // Checks every RUN_CHECK_S seconds, until the script has settled, that its run still exists.
+    void watchRun(std::weak_ptr<CGameRun> run, orvane::Deferred<void> outcome);
 
     // The run of the script in progress.
     std::optional<std::weak_ptr<CGameRun>> script_;

@@ -47,11 +47,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -147,6 +149,14 @@ protected:
         advance(kFrameMs);
         touches.enqueue(0, rt::TouchPhase::ended, x, y);
         advance(kFrameMs);
+    }
+    // The manual clock on while real time passes for the stand-in, until the condition holds.
+    bool waitFor(const std::function<bool()>& done) {
+        for (int i = 0; i < 3000 && !done(); ++i) {
+            advance(kFrameMs);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
     }
     // A tap where no target is: the top left corner.
     void tapAway() { tapAt(4, 4); }
@@ -336,6 +346,21 @@ TEST_F(TutorialTest, ALevelThatEndsDuringTheHiddenShapeStepGetsItsBoardBack) {
     EXPECT_FALSE(overlayShown());
 }
 
+TEST_F(TutorialTest, ARunDroppedDuringItsScriptTakesTheOverlayWithIt) {
+    start();
+    startLevel(1);
+    for (int i = 0; i < 60 && !overlayShown(); ++i)
+        advance(kFrameMs);
+    ASSERT_TRUE(overlayShown());
+    auto step = overlay()->promise();
+    run_.reset();
+    for (int i = 0; i < 90; ++i)
+        advance(kFrameMs);
+    EXPECT_TRUE(step.rejected());
+    EXPECT_FALSE(tutorial->scriptRunning());
+    EXPECT_FALSE(overlayShown());
+}
+
 TEST_F(TutorialTest, ASkippedStepEndsTheScriptAndHandsOverToTheBoosters) {
     start();
     // An in-game booster whose introduction is due: it follows the skipped script.
@@ -438,8 +463,7 @@ TEST_F(TutorialTest, TheBombIsIntroducedOnceOverThePreviewOfTheEighthLevel) {
     bomb->setQuantity(1);
     bomb->setSelected(true);
     vclevels().showLevelDialog(levelAt(8), nullptr);
-    for (int i = 0; i < 120 && shown.empty(); ++i)
-        advance(kFrameMs);
+    waitFor([&] { return !shown.empty(); });
     ASSERT_EQ(shown, std::vector<std::string>{"boosters.bomb.intro"});
     EXPECT_FALSE(bomb->selected()) << "unselected first, so the player's tap selects it";
     settleStep();
@@ -473,6 +497,7 @@ TEST_F(TutorialTest, TheBombIsIntroducedOnceOverThePreviewOfTheEighthLevel) {
     playOut();
     shown.clear();
     vclevels().showLevelDialog(levelAt(8), nullptr);
+    ASSERT_TRUE(waitFor([&] { return vclevels().vlevelDialog && vclevels().vlevelDialog->parent(); }));
     for (int i = 0; i < 120; ++i)
         advance(kFrameMs);
     EXPECT_TRUE(shown.empty());
@@ -523,6 +548,7 @@ TEST_F(TutorialTest, TutorialIntroLeadsFromThePlayButtonToTheFirstTask) {
         settleStep();
         // The task opens the preview, which keeps its close button off until it settles.
         tap(*dialog->task);
+        ASSERT_TRUE(waitFor([&] { return vclevels().vlevelDialog && vclevels().vlevelDialog->parent(); }));
         playOut();
         const auto preview = vclevels().vlevelDialog;
         ASSERT_TRUE(preview);
