@@ -6,5 +6,8 @@ orvane_library(editor
     utils/view/vprops
     editorstory
     match3/controller/editor
+    match3/model/editor
+    match3/view/editor/track
+    match3/viewcontroller/editor
   DEPS storyplay app story foundation runtime
   PCH ${ORVANE_PCH})

@@ -498,6 +498,56 @@ rt::BitmapData skinPanel(int width, int height, double radius, std::uint32_t rim
     return c.toBitmap();
 }
 
+// The left half of a banner across the screen, cut on the grid (0, 135, 540, 71): a rim above and
+// below a lit face, its right edge the banner's middle. The rows of the grid's middle are all
+// alike, so the band stretches to any height.
+rt::BitmapData bannerHalf() {
+    constexpr int W = 560, H = 220;
+    Canvas c(W, H);
+    c.fill(Shape::roundedRect(0, 16, W, 200, 0), 0x6B4423);
+    c.fillGradient(Shape::roundedRect(0, 24, W, 111, 0), 0xFFE2A8, 0xFFF3D6);
+    c.fill(Shape::roundedRect(0, 135, W, 72, 0), 0xFFF3D6);
+    c.fill(Shape::roundedRect(0, 30, W, 14, 0), 0xFFFFFF, 0.3);
+    return c.toBitmap();
+}
+
+// Each pixel of the disc of radius r about (cx, cy) between the radii, with its colour and
+// coverage by the distance, so the edges are smooth.
+template <class ColorAt> void paintRing(Canvas& c, double cx, double cy, double inner, double outer, ColorAt colorAt) {
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            const double d = std::sqrt(dx * dx + dy * dy);
+            const double cover = std::clamp(std::min(d - inner, outer - d) + 0.5, 0.0, 1.0);
+            if (cover > 0)
+                c.fillPixels(x, y, 1, 1, colorAt(std::atan2(dy, dx)), cover);
+        }
+}
+
+// The score gauge's backdrop, 212 × 212: a dark disc with a groove where the ring fills.
+rt::BitmapData scoreGaugeBackground() {
+    Canvas c(212, 212);
+    c.fill(Shape::circle(106, 106, 105), 0x6B4423);
+    c.fillGradient(Shape::circle(106, 106, 99), 0x8A5A30, 0x5A3418);
+    paintRing(c, 106, 106, 72, 96, [](double) { return std::uint32_t{0x3A2410}; });
+    c.fill(Shape::circle(106, 106, 64), 0xFFF3D6);
+    return c.toBitmap();
+}
+
+// The score gauge's fill, 212 × 212: the ring between the radii 74 and 94, green at the lower left
+// turning gold towards the lower right, so that the share shown by angle reads as progress.
+rt::BitmapData scoreGaugeRing() {
+    Canvas c(212, 212);
+    paintRing(c, 106, 106, 74, 94, [](double angle) {
+        // 0 at the gauge's start (−234°), 1 at its end (+54°); the gap below takes the nearer end.
+        const double from = std::fmod(angle + 1.3 * kPi + 4 * kPi, 2 * kPi);
+        const double t = from <= 1.6 * kPi ? from / (1.6 * kPi) : (from > 1.8 * kPi ? 0.0 : 1.0);
+        const auto mix = [t](int a, int b) { return static_cast<std::uint32_t>(a + (b - a) * t); };
+        return (mix(0x3C, 0xFF) << 16) | (mix(0xB8, 0xC8) << 8) | mix(0x3C, 0x2A);
+    });
+    return c.toBitmap();
+}
+
 rt::BitmapData roundIcon(int size, std::uint32_t rim, std::uint32_t top, std::uint32_t bottom, const Shape& mark,
                          std::uint32_t markColor) {
     Canvas c(size, size);
@@ -615,7 +665,15 @@ void addEditionSkins(AtlasBuilder& main) {
     main.add("objective_check", roundIcon(60, 0x1E6A10, 0x8AE07A, 0x2E9A2A, checkShape(30, 31, 16), 0xFFFFFF));
     main.add("objectives_inset", skinPanel(315, 193, 60, 0x6B4423, 0xFFF3D6, 0xE2C48E));
     main.add("dialog_inset_background", skinPanel(100, 100, 24, 0xC8A878, 0xF4E6C8, 0xEADCC4));
-    main.add("banner_background", skinPanel(300, 120, 40, 0x6B4423, 0xFFF3D6, 0xE2C48E));
+    main.add("banner_background", bannerHalf());
+    main.add("objective_score_bg", scoreGaugeBackground());
+    main.add("objective_score_bar", scoreGaugeRing());
+    main.add("objective_score_star", [] {
+        Canvas c(44, 44);
+        c.fill(Shape::star(22, 22, 21, 9, 5, -kPi / 2), 0x6B4423);
+        c.fill(Shape::star(22, 22, 17, 7, 5, -kPi / 2), 0xFFD23C);
+        return c.toBitmap();
+    }());
     main.add("button_play_up", skinPanel(271, 292, 60, 0x1E6A10, 0x8AE07A, 0x2E9A2A));
     main.add("button_play_down", skinPanel(271, 292, 60, 0x144A0A, 0x6AB05A, 0x207A20));
     main.add("icon_check_unchecked", skinPanel(60, 60, 14, 0x6B4423, 0xFFFBF2, 0xEADCC4));
@@ -863,9 +921,11 @@ GamePack::Files GamePack::build() {
     main.add("booster_quantity_green", badge(0x2E9A3A));
     main.add("booster_quantity_add", plusSign());
     main.add("booster_quantity_check", checkMark());
-    for (const std::string& type : visibleBoosterTypes()) {
+    for (const std::string& type : boosterTypes()) {
         const auto at = std::find(boosterTypes().begin(), boosterTypes().end(), type);
-        main.add("icon_booster_" + type, token(type, static_cast<std::size_t>(at - boosterTypes().begin()), 110));
+        main.add("icon_booster_" + type, type == "lives"
+                                             ? heart(110)
+                                             : token(type, static_cast<std::size_t>(at - boosterTypes().begin()), 110));
     }
     addEditionSkins(main);
     main.add("dialogue_background", plainPanel(0x8A6A4A, 0xFFFDF6, 0xF4E8D2));
@@ -950,14 +1010,17 @@ GamePack::Files GamePack::build() {
     for (std::size_t i = 0; i < boosterAnimations().size(); ++i)
         boosters.add("boosters_split/" + boosterAnimations()[i] + "/piece", token(boosterAnimations()[i], i + 2, 64));
     addAtlas(files, "SD/game/boosters", boosters);
-    // The selector's loops: one cell, a column, a row.
+    // The selector's loops (one cell, a column, a row), and each flying booster's hit and its
+    // "hide": the rolling pin's hit outlasts its 0.2 s head start, the knife's its 0.7 s.
+    const std::map<std::string, std::vector<std::pair<std::string, double>>> boosterMoves{
+        {"crosshair", {{"target_mono", 0.8}, {"target_vertical", 0.8}, {"target_horizontal", 0.8}}},
+        {"fork", {{"hit", 0.6}, {"hide", 0.5}}},
+        {"rolling_pin", {{"hit", 0.8}, {"hide", 0.5}}},
+        {"butcher_knife", {{"hit_h", 1.2}, {"hide", 0.5}}},
+    };
     for (const std::string& name : boosterAnimations())
-        files["SD/game/skeletal/boosters/" + name + "/skeleton.json"] = bytesOf(partSkeleton(
-            {{"piece", 64, 64, 0, 0}}, false, {"idle", "anim"},
-            name == "crosshair" ? std::vector<std::pair<std::string, double>>{{"target_mono", 0.8},
-                                                                              {"target_vertical", 0.8},
-                                                                              {"target_horizontal", 0.8}}
-                                : std::vector<std::pair<std::string, double>>{}));
+        files["SD/game/skeletal/boosters/" + name + "/skeleton.json"] =
+            bytesOf(partSkeleton({{"piece", 64, 64, 0, 0}}, false, {"idle", "anim"}, boosterMoves.at(name)));
     for (std::size_t i = 0; i < boosterTypes().size(); ++i) {
         const std::string& type = boosterTypes()[i];
         files["SD/boosters/booster_" + type + ".png"] =

@@ -10,6 +10,7 @@
 #include "levelrun/seams/RecordingVCGrid.h"
 #include "levelrun/seams/RecordingVCObjectives.h"
 #include "levelrun/seams/RecordingVCProperties.h"
+#include "levelrun/seams/ViewBoosters.h"
 #include "match3/controller/game/CGameRun.h"
 #include "match3/controller/game/CGameRunMatch3.h"
 #include "pwk/viewcontroller/game/VCGameSetPWK.h"
@@ -47,9 +48,11 @@ std::shared_ptr<match3::CGameRun> LevelController::createViewRunner(std::shared_
     pwk::VCGameSetPWK::forAnyRun(r);
     if (events_ != nullptr || search_ != nullptr)
         r.events = std::make_shared<RecordingRunEvents>(events_, search_);
-    // The board presentation has no objectives or boosters views yet: the headless ones play on.
+    // The continue dialog needs the app's dialogs: the headless offer plays on. The boosters fly
+    // over the board, aimed by the runner.
     r.vcobjectives = std::make_shared<ContinueVCObjectives>(r, acceptContinue_);
-    r.vcboosters = std::make_shared<AimedVCBoosters>(r);
+    r.vcboosters = std::make_shared<ViewVCBoosters>(r, view_->watch, std::make_shared<BoosterSkeletons>(view_->assets),
+                                                    view_->kind == Options::View::Engine);
     if (events_ != nullptr) {
         r.vcgem = std::make_shared<ViewVCGem>(r, view_->watch);
         r.vcgame = std::make_shared<ViewVCGame>(r, view_->watch);

@@ -8,6 +8,7 @@
 #include "levelrun/seams/ViewPlays.h"
 #include "pwk/controller/game/NullCGamePWK.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace levelrun {
@@ -20,6 +21,8 @@ struct ViewSetup {
     Options::View kind = Options::View::Edition;
     ViewWatch watch;
     std::shared_ptr<rt::TextureAtlas> atlas;
+    // Where the booster skeletons are read from.
+    std::filesystem::path assets;
 };
 
 class LevelController : public pwk::NullCGamePWK {

@@ -71,7 +71,8 @@ const char* OptionsParser::usage() {
                     "  --shot-at S         with --view: draw the frame at run time S offscreen (GL) ...\n"
                     "  --out FILE          ... into this PNG\n"
                     "  --shot-scale F      ... at F times the design size (default 0.5)\n"
-                    "  --assets DIR        the asset folder the shot's board art is read from (default assets)\n"
+                    "  --assets DIR        the asset folder of the shot's board art and of the flying boosters'\n"
+                    "                      skeletons (default assets)\n"
                     "boards may be at most ") +
         std::to_string(match3::CLevelBuilder::MAX_BOARD_SIDE) + " x " +
         std::to_string(match3::CLevelBuilder::MAX_BOARD_SIDE) +

@@ -5,6 +5,7 @@
 #include "levelrun/MoveTokens.h"
 #include "levelrun/OptionsParser.h"
 #include "levelrun/seams/AimedVCBoosters.h"
+#include "levelrun/seams/ViewBoosters.h"
 #include "match3/controller/game/CGameRun.h"
 #include "match3/controller/game/boosters/CBoosters.h"
 #include "match3/controller/game/gems/CGem.h"
@@ -54,6 +55,7 @@ Runner::Runner(Options options) : options_(std::move(options)), loop_(options_.d
         display_ = std::make_unique<ViewDisplay>(options_.shotAt.has_value(), options_.shotScale);
         view_.kind = options_.view;
         view_.watch.log = events_.get();
+        view_.assets = options_.assets;
         const double dt = options_.dt;
         const HeadlessLoop* clock = &loop_;
         view_.watch.seconds = [clock, dt] { return static_cast<double>(clock->frame()) * dt; };
@@ -356,6 +358,8 @@ bool Runner::sendBooster(const MoveToken& token) {
     }
     if (auto* aimed = dynamic_cast<AimedVCBoosters*>(run_->vcboosters.get()))
         aimed->aim = cell;
+    if (auto* viewed = dynamic_cast<ViewVCBoosters*>(run_->vcboosters.get()))
+        viewed->aim = cell;
     // The promise's callbacks may outlive this call when the use does not settle.
     struct Outcome {
         bool done = false;

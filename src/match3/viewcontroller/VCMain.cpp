@@ -8,6 +8,7 @@
 #include "match3/controller/app/seams/IVCTasks.h"
 #include "match3/controller/app/seams/IVMainViews.h"
 #include "match3/controller/game/seams/IVGame.h"
+#include "match3/model/story/StoryParagraph.h"
 #include "match3/view/theme/Match3Theme.h"
 #include "match3/view/ui/VUI.h"
 #include "orvane/log/Log.h"
@@ -76,8 +77,9 @@ void VCMain::init() {
         auto tasks = [app] {
             return app->vctasks ? app->vctasks->showTaskList() : orvane::Promise<void>::resolvedWith();
         };
+        // A paragraph deleted in the editor has no chapter left to replay.
         if (CMain::IS_EDITOR && app->editorModifier && app->vcstory)
-            if (auto paragraph = app->editorModifier->selectedParagraph())
+            if (auto paragraph = app->editorModifier->selectedParagraph(); paragraph && paragraph->chapter)
                 return app->vcstory->skipTo(paragraph).then(tasks);
         return tasks();
     };

@@ -1,48 +1,13 @@
 #include "runtime/native/DesktopTextInput.h"
 
 #include "runtime/native/Clipboard.h"
+#include "runtime/platform/SdlKeyCodes.h"
 
 #include <SDL.h>
 
 namespace rt {
 
 namespace {
-unsigned keyCodeOf(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z)
-        return static_cast<unsigned>('A' + (key - SDLK_a));
-    if (key >= SDLK_0 && key <= SDLK_9)
-        return static_cast<unsigned>('0' + (key - SDLK_0));
-    switch (key) {
-    case SDLK_BACKSPACE:
-        return NativeTextInput::kBackspace;
-    case SDLK_TAB:
-        return 9;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return NativeTextInput::kEnter;
-    case SDLK_ESCAPE:
-        return 27;
-    case SDLK_SPACE:
-        return 32;
-    case SDLK_END:
-        return NativeTextInput::kEnd;
-    case SDLK_HOME:
-        return NativeTextInput::kHome;
-    case SDLK_LEFT:
-        return NativeTextInput::kLeft;
-    case SDLK_UP:
-        return NativeTextInput::kUp;
-    case SDLK_RIGHT:
-        return NativeTextInput::kRight;
-    case SDLK_DOWN:
-        return NativeTextInput::kDown;
-    case SDLK_DELETE:
-        return NativeTextInput::kDelete;
-    default:
-        return 0;
-    }
-}
-
 unsigned charCodeOf(SDL_Keycode key, bool shift) {
     if (key >= SDLK_a && key <= SDLK_z)
         return static_cast<unsigned>((shift ? 'A' : 'a') + (key - SDLK_a));
@@ -76,7 +41,7 @@ bool DesktopTextInput::handleEvent(const SDL_Event& e) {
     case SDL_KEYUP: {
         const unsigned mod = e.key.keysym.mod;
         const bool shift = (mod & KMOD_SHIFT) != 0, ctrl = (mod & KMOD_CTRL) != 0, alt = (mod & KMOD_ALT) != 0;
-        const unsigned key = keyCodeOf(e.key.keysym.sym);
+        const unsigned key = keyCodeOfSdl(e.key.keysym.sym);
         if (e.type == SDL_KEYDOWN)
             keyDown(key, shift, ctrl, alt);
         else

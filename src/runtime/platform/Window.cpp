@@ -4,11 +4,13 @@
 #include "runtime/classic/StageView.h"
 #include "runtime/display/Event.h"
 #include "runtime/display/KeyboardEvent.h"
+#include "runtime/display/NativeDropEvent.h"
 #include "runtime/display/NativeMouseEvent.h"
 #include "runtime/display/Scene.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TouchProcessor.h"
 #include "runtime/loop/Loop.h"
+#include "runtime/platform/SdlKeyCodes.h"
 
 #include <SDL2/SDL.h>
 
@@ -25,101 +27,6 @@ std::runtime_error sdlError(const char* what) {
     return std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
-// SDL's key to the key codes the game's code knows.
-unsigned keyCodeOf(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z)
-        return static_cast<unsigned>('A' + (key - SDLK_a));
-    if (key >= SDLK_0 && key <= SDLK_9)
-        return static_cast<unsigned>('0' + (key - SDLK_0));
-    if (key >= SDLK_F1 && key <= SDLK_F12)
-        return static_cast<unsigned>(112 + (key - SDLK_F1));
-    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
-        return static_cast<unsigned>(97 + (key - SDLK_KP_1));
-    switch (key) {
-    case SDLK_BACKSPACE:
-        return 8;
-    case SDLK_TAB:
-        return 9;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return 13;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT:
-        return 16;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL:
-        return 17;
-    case SDLK_LALT:
-    case SDLK_RALT:
-        return 18;
-    case SDLK_PAUSE:
-        return 19;
-    case SDLK_CAPSLOCK:
-        return 20;
-    case SDLK_ESCAPE:
-        return 27;
-    case SDLK_SPACE:
-        return 32;
-    case SDLK_PAGEUP:
-        return 33;
-    case SDLK_PAGEDOWN:
-        return 34;
-    case SDLK_END:
-        return 35;
-    case SDLK_HOME:
-        return 36;
-    case SDLK_LEFT:
-        return 37;
-    case SDLK_UP:
-        return 38;
-    case SDLK_RIGHT:
-        return 39;
-    case SDLK_DOWN:
-        return 40;
-    case SDLK_INSERT:
-        return 45;
-    case SDLK_DELETE:
-        return 46;
-    case SDLK_KP_0:
-        return 96;
-    case SDLK_KP_MULTIPLY:
-        return 106;
-    case SDLK_KP_PLUS:
-        return 107;
-    case SDLK_KP_MINUS:
-        return 109;
-    case SDLK_KP_PERIOD:
-        return 110;
-    case SDLK_KP_DIVIDE:
-        return 111;
-    case SDLK_SEMICOLON:
-        return 186;
-    case SDLK_EQUALS:
-        return 187;
-    case SDLK_COMMA:
-        return 188;
-    case SDLK_MINUS:
-        return 189;
-    case SDLK_PERIOD:
-        return 190;
-    case SDLK_SLASH:
-        return 191;
-    case SDLK_BACKQUOTE:
-        return 192;
-    case SDLK_LEFTBRACKET:
-        return 219;
-    case SDLK_BACKSLASH:
-        return 220;
-    case SDLK_RIGHTBRACKET:
-        return 221;
-    case SDLK_QUOTE:
-        return 222;
-    default:
-        return 0;
-    }
-}
-
-// The character a key types on its own (letters upper case with shift), for keys that type one.
 unsigned charCodeOf(SDL_Keycode key, bool shift) {
     if (key >= SDLK_a && key <= SDLK_z)
         return static_cast<unsigned>(shift ? 'A' + (key - SDLK_a) : key);
@@ -478,8 +385,8 @@ void Window::handleEvent(const SDL_Event& e) {
         if (classic_) {
             classic_->setModifierKeys((mod & KMOD_ALT) != 0, (mod & KMOD_CTRL) != 0, shift);
             KeyboardEvent typed(e.type == SDL_KEYDOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP,
-                                keyCodeOf(e.key.keysym.sym), charCodeOf(e.key.keysym.sym, shift), (mod & KMOD_ALT) != 0,
-                                (mod & KMOD_CTRL) != 0, shift);
+                                keyCodeOfSdl(e.key.keysym.sym), charCodeOf(e.key.keysym.sym, shift),
+                                (mod & KMOD_ALT) != 0, (mod & KMOD_CTRL) != 0, shift);
             // Keys go to a focused classic object (an editor) instead of the game.
             if (classic_->key(typed))
                 return;
@@ -487,9 +394,40 @@ void Window::handleEvent(const SDL_Event& e) {
         if (!scene_)
             return;
         KeyboardEvent event(e.type == SDL_KEYDOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP,
-                            keyCodeOf(e.key.keysym.sym), charCodeOf(e.key.keysym.sym, shift), (mod & KMOD_ALT) != 0,
+                            keyCodeOfSdl(e.key.keysym.sym), charCodeOf(e.key.keysym.sym, shift), (mod & KMOD_ALT) != 0,
                             (mod & KMOD_CTRL) != 0, shift);
         scene_->stage()->dispatchEvent(event);
+        return;
+    }
+    case SDL_DROPBEGIN:
+        dropped_.clear();
+        return;
+    case SDL_DROPFILE:
+        if (e.drop.file) {
+            dropped_.emplace_back(e.drop.file);
+            SDL_free(e.drop.file);
+        }
+        return;
+    case SDL_DROPCOMPLETE: {
+        // One event for the whole drop, at the pointer's point on the stage.
+        std::vector<std::string> files;
+        files.swap(dropped_);
+        if (files.empty())
+            return;
+        // A drag from another program moves no mouse inside this window: the pointer is read
+        // from the screen.
+        int x = 0, y = 0;
+        if (window_) {
+            int left = 0, top = 0;
+            SDL_GetGlobalMouseState(&x, &y);
+            SDL_GetWindowPosition(window_, &left, &top);
+            x -= left;
+            y -= top;
+        } else {
+            SDL_GetMouseState(&x, &y);
+        }
+        NativeDropEvent event(std::move(files), stageX(x), stageY(y));
+        nativeStage_->dispatchEvent(event);
         return;
     }
     case SDL_TEXTINPUT:

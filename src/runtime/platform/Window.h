@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Cursor;
@@ -120,6 +121,8 @@ private:
     ListenerId classicFrames_ = 0;
     SDL_Cursor* handCursor_ = nullptr;
     bool handShown_ = false;
+    // The files of the drop under way.
+    std::vector<std::string> dropped_;
     // The classic layer took the last pointer move.
     bool classicTaken_ = false;
     // Expires with the window, for the scene's cursor callback.

@@ -72,6 +72,8 @@ template <class T> Promise<T> ViewWatch::promise(const std::string& name, Value 
     return p;
 }
 
+template Promise<void> ViewWatch::promise<void>(const std::string& name, Value args, Promise<void> p) const;
+
 std::shared_ptr<rt::Animatable> ViewVCGem::playMoveAccepted(const std::vector<match3::Cell*>& cells,
                                                             const match3::Trigger* trigger) {
     auto play = VCGemMatch3::playMoveAccepted(cells, trigger);

@@ -327,6 +327,13 @@ orvane::Spacing CMain::getSpacing() const {
 }
 
 void CMain::dispose() {
+    // The editor's first: they use the meta-game's.
+    for (const auto& editor : {vceditorStory, vceditorTrack})
+        if (editor)
+            editor->dispose();
+    for (const auto& editor : {ceditorStory, ceditorTrack})
+        if (editor)
+            editor->dispose();
     // The meta-game first: its controllers use the shell's until they are gone.
     if (vcshop)
         vcshop->dispose();

@@ -48,6 +48,11 @@ public:
 
     // The story editor's hooks; none in the game.
     std::shared_ptr<ICMainEditorModifier> editorModifier;
+    // The story editor's controllers and view-controllers, which reach one another here; none in the game.
+    std::shared_ptr<CController> ceditorStory;
+    std::shared_ptr<CController> ceditorTrack;
+    std::shared_ptr<VCController> vceditorStory;
+    std::shared_ptr<VCController> vceditorTrack;
     // Set when the member controller makes its member.
     std::shared_ptr<Player> player;
 

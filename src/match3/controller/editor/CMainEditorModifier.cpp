@@ -1,6 +1,7 @@
 #include "match3/controller/editor/CMainEditorModifier.h"
 
 #include "match3/controller/app/CMain.h"
+#include "match3/controller/editor/CEditorStory.h"
 #include "match3/controller/editor/EditorTheme.h"
 #include "orvane/Err.h"
 
@@ -23,6 +24,11 @@ orvane::Promise<void> CMainEditorModifier::setup() {
 void CMainEditorModifier::ready() {
     if (cmain.themeEditor)
         cmain.themeEditor->init();
+}
+
+std::shared_ptr<StoryParagraph> CMainEditorModifier::selectedParagraph() const {
+    const auto* sheets = dynamic_cast<const CEditorStory*>(cmain.ceditorStory.get());
+    return sheets ? sheets->selectedParagraph : nullptr;
 }
 
 orvane::Promise<std::string> CMainEditorModifier::browseForFile(const std::optional<std::string>&) {

@@ -31,6 +31,8 @@ public:
     void ready() override;
     void beforeStory() override {}
     void afterStory() override {}
+    // The story sheets' chosen paragraph; none without them.
+    std::shared_ptr<StoryParagraph> selectedParagraph() const override;
     // Shows the track's asset files; nothing here.
     virtual void openExplorer() {}
     // The path of a file the user picks, starting from name; here always "cancelled".

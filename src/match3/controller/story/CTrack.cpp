@@ -7,6 +7,8 @@
 #include "match3/model/track/Track.h"
 #include "match3/model/track/TrackEntity.h"
 #include "match3/model/track/TrackZone.h"
+#include "match3/view/story/track/VTrackEntity.h"
+#include "match3/viewcontroller/story/VCTrack.h"
 #include "orvane/Err.h"
 #include "orvane/log/Log.h"
 
@@ -266,6 +268,21 @@ std::shared_ptr<TrackZone> CTrack::addNewZone() {
 
 Promise<std::vector<std::string>> CTrack::getAtlasList(const std::string& zoneId) {
     return loadZone(zoneId).then([](const std::shared_ptr<TrackZone>& zone) { return getAtlasFiles(*zone); });
+}
+
+std::shared_ptr<VTrackEntity> CTrack::addEntity(TrackZone& zone, const std::shared_ptr<TrackEntity>& entity) {
+    zone.addEntity(entity);
+    auto* views = dynamic_cast<VCTrack*>(cmain->vctrack.get());
+    return views ? views->addVEntity(entity) : nullptr;
+}
+
+void CTrack::removeEntity(const std::shared_ptr<TrackEntity>& entity) {
+    if (!entity)
+        return;
+    if (auto* views = dynamic_cast<VCTrack*>(cmain->vctrack.get()))
+        views->removeVEntity(entity);
+    if (entity->zone)
+        entity->zone->removeEntity(*entity);
 }
 
 std::vector<std::string> CTrack::getAtlasFiles(const TrackZone& zone) {

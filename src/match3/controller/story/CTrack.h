@@ -20,6 +20,7 @@ namespace match3 {
 class Track;
 class TrackEntity;
 class TrackZone;
+class VTrackEntity;
 
 class CTrack : public CController, public ICTrack {
 public:
@@ -66,6 +67,10 @@ public:
     // merged deeply with the given changes; its id the given one, else the entity's.
     std::shared_ptr<TrackEntity> createEntityFrom(const TrackEntity& entity, const orvane::Value& state = nullptr,
                                                   const std::optional<std::string>& id = std::nullopt);
+    // Into the zone, and a view of it into the zone's view when that is displayed (else none).
+    std::shared_ptr<VTrackEntity> addEntity(TrackZone& zone, const std::shared_ptr<TrackEntity>& entity);
+    // Its view out of its zone's view and disposed, then the entity out of its zone.
+    void removeEntity(const std::shared_ptr<TrackEntity>& entity);
     // A new unloaded zone with the next free numeric id, named by it, 1024 high.
     std::shared_ptr<TrackZone> addNewZone();
     // The distinct image files of the zone's entities in entity order, with "/" between components.

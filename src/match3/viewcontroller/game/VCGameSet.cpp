@@ -1,7 +1,9 @@
 #include "match3/viewcontroller/game/VCGameSet.h"
 
 #include "match3/controller/game/CGameRunMatch3.h"
+#include "match3/view/game/games/VGameViewMakers.h"
 #include "match3/view/game/objectives/VObjectives.h"
+#include "match3/viewcontroller/game/boosters/VCBoosters.h"
 #include "match3/viewcontroller/game/cells/VCCell.h"
 #include "match3/viewcontroller/game/games/VCGame.h"
 #include "match3/viewcontroller/game/games/VCGameMatch3.h"
@@ -21,7 +23,9 @@ void VCGameSet::forRun(CGameRun& run) {
     run.vcgem = std::make_shared<VCGem>(run);
     run.vccell = std::make_shared<VCCell>(run);
     run.vcobjectives = std::make_shared<VCObjectives>(run);
+    run.vcboosters = std::make_shared<VCBoosters>(run);
     VObjectives::registerMakers();
+    VGameViewMakers::registerMakers();
     run.vcgame = std::make_shared<VCGame>(run);
 }
 

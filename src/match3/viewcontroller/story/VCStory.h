@@ -42,10 +42,10 @@ public:
     // at the end of the last chapter, after story mode is left.
     orvane::Promise<bool> play(std::shared_ptr<StoryParagraph> paragraph);
     // Story mode around the paragraph alone, which stays unfinished.
-    orvane::Promise<void> playOnly(std::shared_ptr<StoryParagraph> paragraph);
+    orvane::Promise<void> playOnly(std::shared_ptr<StoryParagraph> paragraph) override;
     // The paragraph's zone shown, the story replayed up to it (or the step) and applied at once.
     orvane::Promise<void> skipTo(std::shared_ptr<StoryParagraph> paragraph) override;
-    orvane::Promise<void> skipTo(std::shared_ptr<StoryParagraph> paragraph, const StoryStep* step);
+    orvane::Promise<void> skipTo(std::shared_ptr<StoryParagraph> paragraph, const StoryStep* step) override;
 
     // A picture character here; the edition's player makes skeletal ones.
     std::shared_ptr<VCharacter> createVCharacter(CMain* cmain, bool isLeft) override;

@@ -2,6 +2,8 @@
 
 #include "match3/viewcontroller/game/VCGameSet.h"
 #include "pwk/controller/game/CGameRunnerPWK.h"
+#include "pwk/view/game/games/VGameViewMakersPWK.h"
+#include "pwk/viewcontroller/game/boosters/VCBoostersPWK.h"
 #include "pwk/viewcontroller/game/cells/VCCellPWK.h"
 #include "pwk/viewcontroller/game/objectives/VCObjectivesPWK.h"
 
@@ -13,6 +15,8 @@ void VCGameSetPWK::forRunner(CGameRunnerPWK& run) {
     match3::VCGameSet::forMatch3(run);
     run.vccell = std::make_shared<VCCellPWK>(run);
     run.vcobjectives = std::make_shared<VCObjectivesPWK>(run);
+    run.vcboosters = std::make_shared<VCBoostersPWK>(run);
+    VGameViewMakersPWK::registerMakers();
 }
 
 void VCGameSetPWK::forAnyRun(match3::CGameRun& run) {

@@ -4,8 +4,12 @@
 
 #include "app/support/MainScreenAppTest.h"
 #include "common/PromiseOutcome.h"
+#include "match3/controller/app/seams/ICMainEditorModifier.h"
+#include "match3/controller/app/seams/IVCStory.h"
 #include "match3/controller/game/seams/IVGame.h"
 #include "match3/controller/game/seams/NullVGame.h"
+#include "match3/model/story/StoryChapter.h"
+#include "match3/model/story/StoryParagraph.h"
 #include "match3/view/ui/VUI.h"
 #include "orvane/minigames/MiniGameUI.h"
 #include "orvane/minigames/view/VMiniGameRoot.h"
@@ -111,6 +115,68 @@ TEST_F(VCMainTest, TheSameCharacterReplaysItsEntranceAndAnotherReplacesTheView) 
     EXPECT_EQ(story.entrances, 3);
     advance(3600);
     EXPECT_TRUE(other->value);
+}
+
+// The editor's hooks with a chosen paragraph, and a story player that notes its jumps.
+class ChosenParagraph : public match3::ICMainEditorModifier {
+public:
+    orvane::Promise<void> setup() override { return orvane::Promise<void>::resolvedWith(); }
+    void ready() override {}
+    void beforeStory() override {}
+    void afterStory() override {}
+    std::shared_ptr<match3::StoryParagraph> selectedParagraph() const override { return chosen; }
+    std::shared_ptr<match3::StoryParagraph> chosen;
+};
+
+class NotedJumps : public match3::IVCStory {
+public:
+    using match3::IVCStory::skipTo;
+    orvane::Promise<void> playOn() override { return orvane::Promise<void>::resolvedWith(); }
+    orvane::Promise<void> skipTo(std::shared_ptr<match3::StoryParagraph> paragraph) override {
+        jumps.push_back(paragraph->id);
+        return orvane::Promise<void>::resolvedWith();
+    }
+    std::vector<std::string> jumps;
+};
+
+// Play in editor mode with that paragraph chosen: the jumps made, and whether the task list opened.
+class VCMainEditorPlay : public VCMainTest {
+protected:
+    std::vector<std::string> pressPlay(const std::shared_ptr<match3::StoryParagraph>& chosen) {
+        start();
+        EXPECT_TRUE(tasks);
+        match3::CMain::IS_EDITOR = true;
+        auto modifier = std::make_shared<ChosenParagraph>();
+        modifier->chosen = chosen;
+        auto jumps = std::make_shared<NotedJumps>();
+        app->editorModifier = modifier;
+        app->vcstory = jumps;
+        tap(*hud().play);
+        playOut();
+        opened = tasks && tasks->dialog;
+        app->editorModifier.reset();
+        return jumps->jumps;
+    }
+    bool opened = false;
+};
+
+TEST_F(VCMainEditorPlay, JumpsToTheChosenParagraphFirst) {
+    match3::StoryChapter chapter("1", "Square", "1");
+    auto kept = std::make_shared<match3::StoryParagraph>();
+    kept->id = "2";
+    chapter.add(kept);
+    EXPECT_EQ(pressPlay(kept), std::vector<std::string>{"2"});
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(VCMainEditorPlay, IgnoresAChosenParagraphThatWasDeleted) {
+    match3::StoryChapter chapter("1", "Square", "1");
+    auto deleted = std::make_shared<match3::StoryParagraph>();
+    deleted->id = "3";
+    chapter.add(deleted);
+    chapter.remove(*deleted);
+    EXPECT_TRUE(pressPlay(deleted).empty());
+    EXPECT_TRUE(opened) << "the task list opens as without a paragraph";
 }
 
 } // namespace

@@ -14,6 +14,7 @@ class Container;
 namespace match3 {
 
 class StoryParagraph;
+class StoryStep;
 
 class IVCStory {
 public:
@@ -28,6 +29,15 @@ public:
     }
     // The story editor's jump to a paragraph.
     virtual orvane::Promise<void> skipTo(std::shared_ptr<StoryParagraph>) {
+        return orvane::Promise<void>::resolvedWith();
+    }
+    // The jump up to and including the step of the paragraph; to its start without one.
+    virtual orvane::Promise<void> skipTo(std::shared_ptr<StoryParagraph> paragraph, const StoryStep* step) {
+        (void)step;
+        return skipTo(std::move(paragraph));
+    }
+    // The story editor's playback of one paragraph, which stays unfinished.
+    virtual orvane::Promise<void> playOnly(std::shared_ptr<StoryParagraph>) {
         return orvane::Promise<void>::resolvedWith();
     }
     virtual void dispose() {}

@@ -7,21 +7,36 @@
 #include "match3/model/game/moves/Move.h"
 #include "match3/model/game/objectives/ObjectiveCoins.h"
 #include "match3/model/game/objectives/ObjectiveLimit.h"
+#include "match3/model/game/objectives/ObjectiveScore.h"
 #include "match3/model/player/Booster.h"
+#include "match3/model/player/Collection.h"
+#include "match3/view/game/boosters/VBoosterPrompt.h"
+#include "match3/view/game/boosters/VBoosters.h"
 #include "match3/view/game/games/layouts/LayoutVGameSmartphone.h"
+#include "match3/view/game/games/messages/VGameMessage.h"
+#include "match3/view/game/games/messages/VGameMessageObjectives.h"
+#include "match3/view/game/games/messages/VGameMessageSuccess.h"
 #include "match3/view/game/gems/VGem.h"
 #include "match3/view/game/grids/VGrid.h"
 #include "match3/view/game/grids/VGridLayers.h"
 #include "match3/view/game/objectives/VObjective.h"
 #include "match3/view/game/objectives/VObjectiveCoins.h"
 #include "match3/view/game/objectives/VObjectives.h"
+#include "match3/view/game/objectives/limits/VObjectiveLimit.h"
+#include "match3/view/game/objectives/scores/VObjectiveScoreOptional.h"
 #include "match3/view/player/VBooster.h"
 #include "match3/view/theme/Match3Theme.h"
+#include "match3/viewcontroller/game/boosters/VCBoosters.h"
 #include "match3/viewcontroller/game/objectives/VCObjectives.h"
 #include "orvane/promise/Deferred.h"
+#include "orvane/promise/Reason.h"
 #include "orvane/scene/controls/Button.h"
 #include "orvane/scene/display/FrameListener.h"
 #include "orvane/utils/TweenUtils.h"
+#include "runtime/loop/Loop.h"
+#include "runtime/tween/DisplayTweenProperties.h"
+#include "runtime/tween/Juggler.h"
+#include "runtime/tween/Timeline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +111,102 @@ void VGame::addVObjectives() {
         if (vobjectiveLimit)
             addChild(vobjectiveLimit);
     }
+    if (vc && game && game->objectiveScore) {
+        vobjectiveScore = vc->createVObjective(*game->objectiveScore);
+        if (vobjectiveScore)
+            addChild(vobjectiveScore);
+    }
+}
+
+void VGame::addVBoosters() {
+    auto* vc = dynamic_cast<VCBoosters*>(crun->vcboosters.get());
+    if (!vc || !vc->vcpurchase || !crun->cmain)
+        return;
+    auto row = std::make_shared<VBoosters>(*crun);
+    row->spacing.gap = boostersGap;
+    row->setup(crun->cmain->playerBoosters());
+    vboosters = row;
+    addChild(row);
+}
+
+void VGame::addVBoosterPrompt() {
+    auto* m3 = dynamic_cast<Match3Theme*>(theme.get());
+    // A theme whose assets are not in yet has no buttons to make.
+    if (!m3 || !m3->cmain || !m3->buttonSettings || !Match3Theme::viewMakers().boosterPrompt)
+        return;
+    auto prompt = m3->createBoosterPrompt();
+    if (!prompt)
+        return;
+    prompt->vgame = this;
+    prompt->setVisible(false);
+    vboosterPrompt = prompt;
+    addChild(prompt);
+}
+
+void VGame::registerAnimations() {
+    if (auto* vc = dynamic_cast<VCBoosters*>(crun->vcboosters.get()))
+        for (const auto& [clazz, make] : vc->animationClasses())
+            registerAnimationClass(clazz, make);
+}
+
+void VGame::registerAnimationClass(std::type_index clazz, std::function<std::shared_ptr<VAnimation>()> make,
+                                   std::size_t size) {
+    animationPools[clazz] = std::make_shared<AnimationPool>(AnimationPool::Factory(std::move(make)), size);
+}
+
+std::shared_ptr<rt::Animatable> VGame::playScore(unsigned scoreDelta) {
+    auto* score = dynamic_cast<VObjectiveScoreOptional*>(vobjectiveScore.get());
+    return score ? score->playScore(scoreDelta) : nullptr;
+}
+
+std::shared_ptr<rt::Animatable> VGame::playExtendLimit(unsigned units, rt::DisplayObject* from) {
+    auto* limit = dynamic_cast<VObjectiveLimit*>(vobjectiveLimit.get());
+    if (!limit)
+        return nullptr;
+    return limit->playExtend(units, from ? from->shared_from_this() : nullptr);
+}
+
+orvane::Promise<void> VGame::playMessage(const std::shared_ptr<VGameMessage>& message, double time) {
+    if (!message)
+        return orvane::Promise<void>::resolvedWith();
+    auto sequence = std::make_shared<std::weak_ptr<rt::Timeline>>();
+    VGameMessage::Data data;
+    data.crun = crun;
+    data.game = game;
+    data.vgame = this;
+    data.skipFn = [sequence] {
+        if (auto line = sequence->lock(); line && !line->isComplete())
+            line->finish();
+    };
+    message->setup(data);
+    auto line = orvane::TweenUtils::queue(message->playShow(), orvane::TweenUtils::wait(time), message->playHide());
+    *sequence = line;
+    orvane::Deferred<void> done;
+    orvane::TweenUtils::onComplete(line, [done] { done.resolve(); });
+    return done.promise();
+}
+
+orvane::Promise<void> VGame::playMessageObjectives() {
+    auto* m3 = dynamic_cast<Match3Theme*>(theme.get());
+    if (!m3 || !m3->cmain || !Match3Theme::viewMakers().gameMessageObjectives)
+        return orvane::Promise<void>::resolvedWith();
+    return playMessage(m3->createGameMessageObjectives());
+}
+
+orvane::Promise<void> VGame::playSuccessObjectives() {
+    auto* m3 = dynamic_cast<Match3Theme*>(theme.get());
+    // Without a banner the coins are credited at once.
+    if (!m3 || !m3->cmain || !Match3Theme::viewMakers().gameMessageSuccess)
+        return playCreditCoins();
+    std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
+    const auto credit = [weak, this]() -> orvane::Promise<void> {
+        if (weak.expired())
+            return orvane::Promise<void>::resolvedWith();
+        return playCreditCoins();
+    };
+    return playMessage(m3->createGameMessageSuccess()).then(credit, [credit](const orvane::Reason&) {
+        return credit();
+    });
 }
 
 VObjective* VGame::getVObjectiveByObjective(const Objective& objective) const {

@@ -4,8 +4,8 @@
 // keeps the pools of board animations the run asks for, shows the move hints and turns blocks of
 // cells into screen rectangles for the tutorial.
 //
-// The score bar and the coin counter come later; until then their places stay empty and the
-// layout skips them.
+// The coin counter comes with the coin credit; until then its place stays empty and the layout
+// skips it.
 #pragma once
 
 #include "match3/controller/app/seams/IVGameTutorial.h"
@@ -18,6 +18,7 @@
 #include "runtime/display/Rectangle.h"
 #include "runtime/signal/Signal.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -38,6 +39,7 @@ class IVCObjectives;
 class Move;
 class Objective;
 class VGrid;
+class VGameMessage;
 class VObjective;
 
 class VGame : public VGameContainer, public IVGame, public IVGameTutorial {
@@ -63,6 +65,8 @@ public:
     std::shared_ptr<rt::DisplayObject> vobjectiveLimit;
     std::shared_ptr<rt::DisplayObject> vobjectiveCoins;
     std::shared_ptr<rt::DisplayObject> vboosters;
+    // Between the booster row's buttons; an edition's screen sets its own before set-up.
+    std::int32_t boostersGap = 10;
     std::shared_ptr<rt::DisplayObject> vboosterPrompt;
     std::shared_ptr<orvane::Button> voptions;
     // One pool per registered animation class.
@@ -111,6 +115,9 @@ public:
                 setup(static_cast<A&>(a));
         });
     }
+    // A pool of a class known by its index, made by the maker.
+    void registerAnimationClass(std::type_index clazz, std::function<std::shared_ptr<VAnimation>()> make,
+                                std::size_t size = 0);
     // Cleaned up, its display hidden in its layer, back to the pool of its exact class.
     void recycleAnimation(const std::shared_ptr<VAnimation>& anim);
 
@@ -131,6 +138,18 @@ public:
     // coins from the screen's centre; resolves when that ends. At once without one.
     virtual orvane::Promise<void> playCreditCoins();
 
+    // The score progress takes the points; none without one.
+    virtual std::shared_ptr<rt::Animatable> playScore(unsigned scoreDelta);
+    // The move counter's extend flight of the units from the display; none without a counter.
+    virtual std::shared_ptr<rt::Animatable> playExtendLimit(unsigned units, rt::DisplayObject* from);
+    // The banner set up with this screen, shown, held `time` s and hidden; a tap on it jumps to the
+    // end. Resolves when it has ended; at once without a banner.
+    virtual orvane::Promise<void> playMessage(const std::shared_ptr<VGameMessage>& message, double time = 2);
+    // The theme's objectives banner.
+    virtual orvane::Promise<void> playMessageObjectives();
+    // The success banner, then the coin credit, also when the banner's promise rejected.
+    virtual orvane::Promise<void> playSuccessObjectives();
+
     // What the rules engine uses.
     IVGrid& getVGrid() override;
     std::unique_ptr<IFrameListener> createFrameListener(std::function<void(double)> onFrame) override;
@@ -142,11 +161,14 @@ protected:
     virtual void addVGrid();
     // The theme's game panel, then the move counter from the objectives view-controller.
     virtual void addVObjectives();
-    virtual void addVBoosters() {}
+    // The player's in-level boosters allowed on the level.
+    virtual void addVBoosters();
     virtual void addVOptions();
-    virtual void addVBoosterPrompt() {}
-    // Registers a pool for every animation class the run can ask for; set-up runs it first.
-    virtual void registerAnimations() {}
+    // The theme's prompt, hidden.
+    virtual void addVBoosterPrompt();
+    // Registers a pool for every animation class the run can ask for (those of the booster
+    // view-controller's table); set-up runs it first.
+    virtual void registerAnimations();
 
     // The record the screen was set up with; the board window gets it too.
     VGameData record_;

@@ -51,7 +51,11 @@ std::shared_ptr<rt::Animatable> VObjectiveGem::playCollect(Cell& cell) {
     rt::DisplayObjectContainer* space = parent() ? parent() : this;
     space->addChild(ghost);
     const auto units = static_cast<std::int32_t>(cell.gem->quantity);
-    auto flight = flyGhost(ghost, onBoard->objectiveFrom(), units, [vcgem, ghost] { vcgem->recycleVGem(ghost); });
+    // The ghost shows the dying gem, whose model the board lets go before the flight lands: held
+    // here until the ghost is given back.
+    std::shared_ptr<Gem> shown = cell.gem;
+    auto flight =
+        flyGhost(ghost, onBoard->objectiveFrom(), units, [vcgem, ghost, shown] { vcgem->recycleVGem(ghost); });
     ghost->playObjectiveCollected();
     return flight;
 }

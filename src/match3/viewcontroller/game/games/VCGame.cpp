@@ -1,5 +1,7 @@
 #include "match3/viewcontroller/game/games/VCGame.h"
 
+#include "match3/viewcontroller/game/objectives/VCObjectives.h"
+
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/app/CUI.h"
 #include "match3/controller/game/CGameRun.h"
@@ -82,7 +84,8 @@ void VCGame::setupVGame() {
 }
 
 Promise<void> VCGame::playBegin() {
-    return Promise<void>::resolvedWith();
+    auto* objectives = dynamic_cast<VCObjectives*>(crun->vcobjectives.get());
+    return objectives ? objectives->playMessageObjectives() : Promise<void>::resolvedWith();
 }
 
 Promise<Cells> VCGame::playShuffleBefore(Cells cells) {

@@ -10,6 +10,7 @@
 #include "match3/controller/game/seams/IVCGame.h"
 #include "match3/controller/game/seams/IVCGem.h"
 #include "match3/controller/game/seams/IVCObjectives.h"
+#include "match3/controller/game/seams/NullVCBoosters.h"
 #include "match3/controller/game/seams/NullVCCell.h"
 #include "match3/controller/game/seams/NullVCGame.h"
 #include "match3/controller/game/seams/NullVCGem.h"
@@ -18,6 +19,7 @@
 #include "match3/model/game/games/Game.h"
 #include "match3/model/levels/Level.h"
 #include "match3/view/game/grids/VGrid.h"
+#include "match3/viewcontroller/game/boosters/VCBoosters.h"
 #include "match3/viewcontroller/game/cells/VCCell.h"
 #include "match3/viewcontroller/game/games/VCGame.h"
 #include "match3/viewcontroller/game/games/VCGameMatch3.h"
@@ -29,6 +31,7 @@
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "pwk/controller/game/CGameRunnerPWK.h"
 #include "pwk/viewcontroller/game/VCGameSetPWK.h"
+#include "pwk/viewcontroller/game/boosters/VCBoostersPWK.h"
 #include "pwk/viewcontroller/game/cells/VCCellPWK.h"
 #include "pwk/viewcontroller/game/objectives/VCObjectivesPWK.h"
 #include "shell/support/ShellTest.h"
@@ -45,16 +48,9 @@ namespace {
 
 using match3::CGameRun;
 
-// The slots the board presentation does not fill yet.
-struct Untouched {
-    explicit Untouched(const CGameRun& run) : vcboosters(run.vcboosters.get()) {}
-    bool operator==(const Untouched&) const = default;
-    const void* vcboosters;
-};
-
 class MiniRun : public pwk::CGameRunnerPWK {};
 
-TEST(VCGameSetTest, EachKindOfRunGetsItsSetAndKeepsTheSlotsNotYetFilled) {
+TEST(VCGameSetTest, EachKindOfRunGetsItsSet) {
     struct Row {
         const char* name;
         std::function<std::shared_ptr<CGameRun>()> make;
@@ -63,25 +59,27 @@ TEST(VCGameSetTest, EachKindOfRunGetsItsSetAndKeepsTheSlotsNotYetFilled) {
         const std::type_info& screen;
         const std::type_info& cells;
         const std::type_info& objectives;
+        const std::type_info& boosters;
     };
     const std::vector<Row> rows{
         {"plain run", [] { return std::make_shared<CGameRun>(); }, true, typeid(match3::VCGem), typeid(match3::VCGame),
-         typeid(match3::VCCell), typeid(match3::VCObjectives)},
+         typeid(match3::VCCell), typeid(match3::VCObjectives), typeid(match3::VCBoosters)},
         {"match-3 run", [] { return std::make_shared<match3::CGameRunMatch3>(); }, true, typeid(match3::VCGemMatch3),
-         typeid(match3::VCGameMatch3), typeid(match3::VCCell), typeid(match3::VCObjectives)},
+         typeid(match3::VCGameMatch3), typeid(match3::VCCell), typeid(match3::VCObjectives),
+         typeid(match3::VCBoosters)},
         {"edition run", [] { return std::make_shared<pwk::CGameRunnerPWK>(); }, true, typeid(match3::VCGemMatch3),
-         typeid(match3::VCGameMatch3), typeid(pwk::VCCellPWK), typeid(pwk::VCObjectivesPWK)},
+         typeid(match3::VCGameMatch3), typeid(pwk::VCCellPWK), typeid(pwk::VCObjectivesPWK),
+         typeid(pwk::VCBoostersPWK)},
         {"a run of another class", [] { return std::make_shared<MiniRun>(); }, false, typeid(match3::NullVCGem),
-         typeid(match3::NullVCGame), typeid(match3::NullVCCell), typeid(match3::NullVCObjectives)},
+         typeid(match3::NullVCGame), typeid(match3::NullVCCell), typeid(match3::NullVCObjectives),
+         typeid(match3::NullVCBoosters)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         std::shared_ptr<CGameRun> run = row.make();
-        const Untouched before(*run);
         const auto* grid = run->vcgrid.get();
         const auto* gems = run->vcgem.get();
         pwk::VCGameSetPWK::forAnyRun(*run);
-        EXPECT_EQ(Untouched(*run), before);
         if (row.filled) {
             EXPECT_EQ(typeid(*run->vcgrid), typeid(match3::VCGrid));
             EXPECT_EQ(typeid(*run->vcproperties), typeid(match3::VCProperties));
@@ -96,6 +94,7 @@ TEST(VCGameSetTest, EachKindOfRunGetsItsSetAndKeepsTheSlotsNotYetFilled) {
         EXPECT_EQ(typeid(*run->vcgame), row.screen);
         EXPECT_EQ(typeid(*run->vccell), row.cells);
         EXPECT_EQ(typeid(*run->vcobjectives), row.objectives);
+        EXPECT_EQ(typeid(*run->vcboosters), row.boosters);
     }
 }
 

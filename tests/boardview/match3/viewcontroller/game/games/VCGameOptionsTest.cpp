@@ -12,6 +12,7 @@
 #include "match3/model/game/objectives/ObjectiveMoves.h"
 #include "match3/model/levels/Level.h"
 #include "match3/model/levels/LevelResult.h"
+#include "match3/view/game/games/messages/VGameContinueDialog.h"
 #include "match3/viewcontroller/game/games/VCGame.h"
 #include "orvane/loading/AssetFolder.h"
 #include "orvane/minigames/MiniGameTesting.h"
@@ -100,13 +101,14 @@ protected:
             collectButtons(*dialog(), found);
         return found;
     }
-    orvane::VMiniGameOptionsDialog* dialog() {
-        orvane::VMiniGameOptionsDialog* shown = nullptr;
+    orvane::VMiniGameOptionsDialog* dialog() { return shownOf<orvane::VMiniGameOptionsDialog>(); }
+    template <class D> D* shownOf() {
+        D* shown = nullptr;
         std::vector<rt::DisplayObject*> stack{app->scene->root().get()};
         while (!stack.empty() && !shown) {
             rt::DisplayObject* at = stack.back();
             stack.pop_back();
-            shown = dynamic_cast<orvane::VMiniGameOptionsDialog*>(at);
+            shown = dynamic_cast<D*>(at);
             if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(at))
                 for (const auto& child : container->children())
                     stack.push_back(child.get());
@@ -198,6 +200,14 @@ TEST_F(VCGameOptionsTest, LoseLevelEndsInFailureOnceTheContinueIsRefused) {
     open();
     click("Lose level");
     EXPECT_EQ(moves().moves, 0);
+    match3::VGameContinueDialog* offer = nullptr;
+    for (int i = 0; i < 400 && !offer; ++i) {
+        loop.advance(20);
+        offer = shownOf<match3::VGameContinueDialog>();
+    }
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(result.completed());
+    offer->closeByUser();
     const auto lost = settled();
     ASSERT_NE(lost, nullptr);
     EXPECT_TRUE(lost->isFailure());

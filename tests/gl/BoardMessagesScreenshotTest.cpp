@@ -1,0 +1,108 @@
+// A lost level's continue dialog over the board and an open booster prompt, in the edition's theme
+// on a 540 × 960 phone, drawn by the GL renderer and held against their goldens; the gems are still
+// plain white squares. With ORVANE_UPDATE_GOLDENS set, the captures become the goldens.
+#include "DialogApp.h"
+#include "ScreenshotFiles.h"
+#include "match3/controller/app/CMain.h"
+#include "match3/controller/game/boosters/CBoosters.h"
+#include "match3/controller/game/objectives/CObjectives.h"
+#include "match3/model/game/games/Game.h"
+#include "match3/model/game/objectives/ObjectiveMoves.h"
+#include "match3/model/levels/Episode.h"
+#include "match3/model/levels/Level.h"
+#include "match3/model/player/Booster.h"
+#include "match3/model/player/Collection.h"
+#include "match3/view/game/boosters/VBoosterPrompt.h"
+#include "match3/view/game/games/VGame.h"
+#include "match3/view/game/games/messages/VGameContinueDialog.h"
+#include "orvane/minigames/MiniGameUI.h"
+#include "orvane/minigames/view/VMiniGameDialogViewStack.h"
+#include "orvane/minigames/view/VMiniGameRoot.h"
+#include "pwk/controller/game/CGameRunnerPWK.h"
+#include "pwk/viewcontroller/game/VCGameSetPWK.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The second sample level (a collect goal) on the edition's screen, its opening played out.
+struct Played {
+    std::shared_ptr<match3::Episode> episode;
+    std::shared_ptr<pwk::CGameRunnerPWK> run;
+};
+
+Played playSecondLevel(match3::CMain& app, testing_support::ManualLoop& loop) {
+    Played played;
+    played.run = std::make_shared<pwk::CGameRunnerPWK>();
+    pwk::VCGameSetPWK::forAnyRun(*played.run);
+    auto game = std::make_shared<match3::Game>();
+    played.episode = std::make_shared<match3::Episode>();
+    for (int i = 0; i < 13; ++i)
+        played.episode->addLevel(i == 12 ? game->level : std::make_shared<match3::Level>());
+    game->level->levelData =
+        orvane::Value::parse(screenshot_assets::readText(screenshot_assets::kSource / "content/level/2.json"));
+    played.run->init(app, game);
+    auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app.ui);
+    ui.root()->layerViews->addChild(std::dynamic_pointer_cast<rt::DisplayObject>(played.run->vgame));
+    std::weak_ptr<match3::CGameRun> weak = played.run;
+    played.run->startGame().after([weak] {
+        if (auto live = weak.lock())
+            live->runGame().otherwise([](const orvane::Reason&) {});
+    });
+    for (int i = 0; i < 400; ++i)
+        loop.advance(10);
+    return played;
+}
+
+void leave(Played& played) {
+    if (auto screen = std::dynamic_pointer_cast<match3::VGame>(played.run->vgame)) {
+        screen->removeFromParent();
+        screen->dispose();
+    }
+}
+
+TEST(BoardMessagesScreenshot, TheContinueDialogOverALostLevel) {
+    gl_test::withDialogApp(true, [](match3::CMain& app, testing_support::ManualLoop& loop) {
+        app.playerBoosters().all.push_back(match3::CBoosters::createBooster("moves"));
+        Played played = playSecondLevel(app, loop);
+        auto& moves = static_cast<match3::ObjectiveMoves&>(*played.run->game->objectiveLimit);
+        moves.moves = 0;
+        moves.signalUpdated.dispatch();
+        played.run->cobjectives->check().done();
+        for (int i = 0; i < 150; ++i)
+            loop.advance(10);
+        auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app.ui);
+        auto dialog = std::dynamic_pointer_cast<match3::VGameContinueDialog>(ui.root()->layerDialogs->current);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->pack.booster->type, "moves");
+        screenshot_assets::expectGolden("board_continue_dialog", gl_test::capture(app));
+        dialog->closeByUser();
+        for (int i = 0; i < 100; ++i)
+            loop.advance(10);
+        leave(played);
+    });
+}
+
+TEST(BoardMessagesScreenshot, AnOpenBoosterPromptWithItsCrosshair) {
+    gl_test::withDialogApp(true, [](match3::CMain& app, testing_support::ManualLoop& loop) {
+        auto fork = match3::CBoosters::createBooster("killOne");
+        fork->setQuantity(1);
+        app.playerBoosters().all.push_back(fork);
+        Played played = playSecondLevel(app, loop);
+        played.run->cboosters->tryBooster(fork).otherwise([](const orvane::Reason&) {});
+        for (int i = 0; i < 150; ++i)
+            loop.advance(10);
+        auto screen = std::dynamic_pointer_cast<match3::VGame>(played.run->vgame);
+        ASSERT_TRUE(screen->vboosterPrompt);
+        EXPECT_TRUE(screen->vboosterPrompt->visible());
+        screenshot_assets::expectGolden("board_booster_prompt", gl_test::capture(app));
+        static_cast<match3::VBoosterPrompt&>(*screen->vboosterPrompt).onReject();
+        for (int i = 0; i < 100; ++i)
+            loop.advance(10);
+        leave(played);
+    });
+}
+
+} // namespace
