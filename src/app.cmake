@@ -11,16 +11,19 @@ orvane_library(app
     match3/controller/datastore
     match3/controller/levels
     match3/controller/player
+    match3/controller/tutorial
     match3/viewcontroller
     match3/viewcontroller/levels
     match3/viewcontroller/player
     match3/view/levels
     match3/view/player
     match3/view/theme
+    match3/view/tutorial
     match3/view/ui
     pwk/controller/app
     pwk/controller/assets
     pwk/controller/levels
+    pwk/controller/tutorial
     pwk/view/player
     pwk/view/theme
     pwk/viewcontroller/player

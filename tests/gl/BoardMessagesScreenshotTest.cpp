@@ -86,6 +86,8 @@ TEST(BoardMessagesScreenshot, TheContinueDialogOverALostLevel) {
 }
 
 TEST(BoardMessagesScreenshot, AnOpenBoosterPromptWithItsCrosshair) {
+    // The booster's first-use introduction stays out of this shot.
+    match3::CMain::TESTING_NO_TUTORIAL = true;
     gl_test::withDialogApp(true, [](match3::CMain& app, testing_support::ManualLoop& loop) {
         auto fork = match3::CBoosters::createBooster("killOne");
         fork->setQuantity(1);
@@ -103,6 +105,7 @@ TEST(BoardMessagesScreenshot, AnOpenBoosterPromptWithItsCrosshair) {
             loop.advance(10);
         leave(played);
     });
+    match3::CMain::TESTING_NO_TUTORIAL = false;
 }
 
 } // namespace

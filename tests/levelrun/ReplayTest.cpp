@@ -27,7 +27,7 @@ TEST(Replay, ASeededLevelEndsOnTheSameHashEveryRun) {
     const std::vector<std::string> args = {level("2.json"), "--seed", "5", "--auto", "200", "--print", "hash"};
     const auto first = levelrun(args);
     ASSERT_EQ(first.code, ExitCodes::OK) << first.err;
-    EXPECT_EQ(first.out, "hash fd2f655282cbeec0\n");
+    EXPECT_EQ(first.out, "hash ce82177396a5fe74\n");
     EXPECT_EQ(levelrun(args).out, first.out);
     EXPECT_NE(levelrun({level("2.json"), "--seed", "6", "--auto", "200", "--print", "hash"}).out, first.out);
 }

@@ -38,7 +38,8 @@ std::size_t count(const std::string& text, const std::string& what) {
 }
 
 const std::string assets = (testsupport::sourceRoot() / "assets").string();
-const std::string level = (levelrun_test::contentFolder() / "1.json").string();
+// A 7 x 8 board with a score objective only: the view of a gem objective's collection is not part of this.
+const std::string level = (levelrun_test::contentFolder() / "21.json").string();
 
 TEST(ViewBoosters, TheForkComesInFollowsTheAimHitsAndLeaves) {
     const auto run = levelrun({level, "--view", "--boosters", "killOne:1", "--moves", "booster:killOne@4,5", "--print",

@@ -651,6 +651,13 @@ void addEditionSkins(AtlasBuilder& main) {
         c.fill(Shape::star(60, 60, 36, 16, 5, -kPi / 2), 0xFFF6C0);
         return c.toBitmap();
     }());
+    // The tutorial's shade behind the hero: clear at the top, dark at the bottom; stretched to fit.
+    main.add("gradient", [] {
+        Canvas c(8, 128);
+        for (int y = 0; y < 128; ++y)
+            c.fillPixels(0, y, 8, 1, 0x1A0A00, 0.75 * y / 127.0);
+        return c.toBitmap();
+    }());
     main.add("icon_button_coin", coin(40));
     main.add("icon_cogwheel",
              roundIcon(100, 0x3A3A3A, 0xDDDDDD, 0x999999, Shape::star(50, 50, 30, 20, 8, 0), 0x555555));

@@ -96,7 +96,10 @@ public:
     orvane::Promise<bool> boostersCheckIn(match3::CGameRun&) override {
         return orvane::Promise<bool>::resolvedWith(true);
     }
-    void checkTask() override { journal->push_back("checkTask"); }
+    orvane::Promise<bool> checkTask() override {
+        journal->push_back("checkTask");
+        return orvane::Promise<bool>::resolvedWith(true);
+    }
     std::shared_ptr<Journal> journal;
 };
 

@@ -8,7 +8,6 @@
 #include "match3/controller/app/seams/NullCStory.h"
 #include "match3/controller/app/seams/NullCTasks.h"
 #include "match3/controller/app/seams/NullCTrack.h"
-#include "match3/controller/app/seams/NullCTutorialScripts.h"
 #include "match3/controller/app/seams/NullVCStory.h"
 #include "match3/controller/app/seams/NullVCTasks.h"
 #include "match3/controller/app/seams/NullVCTrack.h"
@@ -21,6 +20,7 @@
 #include "match3/controller/player/CPlayer.h"
 #include "match3/controller/player/CPlayerBoosters.h"
 #include "match3/controller/player/CPremiumLedger.h"
+#include "match3/controller/tutorial/CTutorial.h"
 #include "match3/model/player/Player.h"
 #include "match3/model/story/StoryChapter.h"
 #include "match3/view/theme/Match3Theme.h"
@@ -170,7 +170,7 @@ std::shared_ptr<CDataStore> CMain::createDataStore() {
 }
 
 std::shared_ptr<ICTutorialScripts> CMain::createTutorial() {
-    return made(factories_.tutorial, *this, [] { return std::make_shared<NullCTutorialScripts>(); });
+    return made(factories_.tutorial, *this, [this] { return std::make_shared<CTutorial>(this); });
 }
 
 std::shared_ptr<CSounds> CMain::createSounds() {
@@ -301,7 +301,8 @@ void CMain::ready() {
     vcstory->playOn()
         .then([this, life] {
             if (!life.expired())
-                ctutorial_->checkTask();
+                return ctutorial_->checkTask();
+            return orvane::Promise<bool>::resolvedWith(false);
         })
         .otherwise([](const orvane::Reason& error) { log().error("ready: failed", error.toString()); });
 }

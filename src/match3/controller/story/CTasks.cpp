@@ -50,6 +50,13 @@ void CTasks::initTasks() {
     updateTaskList();
 }
 
+std::string CTasks::refreshFirstTaskId() {
+    updateTaskList();
+    if (!taskList || taskList->tasks.empty() || !taskList->tasks.front())
+        return {};
+    return taskList->tasks.front()->id().value_or(std::string());
+}
+
 void CTasks::updateTaskList() {
     log().info("updateTaskList");
     if (CStory* controller = story())

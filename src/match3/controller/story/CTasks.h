@@ -32,6 +32,7 @@ public:
     // for each open unseen mission (any paragraph in the editor) not listed yet, in the open
     // list's order; the placeholder exactly when no story task is left.
     virtual void updateTaskList();
+    std::string refreshFirstTaskId() override;
     // One win for the task's paragraph and, outside the editor, for the reward: INC_PROGRESS, or
     // INC_REWARD once the reward is full; INC_NOTHING in the editor, without a reward, or for a
     // task without a paragraph. The caller writes the progress record.

@@ -7,6 +7,7 @@
 #include "match3/view/levels/VLevelPreviewBoosters.h"
 #include "match3/view/player/VBooster.h"
 #include "match3/view/player/VLivesDialog.h"
+#include "match3/view/tutorial/VTutorial.h"
 #include "match3/view/ui/VLives.h"
 #include "match3/view/ui/VPremium.h"
 #include "orvane/log/Log.h"
@@ -18,6 +19,8 @@
 #include "orvane/scene/controls/Button.h"
 #include "orvane/scene/controls/ButtonBackgroundQuad.h"
 #include "orvane/scene/controls/ButtonSettings.h"
+#include "orvane/scene/controls/Callout.h"
+#include "orvane/scene/controls/CalloutSettings.h"
 #include "orvane/scene/controls/ProgressBar.h"
 #include "orvane/scene/display/Image.h"
 #include "orvane/scene/text/IconLabel.h"
@@ -123,6 +126,44 @@ void dressBadge(T& badge, const std::shared_ptr<rt::DisplayObject>& icon, const 
 }
 
 } // namespace
+
+std::shared_ptr<orvane::VMiniGameTutorial> Match3Theme::createTutorial() {
+    auto view = std::make_shared<VTutorial>();
+    view->cmain = cmain;
+    for (int i = 0; i < 4; ++i) {
+        auto quad = std::make_shared<rt::Quad>(100, 100, tutorialOverlayColor);
+        quad->setAlpha(tutorialOverlayAlpha);
+        view->addOverlay(quad);
+    }
+    view->addCorners(createTutorialCorner(), createTutorialCorner(), createTutorialCorner(), createTutorialCorner());
+    view->padding = 16;
+    const auto shade = cmain && cmain->cassets ? cmain->cassets->getMainTexture("gradient") : nullptr;
+    if (shade) {
+        view->addGradient(std::make_shared<orvane::Image>(shade));
+    } else {
+        // Without the atlas: a plain dark band in its place.
+        auto band = std::make_shared<rt::Quad>(100, 100, 0x000000);
+        band->setAlpha(0.3);
+        view->addGradient(band);
+    }
+    view->addHero();
+    auto callout = createCallout(std::string("?"));
+    callout->settings->placement = "w";
+    callout->settings->minWidth = 500;
+    callout->settings->minHeight = 200;
+    callout->settings->offsetX = VTutorial::CALLOUT_X;
+    callout->settings->offsetY = VTutorial::CALLOUT_Y;
+    if (callout->label())
+        callout->label()->setMaxWidth(480);
+    view->addCallout(callout);
+    view->addLabel(createText());
+    view->addArrow(createTutorialArrow());
+    auto tap = createText(textSettingsTapToContinue);
+    tap->setText(t("lib.general.tapToContinue"));
+    view->addTapToContinue(tap);
+    view->addNext(createTutorialNextButton());
+    return view;
+}
 
 std::shared_ptr<orvane::VMiniGameCurrency> Match3Theme::createCurrencyPremium() {
     auto badge = std::make_shared<VPremium>(std::dynamic_pointer_cast<Match3Theme>(shared_from_this()));

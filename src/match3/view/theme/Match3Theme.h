@@ -74,6 +74,9 @@ public:
     // The HUD's badges, 300 × 80 on a white quad with a 120 × 120 magenta icon: the coins (a
     // VPremium, also in dialogs) and the lives with their count over the icon.
     std::shared_ptr<orvane::VMiniGameCurrency> createCurrencyPremium() override;
+    // The game's tutorial overlay: the shell's quads and corners, the gradient, the hero and its
+    // callout, the arrow, the tap-to-continue line and the skip button.
+    std::shared_ptr<orvane::VMiniGameTutorial> createTutorial() override;
     virtual std::shared_ptr<VLives> createCurrencyLives();
     // The lives dialog with its picture, count, texts and buttons, sized for "lives".
     virtual std::shared_ptr<VLivesDialog> createLivesDialog();

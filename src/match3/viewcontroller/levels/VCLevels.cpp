@@ -137,6 +137,7 @@ Promise<Next> VCLevels::showLevelDialog(std::shared_ptr<Level> level, std::share
                 chosen.reject(Reason(orvane::Err::CANCELLED));
             });
             Match3Theme::of(*app)->dialogAutoSize(*dialog);
+            signalPreviewShown.dispatch(dialog);
             host()
                 .showDialog(dialog, false)
                 .then([app, weak, level, life](const std::shared_ptr<orvane::VMiniGameDialog>&) {

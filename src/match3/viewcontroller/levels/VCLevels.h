@@ -7,6 +7,7 @@
 
 #include "match3/controller/app/seams/IVCLevels.h"
 #include "match3/viewcontroller/VCController.h"
+#include "runtime/signal/Signal.h"
 
 #include <memory>
 
@@ -28,6 +29,8 @@ public:
     // Never set in this game.
     std::shared_ptr<VLevelResultDialog> vlevelResult;
     std::shared_ptr<VLevelBeatFriendDialog> vlevelBeatFriend;
+    // Each time a level's preview goes on screen (the first-start introduction takes its close).
+    rt::Signal<std::shared_ptr<VLevelPreviewDialog>> signalPreviewShown;
 
     // The preview of a published level; any other (one past its episode's published count, or in
     // no episode) gets the unfinished-level alert and rejects "notReady" once it is closed.

@@ -156,6 +156,18 @@ Promise<void> VCTasks::incrementTask(const std::shared_ptr<Task>& task) {
     });
 }
 
+std::shared_ptr<rt::DisplayObject> VCTasks::firstTaskView() {
+    if (!vtaskList || vtaskList->vtasks.empty())
+        return nullptr;
+    return vtaskList->vtasks.front();
+}
+
+std::shared_ptr<rt::DisplayObject> VCTasks::firstTaskButton() {
+    if (!vtaskList || vtaskList->vtasks.empty() || !vtaskList->vtasks.front())
+        return nullptr;
+    return vtaskList->vtasks.front()->button;
+}
+
 void VCTasks::setTaskListEnabled(bool enabled) {
     if (vtaskDialog) {
         if (vtaskDialog->settings)

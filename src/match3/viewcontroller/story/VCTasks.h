@@ -50,6 +50,9 @@ public:
     virtual orvane::Promise<void> incrementTask(const std::shared_ptr<Task>& task);
     // The dialog's outside tap, its close button and every row follow `enabled`.
     virtual void setTaskListEnabled(bool enabled);
+    std::shared_ptr<orvane::VMiniGameDialog> taskDialog() override { return vtaskDialog; }
+    std::shared_ptr<rt::DisplayObject> firstTaskView() override;
+    std::shared_ptr<rt::DisplayObject> firstTaskButton() override;
     // The win counted and shown on the row and the header, the reward paid when full; the save and
     // the re-enabling run whatever the animations' outcome.
     virtual orvane::Promise<void> playIncrementTask(const std::shared_ptr<Task>& task);

@@ -2,6 +2,7 @@
 
 #include "pwk/controller/assets/CAssetsPWK.h"
 #include "pwk/controller/levels/CGamePWK.h"
+#include "pwk/controller/tutorial/CTutorialPWK.h"
 #include "pwk/view/theme/PWKTheme.h"
 #include "pwk/viewcontroller/player/VCPlayerBoostersPWK.h"
 
@@ -34,6 +35,12 @@ std::shared_ptr<match3::CAssets> CMainPWK::createAssets() {
 
 std::shared_ptr<match3::ICGame> CMainPWK::createGame() {
     return std::make_shared<CGamePWK>(this);
+}
+
+std::shared_ptr<match3::ICTutorialScripts> CMainPWK::createTutorial() {
+    if (factories().tutorial)
+        return factories().tutorial(*this);
+    return std::make_shared<CTutorialPWK>(this);
 }
 
 std::shared_ptr<match3::VCController> CMainPWK::createVCBoosters() {

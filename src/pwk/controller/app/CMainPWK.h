@@ -26,6 +26,7 @@ protected:
     std::shared_ptr<match3::CAssets> createAssets() override;
     std::shared_ptr<match3::ICGame> createGame() override;
     std::shared_ptr<match3::VCController> createVCBoosters() override;
+    std::shared_ptr<match3::ICTutorialScripts> createTutorial() override;
 };
 
 } // namespace pwk

@@ -2,6 +2,8 @@
 // library implements it; NullCTasks stands in until it is there.
 #pragma once
 
+#include <string>
+
 namespace match3 {
 
 class ICTasks {
@@ -10,6 +12,8 @@ public:
 
     // The task list, and the default task reward when none was saved.
     virtual void initTasks() = 0;
+    // The task list brought up to date; its first task's id, empty without one.
+    virtual std::string refreshFirstTaskId() { return {}; }
     virtual void dispose() {}
 };
 

@@ -14,7 +14,9 @@ class Level;
 
 class ICTutorialScripts : public ICTutorial {
 public:
-    virtual void checkTask() = 0;
+    // Once the boot is ready: the first-start introduction when it is due; fulfilled with true
+    // otherwise.
+    virtual orvane::Promise<bool> checkTask() = 0;
     // Once a level's preview is on screen: may walk the player through switching on a booster.
     virtual orvane::Promise<void> boostersCheckBefore(std::shared_ptr<Level>) {
         return orvane::Promise<void>::resolvedWith();

@@ -4,6 +4,15 @@
 
 #include "orvane/promise/Promise.h"
 
+#include <memory>
+
+namespace orvane {
+class VMiniGameDialog;
+}
+namespace rt {
+class DisplayObject;
+}
+
 namespace match3 {
 
 class IVCTasks {
@@ -11,6 +20,11 @@ public:
     virtual ~IVCTasks() = default;
     // Opens the modal task list; settles when it has left the screen.
     virtual orvane::Promise<void> showTaskList() { return orvane::Promise<void>::resolvedWith(); }
+    // What the first-start introduction points at: the task dialog, the first row and that row's
+    // button; none before the list has been shown.
+    virtual std::shared_ptr<orvane::VMiniGameDialog> taskDialog() { return nullptr; }
+    virtual std::shared_ptr<rt::DisplayObject> firstTaskView() { return nullptr; }
+    virtual std::shared_ptr<rt::DisplayObject> firstTaskButton() { return nullptr; }
     virtual void dispose() {}
 };
 

@@ -9,7 +9,7 @@ class NullCTutorialScripts : public ICTutorialScripts {
 public:
     orvane::Promise<void> levelCheck(CGameRun&) override { return orvane::Promise<void>::rejectedWith("notFound"); }
     orvane::Promise<bool> boostersCheckIn(CGameRun&) override { return orvane::Promise<bool>::resolvedWith(true); }
-    void checkTask() override {}
+    orvane::Promise<bool> checkTask() override { return orvane::Promise<bool>::resolvedWith(true); }
 };
 
 } // namespace match3

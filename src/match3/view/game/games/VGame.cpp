@@ -8,6 +8,7 @@
 #include "match3/model/game/objectives/ObjectiveCoins.h"
 #include "match3/model/game/objectives/ObjectiveLimit.h"
 #include "match3/model/game/objectives/ObjectiveScore.h"
+#include "match3/model/player/Booster.h"
 #include "match3/model/player/Collection.h"
 #include "match3/view/game/boosters/VBoosterPrompt.h"
 #include "match3/view/game/boosters/VBoosters.h"
@@ -23,6 +24,7 @@
 #include "match3/view/game/objectives/VObjectives.h"
 #include "match3/view/game/objectives/limits/VObjectiveLimit.h"
 #include "match3/view/game/objectives/scores/VObjectiveScoreOptional.h"
+#include "match3/view/player/VBooster.h"
 #include "match3/view/theme/Match3Theme.h"
 #include "match3/viewcontroller/game/boosters/VCBoosters.h"
 #include "match3/viewcontroller/game/objectives/VCObjectives.h"
@@ -357,6 +359,29 @@ rt::Rectangle VGame::getTutorialZone(double left, double top, double width, doub
     const rt::Point a = vgrid->localToGlobal({left * pitch, top * pitch});
     const rt::Point b = vgrid->localToGlobal({(left + width) * pitch, (top + height) * pitch});
     return rt::Rectangle{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+std::shared_ptr<rt::DisplayObject> VGame::getTutorialObjective(const Objective& objective) const {
+    VObjective* item = getVObjectiveByObjective(objective);
+    return item ? item->shared_from_this() : nullptr;
+}
+
+std::shared_ptr<rt::DisplayObject> VGame::getTutorialBooster(const Booster& booster) const {
+    // The bar's buttons are found by what they hold, whatever the bar's own class.
+    std::vector<std::shared_ptr<rt::DisplayObject>> open;
+    if (vboosters)
+        open.push_back(vboosters);
+    while (!open.empty()) {
+        const auto object = open.back();
+        open.pop_back();
+        if (const auto button = std::dynamic_pointer_cast<VBooster>(object))
+            if (button->booster && button->booster->type == booster.type)
+                return button;
+        if (const auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(object))
+            for (int i = container->numChildren(); i-- > 0;)
+                open.push_back(container->getChildAt(i));
+    }
+    return nullptr;
 }
 
 void VGame::playHighlightedMove(const Move& move) {

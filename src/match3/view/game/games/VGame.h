@@ -8,6 +8,7 @@
 // skips it.
 #pragma once
 
+#include "match3/controller/app/seams/IVGameTutorial.h"
 #include "match3/controller/game/seams/IVGame.h"
 #include "match3/view/game/VGameContainer.h"
 #include "match3/view/game/animations/VAnimation.h"
@@ -41,7 +42,7 @@ class VGrid;
 class VGameMessage;
 class VObjective;
 
-class VGame : public VGameContainer, public IVGame {
+class VGame : public VGameContainer, public IVGame, public IVGameTutorial {
 public:
     using AnimationPool = orvane::ObjectPool<VAnimation>;
 
@@ -121,7 +122,10 @@ public:
     void recycleAnimation(const std::shared_ptr<VAnimation>& anim);
 
     // The stage rectangle of a block of cells counted from the board window's top-left corner.
-    rt::Rectangle getTutorialZone(double left, double top, double width, double height) const;
+    rt::Rectangle getTutorialZone(double left, double top, double width, double height) const override;
+    // The objective's item (as getVObjectiveByObjective), and the booster bar's button of the booster.
+    std::shared_ptr<rt::DisplayObject> getTutorialObjective(const Objective& objective) const override;
+    std::shared_ptr<rt::DisplayObject> getTutorialBooster(const Booster& booster) const override;
 
     // The move's gems show their hint; hideHighlightedMove ends it.
     virtual void playHighlightedMove(const Move& move);

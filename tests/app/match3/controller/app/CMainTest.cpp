@@ -74,7 +74,9 @@ TEST_F(CMainTest, TheFirstThemeComesFromTheTableAndTheEmptyTableLeavesNullObject
     // No entry: the app's own controllers, null ones for the rest, the shell's slots the same objects.
     ASSERT_TRUE(app->cdatastore && app->cassets && app->cstory && app->vctrack && app->vcshop);
     EXPECT_EQ(app->assets.get(), app->cassets.get());
-    EXPECT_FALSE(app->tutorial);
+    // The app's own tutorial is the shell's too.
+    ASSERT_TRUE(app->tutorial);
+    EXPECT_EQ(app->tutorial.get(), dynamic_cast<orvane::MiniGameController*>(&app->ctutorial()));
     // The app's own episodes set up on a configuration with a level.
     app->cepisodes->setConfigData({{"episodes", {{{"id", "1"}, {"levels", {"1"}}}}}});
     match3::CEpisodes::config = match3::CEpisodes::defaultConfig();
