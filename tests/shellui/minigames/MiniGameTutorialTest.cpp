@@ -361,10 +361,10 @@ TEST_F(TutorialTest, TheRecordTextsAndWhatIsNeverRecorded) {
 
     TutorialOptions never;
     never.complete = false;
-    tutorial->show("tasks", never);
+    tutorial->show("unwritten", never);
     loop.flush();
-    EXPECT_FALSE(tutorial->isComplete("tasks"));
-    EXPECT_EQ(view().label->text(), "!{tutorial.tasks}") << "an empty text falls back to the step's key";
+    EXPECT_FALSE(tutorial->isComplete("unwritten"));
+    EXPECT_EQ(view().label->text(), "!{tutorial.unwritten}") << "an empty text falls back to the step's key";
 
     TutorialOptions given;
     given.text = "Tap the play button";
