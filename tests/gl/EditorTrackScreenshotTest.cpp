@@ -3,6 +3,7 @@
 // entity, and on the right the Track sheet, the entity's sheet and its asset preview above the
 // nearby list. With ORVANE_UPDATE_GOLDENS set, the capture becomes the golden.
 #include "ScreenshotFiles.h"
+#include "common/TempDir.h"
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/assets/CAssets.h"
 #include "match3/controller/editor/CEditorTrack.h"
@@ -23,7 +24,9 @@
 #include "orvane/minigames/MiniGameUI.h"
 #include "orvane/minigames/seams/RendererSurface.h"
 #include "orvane/minigames/view/VMiniGameRoot.h"
+#include "orvane/multiplatform/file/FileAPIDesktop.h"
 #include "orvane/scene/OrvaneScene.h"
+#include "runtime/display/BitmapCodec.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Stage.h"
 #include "runtime/gl/GLRenderer.h"
@@ -44,31 +47,33 @@ protected:
     using CMainEditorModifier::CMainEditorModifier;
 };
 
-TEST(EditorTrackScreenshot, TheTrackPanelBesideTheTrackWithOneSelectedEntity) {
-    const auto assets = screenshot_assets::kSource / "assets";
-    orvane::AssetFolder::setApplicationDirectory(screenshot_assets::kSource);
-    match3::VTrack::signalEditorModeChanged = std::make_shared<rt::Signal<>>();
-    const auto filters = utils::VProperties::DISPLAY_FILTERS;
-    match3::VPropTrackEntity::registerFilters();
-    {
+// The editor's app on an offscreen GL window: zone 1 in editor mode on the left half, the Track
+// tab panel at half size on the right.
+class EditorTrackScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        orvane::AssetFolder::setApplicationDirectory(screenshot_assets::kSource);
+        match3::VTrack::signalEditorModeChanged = std::make_shared<rt::Signal<>>();
+        filters = utils::VProperties::DISPLAY_FILTERS;
+        match3::VPropTrackEntity::registerFilters();
         rt::WindowOptions options;
         options.offscreen = true;
         options.width = 1080;
         options.height = 1920;
-        rt::Window window(options);
-        auto renderer = std::make_shared<rt::GLRenderer>(window.presenter());
+        window = std::make_unique<rt::Window>(options);
+        renderer = std::make_shared<rt::GLRenderer>(window->presenter());
         match3::CMainFactories factories;
         match3::StoryFactories::addTo(factories);
-        factories.vcTrack = [](match3::CMain& app) { return std::make_shared<match3::VCTrackEditor>(&app); };
-        factories.vcStory = [](match3::CMain& app) { return std::make_shared<match3::VCStory>(&app); };
-        auto headless = std::make_unique<storyrun::HeadlessApp>(screenshot_assets::kSource / "content", factories);
+        factories.vcTrack = [](match3::CMain& made) { return std::make_shared<match3::VCTrackEditor>(&made); };
+        factories.vcStory = [](match3::CMain& made) { return std::make_shared<match3::VCStory>(&made); };
+        headless = std::make_unique<storyrun::HeadlessApp>(screenshot_assets::kSource / "content", factories);
         match3::CMain& app = headless->app();
         app.scene->surface = std::make_shared<orvane::RendererSurface>(renderer, "GL");
         {
             std::ifstream in(screenshot_assets::kSource / "content/lang/en.json");
             app.lang.changeFromText("en", std::string(std::istreambuf_iterator<char>(in), {}));
         }
-        headless->startDisplay(assets);
+        headless->startDisplay(screenshot_assets::kSource / "assets");
         ASSERT_FALSE(headless->settle(headless->start()));
         match3::CMainEditorModifier::make<Modifier>(app)->ready();
         ASSERT_FALSE(headless->settle(app.cassets->loadTexture(match3::CAssets::TRACK_CLOUDS, match3::CAssets::SC_TRACK,
@@ -80,52 +85,101 @@ TEST(EditorTrackScreenshot, TheTrackPanelBesideTheTrackWithOneSelectedEntity) {
         app.vceditorTrack = std::make_shared<match3::VCEditorTrack>(&app);
         auto& ctrack = dynamic_cast<match3::CTrack&>(*app.ctrack);
         auto& vctrack = dynamic_cast<match3::VCTrackEditor&>(*app.vctrack);
-        auto& editor = dynamic_cast<match3::VCEditorTrack&>(*app.vceditorTrack);
         auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app.ui);
-
-        // The track on the left half, the panel at half size on the right.
         match3::VTrack::setEditorMode(true);
-        auto view = std::make_shared<match3::VTrack>(&app);
+        view = std::make_shared<match3::VTrack>(&app);
         ui.root()->layerViews->addChild(view);
         view->setup(ctrack.track);
         view->resize(540, 1920);
         vctrack.vtrack = view;
         ASSERT_FALSE(headless->settle(vctrack.goToZoneView("1", 0)));
-        editor.enableEdition();
-        editor.showEntityEdition();
+        editor().enableEdition();
+        editor().showEntityEdition();
         auto background = std::make_shared<rt::Quad>(540, 1920, 0x2E3440);
         background->setX(540);
         ui.root()->layerViews->addChild(background);
-        auto& panel = *editor.ventityEditor;
-        ui.root()->layerViews->addChild(editor.ventityEditor);
+        auto& panel = *editor().ventityEditor;
+        ui.root()->layerViews->addChild(editor().ventityEditor);
         panel.setX(540);
         panel.setScale(0.54);
         panel.resize(1000, 3500);
-
-        auto vzone = view->getVTrackZone("1");
+        vzone = view->getVTrackZone("1");
         ASSERT_TRUE(vzone);
-        auto stall = vzone->zone->getEntity("stall#1");
-        ASSERT_TRUE(stall);
-        editor.selectEntity(stall);
-        headless->settle(orvane::Promise<void>::resolvedWith().wait(50));
-        ASSERT_TRUE(panel.entityVProperties);
-        ASSERT_TRUE(panel.assetVProperties);
-        view->centerAtZoneStart("1").done();
-        headless->settle(orvane::Promise<void>::resolvedWith().wait(50));
-
-        const auto& scene = app.scene->instance();
-        const rt::BitmapData shot = *scene->drawToBitmapData(*scene->stage());
-        ASSERT_EQ(shot.width, 1080u);
-        screenshot_assets::expectGolden("editor_track", shot);
-        editor.disableEdition();
-        view->removeFromParent(true);
+    }
+    void TearDown() override {
+        if (headless && headless->app().vceditorTrack)
+            editor().disableEdition();
+        if (view)
+            view->removeFromParent(true);
+        vzone.reset();
+        view.reset();
         headless.reset();
         renderer.reset();
+        window.reset();
+        utils::VProperties::DISPLAY_FILTERS = filters;
+        match3::VTrack::EDITOR_MODE = false;
+        match3::VTrack::signalEditorModeChanged.reset();
+        orvane::AssetFolder::setApplicationDirectory({});
     }
-    utils::VProperties::DISPLAY_FILTERS = filters;
-    match3::VTrack::EDITOR_MODE = false;
-    match3::VTrack::signalEditorModeChanged.reset();
-    orvane::AssetFolder::setApplicationDirectory({});
+
+    match3::VCEditorTrack& editor() { return dynamic_cast<match3::VCEditorTrack&>(*headless->app().vceditorTrack); }
+    void settleFrames() { headless->settle(orvane::Promise<void>::resolvedWith().wait(50)); }
+
+    std::vector<utils::VProperties::Filter> filters;
+    std::unique_ptr<rt::Window> window;
+    std::shared_ptr<rt::GLRenderer> renderer;
+    std::unique_ptr<storyrun::HeadlessApp> headless;
+    std::shared_ptr<match3::VTrack> view;
+    std::shared_ptr<match3::VTrackZone> vzone;
+};
+
+TEST_F(EditorTrackScreenshot, TheTrackPanelBesideTheTrackWithOneSelectedEntity) {
+    auto stall = vzone->zone->getEntity("stall#1");
+    ASSERT_TRUE(stall);
+    editor().selectEntity(stall);
+    settleFrames();
+    auto& panel = *editor().ventityEditor;
+    ASSERT_TRUE(panel.entityVProperties);
+    ASSERT_TRUE(panel.assetVProperties);
+    view->centerAtZoneStart("1").done();
+    settleFrames();
+    const auto& scene = headless->app().scene->instance();
+    const rt::BitmapData shot = *scene->drawToBitmapData(*scene->stage());
+    ASSERT_EQ(shot.width, 1080u);
+    screenshot_assets::expectGolden("editor_track", shot);
+}
+
+// The overlay export holds the zone's entities only, over the whole zone, transparent elsewhere,
+// whatever is selected and wherever the camera is.
+TEST_F(EditorTrackScreenshot, ExportOverlayHoldsTheEntitiesOnly) {
+    testing_support::TempDir folder;
+    auto files = std::make_shared<orvane::FileAPIDesktop>(folder.path(), screenshot_assets::kSource);
+    auto& sheets = dynamic_cast<match3::CEditorTrack&>(*headless->app().ceditorTrack);
+    sheets.fileAPI = files;
+    auto stall = vzone->zone->getEntity("stall#1");
+    ASSERT_TRUE(stall);
+    editor().selectEntity(stall);
+    settleFrames();
+    sheets.exportOverlay();
+    const rt::BitmapData overlay =
+        rt::BitmapCodec::decode(screenshot_assets::readFile(folder.path() / "zone_1_overlay.png"));
+    ASSERT_EQ(overlay.width, 1440u);
+    ASSERT_EQ(overlay.height, vzone->zone->height);
+    const auto alpha = [&](double x, double y) {
+        return overlay.pixel(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)) & 0xFF;
+    };
+    // Inside the pictures, just above their ground points: the bakery in full, the hidden stall at
+    // the editor's half opacity; the zone's corners hold nothing.
+    const auto centre = [&](const char* id) {
+        const auto& drawn = *vzone->getVEntity(id);
+        return alpha(drawn.x, drawn.yz() - drawn.scaledHeight / 2.0);
+    };
+    EXPECT_GT(centre("bakery#1"), 200u);
+    EXPECT_NEAR(centre("stall#1"), 128, 8);
+    EXPECT_EQ(alpha(2, 2), 0u);
+    EXPECT_EQ(alpha(1437, vzone->zone->height - 3), 0u);
+    // Nothing of the export stays behind.
+    EXPECT_FALSE(vzone->vlayerEntities->mask());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "orvane/scene/controls/Button.h"
 #include "orvane/scene/controls/ButtonBackgroundQuad.h"
 #include "runtime/display/KeyboardEvent.h"
+#include "runtime/display/NativeDropEvent.h"
 #include "runtime/display/NativeMouseEvent.h"
 #include "runtime/display/ResizeEvent.h"
 #include "runtime/display/TouchEvent.h"
@@ -150,6 +151,43 @@ TEST_F(WindowInput, KeysReachTheStageWithTheirCodes) {
     ASSERT_EQ(types.size(), cases.size() * 2);
     EXPECT_EQ(types[0], "keyDown");
     EXPECT_EQ(types[1], "keyUp");
+}
+
+TEST_F(WindowInput, TheEditorsKeysHaveTheirCodes) {
+    const std::vector<std::pair<SDL_Keycode, unsigned>> cases = {
+        {SDLK_LEFT, 37}, {SDLK_UP, 38}, {SDLK_RIGHT, 39}, {SDLK_DOWN, 40},   {SDLK_DELETE, 46}, {SDLK_SPACE, 32},
+        {SDLK_z, 90},    {SDLK_c, 67},  {SDLK_v, 86},     {SDLK_LSHIFT, 16}, {SDLK_RCTRL, 17},  {SDLK_LALT, 18}};
+    std::vector<unsigned> codes;
+    stage.addEventListener(rt::KeyboardEvent::KEY_DOWN,
+                           [&](rt::Event& e) { codes.push_back(e.as<rt::KeyboardEvent>().keyCode()); });
+    std::vector<unsigned> expected;
+    for (const auto& [sym, code] : cases) {
+        window.handleEvent(key(SDL_KEYDOWN, sym));
+        expected.push_back(code);
+    }
+    EXPECT_EQ(codes, expected);
+}
+
+TEST_F(WindowInput, TheFilesOfOneDropReachTheNativeStageAsOneEvent) {
+    std::vector<std::vector<std::string>> drops;
+    window.nativeStage()->addEventListener(rt::NativeDropEvent::DROP, [&](rt::Event& e) {
+        drops.push_back(static_cast<rt::NativeDropEvent&>(e).files());
+    });
+    const auto event = [](Uint32 type, const char* file = nullptr) {
+        SDL_Event e{};
+        e.type = type;
+        e.drop.file = file ? SDL_strdup(file) : nullptr;
+        return e;
+    };
+    window.handleEvent(event(SDL_DROPBEGIN));
+    window.handleEvent(event(SDL_DROPFILE, "/home/me/tree.png"));
+    window.handleEvent(event(SDL_DROPFILE, "/home/me/well.png"));
+    EXPECT_TRUE(drops.empty());
+    window.handleEvent(event(SDL_DROPCOMPLETE));
+    window.handleEvent(event(SDL_DROPBEGIN));
+    window.handleEvent(event(SDL_DROPCOMPLETE)); // nothing dropped: no event
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0], (std::vector<std::string>{"/home/me/tree.png", "/home/me/well.png"}));
 }
 
 TEST_F(WindowInput, TheNativeStageHearsEveryButtonInWindowPixels) {

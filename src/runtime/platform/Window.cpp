@@ -414,8 +414,18 @@ void Window::handleEvent(const SDL_Event& e) {
         files.swap(dropped_);
         if (files.empty())
             return;
+        // A drag from another program moves no mouse inside this window: the pointer is read
+        // from the screen.
         int x = 0, y = 0;
-        SDL_GetMouseState(&x, &y);
+        if (window_) {
+            int left = 0, top = 0;
+            SDL_GetGlobalMouseState(&x, &y);
+            SDL_GetWindowPosition(window_, &left, &top);
+            x -= left;
+            y -= top;
+        } else {
+            SDL_GetMouseState(&x, &y);
+        }
         NativeDropEvent event(std::move(files), stageX(x), stageY(y));
         nativeStage_->dispatchEvent(event);
         return;

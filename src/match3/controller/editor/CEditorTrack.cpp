@@ -543,7 +543,7 @@ std::shared_ptr<Properties> CEditorTrack::createEntityProperties(const std::shar
     addStateProps(true, *properties, entity->state);
 
     auto timer = std::make_shared<std::uint64_t>(0);
-    timers_.push_back(timer);
+    keepTimer(timer);
     const std::weak_ptr<Properties> sheetRef = properties;
     properties->signalInput.add([this, life, entityRef, sheetRef, groupsRef, timer] {
         const auto shown = entityRef.lock();
@@ -647,7 +647,7 @@ CEditorTrack::createEntityMultipleProperties(const std::vector<std::shared_ptr<T
         return {};
     }));
     auto timer = std::make_shared<std::uint64_t>(0);
-    timers_.push_back(timer);
+    keepTimer(timer);
     const std::weak_ptr<Properties> sheetRef = properties;
     properties->signalInput.add([this, life, alive, sheetRef, timer] {
         const auto sheet = sheetRef.lock();
@@ -1018,6 +1018,12 @@ Promise<void> CEditorTrack::setZoneHeight(TrackZone& zone, unsigned newHeight) {
                 }));
         }
     return Promise<void>::all(std::move(moves)).then([] {});
+}
+
+void CEditorTrack::keepTimer(const std::shared_ptr<std::uint64_t>& timer) {
+    // The timers of dropped sheets that are not running are forgotten.
+    std::erase_if(timers_, [](const auto& kept) { return *kept == 0 && kept.use_count() == 1; });
+    timers_.push_back(timer);
 }
 
 void CEditorTrack::dispose() {

@@ -100,6 +100,8 @@ private:
     void copyToClipboard(const std::string& text);
     void alert(const std::string& text);
     orvane::Promise<bool> confirm(const std::string& text);
+    // Held so that dispose can stop the refreshes still waiting.
+    void keepTimer(const std::shared_ptr<std::uint64_t>& timer);
 
     std::vector<std::pair<std::weak_ptr<rt::Signal<>>, rt::SlotId>> modeSlots_;
     std::vector<std::shared_ptr<std::uint64_t>> timers_;

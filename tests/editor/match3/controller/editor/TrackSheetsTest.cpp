@@ -98,6 +98,40 @@ TEST_F(TrackSheets, TheMainRowsZoneListFollowsTheTracksZones) {
     EXPECT_NE(std::find(after.begin(), after.end(), Value(added->id)), after.end());
 }
 
+TEST_F(TrackSheets, GroupsAndFilesAddTheirEntitiesToTheSelection) {
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    const std::string well = "track\\images\\well";
+    auto a = place("tree#1", 200, 600);
+    auto b = place("tree#2", 400, 600);
+    auto c = place("well#1", 600, 600, 0, well);
+    auto d = place("well#2", 800, 600, 0, well);
+    std::vector<std::string> market{"market"};
+    c->setGroups(&market);
+
+    // The entity sheet: groups typed in become the group choice, which selects the group.
+    auto sheet = sheets().createEntityProperties(a);
+    input(*sheet, "groups", Value::array({" market ", ""}));
+    ASSERT_TRUE(a->groups);
+    EXPECT_EQ(*a->groups, std::vector<std::string>{"market"});
+    EXPECT_EQ(sheet->getProp("Select Group")->selectableValues(), Value::array({"market"}));
+    editor().selectEntity(a);
+    input(*sheet, "Select Group", "market");
+    EXPECT_EQ(selectedIds(), (std::vector<std::string>{"tree#1", "well#1"}));
+
+    // The Track sheet: every entity of the selection's files joins, the earlier ones stay first.
+    editor().unselectAllVEntities();
+    editor().selectEntity(b);
+    auto track = sheets().createTrackProperties();
+    auto files = std::dynamic_pointer_cast<utils::PropButton>(track->getProp("Select files"));
+    files->click();
+    EXPECT_EQ(selectedIds(), (std::vector<std::string>{"tree#2", "tree#1"}));
+    editor().unselectAllVEntities();
+    editor().selectEntity(c);
+    std::dynamic_pointer_cast<utils::PropButton>(track->getProp("Select all groups"))->click();
+    EXPECT_EQ(selectedIds(), (std::vector<std::string>{"well#1", "tree#1"}));
+    (void)d;
+}
+
 TEST_F(TrackSheets, ZEditsRaiseTheGroundPointWithThePicture) {
     ASSERT_NO_FATAL_FAILURE(startEditor());
     auto entity = place("tree#1", 500, 300);
