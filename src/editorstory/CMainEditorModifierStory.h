@@ -1,0 +1,51 @@
+// The story editor's host: switches the app into editor mode at construction (story assets only,
+// levels won unplayed, the track in its editor mode, no request logging, a local server in place
+// of the game server, the editor's content store signing in with the credential given at run
+// time, the editor's controllers and views), and at ready lays out the main screen at the left and
+// the editor panel at the right, opening the first chapter.
+#pragma once
+
+#include "match3/controller/editor/CMainEditorModifier.h"
+
+#include <memory>
+#include <string>
+
+namespace orvane {
+class FileAPI;
+class Log;
+} // namespace orvane
+
+namespace editorstory {
+
+class VEditorStoryMain;
+
+class CMainEditorModifierStory : public match3::CMainEditorModifier {
+public:
+    // The editor's screen, of which the main screen takes the left part.
+    static constexpr unsigned DESIGN_WIDTH = 3240;
+    static constexpr unsigned DESIGN_HEIGHT = 1920;
+    static constexpr unsigned MAIN_WIDTH = 1440;
+    static constexpr unsigned PANEL_WIDTH = DESIGN_WIDTH - MAIN_WIDTH;
+
+    std::shared_ptr<VEditorStoryMain> veditorStory;
+    // The inert file service unless the start-up gave a desktop one.
+    std::shared_ptr<orvane::FileAPI> fileAPI;
+
+    void init() override;
+    void ready() override;
+    void beforeStory() override;
+    void afterStory() override;
+
+protected:
+    friend class match3::CMainEditorModifier;
+    // The credential the content store signs in with; never logged or stored.
+    CMainEditorModifierStory(match3::CMain& cmain, std::string credential,
+                             std::shared_ptr<orvane::FileAPI> files = nullptr);
+
+private:
+    static orvane::Log& log();
+
+    std::string credential_;
+};
+
+} // namespace editorstory
