@@ -167,6 +167,9 @@ void CMainEditorModifierStory::ready() {
                 return;
             if (auto* sheets = dynamic_cast<match3::CEditorStory*>(cmain.ceditorStory.get()))
                 sheets->setProgressTo(*chapter->paragraphs.front());
+            // The author starts on the chapter's graph.
+            if (auto* views = dynamic_cast<match3::VCEditorStory*>(cmain.vceditorStory.get()))
+                views->showChapterEdition(chapter);
         })
         .otherwise([](const orvane::Reason& error) { log().error("ready: first chapter", error.toString()); });
     cmain.vctrack->goToZone(track->track->zones.front()->id, 0).otherwise([](const orvane::Reason& error) {

@@ -25,6 +25,8 @@ public:
     static constexpr unsigned DESIGN_WIDTH = 3240;
     static constexpr unsigned DESIGN_HEIGHT = 1920;
     static constexpr unsigned MAIN_WIDTH = 1440;
+    // The panel takes what the main screen leaves of the editor's screen, so that nothing of it
+    // lies off the screen.
     static constexpr unsigned PANEL_WIDTH = DESIGN_WIDTH - MAIN_WIDTH;
 
     std::shared_ptr<VEditorStoryMain> veditorStory;

@@ -8,11 +8,16 @@
 #include "orvane/scene/containers/ViewStack.h"
 #include "orvane/scene/controls/Button.h"
 #include "orvane/scene/controls/TabSet.h"
+#include "runtime/display/Quad.h"
 #include "utils/view/vprops/VProperties.h"
+
+#include <algorithm>
 
 namespace editorstory {
 
 VEditorStoryMain::VEditorStoryMain(match3::CMain* cmain) : VContainer(cmain) {
+    background = std::make_shared<rt::Quad>(1, 1, BACKGROUND);
+    addChild(background);
     options = std::make_shared<utils::VProperties>(cmain, cmain->themeEditor);
     if (auto* track = dynamic_cast<match3::CEditorTrack*>(cmain->ceditorTrack.get()))
         options->setup(track->createMainProperties());
@@ -36,8 +41,12 @@ VEditorStoryMain::~VEditorStoryMain() = default;
 
 void VEditorStoryMain::resize(double width, double height) {
     VContainer::resize(width, height);
+    background->readjustSize(width, height);
     options->setW(width);
     tabs->setY(options->h() + GAP);
+    // Narrower tabs, sharing the width, when the five would not fit.
+    const double n = static_cast<double>(TABS.size());
+    tabs->resizeTabsH = width < TAB_WIDTH * n + GAP * (n - 1);
     tabs->setW(width);
     tabs->setH(TABS_HEIGHT);
     const double top = tabs->y() + TABS_HEIGHT;

@@ -7,6 +7,7 @@
 #include "match3/view/ui/VContainer.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +17,9 @@ namespace orvane {
 class TabSet;
 class ViewStack;
 } // namespace orvane
+namespace rt {
+class Quad;
+}
 namespace utils {
 class VProperties;
 }
@@ -28,10 +32,13 @@ public:
     static constexpr double TAB_WIDTH = 400;
     static constexpr double TABS_HEIGHT = 80;
     static constexpr double GAP = 10;
+    // Dark, so that the white boxes and arrows of the graph show.
+    static constexpr std::uint32_t BACKGROUND = 0x2E3440;
 
     explicit VEditorStoryMain(match3::CMain* cmain);
     ~VEditorStoryMain() override;
 
+    std::shared_ptr<rt::Quad> background;
     std::shared_ptr<utils::VProperties> options;
     std::shared_ptr<orvane::TabSet> tabs;
     std::shared_ptr<orvane::ViewStack> viewstack;
