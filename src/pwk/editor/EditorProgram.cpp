@@ -113,7 +113,8 @@ int EditorProgram::run() {
     program.wiringMade = [this, &credential](Main::Wiring& wiring) {
         auto prior = wiring.gameMade;
         wiring.gameMade = [this, &credential, prior](CMainPWK& game) {
-            auto files = std::make_shared<orvane::FileAPIDesktop>(orvane::FileAPIDesktop::defaultDocumentsRoot(), root_);
+            auto files =
+                std::make_shared<orvane::FileAPIDesktop>(orvane::FileAPIDesktop::defaultDocumentsRoot(), root_);
             match3::CMainEditorModifier::make<editorstory::CMainEditorModifierStory>(game, credential, files);
             if (editorMade)
                 editorMade(game);

@@ -4,10 +4,10 @@
 #include "editorstory/ParagraphEditor.h"
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/app/seams/IVCStory.h"
-#include "match3/model/story/StoryChapter.h"
-#include "match3/model/story/StoryParagraph.h"
 #include "match3/controller/editor/CEditorStory.h"
 #include "match3/controller/story/CStory.h"
+#include "match3/model/story/StoryChapter.h"
+#include "match3/model/story/StoryParagraph.h"
 #include "match3/view/editor/story/VEditorChapter.h"
 #include "match3/view/editor/story/VEditorParagraph.h"
 #include "match3/view/editor/story/VEditorStory.h"
@@ -104,7 +104,8 @@ void VCEditorStory::showParagraphEdition(const std::shared_ptr<StoryParagraph>& 
     // The replay runs on by itself; the progress is set at once.
     if (cmain->vcstory)
         cmain->vcstory->skipTo(shown).otherwise([](const orvane::Reason& error) {
-            orvane::Log::use(orvane::LogClass("match3.viewcontroller.editor.VCEditorStory")).warn("replay failed", error.toString());
+            orvane::Log::use(orvane::LogClass("match3.viewcontroller.editor.VCEditorStory"))
+                .warn("replay failed", error.toString());
         });
     sheets->setProgressTo(*shown);
     show(vparagraphEditor, "Paragraph");

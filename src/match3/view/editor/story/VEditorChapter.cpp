@@ -18,6 +18,7 @@
 #include "utils/view/vprops/VProperties.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace match3 {
@@ -162,7 +163,8 @@ void VEditorChapter::draw() {
         vnodes[paragraph->id] = node;
     }
 
-    const double entry = BOX_WIDTH / 8;
+    // One eighth of the box, in whole pixels.
+    const double entry = std::floor(BOX_WIDTH / 8);
     for (const auto& p : paragraphs) {
         const auto from = vnodes.find(p->id);
         if (from == vnodes.end())
@@ -199,18 +201,18 @@ std::shared_ptr<VEditorParagraphNode> VEditorChapter::nodeAt(const rt::Point& po
 void VEditorChapter::onClick(const rt::Point& point, const rt::DisplayObject* touched) {
     if (vselected)
         vselected->setColor(VEditorParagraphNode::WHITE);
+    // An arrow is touched only where no box lies over it.
+    for (const auto& edge : vedges)
+        if (touched && edge.get() == touched) {
+            askDeletion(edge);
+            return;
+        }
     if (const auto node = nodeAt(point)) {
         vselected = node;
         node->setColor(VEditorParagraphNode::GREEN);
         if (editor && editor->edit)
             editor->edit(node->paragraph);
-        return;
     }
-    for (const auto& edge : vedges)
-        if (edge.get() == touched) {
-            askDeletion(edge);
-            return;
-        }
 }
 
 void VEditorChapter::askDeletion(const std::shared_ptr<VEditorParagraphEdge>& edge) {
