@@ -49,19 +49,7 @@ CMainEditorModifierStory::CMainEditorModifierStory(CMain& cmain, std::string cre
                                                    std::shared_ptr<orvane::FileAPI> files)
     : CMainEditorModifier(cmain), fileAPI(std::move(files)), credential_(std::move(credential)) {}
 
-void CMainEditorModifierStory::init() {
-    CMainEditorModifier::init();
-    CMain::ASSET_MODE = CMain::ASSET_MODE_STORY_ONLY;
-    CMain::TESTING_SKIP_LEVELS = true;
-    // Track images load from PNG files: CAssets::EX_TRACK is "png" for every build.
-    match3::VTrack::EDITOR_MODE = true;
-    match3::VTrack::signalEditorModeChanged = std::make_shared<rt::Signal<>>();
-    orvane::Http::DEBUG_LOG_REQUESTS = false;
-    cmain.server = std::make_shared<orvane::MiniGameServerLocal>(&cmain);
-    auto store = std::make_shared<CDataStoreEditorStory>(&cmain);
-    store->setCredential(credential_);
-    cmain.cdatastore = store;
-
+void CMainEditorModifierStory::addViewFilters() {
     // After the default filters, so that a select list stays a choice list; the asset before the
     // entity, since an asset prop is an entity prop.
     auto& filters = utils::VProperties::DISPLAY_FILTERS;
@@ -87,6 +75,22 @@ void CMainEditorModifierStory::init() {
             return utils::VProp::make<match3::VPropTrackEntity>(game, theme);
         };
     });
+}
+
+void CMainEditorModifierStory::init() {
+    CMainEditorModifier::init();
+    CMain::ASSET_MODE = CMain::ASSET_MODE_STORY_ONLY;
+    CMain::TESTING_SKIP_LEVELS = true;
+    // Track images load from PNG files: CAssets::EX_TRACK is "png" for every build.
+    match3::VTrack::EDITOR_MODE = true;
+    match3::VTrack::signalEditorModeChanged = std::make_shared<rt::Signal<>>();
+    orvane::Http::DEBUG_LOG_REQUESTS = false;
+    cmain.server = std::make_shared<orvane::MiniGameServerLocal>(&cmain);
+    auto store = std::make_shared<CDataStoreEditorStory>(&cmain);
+    store->setCredential(credential_);
+    cmain.cdatastore = store;
+
+    addViewFilters();
 
     if (!fileAPI)
         fileAPI = std::make_shared<orvane::FileAPI>();

@@ -33,6 +33,9 @@ public:
     // The inert file service unless the start-up gave a desktop one.
     std::shared_ptr<orvane::FileAPI> fileAPI;
 
+    // The views of the editor's own props, after the default filters; init adds them once.
+    static void addViewFilters();
+
     void init() override;
     void ready() override;
     void beforeStory() override;

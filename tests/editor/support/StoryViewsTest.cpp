@@ -1,5 +1,6 @@
 #include "editor/support/StoryViewsTest.h"
 
+#include "editorstory/CMainEditorModifierStory.h"
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/editor/CEditorStory.h"
 #include "match3/controller/story/CStory.h"
@@ -16,6 +17,7 @@ StoryViewsTest::~StoryViewsTest() {
 
 void StoryViewsTest::startStoryViews() {
     ASSERT_NO_FATAL_FAILURE(startEditor());
+    editorstory::CMainEditorModifierStory::addViewFilters();
     app->ceditorStory = std::make_shared<match3::CEditorStory>(app.get());
     app->vceditorStory = std::make_shared<match3::VCEditorStory>(app.get());
 }
