@@ -6,6 +6,7 @@
 #include "editorstory/VPropDialogueText.h"
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/app/seams/ICTasks.h"
+#include "match3/controller/assets/CAssets.h"
 #include "match3/controller/editor/CEditorStory.h"
 #include "match3/controller/editor/CEditorTrack.h"
 #include "match3/controller/story/CStory.h"
@@ -110,6 +111,14 @@ void CMainEditorModifierStory::init() {
     cmain.scene->sizes.push_back({DESIGN_WIDTH, DESIGN_HEIGHT});
     match3::VCMain::WIDTH = MAIN_WIDTH;
     match3::VCMain::HEIGHT = DESIGN_HEIGHT;
+}
+
+orvane::Promise<void> CMainEditorModifierStory::setup() {
+    if (!cmain.cassets)
+        return orvane::Promise<void>::resolvedWith();
+    return cmain.cassets->loadAtlas("editor/editor", match3::CAssets::SC, match3::CAssets::EX)
+        .then([](const auto&) {})
+        .otherwise([](const orvane::Reason& error) { log().warn("setup: editor atlas", error.toString()); });
 }
 
 void CMainEditorModifierStory::ready() {

@@ -37,6 +37,9 @@ public:
     static void addViewFilters();
 
     void init() override;
+    // The editor's atlas, which the chapter graph's arrows and the track's grid draw with; a
+    // failed load is logged and the start goes on.
+    orvane::Promise<void> setup() override;
     void ready() override;
     void beforeStory() override;
     void afterStory() override;
