@@ -16,6 +16,7 @@
 #include "match3/model/player/Player.h"
 #include "match3/model/story/Story.h"
 #include "match3/model/story/StoryChapter.h"
+#include "match3/model/story/StoryParagraph.h"
 #include "match3/model/track/Track.h"
 #include "match3/model/track/TrackZone.h"
 #include "match3/view/editor/track/VPropTrackAsset.h"
@@ -40,6 +41,58 @@
 namespace editorstory {
 
 using match3::CMain;
+
+namespace {
+
+// The editor's store, which makes what the start sequence needs when the content has none of it:
+// zone "1", chapter "1" in the first zone with paragraph "1". Only memory changes; Save writes them.
+class EditorStartStore : public CDataStoreEditorStory {
+public:
+    using CDataStoreEditorStory::CDataStoreEditorStory;
+
+    orvane::Promise<void> loadStart() override {
+        return CDataStoreEditorStory::loadStart().then([this] { fillEmptyContent(); });
+    }
+
+private:
+    void fillEmptyContent() {
+        static orvane::Log& log = orvane::Log::use(orvane::LogClass("editorstory.CMainEditorModifierStory"));
+        auto* story = dynamic_cast<match3::CStory*>(cmain->cstory.get());
+        auto* track = dynamic_cast<match3::CTrack*>(cmain->ctrack.get());
+        if (!story || !track)
+            return;
+        if (!track->track || track->track->zones.empty()) {
+            log.info("empty content: zone 1 made in memory");
+            track->setZonesData(orvane::Value::parse(R"({"zones": [{"id": "1", "name": "1", "height": )" +
+                                                     std::to_string(CMainEditorModifierStory::EMPTY_ZONE_HEIGHT) +
+                                                     "}]}"));
+            if (const auto zone = track->track->getZone("1"))
+                zone->isLoaded = true;
+        }
+        if (!story->story)
+            story->setStoryData(orvane::Value::parse(R"({"chapters": []})"));
+        if (story->story->chapters.empty()) {
+            log.info("empty content: chapter 1 made in memory");
+            auto chapter = std::make_shared<match3::StoryChapter>("1", "1", track->track->zones.front()->id);
+            story->story->add(chapter);
+            CMainEditorModifierStory::addFirstParagraph(*chapter);
+            chapter->isLoaded = true;
+        }
+    }
+};
+
+} // namespace
+
+void CMainEditorModifierStory::addFirstParagraph(match3::StoryChapter& chapter) {
+    if (!chapter.paragraphs.empty())
+        return;
+    log().info("empty content: paragraph 1 made in memory in chapter", chapter.id);
+    auto paragraph = std::make_shared<match3::StoryParagraph>();
+    paragraph->id = "1";
+    paragraph->name = "1";
+    chapter.add(paragraph);
+    chapter.path();
+}
 
 orvane::Log& CMainEditorModifierStory::log() {
     static orvane::Log& log = orvane::Log::use(orvane::LogClass("editorstory.CMainEditorModifierStory"));
@@ -87,7 +140,7 @@ void CMainEditorModifierStory::init() {
     match3::VTrack::signalEditorModeChanged = std::make_shared<rt::Signal<>>();
     orvane::Http::DEBUG_LOG_REQUESTS = false;
     cmain.server = std::make_shared<orvane::MiniGameServerLocal>(&cmain);
-    auto store = std::make_shared<CDataStoreEditorStory>(&cmain);
+    auto store = std::make_shared<EditorStartStore>(&cmain);
     store->setCredential(credential_);
     cmain.cdatastore = store;
 
@@ -176,8 +229,9 @@ void CMainEditorModifierStory::ready() {
     std::weak_ptr<void> life = veditorStory;
     story->loadChapter(first->id)
         .then([this, life](const std::shared_ptr<match3::StoryChapter>& chapter) {
-            if (life.expired() || !chapter || chapter->paragraphs.empty())
+            if (life.expired() || !chapter)
                 return;
+            addFirstParagraph(*chapter);
             if (auto* sheets = dynamic_cast<match3::CEditorStory*>(cmain.ceditorStory.get()))
                 sheets->setProgressTo(*chapter->paragraphs.front());
             // The author starts on the chapter's graph.

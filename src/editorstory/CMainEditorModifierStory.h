@@ -15,6 +15,10 @@ class FileAPI;
 class Log;
 } // namespace orvane
 
+namespace match3 {
+class StoryChapter;
+}
+
 namespace editorstory {
 
 class VEditorStoryMain;
@@ -28,6 +32,8 @@ public:
     // The panel takes what the main screen leaves of the editor's screen, so that nothing of it
     // lies off the screen.
     static constexpr unsigned PANEL_WIDTH = DESIGN_WIDTH - MAIN_WIDTH;
+    // The height of the zone made in memory when the content has none.
+    static constexpr unsigned EMPTY_ZONE_HEIGHT = 1024;
 
     std::shared_ptr<VEditorStoryMain> veditorStory;
     // The inert file service unless the start-up gave a desktop one.
@@ -35,6 +41,8 @@ public:
 
     // The views of the editor's own props, after the default filters; init adds them once.
     static void addViewFilters();
+    // Paragraph "1" in memory when the chapter has none, logged.
+    static void addFirstParagraph(match3::StoryChapter& chapter);
 
     void init() override;
     // The editor's atlas, which the chapter graph's arrows and the track's grid draw with; a

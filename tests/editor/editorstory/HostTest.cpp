@@ -3,6 +3,9 @@
 // playback.
 #include "app/support/PackagedDisplay.h"
 #include "common/SourceRoot.h"
+#include "common/TempDir.h"
+#include "devserver/DevServer.h"
+#include "devserver/Settings.h"
 #include "editor/support/EditorAppTest.h"
 #include "editorstory/CDataStoreEditorStory.h"
 #include "editorstory/CMainEditorModifierStory.h"
@@ -14,12 +17,16 @@
 #include "match3/controller/editor/CEditorStory.h"
 #include "match3/controller/editor/CEditorTrack.h"
 #include "match3/controller/story/CStory.h"
+#include "match3/controller/story/CTrack.h"
 #include "match3/controller/story/StoryFactories.h"
 #include "match3/model/editor/PropTrackAsset.h"
 #include "match3/model/editor/PropTrackEntity.h"
 #include "match3/model/player/Player.h"
 #include "match3/model/story/Story.h"
 #include "match3/model/story/StoryChapter.h"
+#include "match3/model/story/StoryParagraph.h"
+#include "match3/model/track/Track.h"
+#include "match3/model/track/TrackZone.h"
 #include "match3/view/editor/story/VEditorChapter.h"
 #include "match3/view/editor/story/VEditorStory.h"
 #include "match3/view/editor/track/VPropTrackAsset.h"
@@ -124,7 +131,29 @@ protected:
         return same;
     }
 
+    // The stand-in again, on the sample content with a story of no chapter and a track of no zone,
+    // and a fresh database.
+    void emptyStandIn() {
+        devserver::Settings settings = standIn->settings();
+        standIn->stop();
+        namespace fs = std::filesystem;
+        fs::create_directories(empty.path() / "content");
+        for (const auto& entry : fs::directory_iterator(testsupport::sourceRoot() / "content"))
+            if (entry.path().filename() != "story" && entry.path().filename() != "track")
+                fs::copy(entry.path(), empty.path() / "content" / entry.path().filename(), fs::copy_options::recursive);
+        fs::create_directories(empty.path() / "content/story");
+        std::ofstream(empty.path() / "content/story/config.json")
+            << R"({"zones": {"zones": []}, "story": {"chapters": []}})";
+        fs::create_directories(empty.path() / "content/track");
+        fs::copy(testsupport::sourceRoot() / "content/track/assets.json", empty.path() / "content/track/assets.json");
+        settings.contentDir = empty.path() / "content";
+        settings.dbPath = empty.path() / "content.sqlite";
+        standIn = std::make_unique<devserver::DevServer>(settings);
+        standIn->start();
+    }
+
     std::shared_ptr<CMainEditorModifierStory> modifier;
+    testing_support::TempDir empty;
 };
 
 TEST_F(Host, InitSetsEveryEditorSwitchAndReplacement) {
@@ -201,6 +230,27 @@ TEST_F(Host, ATabPressRunsItsHandlerEvenTwiceAndAnUnknownCaptionChangesNothing) 
     EXPECT_FALSE(trackEditor().vzonesEditor) << "highlighting runs no handler";
     panel.pressTab("Zones");
     EXPECT_TRUE(trackEditor().vzonesEditor);
+}
+
+TEST_F(Host, EmptyContentStartsOnAZoneAChapterAndAParagraphMadeInMemory) {
+    emptyStandIn();
+    ASSERT_NO_FATAL_FAILURE(start());
+    const auto& story = *dynamic_cast<match3::CStory&>(*app->cstory).story;
+    ASSERT_EQ(story.chapters.size(), 1u);
+    const auto& chapter = *story.chapters.front();
+    EXPECT_EQ(chapter.id, "1");
+    EXPECT_EQ(chapter.zone, "1");
+    ASSERT_EQ(chapter.paragraphs.size(), 1u);
+    EXPECT_EQ(chapter.paragraphs.front()->id, "1");
+    const auto& track = *dynamic_cast<match3::CTrack&>(*app->ctrack).track;
+    ASSERT_EQ(track.zones.size(), 1u);
+    EXPECT_EQ(track.zones.front()->id, "1");
+    EXPECT_EQ(track.zones.front()->height, CMainEditorModifierStory::EMPTY_ZONE_HEIGHT);
+    EXPECT_EQ(modifier->veditorStory->selectedTab(), "Chapter");
+    // Nothing written before Save.
+    EXPECT_EQ(held("story/config").size(), 1u) << "only the version the content holds";
+    for (const char* key : {"story/chapter/1", "track/zone/1"})
+        EXPECT_TRUE(held(key).empty()) << key;
 }
 
 TEST_F(Host, EntityEditingIsOffWhileAStoryPlays) {
