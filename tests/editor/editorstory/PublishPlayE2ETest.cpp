@@ -24,7 +24,9 @@
 #include "match3/viewcontroller/story/VCStory.h"
 #include "orvane/loading/AssetFolder.h"
 #include "orvane/minigames/MiniGameScene.h"
+#include "orvane/minigames/MiniGameServer.h"
 #include "orvane/minigames/seams/NullDisplaySurface.h"
+#include "runtime/classic/Sprite.h"
 #include "utils/model/props/Prop.h"
 #include "utils/model/props/PropButton.h"
 #include "utils/model/props/Properties.h"
@@ -136,6 +138,36 @@ protected:
         return Json();
     }
 
+    // The first dialogue line of chapter "1" as a game with a fresh member gets it: a game app
+    // of its own on the same stand-in, logged in, its content store reading what players read.
+    std::string playersFirstLine() {
+        match3::CMainFactories made;
+        match3::StoryFactories::addTo(made);
+        auto game =
+            orvane::MiniGame::create<CMain>(std::make_shared<rt::classic::Sprite>(), makeFacade(), 1.2, "15:3", made);
+        game->config["restUrl"] = restUrl();
+        game->config["dataUrl"] = restUrl();
+        std::string line = "(none)";
+        game->server->initHttpServer(restUrl());
+        auto connected = settle(game->server->connection());
+        EXPECT_TRUE(connected->value) << (connected->reason ? testing_support::describe(*connected->reason)
+                                                            : "pending");
+        game->cdatastore->init(restUrl());
+        auto start = settle(game->cdatastore->loadStart());
+        EXPECT_TRUE(start->value);
+        auto& story = dynamic_cast<match3::CStory&>(*game->cstory);
+        auto chapter = settle(story.loadChapter("1"));
+        EXPECT_TRUE(chapter->value);
+        if (chapter->value && *chapter->value && !(*chapter->value)->paragraphs.empty())
+            for (const auto& step : (*chapter->value)->paragraphs.front()->steps)
+                if (const auto* dialogue = dynamic_cast<const match3::StoryStepDialogue*>(step.get())) {
+                    line = dialogue->key;
+                    break;
+                }
+        game->dispose();
+        return line;
+    }
+
     std::shared_ptr<CMainEditorModifierStory> modifier;
 };
 
@@ -150,6 +182,9 @@ TEST_F(PublishPlayE2E, ASavedLineStaysADraftUntilPublishedThenIsLive) {
     EXPECT_TRUE(holdsLine(held("story/chapter/1").back()["data"]));
     // Drafts are not live.
     EXPECT_FALSE(holdsLine(live("story/chapter/1")["data"]));
+    const std::string oldLine = playersFirstLine();
+    EXPECT_NE(oldLine, LINE);
+    EXPECT_NE(oldLine, "(none)");
 
     ui->answers = {true, true};
     press("Publish");
@@ -162,6 +197,7 @@ TEST_F(PublishPlayE2E, ASavedLineStaysADraftUntilPublishedThenIsLive) {
     });
     EXPECT_EQ(now["data"], savedVersion["data"]) << "the live version is what the editor saved";
     EXPECT_TRUE(holdsLine(now["data"]));
+    EXPECT_EQ(playersFirstLine(), LINE);
 }
 
 TEST_F(PublishPlayE2E, AWrongCredentialIsRefusedAtTheStoresLoginAndNothingIsWritten) {
