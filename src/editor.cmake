@@ -7,6 +7,7 @@ orvane_library(editor
     editorstory
     match3/controller/editor
     match3/model/editor
+    match3/view/editor/story
     match3/view/editor/track
     match3/viewcontroller/editor
   DEPS storyplay app story foundation runtime

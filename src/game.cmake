@@ -12,3 +12,17 @@ target_compile_options(game PRIVATE ${ORVANE_WARNINGS})
 target_compile_definitions(game PRIVATE ORVANE_SOURCE_ROOT="${PROJECT_SOURCE_DIR}")
 target_link_libraries(game PRIVATE entry)
 set_target_properties(game PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The story editor: the game's start-up with the editor's host, and the `storyeditor` executable.
+# Only this program links the editor, so the game holds no editor code and no local server.
+orvane_library(editorentry
+  DIRS pwk/editor
+  EXCLUDE pwk/editor/main.cpp
+  DEPS entry editor OpenSSL::Crypto
+  PCH ${ORVANE_PCH})
+add_executable(storyeditor ${PROJECT_SOURCE_DIR}/src/pwk/editor/main.cpp)
+set_property(GLOBAL APPEND PROPERTY "ORVANE_OWNERS:${PROJECT_SOURCE_DIR}/src/pwk/editor/main.cpp" storyeditor)
+target_compile_options(storyeditor PRIVATE ${ORVANE_WARNINGS})
+target_compile_definitions(storyeditor PRIVATE ORVANE_SOURCE_ROOT="${PROJECT_SOURCE_DIR}")
+target_link_libraries(storyeditor PRIVATE editorentry)
+set_target_properties(storyeditor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

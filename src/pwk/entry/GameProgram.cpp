@@ -123,6 +123,8 @@ PWKConfig GameProgram::prepare() {
         fs::create_directories(dataFolder());
         standIn.dbPath = dataFolder() / "devserver.sqlite";
         standIn.threads = 4;
+        if (standInMade)
+            standInMade(standIn);
         standIn_ = std::make_unique<devserver::DevServer>(standIn);
         server = "http://127.0.0.1:" + std::to_string(standIn_->start());
     }
@@ -150,7 +152,7 @@ int GameProgram::run() {
     try {
         config = prepare();
     } catch (const std::exception& error) {
-        std::cerr << "game: " << error.what() << "\n";
+        std::cerr << name << ": " << error.what() << "\n";
         return EXIT_BAD_START;
     }
     const fs::path data = dataFolder();
@@ -164,9 +166,9 @@ int GameProgram::run() {
     int status = EXIT_READY;
     {
         rt::WindowOptions windowOptions;
-        windowOptions.title = "Orvane";
-        windowOptions.width = static_cast<int>(std::lround(540 * options_.scale));
-        windowOptions.height = static_cast<int>(std::lround(960 * options_.scale));
+        windowOptions.title = name == "game" ? "Orvane" : "Orvane " + name;
+        windowOptions.width = static_cast<int>(std::lround(windowWidth * options_.scale));
+        windowOptions.height = static_cast<int>(std::lround(windowHeight * options_.scale));
         windowOptions.offscreen = options_.headless;
         rt::Window window(windowOptions);
         auto stage = std::make_shared<rt::classic::Stage>(window.width(), window.height());
@@ -192,7 +194,7 @@ int GameProgram::run() {
             wiring.dialogs = [&, stage] {
                 return std::make_shared<ExitingDialogs>(std::make_shared<orvane::StageDialogs>(*stage),
                                                         [&](const std::string& text) {
-                                                            std::cerr << "game: the start failed\n" << text << "\n";
+                                                            std::cerr << name << ": the start failed\n" << text << "\n";
                                                             status = EXIT_BOOT_FAILED;
                                                             window.close();
                                                         });
@@ -204,13 +206,15 @@ int GameProgram::run() {
             game.onReady = [&, prior] {
                 if (prior)
                     prior();
-                std::cout << "game: ready" << std::endl;
+                std::cout << name << ": ready" << std::endl;
                 if (options_.screenshot)
                     stillFrames = 0;
                 else if (options_.exitOnReady)
                     loop.setTimeout(0, [&] { window.close(); });
             };
         };
+        if (wiringMade)
+            wiringMade(wiring);
         auto entry = std::make_unique<Main>(std::move(wiring));
         if (options_.screenshot)
             frames = loop.addFrameHandler([&](double) {
@@ -226,9 +230,9 @@ int GameProgram::run() {
                     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
                     if (!out)
                         throw std::runtime_error("cannot write " + options_.screenshot->string());
-                    std::cout << "game: wrote " << options_.screenshot->string() << std::endl;
+                    std::cout << name << ": wrote " << options_.screenshot->string() << std::endl;
                 } catch (const std::exception& error) {
-                    std::cerr << "game: screenshot: " << error.what() << "\n";
+                    std::cerr << name << ": screenshot: " << error.what() << "\n";
                     status = EXIT_BOOT_FAILED;
                 }
                 window.close();

@@ -4,20 +4,21 @@
 // or with a screenshot when asked.
 #pragma once
 
+#include "pwk/entry/Main.h"
 #include "pwk/entry/PWKConfig.h"
 #include "pwk/entry/ProgramOptions.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace devserver {
 class DevServer;
-}
+class Settings;
+} // namespace devserver
 
 namespace pwk {
-
-class Main;
 
 class GameProgram {
 public:
@@ -43,6 +44,13 @@ public:
 
     // Runs before the entry is built; a test adjusts the wiring here.
     std::function<void(Main&)> mainMade;
+    // Another program on the same start-up (the story editor): its name in messages, its window
+    // at scale 1, the stand-in's settings before it starts, and the entry's wiring before it is built.
+    std::string name = "game";
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::function<void(devserver::Settings&)> standInMade;
+    std::function<void(Main::Wiring&)> wiringMade;
 
     const std::unique_ptr<devserver::DevServer>& standIn() const { return standIn_; }
 
