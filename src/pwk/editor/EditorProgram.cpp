@@ -2,6 +2,7 @@
 
 #include "devserver/Settings.h"
 #include "editorstory/CMainEditorModifierStory.h"
+#include "orvane/minigames/seams/DisplaySurface.h"
 #include "orvane/multiplatform/file/FileAPIDesktop.h"
 #include "pwk/controller/app/CMainPWK.h"
 #include "pwk/entry/GameProgram.h"
@@ -112,9 +113,13 @@ int EditorProgram::run() {
     program.standInMade = [&credential](devserver::Settings& settings) { settings.editorCredential = credential; };
     program.wiringMade = [this, &credential](Main::Wiring& wiring) {
         auto prior = wiring.gameMade;
-        wiring.gameMade = [this, &credential, prior](CMainPWK& game) {
+        auto surface = wiring.surface;
+        wiring.gameMade = [this, &credential, prior, surface](CMainPWK& game) {
             auto files =
                 std::make_shared<orvane::FileAPIDesktop>(orvane::FileAPIDesktop::defaultDocumentsRoot(), root_);
+            // Files dropped on the window reach the track editor while it accepts drops.
+            if (surface)
+                files->setNativeStage(surface->nativeStage());
             match3::CMainEditorModifier::make<editorstory::CMainEditorModifierStory>(game, credential, files);
             if (editorMade)
                 editorMade(game);
