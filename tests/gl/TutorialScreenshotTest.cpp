@@ -47,6 +47,8 @@ TEST(TutorialScreenshot, TheFirstStepOfTheFirstLevelInTheEditionsLook) {
             orvane::Value::parse(screenshot_assets::readText(screenshot_assets::kSource / "content/level/1.json"));
         auto& flow = dynamic_cast<match3::CGame&>(*app.cgame);
         flow.runViews = std::make_shared<EditionViews>();
+        // A fixed stream, so the board's free cells are the same in every shot.
+        app.cgame->seed = 1;
         auto run = app.cgame->createGame(level);
         auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app.ui);
         auto screen = std::dynamic_pointer_cast<orvane::Container>(run->vgame);

@@ -167,6 +167,9 @@ protected:
         auto level = levelAt(index);
         std::ifstream in(testsupport::sourceRoot() / "content/level" / (level->id + ".json"));
         level->levelData = Value::parse(in);
+        // The boards' free cells are filled at random: a fixed stream keeps each scripted move's match
+        // (the level runner's test plays the same boards on its own seeds).
+        app->cgame->seed = 1;
         run_ = app->cgame->createGame(level);
         touch_ = std::make_shared<match3::ScriptedTouchSource>();
         run_->cinput->touchListener = touch_;
