@@ -73,6 +73,16 @@ TEST(ViewBoosters, TheForkComesInFollowsTheAimHitsAndLeaves) {
               run.out);
 }
 
+TEST(ViewBoosters, ABoardAtRestBeforeTheForkHasLeftIsNotWaitedForAgain) {
+    // Level 1's collected gem flies off at once: the board rests while the fork still leaves.
+    const std::string collecting = (levelrun_test::contentFolder() / "1.json").string();
+    const auto run = levelrun({collecting, "--view", "--boosters", "killOne:1", "--moves", "booster:killOne@4,5",
+                               "--max-frames", "3000", "--print", "events", "--print", "result", "--assets", assets});
+    ASSERT_EQ(run.code, 2) << run.err;
+    EXPECT_LT(run.out.rfind("engine.idle"), run.out.find("view.boosterAfterUse")) << run.out;
+    EXPECT_EQ(count(run.out, "DeathBoosterKillOne"), 1u);
+}
+
 TEST(ViewBoosters, TheBoosterIsUsedOnceAndTheEnginesBarReachesTheCell) {
     levelrun::Options options;
     options.view = levelrun::Options::View::Edition;

@@ -367,6 +367,7 @@ bool Runner::sendBooster(const MoveToken& token) {
     };
     auto outcome = std::make_shared<Outcome>();
     const std::string before = BoardPrinter(*run_->game->grid).text();
+    const unsigned idlesBefore = idles_;
     try {
         run_->cboosters->tryBooster(booster).then(
             [outcome](const std::shared_ptr<match3::Booster>&) { outcome->done = true; },
@@ -384,8 +385,9 @@ bool Runner::sendBooster(const MoveToken& token) {
     if (auto* aimed = dynamic_cast<AimedVCBoosters*>(run_->vcboosters.get()))
         aimed->aim = nullptr;
     entry.refusal = outcome->done ? outcome->refusal : "the booster's use did not settle";
-    // A use that changed the board wakes it; one that only added moves or lives leaves it at rest.
-    if (BoardPrinter(*run_->game->grid).text() != before)
+    // A use that changed the board wakes it; one that only added moves or lives leaves it at rest,
+    // and so does one whose board already came to rest while its after-use still played.
+    if (BoardPrinter(*run_->game->grid).text() != before && idles_ == idlesBefore)
         resting_ = false;
     played_.push_back(std::move(entry));
     return outcome->done;
