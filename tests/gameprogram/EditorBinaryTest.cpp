@@ -1,47 +1,25 @@
 // The story editor program, run as an author runs it: headless to ready against the stand-in in its
 // own process, its refusal of a credential file others can read, and its ready screen.
+#include "ProgramRun.h"
 #include "common/SourceRoot.h"
 #include "common/TempDir.h"
-#include "runtime/display/BitmapCodec.h"
-#include "runtime/display/BitmapData.h"
-#include "screenshot/GoldenCheck.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
+using gameprogram_test::Outcome;
 
 class EditorBinaryTest : public ::testing::Test {
 protected:
     // The editor with the arguments, its data in the fixture's folder, in a session of its own
     // (no terminal to ask on); stdout and stderr together.
     Outcome editor(const std::string& arguments) {
-        const std::string command = "cd '" + testsupport::sourceRoot().string() + "' && ORVANE_DATA_HOME='" +
-                                    data.path().string() + "' setsid -w '" STORYEDITOR_BINARY "' " + arguments +
-                                    " </dev/null 2>&1";
-        Outcome run;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe)
-            return run;
-        std::array<char, 4096> buffer{};
-        while (const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe))
-            run.output.append(buffer.data(), read);
-        const int status = ::pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return gameprogram_test::runProgram(STORYEDITOR_BINARY, data.path(), arguments, true);
     }
 
     testing_support::TempDir data;
@@ -76,19 +54,7 @@ TEST_F(EditorBinaryTest, TheReadyScreenShowsTheTrackBesideTheChapterGraph) {
     const auto file = data.path() / "editor.png";
     const Outcome shot = editor("--headless --settings settings.sample.json --screenshot '" + file.string() + "'");
     ASSERT_EQ(shot.status, 0) << shot.output;
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const rt::BitmapData ready = rt::BitmapCodec::decode(png);
-    EXPECT_EQ(ready.width, 1620u);
-    EXPECT_EQ(ready.height, 960u);
-    const auto golden = testsupport::sourceRoot() / "tests/golden";
-    if (std::getenv("ORVANE_UPDATE_GOLDENS")) {
-        screenshot::GoldenCheck::update("story_editor", ready, golden);
-        return;
-    }
-    const auto outcome = screenshot::GoldenCheck::check("story_editor", ready, golden,
-                                                        std::filesystem::current_path() / "screenshot-failures");
-    EXPECT_TRUE(outcome.matches) << outcome.message << "\n  capture: " << outcome.capture.string();
+    gameprogram_test::expectShot(file, 1620, 960, "story_editor");
 }
 
 } // namespace

@@ -1,47 +1,28 @@
 // The game program itself, run as a player runs it: headless to ready against the stand-in it
 // starts in its own process, then the refusals of its settings and of its server, and its ready screen.
+#include "ProgramRun.h"
 #include "common/SourceRoot.h"
 #include "common/TempDir.h"
 #include "devserver/Database.h"
-#include "runtime/display/BitmapCodec.h"
-#include "runtime/display/BitmapData.h"
 #include "runtime/native/Settings.h"
-#include "screenshot/GoldenCheck.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
+using gameprogram_test::Outcome;
 
 class GameBinaryTest : public ::testing::Test {
 protected:
     // The game with the arguments, its data in the fixture's folder; stdout and stderr together.
     Outcome game(const std::string& arguments) {
-        const std::string command = "cd '" + testsupport::sourceRoot().string() + "' && ORVANE_DATA_HOME='" +
-                                    data.path().string() + "' '" GAME_BINARY "' " + arguments + " 2>&1";
-        Outcome run;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe)
-            return run;
-        std::array<char, 4096> buffer{};
-        while (const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe))
-            run.output.append(buffer.data(), read);
-        const int status = ::pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return gameprogram_test::runProgram(GAME_BINARY, data.path(), arguments);
     }
 
     static std::vector<std::string> secrets() {
@@ -96,23 +77,11 @@ TEST_F(GameBinaryTest, TheReadyScreenAsThePlayerSeesItFirst) {
     const auto file = data.path() / "ready.png";
     const Outcome shot = game("--headless --settings settings.sample.json --screenshot '" + file.string() + "'");
     ASSERT_EQ(shot.status, 0) << shot.output;
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const rt::BitmapData ready = rt::BitmapCodec::decode(png);
-    EXPECT_EQ(ready.width, 540u);
-    EXPECT_EQ(ready.height, 960u);
-    const auto golden = testsupport::sourceRoot() / "tests/golden";
-    if (std::getenv("ORVANE_UPDATE_GOLDENS")) {
-        screenshot::GoldenCheck::update("game_ready", ready, golden);
-        return;
-    }
     // The story's first title fades in on the real clock when the shot is taken, so the cover's
     // shade varies by a few tens of levels from run to run; its texts and their places still count.
     screenshot::ImageDiff::Tolerance fading;
     fading.channel = 48;
-    const auto outcome = screenshot::GoldenCheck::check(
-        "game_ready", ready, golden, std::filesystem::current_path() / "screenshot-failures", fading);
-    EXPECT_TRUE(outcome.matches) << outcome.message << "\n  capture: " << outcome.capture.string();
+    gameprogram_test::expectShot(file, 540, 960, "game_ready", fading);
 }
 
 TEST_F(GameBinaryTest, TheProgramHoldsNoneOfTheSampleSecrets) {
