@@ -1,6 +1,7 @@
 #include "pwk/entry/Main.h"
 
 #include "match3/controller/story/StoryFactories.h"
+#include "orvane/minigames/payments/MiniGamePayments.h"
 #include "match3/view/story/dialogue/VDialogue.h"
 #include "match3/view/story/track/VTrack.h"
 #include "match3/viewcontroller/story/VCTrack.h"
@@ -56,6 +57,8 @@ match3::CMainFactories Main::factories() {
         return view;
     };
     table.vDialogue = [](match3::CMain& app) { return std::make_shared<match3::VDialogue>(&app); };
+    // The store's coins: the server holds the balance.
+    table.payments = [](match3::CMain& app) { return std::make_shared<orvane::MiniGamePayments>(&app); };
     return table;
 }
 
