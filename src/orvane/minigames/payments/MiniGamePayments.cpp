@@ -71,9 +71,9 @@ void MiniGamePayments::init() {
         payment->setPaymentUrl(config["paymentUrl"].get<std::string>());
     if (config.contains("items") && config["items"].is_object() && config["items"].contains("prices")) {
         const Value& prices = config["items"]["prices"];
-        const bool kongregate = config.contains("kongregate") && config["kongregate"].is_boolean() &&
-                                config["kongregate"].get<bool>();
-        const std::string device = kongregate ? "kongregate"
+        const bool kongregate =
+            config.contains("kongregate") && config["kongregate"].is_boolean() && config["kongregate"].get<bool>();
+        const std::string device = kongregate                       ? "kongregate"
                                    : external && external->device() ? external->device()->type()
                                                                     : std::string();
         if (prices.is_object() && prices.contains(device) && prices[device].is_array())
@@ -83,7 +83,13 @@ void MiniGamePayments::init() {
         Value simulated = Value::array();
         for (const auto& item : game->testing.paymentsSimulatedItems)
             if (item)
-                simulated.push_back(JSONUtils::toJSON(*item));
+                simulated.push_back({{"id", item->id},
+                                     {"quantity", item->quantity},
+                                     {"bonus", item->bonus},
+                                     {"price", item->price},
+                                     {"tag", item->tag},
+                                     {"special", item->special},
+                                     {"uses", item->uses}});
         setIAPs(simulated);
     }
     const auto& offerwall = external ? external->offerwall() : nullptr;
@@ -309,9 +315,11 @@ Promise<void> MiniGamePayments::purchaseItem(const Item& item, const std::option
                     payment->forgetStoreData(item->id);
             }
             // A paid purchase is done: the confirmation polls only bring the credit sooner.
-            confirmPurchase().otherwise([](const Reason& reason) {
-                log().warn("purchaseItem: confirmation poll failed", reason.message());
-            }).done();
+            confirmPurchase()
+                .otherwise([](const Reason& reason) {
+                    log().warn("purchaseItem: confirmation poll failed", reason.message());
+                })
+                .done();
         })
         .otherwise([this, life](const Reason& reason) -> Promise<void> {
             if (!life.expired() && game->errors) {
@@ -344,8 +352,8 @@ Promise<void> MiniGamePayments::confirmPurchase() {
 
 void MiniGamePayments::onReceivePayment(const Value& message) {
     log().info("onReceivePayment", message.dump());
-    const bool offline = message.contains("isOffline") && message["isOffline"].is_boolean() &&
-                         message["isOffline"].get<bool>();
+    const bool offline =
+        message.contains("isOffline") && message["isOffline"].is_boolean() && message["isOffline"].get<bool>();
     const Value data = message.contains("data") ? message["data"] : Value::object();
     const std::weak_ptr<void> life = lifeToken();
     showPurchaseComplete()
@@ -415,9 +423,8 @@ Promise<std::vector<std::shared_ptr<Pack>>> MiniGamePayments::loadPacks() {
         }));
     }
     const std::weak_ptr<void> life = lifeToken();
-    return Promise<bool>::all(lookups).then([this, life](const std::vector<bool>&) {
-        return life.expired() ? Packs() : game->member->me()->packs;
-    });
+    return Promise<bool>::all(lookups).then(
+        [this, life](const std::vector<bool>&) { return life.expired() ? Packs() : game->member->me()->packs; });
 }
 
 Promise<void> MiniGamePayments::purchasePack(const std::shared_ptr<Pack>& pack) {

@@ -50,7 +50,7 @@ public:
             return Promise<bool>::rejectedWith(*refusal);
         return PaymentAPI::checkPurchaseAllowed(item);
     }
-    Promise<Payment> purchase(const std::string& serverId, const std::string& memberId, const std::string& itemId,
+    Promise<Payment> purchase(const std::string& serverId, const std::string& memberId, const std::string&,
                               const std::optional<std::string>&) override {
         ++purchases;
         if (failure)
@@ -100,7 +100,7 @@ protected:
             db.transaction([&] {
                 db.prepare("UPDATE members SET premium = ? WHERE id = ?")
                     .bind(1, premium)
-                    .bind(2, std::stoll(p.memberId()))
+                    .bind(2, static_cast<std::int64_t>(std::stoll(p.memberId())))
                     .run();
                 return 0;
             });
@@ -110,10 +110,19 @@ protected:
     // The "/premium" claims the server stored for the member.
     std::vector<Json> storedClaims(const Player& p) {
         std::vector<Json> out;
-        for (const Json& action : record(p.memberId())["storedActions"])
+        const Json held = record(p.memberId());
+        for (const Json& action : held["storedActions"])
             if (action.value("_a", "") == "/premium")
                 out.push_back(action);
         return out;
+    }
+    // The error box shown over everything, when there is one.
+    static std::shared_ptr<orvane::VMiniGameDialogMessage> errorBox(Player& p) {
+        const auto root = p.ui->root();
+        for (int i = root->numChildren() - 1; i >= 0; --i)
+            if (auto box = std::dynamic_pointer_cast<orvane::VMiniGameDialogMessage>(root->getChildAt(i)))
+                return box;
+        return nullptr;
     }
     void save(Player& p) { ASSERT_TRUE(settle(p.game->member->save())->value); }
     std::shared_ptr<orvane::PaymentItem> iap(Player& p, const std::string& id) {
@@ -215,17 +224,28 @@ TEST_F(PremiumTest, EachFailureOfAPurchaseShowsItsOwnWayAndTheLoadingModalGoes) 
         EXPECT_EQ(bought->reason->message(), c.refusal ? *c.refusal : *c.failure);
         settleDialogs();
         EXPECT_FALSE(p.ui->loadingModalShown());
+        const auto raw = errorBox(p);
         if (*c.shownText == 0) {
             EXPECT_EQ(p.stack().views.size(), dialogs);
+            EXPECT_EQ(raw, nullptr);
             continue;
         }
-        ASSERT_EQ(p.stack().views.size(), dialogs + 1);
-        const auto top = std::dynamic_pointer_cast<orvane::VMiniGameDialog>(p.stack().views.back());
+        // A warning is an alert on the dialog stack; an error a message box over everything.
+        std::shared_ptr<orvane::VMiniGameDialog> top = raw;
+        if (!c.failure) {
+            ASSERT_EQ(p.stack().views.size(), dialogs + 1);
+            top = std::dynamic_pointer_cast<orvane::VMiniGameDialog>(p.stack().views.back());
+        }
         ASSERT_TRUE(top && top->message);
         const std::string text = top->message->text();
         EXPECT_NE(text.find(c.shownText), std::string::npos) << text;
         // Only the error box names the failed payment; the warning does not.
         EXPECT_EQ(text.find(failedText) != std::string::npos, c.failure.has_value()) << text;
+        if (raw) {
+            raw->close->click();
+            settleDialogs();
+            continue;
+        }
         top->closeByUser();
         settleDialogs();
     }
@@ -314,8 +334,7 @@ TEST_F(PremiumTest, PaymentMessagesCreditOnlyWhenOnlineAndIapListsUpdateTheirIte
     for (const Case c : {Case{true, 9000}, Case{false, 1200}}) {
         SCOPED_TRACE(c.offline);
         p.game->polling->handleHttpResponse(
-            Value::array({{{"id", 1000 + c.offline}, {"type", "payment"}, {"data", {{"premium", 1200}}}}}),
-            c.offline);
+            Value::array({{{"id", 2000 - c.offline}, {"type", "payment"}, {"data", {{"premium", 1200}}}}}), c.offline);
         settleDialogs();
         const auto complete = p.shown<orvane::VMiniGameDialogMessage>();
         ASSERT_TRUE(complete);
@@ -328,7 +347,8 @@ TEST_F(PremiumTest, PaymentMessagesCreditOnlyWhenOnlineAndIapListsUpdateTheirIte
     auto same = iap(p, "pwk.mplay_4.99usd");
     same->loadedByStore = true;
     payments->onReceiveIAPS(
-        {{"isOffline", true}, {"data", Value::array({{{"productId", "pwk.mplay_4.99usd"}, {"id", "pwk.mplay_4.99usd"}, {"bonus", 900}}})}});
+        {{"isOffline", true},
+         {"data", Value::array({{{"productId", "pwk.mplay_4.99usd"}, {"id", "pwk.mplay_4.99usd"}, {"bonus", 900}}})}});
     EXPECT_EQ(iapsChanged, 0);
     ASSERT_EQ(me.iaps.size(), 1u);
     EXPECT_EQ(me.iaps[0], same);
