@@ -8,6 +8,7 @@
 #include "orvane/minigames/MiniGamePolling.h"
 #include "orvane/minigames/MiniGameUI.h"
 #include "orvane/minigames/Pack.h"
+#include "orvane/minigames/community/MiniGameCommunityViews.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/minigames/view/VMiniGameDialogMessage.h"
 #include "orvane/minigames/view/VMiniGamePaymentDialog.h"
@@ -43,6 +44,7 @@ const char* const FILTERS[] = {"payment", "packs", "iaps"};
 } // namespace
 
 MiniGamePayments::MiniGamePayments(MiniGame* game) : IMiniGamePayments(game) {
+    MiniGameCommunityViews::install();
     if (!game->polling)
         return;
     // The controller made last is the only receiver of these messages.
