@@ -5,7 +5,6 @@
 #include "ScreenshotFiles.h"
 #include "ShellGame.h"
 #include "common/SourceRoot.h"
-#include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/payments/MiniGamePayments.h"
 #include "orvane/minigames/payments/view/VMiniGamePaymentDialog.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
@@ -31,7 +30,10 @@ TEST(ShopScreenshot, TheCurrencyShopWithTheSevenSamplePricePoints) {
             auto* game = &shellGame;
             auto& ui = *game->shellUi;
             ui.root()->layerViews->addChild(std::make_shared<rt::Quad>(ui.width(), ui.height(), 0x3A6EA5));
-            game->member->me()->setPremium(1250);
+            // The badge follows the player's account, which the game sets on the UI.
+            auto account = std::make_shared<shellui_testing::TestAccount>();
+            account->balance = 1250;
+            ui.account = account;
 
             auto payments = std::make_shared<orvane::MiniGamePayments>(game);
             game->payments = payments;

@@ -132,8 +132,12 @@ void MiniGamePush::schedule(const std::string& type, std::int64_t milliseconds, 
         return;
     const std::string title = getTitle(type, data).value_or("");
     const std::string message = getMessage(type, data).value_or("");
-    const auto delay = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(milliseconds, 0, std::numeric_limits<std::int32_t>::max()));
+    // The service counts in signed 32 bits: a longer delay would wrap.
+    if (milliseconds > std::numeric_limits<std::int32_t>::max()) {
+        log().warn("send:", type, "delay too long to schedule:", milliseconds);
+        return;
+    }
+    const auto delay = static_cast<std::int32_t>(std::max<std::int64_t>(milliseconds, 0));
     log().info("send:", type, id, title, message, delay);
     push->sendLocalNotification(id, title, message, delay);
 }
@@ -190,8 +194,7 @@ Promise<bool> MiniGamePush::request() {
     if (!game->ui)
         return Promise<bool>::rejectedWith("cancelled");
     const std::weak_ptr<void> life = lifeToken();
-    return game->ui
-        ->showConfirm(game->lang.t("lib.push.request.text"), nullptr, game->lang.t("lib.push.request.title"))
+    return game->ui->showConfirm(game->lang.t("lib.push.request.text"), nullptr, game->lang.t("lib.push.request.title"))
         .then(
             [this, life](bool) -> Promise<bool> {
                 if (life.expired())

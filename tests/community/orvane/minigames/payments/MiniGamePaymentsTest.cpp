@@ -132,7 +132,35 @@ protected:
         return nullptr;
     }
 
+    // The play store flavour over the desktop billing with the sample catalogue, signed with the
+    // stand-in's test store key; purchases are accepted on the device, as the game does.
+    std::shared_ptr<orvane::PaymentAPIPlayStore> billingStore() {
+        const Value catalogue = sampleConfig()["items"]["prices"]["playstore"];
+        rt::DesktopStoreBilling::Options options;
+        for (const Value& entry : catalogue) {
+            const std::string price = entry["price"].get<std::string>();
+            options.catalogue.push_back({entry["id"].get<std::string>(), "USD", std::stod(price.substr(1)), price});
+        }
+        options.privateKeyPem = fixture("test_store_private.pem");
+        billing = std::make_shared<rt::DesktopStoreBilling>(options);
+        auto store = std::make_shared<orvane::PaymentAPIPlayStore>(
+            rt::DesktopStoreBilling::publicKeyOf(options.privateKeyPem), billing, orvane::LocalData::sharedStore());
+        store->acceptLocalPayment = true;
+        return store;
+    }
+    // As at the next login: the controller made again and set up after the login.
+    void nextLogin(Player& p) {
+        p.game->payments.reset();
+        payments.reset();
+        payments = std::make_shared<MiniGamePayments>(p.game.get());
+        p.game->payments = payments;
+        payments->init();
+        payments->initAfterConnect();
+    }
+    std::int64_t serverBalance(const Player& p) { return record(p.memberId())["premium"].get<std::int64_t>(); }
+
     std::shared_ptr<std::vector<std::string>> events = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<rt::DesktopStoreBilling> billing;
     std::shared_ptr<RevenueCounter> revenue = std::make_shared<RevenueCounter>();
     std::shared_ptr<MiniGamePayments> payments;
 };
@@ -277,17 +305,7 @@ TEST_F(PremiumTest, AUniqueItemLeavesTheListAndAFailedFirstPollStillResolvesTheP
 }
 
 TEST_F(PremiumTest, ABillingPurchaseVerifiedByTheServerIsCreditedWithTheServersTotalAfterTheDialog) {
-    const Value catalogue = sampleConfig()["items"]["prices"]["playstore"];
-    rt::DesktopStoreBilling::Options options;
-    for (const Value& entry : catalogue) {
-        const std::string price = entry["price"].get<std::string>();
-        options.catalogue.push_back({entry["id"].get<std::string>(), "USD", std::stod(price.substr(1)), price});
-    }
-    options.privateKeyPem = fixture("test_store_private.pem");
-    auto billing = std::make_shared<rt::DesktopStoreBilling>(options);
-    auto store = std::make_shared<orvane::PaymentAPIPlayStore>(
-        rt::DesktopStoreBilling::publicKeyOf(options.privateKeyPem), billing, orvane::LocalData::sharedStore());
-    store->acceptLocalPayment = true;
+    auto store = billingStore();
     Player& p = shopper(store);
     auto& me = *p.game->member->me();
     const auto before = record(p.memberId())["premium"].get<std::int64_t>();
@@ -318,6 +336,36 @@ TEST_F(PremiumTest, ABillingPurchaseVerifiedByTheServerIsCreditedWithTheServersT
     loop.advance(4000);
     ASSERT_TRUE(settle(p.game->polling->get())->value);
     EXPECT_EQ(revenue->reports.size(), 1u);
+}
+
+TEST_F(PremiumTest, AStoredTransactionVerifiedAtTheNextLoginReportsItsRevenueOnceAndCreditsOnce) {
+    auto store = billingStore();
+    Player& p = shopper(store);
+    const std::int64_t before = serverBalance(p);
+    fail({{"path", "/action/payment"}, {"mode", "http500"}});
+    auto item = iap(p, "pwk.mplay_4.99usd");
+    ASSERT_TRUE(settle(store->getItems({item}))->value);
+    // Accepted on the device; the server never heard of it.
+    ASSERT_TRUE(settle(payments->purchaseItem(item))->value);
+    ASSERT_TRUE(runUntil([&] { return !requestsTo("/action/payment").empty(); }));
+    ASSERT_TRUE(settle(p.game->polling->get())->value);
+    EXPECT_TRUE(revenue->reports.empty());
+    EXPECT_EQ(serverBalance(p), before);
+    EXPECT_EQ(p.game->member->me()->premium(), before);
+
+    nextLogin(p);
+    ASSERT_TRUE(runUntil([&] { return !revenue->reports.empty(); }));
+    ASSERT_EQ(revenue->reports.size(), 1u);
+    EXPECT_EQ(revenue->reports[0].rfind("payment ", 0), 0u) << revenue->reports[0];
+    EXPECT_EQ(serverBalance(p), before + 5500);
+
+    // And again: nothing is left to verify, nothing is credited twice.
+    nextLogin(p);
+    ASSERT_TRUE(settle(p.game->polling->get())->value);
+    loop.advance(4000);
+    ASSERT_TRUE(settle(p.game->polling->get())->value);
+    EXPECT_EQ(revenue->reports.size(), 1u);
+    EXPECT_EQ(serverBalance(p), before + 5500);
 }
 
 TEST_F(PremiumTest, PaymentMessagesCreditOnlyWhenOnlineAndIapListsUpdateTheirItems) {

@@ -9,10 +9,10 @@
 #include "orvane/minigames/view/VMiniGameDialogConfirm.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/device/DeviceAPI.h"
-#include "orvane/scene/controls/Button.h"
-#include "orvane/scene/text/Text.h"
 #include "orvane/multiplatform/push/PushAPI.h"
 #include "orvane/promise/Deferred.h"
+#include "orvane/scene/controls/Button.h"
+#include "orvane/scene/text/Text.h"
 #include "orvane/utils/LocalData.h"
 #include "shell/support/ShellDoubles.h"
 
@@ -119,9 +119,8 @@ TEST_F(PushTest, RetentionTypesTheirUnitsAndTheirDescriptions) {
         std::optional<std::int32_t> scheduled;
     };
     const Case cases[] = {
-        {"r0d", true, std::nullopt},        {"r30m", true, 1800000},
-        {"r12h", true, 43200000},           {"r2d", false, std::nullopt},
-        {"r25d", true, std::nullopt}, // past the service's 32-bit delay
+        {"r0d", true, std::nullopt},    {"r30m", true, 1800000},      {"r12h", true, 43200000},
+        {"r2d", false, std::nullopt},   {"r25d", true, std::nullopt}, // past the service's 32-bit delay
         {"level3", true, std::nullopt},
     };
     Player& p = player();
@@ -190,6 +189,12 @@ TEST_F(PushTest, TestingDelaysFollowTheTypesPositionsAndUnknownTypesAreRefused) 
     EXPECT_TRUE(settle(push->send("bonus", 1000))->value);
     EXPECT_EQ(double_->scheduled.size(), before);
     EXPECT_TRUE(logHolds("type not supported"));
+
+    // Past the service's signed 32 bits: not scheduled rather than wrapped.
+    double_->scheduled.clear();
+    EXPECT_TRUE(settle(push->send("lives", 2147483648LL))->value);
+    EXPECT_TRUE(double_->scheduled.empty());
+    EXPECT_TRUE(logHolds("delay too long"));
 }
 
 TEST_F(PushTest, ARefusedRegistrationSchedulesNoneOfThatStartAndLaterSendsScheduleAtOnce) {
