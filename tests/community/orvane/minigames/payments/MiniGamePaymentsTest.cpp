@@ -368,6 +368,41 @@ TEST_F(PremiumTest, AStoredTransactionVerifiedAtTheNextLoginReportsItsRevenueOnc
     EXPECT_EQ(serverBalance(p), before + 5500);
 }
 
+TEST_F(PremiumTest, PacksFindTheirItemsAndABoughtPackLeavesTheListWhileNothingIsOfferedByVideo) {
+    auto store = std::make_shared<ScriptedStore>();
+    Player& p = shopper(store);
+    auto& me = *p.game->member->me();
+    store->setItems(sampleConfig()["items"]["prices"]["playstore"]);
+    int packsChanged = 0;
+    me.signalPacksChanged.add([&] { ++packsChanged; });
+    const Value packs = Value::array({{{"productId", "pwk.mplay_9.99usd"}, {"name", "starter"}, {"price", "9.99"}},
+                                      {{"name", "weekend"}, {"price", "1.99"}}});
+    payments->onReceivePacks({{"isOffline", true}, {"data", packs}});
+    EXPECT_EQ(packsChanged, 0);
+    payments->onReceivePacks({{"isOffline", false}, {"data", packs}});
+    EXPECT_EQ(packsChanged, 1);
+    ASSERT_EQ(me.packs.size(), 2u);
+
+    auto loaded = settle(payments->loadPacks());
+    ASSERT_TRUE(loaded->value);
+    ASSERT_TRUE(me.packs[0]->item && me.packs[1]->item);
+    EXPECT_EQ(me.packs[0]->item->id, "pwk.mplay_9.99usd");
+    EXPECT_EQ(me.packs[1]->item->id, "pwk.mplay_1.99usd");
+
+    const auto starter = me.packs[0];
+    int purchased = 0;
+    starter->signalPurchased.add([&] { ++purchased; });
+    ASSERT_TRUE(settle(payments->purchasePack(starter))->value);
+    EXPECT_EQ(purchased, 1);
+    ASSERT_EQ(me.packs.size(), 1u);
+    EXPECT_EQ(me.packs[0]->name, "weekend");
+
+    // No video provider in this game.
+    auto video = settle(payments->getVideo("shop"));
+    ASSERT_TRUE(video->value);
+    EXPECT_FALSE(*video->value);
+}
+
 TEST_F(PremiumTest, PaymentMessagesCreditOnlyWhenOnlineAndIapListsUpdateTheirItems) {
     Player& p = shopper(std::make_shared<ScriptedStore>());
     auto& me = *p.game->member->me();
