@@ -1,7 +1,6 @@
 #include "pwk/entry/Main.h"
 
 #include "match3/controller/story/StoryFactories.h"
-#include "orvane/minigames/payments/MiniGamePayments.h"
 #include "match3/view/story/dialogue/VDialogue.h"
 #include "match3/view/story/track/VTrack.h"
 #include "match3/viewcontroller/story/VCTrack.h"
@@ -12,6 +11,7 @@
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/community/MiniGameGuildsFeature.h"
 #include "orvane/minigames/community/MiniGameMessages.h"
+#include "orvane/minigames/payments/MiniGamePayments.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/analytics/AnalyticsAPI.h"
 #include "orvane/multiplatform/analytics/services/AnalyticsServiceAttribution.h"
