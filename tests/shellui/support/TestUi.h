@@ -8,8 +8,8 @@
 #include "orvane/minigames/seams/DisplaySurface.h"
 #include "orvane/minigames/view/MiniGameAccount.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
-#include "orvane/minigames/view/VMiniGameSplashScreen.h"
 #include "orvane/minigames/view/VMiniGameLoading.h"
+#include "orvane/minigames/view/VMiniGameSplashScreen.h"
 
 #include <memory>
 #include <optional>
