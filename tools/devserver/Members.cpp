@@ -159,6 +159,17 @@ void Members::link(std::int64_t memberId, const std::string& service, const std:
         .run();
 }
 
+void Members::setPushToken(std::int64_t memberId, const std::string& device, const std::string& deviceId,
+                           const std::string& token) {
+    db_.prepare("INSERT INTO push_tokens (member_id, device, device_id, token) VALUES (?, ?, ?, ?) "
+                "ON CONFLICT (member_id, device, device_id) DO UPDATE SET token = excluded.token")
+        .bind(1, memberId)
+        .bind(2, device)
+        .bind(3, deviceId)
+        .bind(4, token)
+        .run();
+}
+
 void Members::unlink(std::int64_t memberId, const std::string& service, const std::string& login) {
     if (login.empty()) {
         db_.prepare("DELETE FROM identities WHERE member_id = ? AND service = ?")
@@ -234,6 +245,14 @@ Json Members::record(std::int64_t memberId) {
     while (bs.step())
         boosters[bs.text(0)] = bs.integer(1);
     out["boosters"] = std::move(boosters);
+
+    Json pushTokens = Json::array();
+    auto ps = db_.prepare("SELECT device, device_id, token FROM push_tokens WHERE member_id = ? ORDER BY device, "
+                          "device_id");
+    ps.bind(1, memberId);
+    while (ps.step())
+        pushTokens.push_back({{"device", ps.text(0)}, {"deviceId", ps.text(1)}, {"pushToken", ps.text(2)}});
+    out["pushTokens"] = std::move(pushTokens);
 
     Json actions = Json::array();
     auto as = db_.prepare("SELECT body FROM actions WHERE member_id = ? ORDER BY id");

@@ -46,6 +46,9 @@ public:
     // Links the identity to the member, replacing the member's earlier identity of that service.
     void link(std::int64_t memberId, const std::string& service, const std::string& login);
     void unlink(std::int64_t memberId, const std::string& service, const std::string& login = {});
+    // The push token of one device of the member, replacing the one it had.
+    void setPushToken(std::int64_t memberId, const std::string& device, const std::string& deviceId,
+                      const std::string& token);
 
     std::string pseudo(std::int64_t memberId);
     // The member's won levels, shown as the account's value when another device asks to switch to it.

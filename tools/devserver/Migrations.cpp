@@ -190,6 +190,16 @@ CREATE TABLE task_rewards (
     since INTEGER NOT NULL
 );
 )sql",
+        // The push token of each device of a member.
+        R"sql(
+CREATE TABLE push_tokens (
+    member_id INTEGER NOT NULL REFERENCES members(id),
+    device TEXT NOT NULL,
+    device_id TEXT NOT NULL,
+    token TEXT NOT NULL,
+    PRIMARY KEY (member_id, device, device_id)
+);
+)sql",
     };
     return list;
 }

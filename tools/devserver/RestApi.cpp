@@ -114,6 +114,14 @@ Json RestApi::dispatch(const std::string& method, const std::string& path, const
             Members(db_).unlink(m, service, service == "device" ? f.text("deviceId") : std::string());
             return Json{{"ok", true}};
         });
+    if (path == "/pushToken" && method == "POST")
+        return memberRequest(fields, [&](std::int64_t m, const FormFields& f, bool&) {
+            const std::string token = f.text("pushToken");
+            if (token.empty())
+                throw ApiError("request.invalidData", {{"field", "pushToken"}});
+            Members(db_).setPushToken(m, f.text("device"), f.text("deviceId"), token);
+            return Json{{"ok", true}};
+        });
     if (path == "/log/error" && method == "POST")
         return logError(fields, peer);
     if ((path == "/data" && (method == "GET" || method == "PUT")) || (path == "/data/live" && method == "POST"))

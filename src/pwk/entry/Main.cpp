@@ -11,6 +11,7 @@
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/community/MiniGameGuildsFeature.h"
 #include "orvane/minigames/community/MiniGameMessages.h"
+#include "orvane/minigames/payments/MiniGamePayments.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/analytics/AnalyticsAPI.h"
 #include "orvane/multiplatform/analytics/services/AnalyticsServiceAttribution.h"
@@ -56,6 +57,8 @@ match3::CMainFactories Main::factories() {
         return view;
     };
     table.vDialogue = [](match3::CMain& app) { return std::make_shared<match3::VDialogue>(&app); };
+    // The store's coins: the server holds the balance.
+    table.payments = [](match3::CMain& app) { return std::make_shared<orvane::MiniGamePayments>(&app); };
     return table;
 }
 

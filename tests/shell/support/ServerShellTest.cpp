@@ -45,9 +45,13 @@ std::string ServerShellTest::fixture(const std::string& name) {
 }
 
 void ServerShellTest::startServer(const std::filesystem::path& content) {
-    standIn = services_testing::startStandIn(
-        data.path() / "server", 4, content.empty() ? testsupport::sourceRoot() / "content" : content,
-        [](devserver::Settings& settings) { settings.verifPublicKeyPem = fixture("test_verif_public.pem"); });
+    standIn = services_testing::startStandIn(data.path() / "server", 4,
+                                             content.empty() ? testsupport::sourceRoot() / "content" : content,
+                                             [](devserver::Settings& settings) {
+                                                 settings.verifPublicKeyPem = fixture("test_verif_public.pem");
+                                                 // Store purchases signed with the test store key are verified.
+                                                 settings.storePublicKeyPem = fixture("test_store_public.pem");
+                                             });
 }
 
 ServerShellTest::ServerShellTest() {

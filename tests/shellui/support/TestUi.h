@@ -8,6 +8,7 @@
 #include "orvane/minigames/seams/DisplaySurface.h"
 #include "orvane/minigames/view/MiniGameAccount.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
+#include "orvane/minigames/view/VMiniGameLoading.h"
 #include "orvane/minigames/view/VMiniGameSplashScreen.h"
 
 #include <memory>
@@ -36,6 +37,7 @@ public:
         splashSteps.emplace_back("hide");
     }
     const std::shared_ptr<orvane::VMiniGameSplashScreen>& splash() const { return _splash; }
+    bool loadingModalShown() const { return _loadingModal && _loadingModal->visible(); }
 
     std::vector<std::string> calls;
     std::vector<std::string> splashSteps;

@@ -10,6 +10,8 @@
 #include "orvane/minigames/community/view/VMiniGameInboxItem.h"
 #include "orvane/minigames/community/view/VMiniGameInboxMessage.h"
 #include "orvane/minigames/community/view/VMiniGameInboxWrite.h"
+#include "orvane/minigames/payments/view/VMiniGamePaymentDialog.h"
+#include "orvane/minigames/payments/view/VMiniGamePaymentItemRenderer.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/minigames/view/MiniGameViewMakers.h"
 
@@ -37,6 +39,12 @@ void MiniGameCommunityViews::install() {
     };
     makers.inboxMessage = forGame<community::VMiniGameInboxMessage>();
     makers.inboxWrite = forGame<community::VMiniGameInboxWrite>();
+    makers.paymentDialog = [] { return std::make_shared<community::VMiniGamePaymentDialog>(); };
+    makers.paymentItem = [](const std::string& currencyName, const std::string& freeText,
+                            VMiniGamePaymentItemRenderer::TextureChooser textureChooser) {
+        return std::make_shared<community::VMiniGamePaymentItemRenderer>(currencyName, freeText,
+                                                                         std::move(textureChooser));
+    };
 }
 
 } // namespace orvane

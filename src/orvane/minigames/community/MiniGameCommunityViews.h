@@ -1,7 +1,8 @@
 // Puts the community library's own views into the theme's view makers (in place of the plain ones
 // that only hold their parts): the guild form, rights editor, request list and row, the chat and its
-// rows, the inbox with its rows, message view and compose form. Safe to call more than once; the
-// guild client and the inbox controller call it when they are made.
+// rows, the inbox with its rows, message view and compose form, the currency shop and its rows. Safe
+// to call more than once; the guild client, the inbox controller and the payments controller call it
+// when they are made.
 #pragma once
 
 namespace orvane {

@@ -46,6 +46,8 @@ public:
     void setItems(const Value& json);
     const Items& items() const { return _items; }
     const std::map<std::string, Item>& iaps() const { return _iaps; }
+    // Drops the store's cached data of a product, so it is asked for again.
+    void forgetStoreData(const std::string& productId) { _iaps.erase(productId); }
     const Items& packs() const { return _packs; }
     const std::string& provider() const { return _provider; }
     bool hhAvailable() const { return _hh; }

@@ -14,6 +14,9 @@ namespace orvane {
 
 class PushAPI : public ExternalBaseAPI {
 public:
+    // The token the test push service registers with; never sent to a server.
+    static constexpr const char* PLACEHOLDER_TOKEN = "TESTING_TOKEN";
+
     // The player need not approve before notifications are used.
     virtual bool isApprovalRequired() const { return false; }
     virtual bool isAvailable() const { return false; }

@@ -8,7 +8,7 @@ namespace orvane {
 
 class PushAPITest : public PushAPI {
 public:
-    static constexpr const char* TEST_TOKEN = "TESTING_TOKEN";
+    static constexpr const char* TEST_TOKEN = PushAPI::PLACEHOLDER_TOKEN;
 
     Promise<std::string> registerPush() override;
     void sendLocalNotification(std::int32_t notificationId, const std::string& title, const std::string& message,
