@@ -59,20 +59,7 @@ using match3::CMain;
 
 class Host : public editor_testing::EditorAppTest {
 protected:
-    ~Host() override {
-        if (app)
-            app->dispose();
-        app.reset();
-        loop.flush();
-        utils::VProperties::DISPLAY_FILTERS = utils::VProperties::defaultFilters();
-        match3::VTrack::EDITOR_MODE = false;
-        match3::VTrack::signalEditorModeChanged.reset();
-        CMain::ASSET_MODE.reset();
-        CMain::TESTING_SKIP_LEVELS = false;
-        match3::VCMain::WIDTH = 0;
-        match3::VCMain::HEIGHT = 0;
-        orvane::AssetFolder::setApplicationDirectory({});
-    }
+    ~Host() override { disposeHostApp(); }
 
     // The app as the editor's start-up makes it: the modifier installed before the boot.
     void install() {

@@ -47,20 +47,7 @@ constexpr const char* LINE = "A line written in the editor";
 
 class PublishPlayE2E : public editor_testing::EditorAppTest {
 protected:
-    ~PublishPlayE2E() override {
-        if (app)
-            app->dispose();
-        app.reset();
-        loop.flush();
-        utils::VProperties::DISPLAY_FILTERS = utils::VProperties::defaultFilters();
-        match3::VTrack::EDITOR_MODE = false;
-        match3::VTrack::signalEditorModeChanged.reset();
-        CMain::ASSET_MODE.reset();
-        CMain::TESTING_SKIP_LEVELS = false;
-        match3::VCMain::WIDTH = 0;
-        match3::VCMain::HEIGHT = 0;
-        orvane::AssetFolder::setApplicationDirectory({});
-    }
+    ~PublishPlayE2E() override { disposeHostApp(); }
 
     // The editor as its start-up makes it, with the credential typed at run time, up to the
     // content store's start keys.

@@ -7,9 +7,13 @@
 #include "match3/controller/story/CStory.h"
 #include "match3/controller/story/CTrack.h"
 #include "match3/controller/story/StoryFactories.h"
+#include "match3/view/story/track/VTrack.h"
+#include "match3/viewcontroller/VCMain.h"
+#include "orvane/loading/AssetFolder.h"
 #include "orvane/scene/OrvaneScene.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/NullRenderer.h"
+#include "utils/view/vprops/VProperties.h"
 
 namespace editor_testing {
 
@@ -27,6 +31,21 @@ EditorAppTest::~EditorAppTest() {
     app.reset();
     scene.reset();
     match3::CMain::IS_EDITOR = false;
+}
+
+void EditorAppTest::disposeHostApp() {
+    if (app)
+        app->dispose();
+    app.reset();
+    loop.flush();
+    utils::VProperties::DISPLAY_FILTERS = utils::VProperties::defaultFilters();
+    match3::VTrack::EDITOR_MODE = false;
+    match3::VTrack::signalEditorModeChanged.reset();
+    match3::CMain::ASSET_MODE.reset();
+    match3::CMain::TESTING_SKIP_LEVELS = false;
+    match3::VCMain::WIDTH = 0;
+    match3::VCMain::HEIGHT = 0;
+    orvane::AssetFolder::setApplicationDirectory({});
 }
 
 void EditorAppTest::makeApp(bool withCredential) {

@@ -44,6 +44,8 @@ protected:
     rt::EventDispatcher& nativeStage();
     // The start keys, then chapter "1" and its zone; must succeed.
     void loadFirstChapter();
+    // Disposes the app a host made and puts back the globals the host's start sets.
+    void disposeHostApp();
 
     // What the stand-in holds for the key: [{version, data, live}], oldest first.
     Json held(const std::string& key);
