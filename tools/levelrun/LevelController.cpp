@@ -50,12 +50,12 @@ std::shared_ptr<match3::CGameRun> LevelController::createViewRunner(std::shared_
         r.events = std::make_shared<RecordingRunEvents>(events_, search_);
     // The continue dialog needs the app's dialogs: the headless offer plays on. The boosters fly
     // over the board, aimed by the runner.
-    r.vcobjectives = std::make_shared<ContinueVCObjectives>(r, acceptContinue_);
+    r.vcobjectives = std::make_shared<ViewVCObjectives>(r, acceptContinue_, view_->watch);
     r.vcboosters = std::make_shared<ViewVCBoosters>(r, view_->watch, std::make_shared<BoosterSkeletons>(view_->assets),
                                                     view_->kind == Options::View::Engine);
     if (events_ != nullptr) {
         r.vcgem = std::make_shared<ViewVCGem>(r, view_->watch);
-        r.vcgame = std::make_shared<ViewVCGame>(r, view_->watch);
+        r.vcgame = std::make_shared<ViewVCGame>(r, view_->watch, view_->kind == Options::View::Edition);
     }
     if (view_->kind == Options::View::Edition && view_->atlas)
         r.vccell = std::make_shared<AtlasVCCell>(r, view_->atlas);

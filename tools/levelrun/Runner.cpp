@@ -23,6 +23,7 @@
 #include "match3/model/levels/LevelResult.h"
 #include "match3/model/player/Booster.h"
 #include "match3/model/player/Collection.h"
+#include "pwk/view/game/games/VGamePWK.h"
 #include "runtime/display/DisplayObject.h"
 
 #include <algorithm>
@@ -261,9 +262,21 @@ bool Runner::settle() {
     for (std::uint64_t n = 0; run_->cobjectives->success && !decided(); ++n) {
         if (n == options_.maxFrames)
             return false;
+        tapFinalScene();
         loop_.step();
     }
     return true;
+}
+
+void Runner::tapFinalScene() {
+    auto* screen = display_ ? dynamic_cast<pwk::VGamePWK*>(run_->vgame.get()) : nullptr;
+    if (!screen || !screen->isWaitingForTap() || finalTapped_)
+        return;
+    // As a player ends a won level: one tap in the middle of the screen.
+    finalTapped_ = true;
+    if (events_)
+        events_->record("view.finalTap");
+    display_->tap(std::floor(screen->w() / 2), std::floor(screen->h() / 2));
 }
 
 namespace {

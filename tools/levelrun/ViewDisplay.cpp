@@ -8,6 +8,7 @@
 #include "runtime/display/Scene.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextureAtlas.h"
+#include "runtime/display/TouchPhase.h"
 #include "runtime/gl/GLRenderer.h"
 #include "runtime/platform/Window.h"
 
@@ -65,6 +66,11 @@ ViewDisplay::~ViewDisplay() {
 void ViewDisplay::show(const std::shared_ptr<rt::DisplayObject>& screen) {
     if (screen)
         layer_->addChild(screen);
+}
+
+void ViewDisplay::tap(double x, double y) {
+    scene_->touchProcessor().enqueue(0, rt::TouchPhase::began, x, y);
+    scene_->touchProcessor().enqueue(0, rt::TouchPhase::ended, x, y);
 }
 
 rt::BitmapData ViewDisplay::capture() {

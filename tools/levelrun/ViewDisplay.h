@@ -29,6 +29,8 @@ public:
 
     // The screen on the stage.
     void show(const std::shared_ptr<rt::DisplayObject>& screen);
+    // A touch down and up at the stage point, handled at the next frame.
+    void tap(double x, double y);
     // The stage as it is drawn now.
     rt::BitmapData capture();
     rt::Scene& scene() { return *scene_; }

@@ -2,9 +2,12 @@
 
 #include "levelrun/CodeUtils.h"
 #include "levelrun/EventLog.h"
+#include "match3/controller/game/CGameRun.h"
 #include "match3/model/game/gems/Gem.h"
+#include "match3/view/game/games/VGame.h"
 #include "orvane/utils/TweenUtils.h"
 #include "pwk/view/game/cells/VCellPWK.h"
+#include "pwk/view/game/games/VGamePWK.h"
 #include "runtime/display/TextureAtlas.h"
 
 #include <cstdio>
@@ -108,6 +111,24 @@ match3::PlayResult ViewVCGem::playDamaged(match3::Gem& gem) {
 
 match3::PlayResult ViewVCGem::playDeath(match3::Gem& gem) {
     return noted("view.playDeath", gem, VCGemMatch3::playDeath(gem));
+}
+
+std::shared_ptr<match3::VGame> ViewVCGame::createVGame() {
+    if (edition_)
+        return std::make_shared<pwk::VGamePWK>(*crun);
+    return VCGameMatch3::createVGame();
+}
+
+Promise<void> ViewVCObjectives::playSuccessObjectives() {
+    auto* screen = dynamic_cast<match3::VGame*>(crun->vgame.get());
+    return watch_.promise("view.playSuccessObjectives", Value::array(),
+                          screen ? screen->playSuccessObjectives() : Promise<void>::resolvedWith());
+}
+
+Promise<void> ViewVCObjectives::playSuccessFinal() {
+    auto* screen = dynamic_cast<match3::VGame*>(crun->vgame.get());
+    return watch_.promise("view.playSuccessFinal", Value::array(),
+                          screen ? screen->playSuccessFinal() : Promise<void>::resolvedWith());
 }
 
 Promise<void> ViewVCGame::playBegin() {

@@ -251,9 +251,12 @@ Promise<void> VGamePWK::playSuccessFinal() {
             return;
         // Only a tap after everything has played ends the scene.
         nextTap_ = std::make_unique<orvane::NextTap>();
+        waitingForTap_ = true;
         nextTap_->promise().always([weak, this, done] {
-            if (!weak.expired())
+            if (!weak.expired()) {
+                waitingForTap_ = false;
                 hideCharacter();
+            }
             done.resolve();
         });
     });

@@ -49,6 +49,8 @@ public:
     // Darkens the screen while "end_level" plays, shows the tap text and the coin counter, then
     // waits for a tap after all that has played; the hero leaves after it.
     orvane::Promise<void> playSuccessFinal() override;
+    // The final scene has played and waits for its tap.
+    bool isWaitingForTap() const { return waitingForTap_; }
 
     void dispose() override;
 
@@ -57,13 +59,15 @@ protected:
     void addVObjectives() override;
     void addVBoosters() override;
     void registerAnimations() override;
+    // The app's character pop-in of the hero, on the left, not waited for; nothing without the app.
+    virtual void showCharacter(const std::string& expression);
+    virtual void hideCharacter();
+    // The nine-slice bar of the main atlas; none when the atlas lacks it.
+    virtual std::shared_ptr<orvane::Image> createBar() const;
 
 private:
-    std::shared_ptr<orvane::Image> createBar() const;
-    void showCharacter(const std::string& expression);
-    void hideCharacter();
-
     std::unique_ptr<orvane::NextTap> nextTap_;
+    bool waitingForTap_ = false;
 };
 
 } // namespace pwk
