@@ -5,6 +5,7 @@
 #include "assetgen/GamePack.h"
 #include "common/ManualLoop.h"
 #include "common/SourceRoot.h"
+#include "common/TempDir.h"
 #include "runtime/display/BitmapCodec.h"
 #include "runtime/display/BitmapFont.h"
 #include "runtime/display/ConcreteTexture.h"
@@ -13,6 +14,7 @@
 #include "runtime/display/TextureAtlas.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <stdexcept>
@@ -158,4 +160,32 @@ TEST_F(AssetPackTest, TheEditorAtlasHoldsItsPicturesAndTheBitmapFontPage) {
     EXPECT_EQ(font.name(), "arial_32_bitmap");
     for (char c : std::string("Saving...09azAZ"))
         EXPECT_NE(font.getChar(c), nullptr) << c;
+}
+
+// Every board death that lets victims go lasts until its last release; the check names a copy's
+// knife whose "anim" was cut to 0.5 s, and only it.
+TEST_F(AssetPackTest, TheBoardDeathsOutlastTheirReleasesAndTheCheckCatchesAShortKnife) {
+    EXPECT_EQ(assetgen::GamePack::shortDeaths(sourceRoot() / "assets"), std::vector<std::string>{});
+    testing_support::TempDir copy;
+    const std::string prefix = "SD/game/skeletal/grid/";
+    assetgen::AssetPack::Files skeletons;
+    for (const auto& [path, bytes] : files)
+        if (path.rfind(prefix, 0) == 0)
+            skeletons[path] = bytes;
+    auto knife = nlohmann::json::parse(text(skeletons.at(prefix + "knife/skeleton.json")));
+    for (auto& animation : knife["animations"])
+        if (animation["name"] == "anim")
+            animation["duration"] = 0.5;
+    const std::string cut = knife.dump();
+    skeletons[prefix + "knife/skeleton.json"] = {cut.begin(), cut.end()};
+    assetgen::AssetPack::write(skeletons, copy.path());
+    const std::vector<std::string> lines = assetgen::GamePack::shortDeaths(copy.path());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("knife \"anim\" lasts 0.5"), std::string::npos) << lines[0];
+
+    // The board atlas holds the overlays the edition's gem skins draw.
+    const std::string grid = text(files.at("SD/game/grid.xml"));
+    for (const char* name :
+         {"cell_highlight", "cell_target_interior", "cell_target_exterior", "particle_1", "particle_5", "timer_2"})
+        EXPECT_NE(grid.find(std::string("\"grid/") + name + "\""), std::string::npos) << name;
 }

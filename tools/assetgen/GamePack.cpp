@@ -12,8 +12,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <numbers>
+#include <sstream>
+#include <tuple>
 #include <utility>
 
 namespace assetgen {
@@ -830,6 +833,207 @@ rt::BitmapData icePop(int cellsWide, int cellsHigh, std::uint32_t color) {
     return c.toBitmap();
 }
 
+// The power skins' death animations, each as long as its releases need; the butterfly takes off,
+// flies and lands by kind.
+const std::vector<std::pair<std::string, std::vector<std::pair<std::string, double>>>>& powerSkeletons() {
+    static const std::vector<std::pair<std::string, std::vector<std::pair<std::string, double>>>> skeletons{
+        {"knife", {{"anim", 0.6}}},
+        {"double_knife", {{"anim", 0.6}}},
+        {"teapot", {{"anim", 0.9}}},
+        {"chocolate_pot", {{"anim_trail", 0.9}}},
+        {"double_teapot", {{"anim", 1.1}}},
+        {"teapot_knife_vertical", {{"anim", 1.1}}},
+        {"teapot_knife_horizontale", {{"anim", 1.1}}},
+        {"cupcake", {{"anim_simple", 1.2}, {"anim_double", 1.2}}},
+        {"butterfly",
+         {{"start_normal", 0.4},
+          {"start_knife", 0.4},
+          {"start_teapot", 0.4},
+          {"fly_normal", 0.5},
+          {"fly_knife", 0.5},
+          {"fly_teapot", 0.5},
+          {"end_normal", 0.4},
+          {"end_knife_h", 0.4},
+          {"end_knife_v", 0.4},
+          {"end_teapot", 0.6}}}};
+    return skeletons;
+}
+
+// The power skins' pictures, drawn for 128-pixel cells, and their size.
+constexpr int POWER_PIECE = 112;
+
+// A knife standing on its handle, its point up, centred on (cx, cy), length long.
+void drawKnife(Canvas& c, double cx, double cy, double length, double turn) {
+    const double w = length * 0.16;
+    const auto at = [&](double x, double y) {
+        return rt::Point{cx + x * std::cos(turn) - y * std::sin(turn), cy + x * std::sin(turn) + y * std::cos(turn)};
+    };
+    const double top = -length / 2, guard = length * 0.12, bottom = length / 2;
+    c.fill(Shape::polygon(
+               {at(-w / 2, guard), at(-w / 2, top + w), at(0, top), at(w / 2, top + w * 0.6), at(w / 2, guard)}),
+           0x6A7480);
+    c.fill(Shape::polygon({at(-w / 2 + 3, guard - 2), at(-w / 2 + 3, top + w + 2), at(0, top + 5),
+                           at(w / 2 - 3, top + w * 0.6 + 2), at(w / 2 - 3, guard - 2)}),
+           0xE4EAF2);
+    c.fill(Shape::polygon({at(-w, guard), at(w, guard), at(w, guard + 6), at(-w, guard + 6)}), 0x3A3A44);
+    c.fill(Shape::polygon(
+               {at(-w * 0.55, guard + 6), at(w * 0.55, guard + 6), at(w * 0.55, bottom), at(-w * 0.55, bottom)}),
+           0x7A4A22);
+    c.fill(Shape::polygon({at(-w * 0.25, guard + 10), at(w * 0.05, guard + 10), at(w * 0.05, bottom - 4),
+                           at(-w * 0.25, bottom - 4)}),
+           0xB07A48);
+}
+
+void drawTeapot(Canvas& c, double cx, double cy, double r, std::uint32_t color) {
+    c.fill(Shape::polygon({{cx + r * 0.7, cy},
+                           {cx + r * 1.45, cy - r * 0.7},
+                           {cx + r * 1.55, cy - r * 0.6},
+                           {cx + r * 0.9, cy + r * 0.35}}),
+           darker(color, 0.8));
+    c.fill(Shape::ellipse(cx - r * 0.95, cy, r * 0.35, r * 0.45), darker(color, 0.6));
+    c.fill(Shape::ellipse(cx, cy + r * 0.1, r, r * 0.8), darker(color, 0.6));
+    c.fillGradient(Shape::ellipse(cx, cy + r * 0.1, r * 0.9, r * 0.7), colorOf("teapot", 0.85), color);
+    c.fill(Shape::ellipse(cx, cy - r * 0.65, r * 0.55, r * 0.18), darker(color, 0.6));
+    c.fill(Shape::circle(cx, cy - r * 0.85, r * 0.14), 0xE8C04A);
+    c.fill(Shape::ellipse(cx - r * 0.35, cy - r * 0.1, r * 0.22, r * 0.12), 0xFFFFFF, 0.6);
+}
+
+// The picture of a power skin's skeleton by its name.
+rt::BitmapData powerPicture(const std::string& name) {
+    constexpr double S = POWER_PIECE, M = S / 2;
+    Canvas c(POWER_PIECE, POWER_PIECE);
+    if (name == "knife") {
+        drawKnife(c, M, M, S * 0.92, 0);
+    } else if (name == "double_knife") {
+        drawKnife(c, M, M, S * 0.92, kPi / 4);
+        drawKnife(c, M, M, S * 0.92, -kPi / 4);
+    } else if (name == "teapot") {
+        drawTeapot(c, M - 4, M + 6, S * 0.3, 0x3A7AD8);
+    } else if (name == "double_teapot") {
+        drawTeapot(c, M - 26, M + 14, S * 0.2, 0xD84A6A);
+        drawTeapot(c, M + 18, M - 12, S * 0.2, 0x3A7AD8);
+    } else if (name == "teapot_knife_vertical" || name == "teapot_knife_horizontale") {
+        drawKnife(c, M, M, S * 0.95, name == "teapot_knife_vertical" ? 0 : kPi / 2);
+        drawTeapot(c, M - 4, M + 8, S * 0.24, 0x3AA86A);
+    } else if (name == "cupcake") {
+        c.fill(Shape::polygon({{M - 30, M + 4}, {M + 30, M + 4}, {M + 22, M + 44}, {M - 22, M + 44}}), 0xC8406A);
+        for (int i = 0; i < 5; ++i)
+            c.fillPixels(static_cast<int>(M - 22 + i * 10), static_cast<int>(M + 8), 3, 34, 0xF07898);
+        c.fill(Shape::ellipse(M, M, 38, 20), 0xF6E0EA);
+        c.fill(Shape::ellipse(M, M - 16, 28, 16), 0xFFF2F6);
+        c.fill(Shape::ellipse(M, M - 30, 16, 11), 0xFFFFFF);
+        for (const auto& [x, y, color] : {std::tuple{-20.0, -4.0, 0x4AB0F0u}, std::tuple{14.0, -10.0, 0xF0D04Au},
+                                          std::tuple{-4.0, -22.0, 0x6AD06Au}, std::tuple{20.0, 4.0, 0xF05A5Au}})
+            c.fill(Shape::ellipse(M + x, M + y, 4, 2), color);
+        c.fill(Shape::circle(M + 2, M - 44, 9), 0xD0202A);
+        c.fill(Shape::circle(M - 1, M - 47, 3), 0xFFFFFF, 0.7);
+    } else if (name == "chocolate_pot") {
+        c.fill(Shape::roundedRect(M - 34, M - 20, 68, 60, 14), 0x4A2A14);
+        c.fillGradient(Shape::roundedRect(M - 30, M - 16, 60, 52, 12), 0x8A5A34, 0x5A3418);
+        c.fill(Shape::ellipse(M, M - 20, 36, 10), 0x3A1E0C);
+        c.fill(Shape::ellipse(M, M - 20, 30, 7), 0x6B3A1E);
+        c.fill(Shape::roundedRect(M - 18, M - 20, 10, 26, 5), 0x6B3A1E);
+        c.fill(Shape::roundedRect(M + 8, M - 20, 10, 18, 5), 0x6B3A1E);
+    } else if (name == "butterfly") {
+        for (const double side : {-1.0, 1.0}) {
+            c.fill(Shape::ellipse(M + side * 24, M - 14, 24, 28), 0xB84A10);
+            c.fillGradient(Shape::ellipse(M + side * 24, M - 14, 20, 24), 0xFFC040, 0xF07A1A);
+            c.fill(Shape::ellipse(M + side * 18, M + 22, 16, 18), 0xB84A10);
+            c.fillGradient(Shape::ellipse(M + side * 18, M + 22, 13, 15), 0xFFD060, 0xF09A2A);
+            c.fill(Shape::circle(M + side * 28, M - 20, 6), 0xFFFFFF, 0.8);
+        }
+        c.fill(Shape::roundedRect(M - 5, M - 30, 10, 62, 5), 0x2A1A10);
+        c.fill(Shape::circle(M, M - 34, 7), 0x2A1A10);
+    } else {
+        return token(name, 0, POWER_PIECE);
+    }
+    return c.toBitmap();
+}
+
+// A power skin's skeleton: its picture breathes on "idle"; each death swells, turns a little and
+// fades out over its length; the butterfly rises on "start_", beats its wings on "fly_" and lands
+// and fades on "end_".
+std::string powerSkeleton(const std::vector<std::pair<std::string, double>>& animations) {
+    Json doc;
+    doc["version"] = 1;
+    doc["bones"] = Json::array({Json{{"name", "root"}}, Json{{"name", "piece"}, {"parent", "root"}}});
+    doc["slots"] = Json::array({Json{{"name", "piece"}, {"bone", "piece"}, {"attachment", "piece"}}});
+    doc["skins"] = Json{{"default", Json{{"piece", Json{{"piece", region("piece", 0, 0, POWER_PIECE, POWER_PIECE)}}}}}};
+    const auto color = [](double time, const char* rgba) { return Json{{"time", time}, {"color", rgba}}; };
+    Json list = Json::array();
+    Json idle{{"name", "idle"}, {"duration", 1.2}};
+    idle["bones"] = Json{
+        {"piece", Json{{"scale", Json::array({scaleKey(0, 1, 1), scaleKey(0.6, 1.04, 0.96), scaleKey(1.2, 1, 1)})}}}};
+    list.push_back(idle);
+    for (const auto& [name, seconds] : animations) {
+        Json anim{{"name", name}, {"duration", seconds}};
+        if (name.rfind("fly_", 0) == 0) {
+            anim["bones"] = Json{{"piece", Json{{"scale", Json::array({scaleKey(0, 1, 1), scaleKey(seconds / 2, 0.5, 1),
+                                                                       scaleKey(seconds, 1, 1)})}}}};
+        } else if (name.rfind("start_", 0) == 0) {
+            anim["bones"] =
+                Json{{"piece", Json{{"scale", Json::array({scaleKey(0, 1, 1), scaleKey(seconds, 1.2, 1.2)})},
+                                    {"translate", Json::array({Json{{"time", 0}, {"x", 0}, {"y", 0}},
+                                                               Json{{"time", seconds}, {"x", 0}, {"y", -20}}})}}}};
+        } else {
+            anim["bones"] =
+                Json{{"piece", Json{{"scale", Json::array({scaleKey(0, 1, 1), scaleKey(seconds * 0.4, 1.35, 1.35),
+                                                           scaleKey(seconds, 1.7, 1.7)})},
+                                    {"rotate", Json::array({key(0, "angle", 0), key(seconds * 0.4, "angle", 12),
+                                                            key(seconds, "angle", -8)})}}}};
+            anim["slots"] =
+                Json{{"piece", Json{{"color", Json::array({color(0, "ffffffff"), color(seconds * 0.5, "ffffffff"),
+                                                           color(seconds, "ffffff00")})}}}};
+        }
+        list.push_back(anim);
+    }
+    doc["animations"] = list;
+    return doc.dump(2) + "\n";
+}
+
+// The board's overlays of the gem skins, drawn for 128-pixel cells: the hint's glow, the two
+// rings of a gem about to be hit, five light streaks whose pivot is their left middle, and the
+// stopwatch of a ticking gem.
+void addGemOverlays(AtlasBuilder& grid) {
+    {
+        Canvas c(CELL, CELL);
+        c.fill(Shape::roundedRect(2, 2, CELL - 4, CELL - 4, 26), 0xFFF6C8, 0.35);
+        c.fill(Shape::roundedRect(10, 10, CELL - 20, CELL - 20, 20), 0xFFFFFF, 0.45);
+        grid.add("grid/cell_highlight", c.toBitmap());
+    }
+    {
+        Canvas c(64, 64);
+        c.fill(Shape::circle(32, 32, 30), 0xFF5A3A, 0.8);
+        c.fill(Shape::circle(32, 32, 8), 0xFFE0A0, 0.9);
+        grid.add("grid/cell_target_interior", c.toBitmap());
+    }
+    {
+        Canvas c(64, 64);
+        const int n = 16;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * kPi * i / n;
+            c.fill(Shape::circle(32 + 28 * std::cos(a), 32 + 28 * std::sin(a), 3), 0xFF3A2A, 0.9);
+        }
+        grid.add("grid/cell_target_exterior", c.toBitmap());
+    }
+    const std::array<std::uint32_t, 5> streaks{0xFFF2A0, 0xA0E8FF, 0xFFB0E0, 0xB8FFB0, 0xFFFFFF};
+    for (std::size_t i = 0; i < streaks.size(); ++i) {
+        const int length = 96 + static_cast<int>(i) * 8;
+        Canvas c(length, 16);
+        c.fill(
+            Shape::polygon({{0, 8}, {length * 0.2, 2}, {double(length), 7}, {double(length), 9}, {length * 0.2, 14}}),
+            streaks[i], 0.9);
+        grid.add("grid/particle_" + std::to_string(i + 1), c.toBitmap());
+    }
+    {
+        Canvas c(60, 64);
+        c.fill(Shape::roundedRect(24, 0, 12, 8, 2), 0x5A5A6A);
+        c.fill(Shape::circle(30, 36, 27), 0x4A4A5A);
+        c.fillGradient(Shape::circle(30, 36, 23), 0xFFFFFF, 0xDDE4F0);
+        grid.add("grid/timer_2", c.toBitmap());
+    }
+}
+
 const std::vector<std::string>& GamePack::characters() {
     static const std::vector<std::string> ids{"hero",   "grandma",  "mayor",   "handyman", "chef", "grocer",
                                               "artist", "critique", "oldlady", "boy",      "girl"};
@@ -976,8 +1180,13 @@ GamePack::Files GamePack::build() {
     grid.add("grid/wall_biscuit_2", elementPicture(22, CELL, 0x7A5A3A, 8));
     grid.add("grid/funnel_red", elementPicture(CELL, 36, 0xD8402F, 14));
     grid.add("grid/funnel_blue", elementPicture(CELL, 36, 0x2F6AD8, 14));
-    for (std::size_t i = 0; i < gridAnimations().size(); ++i)
-        grid.add("grid_split/" + gridAnimations()[i] + "/piece", token(gridAnimations()[i], i, 56));
+    addGemOverlays(grid);
+    for (std::size_t i = 0; i < gridAnimations().size(); ++i) {
+        const std::string& name = gridAnimations()[i];
+        const bool power = std::any_of(powerSkeletons().begin(), powerSkeletons().end(),
+                                       [&name](const auto& entry) { return entry.first == name; });
+        grid.add("grid_split/" + name + "/piece", power ? powerPicture(name) : token(name, i, 56));
+    }
     addAtlas(files, "SD/game/grid", grid);
     // The layers rest on "idle_" + lives and play "anim_" + the life they lose.
     const std::map<std::string, std::vector<std::pair<std::string, double>>> layerAnimations{
@@ -992,6 +1201,12 @@ GamePack::Files GamePack::build() {
         {"waffle", {{"idle_1", 1}, {"idle_2", 1}, {"idle_3", 1}}}};
     for (const std::string& name : gridAnimations()) {
         const auto more = layerAnimations.find(name);
+        const auto power = std::find_if(powerSkeletons().begin(), powerSkeletons().end(),
+                                        [&name](const auto& entry) { return entry.first == name; });
+        if (power != powerSkeletons().end()) {
+            files["SD/game/skeletal/grid/" + name + "/skeleton.json"] = bytesOf(powerSkeleton(power->second));
+            continue;
+        }
         files["SD/game/skeletal/grid/" + name + "/skeleton.json"] = bytesOf(
             partSkeleton({{"piece", 56, 56, 0, 0}}, false, {"idle", "anim"},
                          more == layerAnimations.end() ? std::vector<std::pair<std::string, double>>{} : more->second));
@@ -1100,6 +1315,42 @@ GamePack::Files GamePack::build() {
         files["SD/editor/" + std::string(EDITOR_FONT) + ".fnt"] = bytesOf(baked.xml);
     }
     return files;
+}
+
+const std::vector<GamePack::DeathAnimation>& GamePack::deathAnimations() {
+    static const std::vector<DeathAnimation> deaths{
+        {"knife", "anim", 0.6},          {"double_knife", "anim", 0.6},
+        {"teapot", "anim", 0.9},         {"chocolate_pot", "anim_trail", 0.9},
+        {"double_teapot", "anim", 1.1},  {"teapot_knife_vertical", "anim", 1.1},
+        {"cupcake", "anim_simple", 1.2}, {"cupcake", "anim_double", 1.2}};
+    return deaths;
+}
+
+std::vector<std::string> GamePack::shortDeaths(const std::filesystem::path& folder) {
+    std::vector<std::string> lines;
+    for (const DeathAnimation& death : deathAnimations()) {
+        const std::filesystem::path path = folder / "SD/game/skeletal/grid" / death.skeleton / "skeleton.json";
+        const std::string where = death.skeleton + " \"" + death.animation + "\"";
+        std::ifstream in(path);
+        Json doc = in ? Json::parse(in, nullptr, false) : Json();
+        if (!doc.is_object() || !doc.contains("animations") || !doc["animations"].is_array()) {
+            lines.push_back(where + ": no readable skeleton at " + path.string());
+            continue;
+        }
+        double length = -1;
+        for (const Json& animation : doc["animations"])
+            if (animation.is_object() && animation.value("name", "") == death.animation &&
+                animation.contains("duration") && animation["duration"].is_number())
+                length = animation["duration"].get<double>();
+        if (length < 0)
+            lines.push_back(where + ": missing");
+        else if (length < death.least - 1e-9) {
+            std::ostringstream line;
+            line << where << " lasts " << length << " s, shorter than its last release (" << death.least << " s)";
+            lines.push_back(line.str());
+        }
+    }
+    return lines;
 }
 
 } // namespace assetgen

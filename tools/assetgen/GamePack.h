@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,18 @@ public:
 
     // What it draws, by the names the registry uses.
     static const std::vector<std::string>& characters();
+    // The board skeletons' death animations that release a power's victims while they play, and
+    // the least length each needs so that its view outlives its last release: skeleton,
+    // animation, seconds.
+    struct DeathAnimation {
+        std::string skeleton;
+        std::string animation;
+        double least;
+    };
+    static const std::vector<DeathAnimation>& deathAnimations();
+    // One line for each death animation of the folder's board skeletons that is missing or
+    // shorter than it needs to be.
+    static std::vector<std::string> shortDeaths(const std::filesystem::path& folder);
     static const std::vector<std::string>& gridAnimations();
     static const std::vector<std::string>& boosterAnimations();
     static const std::vector<std::string>& boosterTypes();

@@ -1,6 +1,8 @@
 // assetgen FOLDER...: writes the asset pack into each folder (the packaged assets and the test
-// fixtures). assetgen --check FOLDER...: exits 1 and names the files that are not as generated.
+// fixtures). assetgen --check FOLDER...: exits 1 and names the files that are not as generated and
+// the board deaths shorter than their last release.
 #include "assetgen/AssetPack.h"
+#include "assetgen/GamePack.h"
 
 #include <exception>
 #include <iostream>
@@ -36,6 +38,11 @@ int main(int argc, char** argv) {
             }
             for (const std::string& path : assetgen::AssetPack::differences(files, folder)) {
                 std::cerr << "assetgen: " << folder << "/" << path << " is not as generated\n";
+                status = 1;
+            }
+            // A death that ends before its releases would cut them off.
+            for (const std::string& line : assetgen::GamePack::shortDeaths(folder)) {
+                std::cerr << "assetgen: " << folder << ": " << line << '\n';
                 status = 1;
             }
         }

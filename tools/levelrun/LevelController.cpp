@@ -53,11 +53,17 @@ std::shared_ptr<match3::CGameRun> LevelController::createViewRunner(std::shared_
     r.vcobjectives = std::make_shared<ViewVCObjectives>(r, acceptContinue_, view_->watch);
     r.vcboosters = std::make_shared<ViewVCBoosters>(r, view_->watch, std::make_shared<BoosterSkeletons>(view_->assets),
                                                     view_->kind == Options::View::Engine);
+    const bool edition = view_->kind == Options::View::Edition;
     if (events_ != nullptr) {
-        r.vcgem = std::make_shared<ViewVCGem>(r, view_->watch);
-        r.vcgame = std::make_shared<ViewVCGame>(r, view_->watch, view_->kind == Options::View::Edition);
+        if (edition)
+            r.vcgem = std::make_shared<ViewVCGemPWK>(r, view_->watch, view_->atlas, view_->assets);
+        else
+            r.vcgem = std::make_shared<ViewVCGem>(r, view_->watch);
+        r.vcgame = std::make_shared<ViewVCGame>(r, view_->watch, edition);
+    } else if (edition && view_->atlas) {
+        r.vcgem = std::make_shared<AtlasVCGem>(r, view_->atlas, view_->assets);
     }
-    if (view_->kind == Options::View::Edition && view_->atlas)
+    if (edition && view_->atlas)
         r.vccell = std::make_shared<AtlasVCCell>(r, view_->atlas);
     return run;
 }

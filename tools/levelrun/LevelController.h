@@ -21,7 +21,7 @@ struct ViewSetup {
     Options::View kind = Options::View::Edition;
     ViewWatch watch;
     std::shared_ptr<rt::TextureAtlas> atlas;
-    // Where the booster skeletons are read from.
+    // Where the board's and the booster skeletons are read from.
     std::filesystem::path assets;
 };
 

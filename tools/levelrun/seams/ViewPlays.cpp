@@ -5,12 +5,19 @@
 #include "match3/controller/game/CGameRun.h"
 #include "match3/model/game/gems/Gem.h"
 #include "match3/view/game/games/VGame.h"
+#include "orvane/scene/skeletal/PrefixedAttachmentLoader.h"
 #include "orvane/utils/TweenUtils.h"
 #include "pwk/view/game/cells/VCellPWK.h"
 #include "pwk/view/game/games/VGamePWK.h"
 #include "runtime/display/TextureAtlas.h"
+#include "runtime/skeleton/SkeletonData.h"
+#include "runtime/skeleton/SkeletonReader.h"
 
 #include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace levelrun {
 
@@ -77,26 +84,29 @@ template <class T> Promise<T> ViewWatch::promise(const std::string& name, Value 
 
 template Promise<void> ViewWatch::promise<void>(const std::string& name, Value args, Promise<void> p) const;
 
-std::shared_ptr<rt::Animatable> ViewVCGem::playMoveAccepted(const std::vector<match3::Cell*>& cells,
-                                                            const match3::Trigger* trigger) {
-    auto play = VCGemMatch3::playMoveAccepted(cells, trigger);
+template <class Base>
+std::shared_ptr<rt::Animatable> ViewVCGemOf<Base>::playMoveAccepted(const std::vector<match3::Cell*>& cells,
+                                                                    const match3::Trigger* trigger) {
+    auto play = Base::playMoveAccepted(cells, trigger);
     watch_.animation("view.playMoveAccepted", CodeUtils::cells(cells), play);
     return play;
 }
 
-std::shared_ptr<rt::Animatable> ViewVCGem::playMoveRejected(const std::vector<match3::Cell*>& cells) {
-    auto play = VCGemMatch3::playMoveRejected(cells);
+template <class Base>
+std::shared_ptr<rt::Animatable> ViewVCGemOf<Base>::playMoveRejected(const std::vector<match3::Cell*>& cells) {
+    auto play = Base::playMoveRejected(cells);
     watch_.animation("view.playMoveRejected", CodeUtils::cells(cells), play);
     return play;
 }
 
-std::shared_ptr<rt::Animatable> ViewVCGem::playSpawn(match3::Gem& gem) {
-    auto play = VCGemMatch3::playSpawn(gem);
+template <class Base> std::shared_ptr<rt::Animatable> ViewVCGemOf<Base>::playSpawn(match3::Gem& gem) {
+    auto play = Base::playSpawn(gem);
     watch_.animation("view.playSpawn", {CodeUtils::at(gem), CodeUtils::gem(gem)}, play);
     return play;
 }
 
-match3::PlayResult ViewVCGem::noted(const char* name, const match3::Gem& gem, match3::PlayResult result) {
+template <class Base>
+match3::PlayResult ViewVCGemOf<Base>::noted(const char* name, const match3::Gem& gem, match3::PlayResult result) {
     Value args{CodeUtils::at(gem), CodeUtils::gem(gem)};
     if (result.isPromise())
         result.promise = watch_.promise(name, std::move(args), result.promise);
@@ -105,12 +115,42 @@ match3::PlayResult ViewVCGem::noted(const char* name, const match3::Gem& gem, ma
     return result;
 }
 
-match3::PlayResult ViewVCGem::playDamaged(match3::Gem& gem) {
-    return noted("view.playDamaged", gem, VCGemMatch3::playDamaged(gem));
+template <class Base> match3::PlayResult ViewVCGemOf<Base>::playDamaged(match3::Gem& gem) {
+    return noted("view.playDamaged", gem, Base::playDamaged(gem));
 }
 
-match3::PlayResult ViewVCGem::playDeath(match3::Gem& gem) {
-    return noted("view.playDeath", gem, VCGemMatch3::playDeath(gem));
+template <class Base> match3::PlayResult ViewVCGemOf<Base>::playDeath(match3::Gem& gem) {
+    return noted("view.playDeath", gem, Base::playDeath(gem));
+}
+
+template class ViewVCGemOf<match3::VCGemMatch3>;
+template class ViewVCGemOf<AtlasVCGem>;
+
+std::shared_ptr<rt::Texture> AtlasVCGem::getGridTexture(const std::string& name) const {
+    return atlas_ ? atlas_->getTexture("grid/" + name) : VCGemPWK::getGridTexture(name);
+}
+
+std::shared_ptr<const rt::SkeletonData> AtlasVCGem::getGridSkeletal(const std::string& name) const {
+    if (!atlas_)
+        return VCGemPWK::getGridSkeletal(name);
+    if (const auto found = skeletons_.find(name); found != skeletons_.end())
+        return found->second;
+    std::shared_ptr<const rt::SkeletonData> data;
+    // A plain name only: it becomes part of a path.
+    if (!name.empty() && name.find_first_of("/\\.") == std::string::npos) {
+        std::ifstream in(assets_ / "SD" / "game" / "skeletal" / "grid" / name / "skeleton.json");
+        if (in) {
+            const std::string json{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            try {
+                orvane::PrefixedAttachmentLoader loader(atlas_, "grid_split/" + name + "/");
+                data = rt::SkeletonReader(loader).read(json);
+            } catch (const std::exception&) {
+                data = nullptr;
+            }
+        }
+    }
+    skeletons_[name] = data;
+    return data;
 }
 
 std::shared_ptr<match3::VGame> ViewVCGame::createVGame() {

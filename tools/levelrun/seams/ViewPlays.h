@@ -9,12 +9,16 @@
 #include "match3/viewcontroller/game/gems/VCGemMatch3.h"
 #include "orvane/utils/Value.h"
 #include "pwk/viewcontroller/game/cells/VCCellPWK.h"
+#include "pwk/viewcontroller/game/gems/VCGemPWK.h"
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 namespace rt {
+class SkeletonData;
 class Texture;
 class TextureAtlas;
 } // namespace rt
@@ -34,9 +38,28 @@ struct ViewWatch {
     orvane::Promise<T> promise(const std::string& name, orvane::Value args, orvane::Promise<T> p) const;
 };
 
-class ViewVCGem : public match3::VCGemMatch3 {
+// The edition's gems with their art taken from the runner's atlas and the board skeletons of the
+// asset folder, read once each.
+class AtlasVCGem : public pwk::VCGemPWK {
 public:
-    ViewVCGem(match3::CGameRun& run, ViewWatch watch) : VCGemMatch3(run), watch_(std::move(watch)) {}
+    AtlasVCGem(match3::CGameRun& run, std::shared_ptr<rt::TextureAtlas> atlas, std::filesystem::path assets)
+        : VCGemPWK(run), atlas_(std::move(atlas)), assets_(std::move(assets)) {}
+
+    std::shared_ptr<rt::Texture> getGridTexture(const std::string& name) const override;
+    std::shared_ptr<const rt::SkeletonData> getGridSkeletal(const std::string& name) const override;
+
+private:
+    std::shared_ptr<rt::TextureAtlas> atlas_;
+    std::filesystem::path assets_;
+    mutable std::map<std::string, std::shared_ptr<const rt::SkeletonData>> skeletons_;
+};
+
+// A gem view-controller whose waited plays are noted.
+template <class Base> class ViewVCGemOf : public Base {
+public:
+    template <class... A>
+    ViewVCGemOf(match3::CGameRun& run, ViewWatch watch, A&&... more)
+        : Base(run, std::forward<A>(more)...), watch_(std::move(watch)) {}
 
     std::shared_ptr<rt::Animatable> playMoveAccepted(const std::vector<match3::Cell*>& cells,
                                                      const match3::Trigger* trigger) override;
@@ -49,6 +72,9 @@ private:
     match3::PlayResult noted(const char* name, const match3::Gem& gem, match3::PlayResult result);
     ViewWatch watch_;
 };
+
+using ViewVCGem = ViewVCGemOf<match3::VCGemMatch3>;
+using ViewVCGemPWK = ViewVCGemOf<AtlasVCGem>;
 
 class ViewVCGame : public match3::VCGameMatch3 {
 public:

@@ -4,6 +4,10 @@
 #include "match3/model/game/gems/Gem.h"
 #include "match3/model/game/moves/MoveSwap.h"
 #include "match3/model/game/moves/MoveTap.h"
+#include "match3/view/game/animations/gems/VAnimationTestPowerCross.h"
+#include "match3/view/game/animations/gems/VAnimationTestPowerFly.h"
+#include "match3/view/game/animations/gems/VAnimationTestPowerLine.h"
+#include "match3/view/game/animations/gems/VAnimationTestPowerZone.h"
 #include "match3/view/game/gems/match3/VGemMatch3.h"
 #include "match3/view/game/grids/VGrid.h"
 #include "runtime/loop/Loop.h"
@@ -28,6 +32,14 @@ std::shared_ptr<rt::Timeline> repeating() {
 }
 
 } // namespace
+
+void VGameMatch3::registerAnimations() {
+    VGame::registerAnimations();
+    registerAnimation<VAnimationTestPowerCross>();
+    registerAnimation<VAnimationTestPowerLine>();
+    registerAnimation<VAnimationTestPowerZone>();
+    registerAnimation<VAnimationTestPowerFly>();
+}
 
 VGameMatch3::~VGameMatch3() {
     if (hightlightTween)

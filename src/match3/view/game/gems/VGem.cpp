@@ -154,6 +154,7 @@ void VGem::cleanup() {
     }
     isOnGrid = false;
     Container::cleanup();
+    keptGem_.reset();
 }
 
 void VGem::releaseStrandedVictims() {
@@ -240,6 +241,8 @@ void VGem::moveToLayer(unsigned l) {
 
 void VGem::removeAfterTime(double time) {
     isRemoveInProgress = true;
+    if (gem)
+        keptGem_ = gem->weak_from_this().lock();
     std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
     VCGem* maker = vcgem;
     rt::Loop::current().setTimeout(1000 * time, [weak, maker] {
@@ -250,6 +253,8 @@ void VGem::removeAfterTime(double time) {
 
 void VGem::removeAfterTween(const std::shared_ptr<rt::Animatable>& a) {
     isRemoveInProgress = true;
+    if (gem)
+        keptGem_ = gem->weak_from_this().lock();
     std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
     VCGem* maker = vcgem;
     orvane::TweenUtils::onComplete(a, [weak, maker] {

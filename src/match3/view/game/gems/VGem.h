@@ -176,6 +176,8 @@ protected:
 private:
     std::unordered_map<const void*, orvane::Deferred<void>> deferreds_;
     std::shared_ptr<rt::Quad> clipMask_;
+    // A view that outlives its gem's removal keeps the gem until it is recycled.
+    std::shared_ptr<Gem> keptGem_;
     std::uint64_t changedSlot_ = 0;
     bool subscribed_ = false;
 };

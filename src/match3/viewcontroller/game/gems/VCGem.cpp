@@ -6,9 +6,13 @@
 #include "match3/model/game/games/Game.h"
 #include "match3/model/game/gems/Gem.h"
 #include "match3/model/game/gems/properties/Property.h"
+#include "match3/model/game/gems/properties/PropertyTicking.h"
+#include "match3/model/game/gems/properties/powers/PropertyPowerFly.h"
 #include "match3/model/game/gems/types/Type.h"
 #include "match3/view/game/games/VGame.h"
 #include "match3/view/game/gems/VGem.h"
+#include "match3/view/game/gems/properties/VPropertyTicking.h"
+#include "match3/view/game/gems/properties/VPropertyTickingTest.h"
 #include "match3/view/game/grids/VGrid.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/tween/Juggler.h"
@@ -18,7 +22,9 @@
 
 namespace match3 {
 
-VCGem::VCGem(CGameRun& run) : VCGameController<IVCGem>(run), viewRandom(CGameRun::DEFAULT_SEED) {}
+VCGem::VCGem(CGameRun& run) : VCGameController<IVCGem>(run), viewRandom(CGameRun::DEFAULT_SEED) {
+    registerPropertyView(typeid(PropertyTicking), VPropertyTicking::maker<VPropertyTickingTest>());
+}
 
 VCGem::~VCGem() = default;
 
@@ -82,7 +88,7 @@ std::shared_ptr<VGem> VCGem::createVGem(Gem& gem, bool isOnGrid, bool isAnimated
     // Read once: properties the gem gains later get no view.
     for (const auto& property : gem.properties)
         if (property)
-            addVProperty(*view, *property);
+            addVProperty(*view, property);
     return view;
 }
 
@@ -93,20 +99,50 @@ void VCGem::recycleVGem(const std::shared_ptr<VGem>& vgem) {
     vgem->dispose();
 }
 
-std::shared_ptr<rt::DisplayObject> VCGem::createVProperty(Property& property) {
-    const auto found = properties.find(std::type_index(typeid(property)));
+std::shared_ptr<rt::DisplayObject> VCGem::createVProperty(const std::shared_ptr<Property>& property) {
+    if (!property)
+        return nullptr;
+    const Property& kind = *property;
+    const auto found = properties.find(std::type_index(typeid(kind)));
     if (found == properties.end() || !found->second)
         return nullptr;
     return found->second(*crun, property);
 }
 
-void VCGem::addVProperty(VGem& vgem, Property& property) {
+void VCGem::addVProperty(VGem& vgem, const std::shared_ptr<Property>& property) {
     if (auto view = createVProperty(property))
         vgem.addChild(view);
 }
 
 VGem* VCGem::findVGemOnGrid(const Gem& gem) const {
     return vgrid ? vgrid->getVGemByGem(gem) : nullptr;
+}
+
+void VCGem::releaseVictim(const Gem& victim, const PropertyPower& power) const {
+    if (VGem* view = findVGemOnGrid(victim))
+        view->endDamagedByPower(power);
+    for (const Gem* slave : victim.slaves)
+        if (VGem* view = slave ? findVGemOnGrid(*slave) : nullptr)
+            view->endDamagedByPower(power);
+}
+
+void VCGem::releaseWaiting(const PropertyPower& power) const {
+    auto releaseOne = [&](const Gem& victim) {
+        if (VGem* view = findVGemOnGrid(victim); view && view->isWaitingOn(&power))
+            view->resolveWith(&power);
+    };
+    auto release = [&](const std::vector<std::weak_ptr<Gem>>& list) {
+        for (const auto& weak : list)
+            if (const auto victim = weak.lock()) {
+                releaseOne(*victim);
+                for (const Gem* slave : victim->slaves)
+                    if (slave)
+                        releaseOne(*slave);
+            }
+    };
+    if (const auto* fly = dynamic_cast<const PropertyPowerFly*>(&power))
+        release(fly->targets);
+    release(power.affected);
 }
 
 rt::DisplayObject* VCGem::getVGemOnGrid(const Gem& gem) {

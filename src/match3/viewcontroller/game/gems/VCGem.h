@@ -23,6 +23,7 @@ namespace match3 {
 
 class Gem;
 class Property;
+class PropertyPower;
 class VGem;
 class VGrid;
 
@@ -40,8 +41,8 @@ struct VGemClass {
 class VCGem : public VCGameController<IVCGem> {
 public:
     using FunctionFilter = std::function<VGemClass(const Gem&)>;
-    // Makes the view of a property, set up with it.
-    using PropertyView = std::function<std::shared_ptr<rt::DisplayObject>(CGameRun&, Property&)>;
+    // Makes the view of a property, set up with it; the view may keep the property.
+    using PropertyView = std::function<std::shared_ptr<rt::DisplayObject>(CGameRun&, const std::shared_ptr<Property>&)>;
 
     explicit VCGem(CGameRun& crun);
     ~VCGem() override;
@@ -69,10 +70,15 @@ public:
     virtual std::shared_ptr<VGem> createVGem(Gem& gem, bool isOnGrid = false, bool isAnimated = true);
     // Off the stage and disposed; nothing goes back to a pool.
     virtual void recycleVGem(const std::shared_ptr<VGem>& vgem);
-    virtual std::shared_ptr<rt::DisplayObject> createVProperty(Property& property);
+    virtual std::shared_ptr<rt::DisplayObject> createVProperty(const std::shared_ptr<Property>& property);
     // The skin class a gem gets.
     VGemClass chooseClass(const Gem& gem) const;
     VGem* findVGemOnGrid(const Gem& gem) const;
+    // The board view of a victim of the power (and of each cell of a big gem) ends its wait on it;
+    // a victim whose board view has gone is skipped.
+    void releaseVictim(const Gem& victim, const PropertyPower& power) const;
+    // Every victim of the power (a fly's targets too) whose board view still waits on it.
+    void releaseWaiting(const PropertyPower& power) const;
 
     std::shared_ptr<rt::Animatable> playMoveAccepted(const std::vector<Cell*>& cells, const Trigger* trigger) override;
     std::shared_ptr<rt::Animatable> playMoveRejected(const std::vector<Cell*>& cells) override;
@@ -86,7 +92,7 @@ public:
     rt::DisplayObject* getVGemOnGrid(const Gem& gem) override;
 
 protected:
-    virtual void addVProperty(VGem& vgem, Property& property);
+    virtual void addVProperty(VGem& vgem, const std::shared_ptr<Property>& property);
     orvane::ObjectPool<VGem>& getVGemPool(const Gem& gem);
     // A timeline started on the loop's juggler with every given play at time 0.
     static std::shared_ptr<rt::Timeline> together(const std::vector<std::shared_ptr<rt::Animatable>>& plays);

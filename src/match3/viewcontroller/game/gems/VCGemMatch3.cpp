@@ -18,6 +18,12 @@
 #include "match3/model/game/gems/types/TypeWrapper.h"
 #include "match3/model/game/triggers/TriggerCombine.h"
 #include "match3/view/game/gems/match3/VGemMatch3.h"
+#include "match3/view/game/gems/match3/VGemMatch3TestBox.h"
+#include "match3/view/game/gems/match3/VGemMatch3TestDisc.h"
+#include "match3/view/game/gems/match3/VGemMatch3TestInvisible.h"
+#include "match3/view/game/gems/match3/VGemMatch3TestMultiCell.h"
+#include "match3/view/game/gems/match3/VGemMatch3TestSquare.h"
+#include "match3/view/game/gems/match3/VGemMatch3TestWrapper.h"
 #include "runtime/tween/Timeline.h"
 
 #include <typeinfo>
@@ -25,21 +31,20 @@
 namespace match3 {
 
 VCGemMatch3::VCGemMatch3(CGameRun& run) : VCGem(run) {
-    // Every kind is drawn by the match-3 view until the plain skins take their places.
-    registerClassFilter<Type, VGemMatch3>();
-    registerClassFilter<TypeNormal, VGemMatch3>();
-    registerClassFilter<TypeCollectible, VGemMatch3>();
-    registerClassFilter<TypeBox, VGemMatch3>();
-    registerClassFilter<TypeCreeper, VGemMatch3>();
-    registerClassFilter<TypeWrapper, VGemMatch3>();
-    registerClassFilter<TypeDroppable, VGemMatch3>();
-    registerClassFilter<TypePowerful, VGemMatch3>();
-    registerClassFilter<TypePowerBlocker, VGemMatch3>();
-    registerClassFilter<TypeSpreader, VGemMatch3>();
-    registerClassFilter<TypeMultiCell, VGemMatch3>();
-    registerClassFilter<TypeInvisible, VGemMatch3>();
-    registerClassFilter<TypeGenerator, VGemMatch3>();
-    registerClassFilter<TypeChest, VGemMatch3>();
+    registerClassFilter<Type, VGemMatch3TestDisc>();
+    registerClassFilter<TypeNormal, VGemMatch3TestDisc>();
+    registerClassFilter<TypeCollectible, VGemMatch3TestDisc>();
+    registerClassFilter<TypeBox, VGemMatch3TestBox>();
+    registerClassFilter<TypeCreeper, VGemMatch3TestSquare>();
+    registerClassFilter<TypeWrapper, VGemMatch3TestWrapper>();
+    registerClassFilter<TypeDroppable, VGemMatch3TestDisc>();
+    registerClassFilter<TypePowerful, VGemMatch3TestDisc>();
+    registerClassFilter<TypePowerBlocker, VGemMatch3TestDisc>();
+    registerClassFilter<TypeSpreader, VGemMatch3TestDisc>();
+    registerClassFilter<TypeMultiCell, VGemMatch3TestMultiCell>();
+    registerClassFilter<TypeInvisible, VGemMatch3TestInvisible>();
+    registerClassFilter<TypeGenerator, VGemMatch3TestSquare>();
+    registerClassFilter<TypeChest, VGemMatch3TestSquare>();
 }
 
 VGemMatch3* VCGemMatch3::matchViewOf(const Cell* cell) const {

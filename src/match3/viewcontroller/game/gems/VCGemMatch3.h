@@ -1,4 +1,4 @@
-// The gem view-controller of the match-3 rules: its skins by gem type, and the swap animations
+// The gem view-controller of the match-3 rules: the plain skins by gem type, and the swap animations
 // of the match-3 gem views (a gem whose view is not one does not slide; the per-frame placement
 // puts it in its new cell).
 #pragma once

@@ -21,6 +21,7 @@
 #include "match3/model/game/triggers/TriggerCombine.h"
 #include "match3/model/levels/Level.h"
 #include "match3/view/game/gems/match3/VGemMatch3.h"
+#include "match3/view/game/gems/match3/VGemMatch3TestDisc.h"
 #include "match3/view/game/grids/VGrid.h"
 #include "match3/view/game/grids/VGridLayers.h"
 #include "match3/viewcontroller/game/gems/VCGemMatch3.h"
@@ -283,6 +284,27 @@ TEST_F(GemViewTest, RemoveAfterTweenOfNothingRecyclesAtOnce) {
     EXPECT_EQ(view->parent(), nullptr);
 }
 
+// A power gem's view that plays on after its gem left the board and was dropped keeps the gem
+// until it is recycled, and then still lets the victims waiting on its power go.
+TEST_F(GemViewTest, AViewRecycledAfterItsGemWasDroppedStillFindsItsGem) {
+    buildBoard();
+    auto gem = std::make_shared<Gem>();
+    gem->type = std::make_shared<match3::TypeNormal>("red");
+    match3::PropertyPowerLine& line = arm(*gem);
+    Gem& victim = gemAt(2, 2);
+    kill(victim, *gem);
+    line.affected.push_back(victim.weak_from_this());
+    orvane::Promise<void> wait = viewAt(2, 2).playDamaged().promise;
+    std::shared_ptr<VGem> view = gems->createVGem(*gem, false);
+    view->removeAfterTime(0.5);
+    std::weak_ptr<Gem> dropped = gem;
+    gem.reset();
+    EXPECT_FALSE(dropped.expired());
+    advance(0.52);
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_TRUE(wait.resolved());
+}
+
 TEST_F(GemViewTest, DispatchGoesByTheExactClass) {
     buildBoard();
     Gem& power = gemAt(0, 0);
@@ -418,9 +440,9 @@ TEST_F(GemViewTest, TheRegistryChoosesByExactClassThenFiltersInOrderThenThePlain
     struct SkinB : VGemMatch3 {};
     buildBoard();
     Gem& gem = gemAt(0, 0);
-    EXPECT_EQ(std::type_index(gems->chooseClass(gem).id), std::type_index(typeid(VGemMatch3)));
+    EXPECT_EQ(std::type_index(gems->chooseClass(gem).id), std::type_index(typeid(match3::VGemMatch3TestDisc)));
     gems->registerFunctionFilter([](const Gem&) { return match3::VGemClass::of<SkinA>(); });
-    EXPECT_EQ(gems->chooseClass(gem).id, std::type_index(typeid(VGemMatch3))) << "a class filter wins";
+    EXPECT_EQ(gems->chooseClass(gem).id, std::type_index(typeid(match3::VGemMatch3TestDisc))) << "a class filter wins";
     gems->registerFunctionFilter([](const Gem&) { return match3::VGemClass::of<SkinB>(); });
     gems->unregisterClassFilter(typeid(match3::TypeNormal));
     EXPECT_EQ(gems->chooseClass(gem).id, std::type_index(typeid(SkinA))) << "the first filter answers";
@@ -438,12 +460,13 @@ TEST_F(GemViewTest, TheRegistryChoosesByExactClassThenFiltersInOrderThenThePlain
 TEST_F(GemViewTest, PropertyViewsAreMadeOnlyFromThePropertiesTheGemHasAtFirst) {
     buildBoard();
     int made = 0;
-    gems->registerPropertyView(typeid(match3::PropertyTicking), [&made](match3::CGameRun&, match3::Property&) {
-        ++made;
-        auto view = std::make_shared<rt::Quad>(10, 10);
-        view->setName("ticking");
-        return std::static_pointer_cast<rt::DisplayObject>(view);
-    });
+    gems->registerPropertyView(typeid(match3::PropertyTicking),
+                               [&made](match3::CGameRun&, const std::shared_ptr<match3::Property>&) {
+                                   ++made;
+                                   auto view = std::make_shared<rt::Quad>(10, 10);
+                                   view->setName("ticking");
+                                   return std::static_pointer_cast<rt::DisplayObject>(view);
+                               });
     Gem& gem = gemAt(0, 0);
     gem.addProperty(std::make_shared<match3::PropertyTicking>(3));
     std::shared_ptr<VGem> with = gems->createVGem(gem);

@@ -1,0 +1,80 @@
+#include "pwk/viewcontroller/game/gems/VCGemPWK.h"
+
+#include "match3/controller/app/CMain.h"
+#include "match3/controller/assets/CAssets.h"
+#include "match3/controller/game/CGameRun.h"
+#include "match3/model/game/gems/Gem.h"
+#include "match3/model/game/gems/properties/PropertyTicking.h"
+#include "match3/model/game/gems/properties/powers/PropertyPowerCross.h"
+#include "match3/model/game/gems/properties/powers/PropertyPowerFly.h"
+#include "match3/model/game/gems/properties/powers/PropertyPowerLine.h"
+#include "match3/model/game/gems/properties/powers/PropertyPowerType.h"
+#include "match3/model/game/gems/properties/powers/PropertyPowerZone.h"
+#include "match3/model/game/gems/types/TypePowerful.h"
+#include "pwk/view/game/gems/VGemButterfly.h"
+#include "pwk/view/game/gems/VGemCupcake.h"
+#include "pwk/view/game/gems/VGemKnife.h"
+#include "pwk/view/game/gems/VGemKnifeCross.h"
+#include "pwk/view/game/gems/VGemTeapot.h"
+#include "pwk/view/game/gems/VGemTeapotCross.h"
+#include "pwk/view/game/gems/VGemTeapotDouble.h"
+#include "pwk/view/game/gems/properties/VPropertyTickingStopWatch.h"
+
+namespace pwk {
+
+using match3::VGemClass;
+
+VCGemPWK::VCGemPWK(match3::CGameRun& run) : VCGemMatch3(run) {
+    // The power decides for a powerful gem.
+    unregisterClassFilter(typeid(match3::TypePowerful));
+    registerFunctionFilter(&VCGemPWK::filterPowerful);
+    registerPropertyView(typeid(match3::PropertyTicking), match3::VPropertyTicking::maker<VPropertyTickingStopWatch>());
+}
+
+VGemClass VCGemPWK::filterPowerful(const match3::Gem& gem) {
+    if (!dynamic_cast<const match3::TypePowerful*>(gem.type.get()) || !gem.power)
+        return {};
+    const match3::PropertyPower* power = gem.power.get();
+    if (dynamic_cast<const match3::PropertyPowerType*>(power))
+        return VGemClass::of<VGemCupcake>();
+    if (dynamic_cast<const match3::PropertyPowerLine*>(power))
+        return VGemClass::of<VGemKnife>();
+    if (const auto* zone = dynamic_cast<const match3::PropertyPowerZone*>(power))
+        return zone->radius <= 2 ? VGemClass::of<VGemTeapot>() : VGemClass::of<VGemTeapotDouble>();
+    if (dynamic_cast<const match3::PropertyPowerFly*>(power))
+        return VGemClass::of<VGemButterfly>();
+    if (const auto* cross = dynamic_cast<const match3::PropertyPowerCross*>(power))
+        return cross->rows == 1 ? VGemClass::of<VGemKnifeCross>() : VGemClass::of<VGemTeapotCross>();
+    return {};
+}
+
+namespace {
+
+std::shared_ptr<match3::CAssets> registryOf(const match3::CGameRun& run) {
+    const auto* app = dynamic_cast<const match3::CMain*>(run.cmain);
+    return app ? app->cassets : nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<rt::Texture> VCGemPWK::getGridTexture(const std::string& name) const {
+    auto registry = registryOf(*crun);
+    return registry ? registry->getGridTexture(name) : nullptr;
+}
+
+std::shared_ptr<const rt::SkeletonData> VCGemPWK::getGridSkeletal(const std::string& name) const {
+    auto registry = registryOf(*crun);
+    return registry ? registry->getGridSkeletal(name) : nullptr;
+}
+
+std::shared_ptr<rt::Texture> VCGemPWK::gridTextureOf(const match3::CGameRun& run, const std::string& name) {
+    const auto* gems = dynamic_cast<const VCGemPWK*>(run.vcgem.get());
+    return gems ? gems->getGridTexture(name) : nullptr;
+}
+
+std::shared_ptr<const rt::SkeletonData> VCGemPWK::gridSkeletalOf(const match3::CGameRun& run, const std::string& name) {
+    const auto* gems = dynamic_cast<const VCGemPWK*>(run.vcgem.get());
+    return gems ? gems->getGridSkeletal(name) : nullptr;
+}
+
+} // namespace pwk
