@@ -59,9 +59,10 @@ std::shared_ptr<match3::CGameRun> LevelController::createViewRunner(std::shared_
             r.vcgem = std::make_shared<ViewVCGemPWK>(r, view_->watch, view_->atlas, view_->assets);
         else
             r.vcgem = std::make_shared<ViewVCGem>(r, view_->watch);
-        r.vcgame = std::make_shared<ViewVCGame>(r, view_->watch, edition);
+        r.vcgame = std::make_shared<ViewVCGame>(r, view_->watch, edition, view_->mainAtlas, view_->background);
     } else if (edition && view_->atlas) {
         r.vcgem = std::make_shared<AtlasVCGem>(r, view_->atlas, view_->assets);
+        r.vcgame = std::make_shared<ViewVCGame>(r, view_->watch, edition, view_->mainAtlas, view_->background);
     }
     if (edition && view_->atlas)
         r.vccell = std::make_shared<AtlasVCCell>(r, view_->atlas);

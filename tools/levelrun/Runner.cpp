@@ -60,8 +60,11 @@ Runner::Runner(Options options) : options_(std::move(options)), loop_(options_.d
         const double dt = options_.dt;
         const HeadlessLoop* clock = &loop_;
         view_.watch.seconds = [clock, dt] { return static_cast<double>(clock->frame()) * dt; };
-        if (options_.shotAt)
+        if (options_.shotAt) {
             view_.atlas = display_->loadGridAtlas(options_.assets);
+            view_.mainAtlas = display_->loadMainAtlas(options_.assets);
+            view_.background = display_->loadGameBackground(options_.assets);
+        }
     }
     // The offer needs the player's booster of its kind, none held until bought.
     if (options_.continueOffer == Options::Continue::Always)

@@ -87,4 +87,19 @@ std::shared_ptr<rt::TextureAtlas> ViewDisplay::loadGridAtlas(const std::filesyst
         texture, std::string_view(reinterpret_cast<const char*>(xml.data()), xml.size()), "SD/game/grid");
 }
 
+std::shared_ptr<rt::TextureAtlas> ViewDisplay::loadMainAtlas(const std::filesystem::path& assets) {
+    const std::vector<std::uint8_t> image = readBytes(assets / "SD" / "main.png");
+    const std::vector<std::uint8_t> xml = readBytes(assets / "SD" / "main.xml");
+    if (image.empty() || xml.empty())
+        return nullptr;
+    std::shared_ptr<rt::Texture> texture = rt::Texture::fromEncodedImage(image);
+    return std::make_shared<rt::TextureAtlas>(
+        texture, std::string_view(reinterpret_cast<const char*>(xml.data()), xml.size()), "SD/main");
+}
+
+std::shared_ptr<rt::Texture> ViewDisplay::loadGameBackground(const std::filesystem::path& assets) {
+    const std::vector<std::uint8_t> image = readBytes(assets / "SD" / "game" / "background.png");
+    return image.empty() ? nullptr : std::shared_ptr<rt::Texture>(rt::Texture::fromEncodedImage(image));
+}
+
 } // namespace levelrun

@@ -13,6 +13,7 @@ class DisplayObject;
 class DisplayObjectContainer;
 class Renderer;
 class Scene;
+class Texture;
 class TextureAtlas;
 class Window;
 } // namespace rt
@@ -36,6 +37,9 @@ public:
     rt::Scene& scene() { return *scene_; }
     // The board atlas of the asset folder ("SD/game/grid"); null when it is not there.
     std::shared_ptr<rt::TextureAtlas> loadGridAtlas(const std::filesystem::path& assets);
+    // The main atlas ("SD/main") and the game background of the asset folder; null when missing.
+    std::shared_ptr<rt::TextureAtlas> loadMainAtlas(const std::filesystem::path& assets);
+    std::shared_ptr<rt::Texture> loadGameBackground(const std::filesystem::path& assets);
 
 private:
     std::unique_ptr<rt::Window> window_;

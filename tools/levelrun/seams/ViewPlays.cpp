@@ -153,9 +153,33 @@ std::shared_ptr<const rt::SkeletonData> AtlasVCGem::getGridSkeletal(const std::s
     return data;
 }
 
+namespace {
+
+// The edition's screen with the runner's pictures, for a screen drawn without the app.
+class AtlasVGamePWK : public pwk::VGamePWK {
+public:
+    AtlasVGamePWK(match3::CGameRun& run, std::shared_ptr<rt::TextureAtlas> atlas,
+                  std::shared_ptr<rt::Texture> background)
+        : VGamePWK(run), atlas_(std::move(atlas)), background_(std::move(background)) {}
+
+protected:
+    std::shared_ptr<rt::Texture> getMainTexture(const std::string& name) const override {
+        return atlas_ ? atlas_->getTexture(name) : VGamePWK::getMainTexture(name);
+    }
+    std::shared_ptr<rt::Texture> getGameBackground() const override {
+        return background_ ? background_ : VGamePWK::getGameBackground();
+    }
+
+private:
+    std::shared_ptr<rt::TextureAtlas> atlas_;
+    std::shared_ptr<rt::Texture> background_;
+};
+
+} // namespace
+
 std::shared_ptr<match3::VGame> ViewVCGame::createVGame() {
     if (edition_)
-        return std::make_shared<pwk::VGamePWK>(*crun);
+        return std::make_shared<AtlasVGamePWK>(*crun, mainAtlas_, background_);
     return VCGameMatch3::createVGame();
 }
 

@@ -78,10 +78,12 @@ using ViewVCGemPWK = ViewVCGemOf<AtlasVCGem>;
 
 class ViewVCGame : public match3::VCGameMatch3 {
 public:
-    ViewVCGame(match3::CGameRun& run, ViewWatch watch, bool edition)
-        : VCGameMatch3(run), watch_(std::move(watch)), edition_(edition) {}
+    ViewVCGame(match3::CGameRun& run, ViewWatch watch, bool edition,
+               std::shared_ptr<rt::TextureAtlas> mainAtlas = nullptr, std::shared_ptr<rt::Texture> background = nullptr)
+        : VCGameMatch3(run), watch_(std::move(watch)), edition_(edition), mainAtlas_(std::move(mainAtlas)),
+          background_(std::move(background)) {}
 
-    // The edition's screen for the edition's look.
+    // The edition's screen for the edition's look, its pictures from the runner's atlas when given.
     std::shared_ptr<match3::VGame> createVGame() override;
     orvane::Promise<void> playBegin() override;
     orvane::Promise<std::vector<match3::Cell*>> playShuffleBefore(std::vector<match3::Cell*> cells) override;
@@ -90,6 +92,8 @@ public:
 private:
     ViewWatch watch_;
     bool edition_;
+    std::shared_ptr<rt::TextureAtlas> mainAtlas_;
+    std::shared_ptr<rt::Texture> background_;
 };
 
 // The headless continue answer, with the end of a won level played on the game screen: its

@@ -24,6 +24,7 @@
 #include "pwk/view/game/animations/boosters/VAnimationBoosterFork.h"
 #include "pwk/view/game/animations/boosters/VAnimationBoosterRollingPin.h"
 #include "pwk/view/game/games/layouts/LayoutVGameSmartphonePWK.h"
+#include "pwk/viewcontroller/game/gems/VCGemPWK.h"
 #include "runtime/display/Quad.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/tween/DisplayTweenProperties.h"
@@ -73,8 +74,16 @@ orvane::Layout& VGamePWK::getLayout() {
     return *layout_;
 }
 
+std::shared_ptr<rt::Texture> VGamePWK::getMainTexture(const std::string& name) const {
+    return cassets ? cassets->getMainTexture(name) : nullptr;
+}
+
+std::shared_ptr<rt::Texture> VGamePWK::getGameBackground() const {
+    return cassets ? cassets->getGameBackground() : nullptr;
+}
+
 std::shared_ptr<orvane::Image> VGamePWK::createBar() const {
-    auto texture = cassets ? cassets->getMainTexture("game_header_background") : nullptr;
+    auto texture = getMainTexture("game_header_background");
     if (!texture)
         return nullptr;
     auto bar = std::make_shared<orvane::Image>(texture);
@@ -86,7 +95,7 @@ std::shared_ptr<orvane::Image> VGamePWK::createBar() const {
 }
 
 void VGamePWK::addVBackground() {
-    auto texture = cassets ? cassets->getGameBackground() : nullptr;
+    auto texture = getGameBackground();
     if (!texture)
         return;
     auto background = std::make_shared<orvane::Image>(texture);
@@ -195,7 +204,10 @@ Promise<void> VGamePWK::playSuccessFinal() {
     addChild(vendBackground);
 
     double animLength = 0;
-    auto data = cassets ? cassets->getGridSkeletal("end_level") : nullptr;
+    // The board pack's, through the edition's gem view-controller when the run has one.
+    std::shared_ptr<const rt::SkeletonData> data = VCGemPWK::gridSkeletalOf(*crun, "end_level");
+    if (!data && cassets)
+        data = cassets->getGridSkeletal("end_level");
     if (data) {
         auto asset = std::make_shared<orvane::SkeletalAsset>(std::string(), std::move(data), std::nullopt);
         vendAnim = std::make_shared<orvane::SkeletalAnimation>(asset, nullptr);

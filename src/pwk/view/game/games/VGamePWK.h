@@ -64,6 +64,9 @@ protected:
     virtual void hideCharacter();
     // The nine-slice bar of the main atlas; none when the atlas lacks it.
     virtual std::shared_ptr<orvane::Image> createBar() const;
+    // The app's pictures, none without them; a screen drawn without the app lends its own.
+    virtual std::shared_ptr<rt::Texture> getMainTexture(const std::string& name) const;
+    virtual std::shared_ptr<rt::Texture> getGameBackground() const;
 
 private:
     std::unique_ptr<orvane::NextTap> nextTap_;
