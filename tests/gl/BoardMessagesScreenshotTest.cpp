@@ -3,8 +3,8 @@
 // the GL renderer and held against their goldens. With ORVANE_UPDATE_GOLDENS set, the captures become the goldens.
 #include "DialogApp.h"
 #include "ScreenshotFiles.h"
-#include "match3/controller/assets/CAssets.h"
 #include "match3/controller/app/CMain.h"
+#include "match3/controller/assets/CAssets.h"
 #include "match3/controller/game/boosters/CBoosters.h"
 #include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/model/game/games/Game.h"
