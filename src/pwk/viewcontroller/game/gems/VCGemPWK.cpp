@@ -15,6 +15,7 @@
 #include "match3/model/game/gems/types/TypeCollectible.h"
 #include "match3/model/game/gems/types/TypeCreeper.h"
 #include "match3/model/game/gems/types/TypeDroppable.h"
+#include "match3/model/game/gems/types/TypeGenerator.h"
 #include "match3/model/game/gems/types/TypeNormal.h"
 #include "match3/model/game/gems/types/TypePowerBlocker.h"
 #include "match3/model/game/gems/types/TypePowerful.h"
@@ -22,6 +23,7 @@
 #include "match3/model/game/gems/types/TypeWrapper.h"
 #include "pwk/view/game/gems/VGemBox.h"
 #include "pwk/view/game/gems/VGemBoxInvincible.h"
+#include "pwk/view/game/gems/VGemBush.h"
 #include "pwk/view/game/gems/VGemButterfly.h"
 #include "pwk/view/game/gems/VGemChest.h"
 #include "pwk/view/game/gems/VGemChocolatePot.h"
@@ -50,6 +52,7 @@ VCGemPWK::VCGemPWK(match3::CGameRun& run) : VCGemMatch3(run) {
     registerClassFilter<match3::TypeDroppable, VGemSnail>();
     registerClassFilter<match3::TypePowerBlocker, VGemNut>();
     registerClassFilter<match3::TypeChest, VGemChest>();
+    registerClassFilter<match3::TypeGenerator, VGemBush>();
     registerClassFilter<match3::TypeSpreader, VGemChocolatePot>();
     // The power, the lives and the variant decide for these.
     unregisterClassFilter(typeid(match3::TypePowerful));

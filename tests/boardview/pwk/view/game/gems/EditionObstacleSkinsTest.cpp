@@ -11,6 +11,7 @@
 #include "match3/model/game/gems/types/TypeCollectible.h"
 #include "match3/model/game/gems/types/TypeCreeper.h"
 #include "match3/model/game/gems/types/TypeDroppable.h"
+#include "match3/model/game/gems/types/TypeGenerator.h"
 #include "match3/model/game/gems/types/TypeNormal.h"
 #include "match3/model/game/gems/types/TypePowerBlocker.h"
 #include "match3/model/game/gems/types/TypeSpreader.h"
@@ -21,6 +22,7 @@
 #include "pwk/controller/game/CGameRunnerPWK.h"
 #include "pwk/view/game/gems/VGemBox.h"
 #include "pwk/view/game/gems/VGemBoxInvincible.h"
+#include "pwk/view/game/gems/VGemBush.h"
 #include "pwk/view/game/gems/VGemChest.h"
 #include "pwk/view/game/gems/VGemChocolatePot.h"
 #include "pwk/view/game/gems/VGemHoney.h"
@@ -43,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -150,7 +153,8 @@ protected:
                              {"anim_green_peel", 0.7},
                              {"anim_green", 0.5}}},
                            {"snail", {{"idle", 1.5}, {"surprised", 0.8}}},
-                           {"gift", {{"idle", 1}, {"open", 0.6}, {"end", 0.3}}}};
+                           {"gift", {{"idle", 1}, {"open", 0.6}, {"end", 0.3}}},
+                           {"grass", {{"idle", 1}, {"anim", 0.8}}}};
         run->vcgem = gems;
         vccell = std::make_shared<board_test::TestVCCell>(*run, journal);
         vgrid = std::make_shared<match3::VGrid>(*run);
@@ -294,6 +298,41 @@ TEST_F(EditionObstacleSkinsTest, ASnailLoopsOnTheBoardStandsStillAsAnIconAndIsSu
     advance(0.02);
     EXPECT_EQ(playing(*ghost->animation), "surprised");
     EXPECT_NEAR(lengthOf(flight), 0.8, 0.03);
+}
+
+TEST_F(EditionObstacleSkinsTest, ABushGrowsOneSmallGemPerCountedHitAndBurstsOnTheThird) {
+    open({{{0, 0}, Value({{"gem", {{"type", "generator"}, {"generation", {{"gem", "red"}}}}}})},
+          {{3, 0}, Value({{"gem", {{"type", "generator"}, {"generation", {{"gem", "red"}, {"amount", 2}}}}}})}});
+    EXPECT_EQ(skinAt<pwk::VGemBush>(3, 0).items.size(), 2u);
+    auto& bush = skinAt<pwk::VGemBush>(0, 0);
+    ASSERT_EQ(bush.items.size(), 3u);
+    auto& generator = dynamic_cast<match3::TypeGenerator&>(*gemAt(0, 0).type);
+    ASSERT_EQ(generator.triggers, 3u);
+    const auto grown = [&bush] {
+        std::vector<double> scales;
+        for (const auto& item : bush.items)
+            scales.push_back(std::round(item->scaleY() * 10) / 10);
+        return scales;
+    };
+    advance(0.5);
+    EXPECT_EQ(grown(), (std::vector<double>{0.3, 0.3, 0.3}));
+    for (int hit : {1, 2}) {
+        generator.counter = hit;
+        lengthOf(bush.playSurvive());
+        advance(0.4);
+        EXPECT_EQ(grown(), hit == 1 ? (std::vector<double>{0.5, 0.3, 0.3}) : (std::vector<double>{0.5, 0.5, 0.3}));
+    }
+    // The third fires it: all grow, vanish from 0.3 s to 0.6 s, and come back after the 0.8 s burst.
+    generator.counter = 0;
+    auto burst = bush.playSurvive();
+    advance(0.31);
+    EXPECT_EQ(grown(), (std::vector<double>{0.5, 0.5, 0.5}));
+    advance(0.3);
+    EXPECT_EQ(grown(), (std::vector<double>{0, 0, 0}));
+    EXPECT_NEAR(lengthOf(burst), 0.8 + 0.3 - 0.61, 0.03);
+    EXPECT_EQ(grown(), (std::vector<double>{0.3, 0.3, 0.3}));
+    // The mirrored one stays mirrored.
+    EXPECT_LT(bush.items[1]->scaleX(), 0);
 }
 
 TEST_F(EditionObstacleSkinsTest, AGiftOpensThenEndsForBothLengths) {
