@@ -16,6 +16,7 @@
 #include "match3/model/game/gems/types/TypeCreeper.h"
 #include "match3/model/game/gems/types/TypeDroppable.h"
 #include "match3/model/game/gems/types/TypeGenerator.h"
+#include "match3/model/game/gems/types/TypeMultiCell.h"
 #include "match3/model/game/gems/types/TypeNormal.h"
 #include "match3/model/game/gems/types/TypePowerBlocker.h"
 #include "match3/model/game/gems/types/TypePowerful.h"
@@ -27,6 +28,7 @@
 #include "pwk/view/game/gems/VGemButterfly.h"
 #include "pwk/view/game/gems/VGemChest.h"
 #include "pwk/view/game/gems/VGemChocolatePot.h"
+#include "pwk/view/game/gems/VGemCrate.h"
 #include "pwk/view/game/gems/VGemCupcake.h"
 #include "pwk/view/game/gems/VGemHoney.h"
 #include "pwk/view/game/gems/VGemJelly.h"
@@ -53,6 +55,7 @@ VCGemPWK::VCGemPWK(match3::CGameRun& run) : VCGemMatch3(run) {
     registerClassFilter<match3::TypePowerBlocker, VGemNut>();
     registerClassFilter<match3::TypeChest, VGemChest>();
     registerClassFilter<match3::TypeGenerator, VGemBush>();
+    registerClassFilter<match3::TypeMultiCell, VGemCrate>();
     registerClassFilter<match3::TypeSpreader, VGemChocolatePot>();
     // The power, the lives and the variant decide for these.
     unregisterClassFilter(typeid(match3::TypePowerful));

@@ -25,6 +25,7 @@
 #include "pwk/view/game/gems/VGemBush.h"
 #include "pwk/view/game/gems/VGemChest.h"
 #include "pwk/view/game/gems/VGemChocolatePot.h"
+#include "pwk/view/game/gems/VGemCrate.h"
 #include "pwk/view/game/gems/VGemHoney.h"
 #include "pwk/view/game/gems/VGemJelly.h"
 #include "pwk/view/game/gems/VGemNormal.h"
@@ -142,7 +143,8 @@ protected:
         });
         run->init(main, game);
         gems = std::make_shared<TestGems>(*run);
-        gems->pictures = {"gem_any", "gem_strawberry_3", "gem_kiwi", "gem_flan_purple"};
+        gems->pictures = {"gem_any",         "gem_strawberry_3", "gem_kiwi",
+                          "gem_flan_purple", "crate_back_2",     "crate_front_2"};
         gems->skeletons = {{"boxes", {{"idle#1", 1}, {"idle#2", 1}, {"anim#1", 0.6}, {"anim#2", 0.4}}},
                            {"jelly",
                             {{"idle_green_1", 1},
@@ -333,6 +335,62 @@ TEST_F(EditionObstacleSkinsTest, ABushGrowsOneSmallGemPerCountedHitAndBurstsOnTh
     EXPECT_EQ(grown(), (std::vector<double>{0.3, 0.3, 0.3}));
     // The mirrored one stays mirrored.
     EXPECT_LT(bush.items[1]->scaleX(), 0);
+}
+
+TEST_F(EditionObstacleSkinsTest, ACrateShowsOneSmallGemPerLifeHidesOnePerHitAndRisesAndFadesAsItBreaks) {
+    const auto crate = [](int lives) {
+        return Value({{"gem", {{"type", "multicell"}, {"size", {2, 2}}, {"content", "red"}, {"lives", lives}}}});
+    };
+    // The other cells of each block hold its invisible parts.
+    std::map<std::pair<unsigned, unsigned>, Value> cells;
+    for (const auto& [at, lives] : {std::pair{std::pair{0u, 0u}, 4}, {{2u, 2u}, 2}, {{0u, 4u}, 12}}) {
+        for (unsigned dx : {0u, 1u})
+            for (unsigned dy : {0u, 1u})
+                cells[{at.first + dx, at.second + dy}] = Value({{"gem", {{"type", "invisible"}}}});
+        cells[at] = crate(lives);
+    }
+    open(cells);
+    auto& four = skinAt<pwk::VGemCrate>(0, 0);
+    ASSERT_EQ(four.items.size(), 4u);
+    ASSERT_NE(four.back, nullptr);
+    const double qw = four.back->width() / 4, qh = four.back->height() / 4;
+    const std::vector<std::pair<double, double>> corners{{0.7, -0.65}, {-0.7, -0.65}, {0.7, 0.65}, {-0.7, 0.65}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(four.items[i]->x(), corners[i].first * qw, 1e-9) << i;
+        EXPECT_NEAR(four.items[i]->y(), corners[i].second * qh, 1e-9) << i;
+    }
+    // The front is drawn over the small gems; the crate stands at the centre of its block.
+    EXPECT_EQ(four.sprite->getChildIndex(four.front.get()), static_cast<int>(four.sprite->numChildren()) - 1);
+    EXPECT_NEAR(four.x(), 114, 1e-9);
+    EXPECT_NEAR(four.y(), 114, 1e-9);
+    auto& two = skinAt<pwk::VGemCrate>(2, 2);
+    ASSERT_EQ(two.items.size(), 2u);
+    EXPECT_LT(two.items[0]->y(), 0);
+    EXPECT_LT(two.items[1]->y(), 0);
+    // A hit hides the next one in list order; the flight starts from it.
+    gemAt(0, 0).hit();
+    EXPECT_EQ(&four.objectiveFrom(), four.items[0].get());
+    lengthOf(four.playSurvive());
+    EXPECT_EQ(four.items[0]->scaleX(), 0);
+    EXPECT_EQ(four.items[1]->scaleX(), 0.9);
+    // Breaking: all hidden at once, still for 0.5 s, then 100 px up and faded in 0.5 s.
+    while (gemAt(0, 0).hit()) {
+    }
+    const double startY = four.y();
+    auto broken = four.playDie();
+    for (const auto& item : four.items)
+        EXPECT_EQ(item->scaleX(), 0);
+    advance(0.45);
+    EXPECT_NEAR(four.y(), startY, 1e-9);
+    EXPECT_DOUBLE_EQ(four.alpha(), 1);
+    EXPECT_NEAR(lengthOf(broken), 0.55, 0.03);
+    EXPECT_NEAR(four.y(), startY - 100, 1e-9);
+    EXPECT_FALSE(four.visible());
+    // Twelve lives show nine gems, and the flights start from the first until fewer are left.
+    auto& twelve = skinAt<pwk::VGemCrate>(0, 4);
+    EXPECT_EQ(twelve.items.size(), 9u);
+    gemAt(0, 4).hit();
+    EXPECT_EQ(&twelve.objectiveFrom(), twelve.items[0].get());
 }
 
 TEST_F(EditionObstacleSkinsTest, AGiftOpensThenEndsForBothLengths) {
