@@ -1,5 +1,6 @@
 // A full 9 × 12 board of the edition's run, played through the board presentation's views (tiles
-// from the packaged board atlas, plain gem squares) and drawn by the GL renderer on an offscreen
+// and the edition's gem skins, skeletons included, from the packaged asset pack, under the game
+// screen's bars and background) and drawn by the GL renderer on an offscreen
 // context at half the design size: each iteration is one frame of rules, views and drawing with
 // the GPU's work finished; the board's moves come from the engine's move search as the board
 // rests. It reports the frame time's median and 99th percentile and the draw calls per frame.
@@ -81,6 +82,9 @@ void BoardViewPlayedFrames(benchmark::State& state) {
     levelrun::HeadlessMain main;
     levelrun::ViewSetup view;
     view.atlas = display.loadGridAtlas(kAssets);
+    view.mainAtlas = display.loadMainAtlas(kAssets);
+    view.background = display.loadGameBackground(kAssets);
+    view.assets = kAssets;
     levelrun::LevelController controller(main, nullptr, nullptr, false, &view);
     controller.seed = 7;
     auto level = std::make_shared<match3::Level>();

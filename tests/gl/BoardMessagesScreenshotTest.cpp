@@ -1,9 +1,10 @@
 // A lost level's continue dialog over the board and an open booster prompt, in the edition's theme
-// on a 540 × 960 phone, drawn by the GL renderer and held against their goldens; the gems are still
-// plain white squares. With ORVANE_UPDATE_GOLDENS set, the captures become the goldens.
+// on a 540 × 960 phone, over the board's pictures and skeletons and the game background, drawn by
+// the GL renderer and held against their goldens. With ORVANE_UPDATE_GOLDENS set, the captures become the goldens.
 #include "DialogApp.h"
 #include "ScreenshotFiles.h"
 #include "match3/controller/app/CMain.h"
+#include "match3/controller/assets/CAssets.h"
 #include "match3/controller/game/boosters/CBoosters.h"
 #include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/model/game/games/Game.h"
@@ -35,6 +36,12 @@ struct Played {
 
 Played playSecondLevel(match3::CMain& app, testing_support::ManualLoop& loop) {
     Played played;
+    // The board's pictures and skeletons and the game background, as the app's start loads them.
+    bool loaded = false;
+    app.cassets->loadStart().then([&loaded](bool) { loaded = true; }).done();
+    for (int i = 0; i < 400 && !loaded; ++i)
+        loop.advance(5);
+    EXPECT_TRUE(loaded);
     played.run = std::make_shared<pwk::CGameRunnerPWK>();
     pwk::VCGameSetPWK::forAnyRun(*played.run);
     auto game = std::make_shared<match3::Game>();

@@ -63,4 +63,17 @@ TEST(BoardScreenshot, TheEditionsKnifeHalfWayThroughItsDeath) {
                     2);
 }
 
+// The edition's opening of a level with every obstacle skin: fruit, boxes, a jelly, the acorn,
+// the collectible, powers, the gift; the header and footer bars over the game background.
+TEST(BoardScreenshot, TheEditionsSkinsOfEveryKindOfGemUnderItsBars) {
+    expectLevelShot("content/level/6.json", {"--view", "--no-play", "--shot-at", "0"}, "board_edition_skins");
+}
+
+// A won level's final scene near the end of its timeline: the screen darkened to 70 % over the
+// board and the bars, "end_level" playing in the middle; the runner then taps it.
+TEST(BoardScreenshot, TheEditionsFinalSceneOfAWonLevel) {
+    expectLevelShot("content/level/2.json", {"--view", "--seed", "2", "--auto", "200", "--shot-at", "23.85"},
+                    "board_final_scene");
+}
+
 } // namespace

@@ -52,6 +52,31 @@ TEST(View, TheWaitedPlaysOfAFixedSwapAreListedWithTheirRunSeconds) {
     EXPECT_EQ(timesOf(engine.out, "view.playMoveAccepted"), swap);
 }
 
+TEST(View, AWonLevelEndsWithTheRunnersTapOnTheFinalSceneAfterTheSuccessStep) {
+    const std::string level = (levelrun_test::contentFolder() / "2.json").string();
+    const auto run =
+        levelrun({level, "--view", "--seed", "2", "--auto", "200", "--print", "events", "--print", "result"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::size_t success = run.out.find(" view.playSuccessObjectives ");
+    const std::size_t tap = run.out.find(" view.finalTap");
+    const std::size_t final = run.out.find(" view.playSuccessFinal ");
+    ASSERT_NE(success, std::string::npos) << run.out;
+    ASSERT_NE(tap, std::string::npos) << run.out;
+    ASSERT_NE(final, std::string::npos) << run.out;
+    EXPECT_LT(success, tap);
+    EXPECT_LT(tap, final);
+    EXPECT_EQ(run.out.find(" view.finalTap", tap + 1), std::string::npos) << "one tap only";
+    // The darkening has played before the tap is taken.
+    const std::vector<double> scene = timesOf(run.out, "view.playSuccessFinal");
+    ASSERT_EQ(scene.size(), 2u);
+    EXPECT_GE(scene[1] - scene[0], 0.3);
+    EXPECT_NE(run.out.find("result type=success"), std::string::npos);
+    EXPECT_NE(run.out.find(" coins="), std::string::npos);
+    // The engine's screen has no final scene to tap.
+    const auto engine = levelrun({level, "--view", "engine", "--seed", "2", "--auto", "200", "--print", "events"});
+    EXPECT_EQ(engine.out.find(" view.finalTap"), std::string::npos);
+}
+
 TEST(View, AShotNeedsAViewAndAFile) {
     const std::string level = (levelrun_test::contentFolder() / "1.json").string();
     for (const std::vector<std::string>& args : {std::vector<std::string>{level, "--shot-at", "0", "--out", "x.png"},

@@ -1041,6 +1041,85 @@ void addGemOverlays(AtlasBuilder& grid) {
     }
 }
 
+// The ordinary and obstacle gems' pictures, drawn for 128-pixel cells: a fruit per colour, the
+// two flans the jellies hold, the any-colour gem, the acorn, the honey, the box that never breaks,
+// and the crate's back and front for a block of 2 x 2 cells.
+void addObstaclePictures(AtlasBuilder& grid) {
+    const struct {
+        const char* name;
+        std::uint32_t light, dark;
+    } fruits[] = {{"gem_raspberry", 0xFF7AA8, 0xC0205A},    {"gem_blueberry", 0x8AA8FF, 0x2A3AB0},
+                  {"gem_strawberry_3", 0xFF6A5A, 0xC01A1A}, {"gem_apricot", 0xFFC070, 0xE0702A},
+                  {"gem_banana", 0xFFF08A, 0xE0B81A},       {"gem_raisin_2", 0xC88AE8, 0x6A2A9A},
+                  {"gem_apple_4", 0xA8F08A, 0x3A9A2A}};
+    for (const auto& fruit : fruits) {
+        Canvas c(CELL, CELL);
+        c.fill(Shape::circle(64, 68, 50), darker(fruit.dark, 0.7));
+        c.fillGradient(Shape::circle(64, 68, 46), fruit.light, fruit.dark);
+        c.fill(Shape::ellipse(48, 50, 14, 9), 0xFFFFFF, 0.55);
+        c.fill(Shape::ellipse(76, 18, 14, 7), 0x3A8A2A);
+        grid.add(std::string("grid/") + fruit.name, c.toBitmap());
+    }
+    for (const auto& [name, light, dark] :
+         {std::tuple{"gem_flan_purple", 0xE0B8FF, 0x8A4AC0}, std::tuple{"gem_flan_yellow", 0xFFF0A0, 0xE0A020}}) {
+        Canvas c(CELL, CELL);
+        c.fill(Shape::polygon({{30, 30}, {98, 30}, {114, 104}, {14, 104}}), darker(dark, 0.7));
+        c.fillGradient(Shape::polygon({{34, 34}, {94, 34}, {108, 100}, {20, 100}}), light, dark);
+        c.fill(Shape::ellipse(64, 34, 30, 8), 0x6A3A1A);
+        grid.add(std::string("grid/") + name, c.toBitmap());
+    }
+    {
+        Canvas c(CELL, CELL);
+        c.fill(Shape::circle(64, 64, 48), 0x8A8A9A);
+        c.fillGradient(Shape::circle(64, 64, 44), 0xFFFFFF, 0xB8B8C8);
+        c.fill(Shape::circle(64, 64, 14), 0x8A8A9A, 0.6);
+        grid.add("grid/gem_any", c.toBitmap());
+    }
+    {
+        Canvas c(CELL, CELL);
+        c.fillGradient(Shape::ellipse(64, 74, 36, 42), 0xD8984A, 0x8A4A1A);
+        c.fill(Shape::ellipse(64, 40, 44, 20), 0x5A3414);
+        c.fill(Shape::roundedRect(60, 12, 8, 18, 3), 0x5A3414);
+        grid.add("grid/gem_acorn", c.toBitmap());
+    }
+    {
+        Canvas c(CELL, CELL);
+        c.fill(Shape::roundedRect(6, 6, CELL - 12, CELL - 12, 30), 0xB8701A, 0.9);
+        c.fillGradient(Shape::roundedRect(12, 12, CELL - 24, CELL - 24, 26), 0xFFD860, 0xE09A20);
+        c.fill(Shape::ellipse(44, 40, 18, 10), 0xFFFFFF, 0.45);
+        grid.add("grid/honey", c.toBitmap());
+    }
+    {
+        Canvas c(CELL, CELL);
+        c.fill(Shape::roundedRect(4, 4, CELL - 8, CELL - 8, 12), 0x4A4A5A);
+        c.fillGradient(Shape::roundedRect(10, 10, CELL - 20, CELL - 20, 8), 0xB8BCC8, 0x7A7E8A);
+        for (const auto& [x, y] : {std::pair{22, 22}, std::pair{106, 22}, std::pair{22, 106}, std::pair{106, 106}})
+            c.fill(Shape::circle(x, y, 6), 0x4A4A5A);
+        grid.add("grid/box_invincible", c.toBitmap());
+    }
+    {
+        Canvas back(2 * CELL, 2 * CELL);
+        back.fill(Shape::roundedRect(4, 4, 2 * CELL - 8, 2 * CELL - 8, 16), 0x5A3414);
+        back.fillGradient(Shape::roundedRect(14, 14, 2 * CELL - 28, 2 * CELL - 28, 10), 0xB07A40, 0x7A4A20);
+        grid.add("grid/crate_back_2", back.toBitmap());
+        Canvas front(2 * CELL, 2 * CELL);
+        for (const auto& bar :
+             {Shape::roundedRect(0, 0, 2 * CELL, 22, 8), Shape::roundedRect(0, 2 * CELL - 22, 2 * CELL, 22, 8),
+              Shape::roundedRect(0, 0, 22, 2 * CELL, 8), Shape::roundedRect(2 * CELL - 22, 0, 22, 2 * CELL, 8)})
+            front.fillGradient(bar, 0xD8A060, 0x8A5A2A);
+        grid.add("grid/crate_front_2", front.toBitmap());
+    }
+}
+
+// The bar behind the game screen's HUD: a wooden board whose column at x 230 stretches.
+rt::BitmapData headerBar() {
+    Canvas c(483, 244);
+    c.fill(Shape::roundedRect(0, 0, 483, 244, 36), 0x5A3414);
+    c.fillGradient(Shape::roundedRect(8, 8, 467, 228, 30), 0xC8925A, 0x8A5A2A);
+    c.fill(Shape::roundedRect(20, 20, 443, 30, 14), 0xFFFFFF, 0.18);
+    return c.toBitmap();
+}
+
 const std::vector<std::string>& GamePack::characters() {
     static const std::vector<std::string> ids{"hero",   "grandma",  "mayor",   "handyman", "chef", "grocer",
                                               "artist", "critique", "oldlady", "boy",      "girl"};
@@ -1132,6 +1211,7 @@ GamePack::Files GamePack::build() {
                                              : token(type, static_cast<std::size_t>(at - boosterTypes().begin()), 110));
     }
     addEditionSkins(main);
+    main.add("game_header_background", headerBar());
     main.add("dialogue_background", plainPanel(0x8A6A4A, 0xFFFDF6, 0xF4E8D2));
     main.add("dialogue_name_background", plainPanel(0x1E6A2A, 0x6AC05A, 0x2E8A3A));
     main.add("dialog_inset_click_background", plainPanel(0xB89A70, 0xFFF6E4, 0xEEDFC4));
@@ -1188,6 +1268,7 @@ GamePack::Files GamePack::build() {
     grid.add("grid/funnel_red", elementPicture(CELL, 36, 0xD8402F, 14));
     grid.add("grid/funnel_blue", elementPicture(CELL, 36, 0x2F6AD8, 14));
     addGemOverlays(grid);
+    addObstaclePictures(grid);
     for (std::size_t i = 0; i < gridAnimations().size(); ++i) {
         const std::string& name = gridAnimations()[i];
         const bool power = std::any_of(powerSkeletons().begin(), powerSkeletons().end(),
@@ -1195,7 +1276,7 @@ GamePack::Files GamePack::build() {
         grid.add("grid_split/" + name + "/piece", power ? powerPicture(name) : token(name, i, 56));
     }
     addAtlas(files, "SD/game/grid", grid);
-    // The layers rest on "idle_" + lives and play "anim_" + the life they lose.
+    // The layers rest on "idle_" + lives and play "anim_" + the life they lose; the obstacles below.
     const std::map<std::string, std::vector<std::pair<std::string, double>>> layerAnimations{
         {"ice",
          {{"idle_0", 1},
@@ -1205,7 +1286,35 @@ GamePack::Files GamePack::build() {
           {"anim_1", 0.4},
           {"anim_2", 0.4},
           {"anim_3", 0.4}}},
-        {"waffle", {{"idle_1", 1}, {"idle_2", 1}, {"idle_3", 1}}}};
+        {"waffle", {{"idle_1", 1}, {"idle_2", 1}, {"idle_3", 1}}},
+        // The obstacles rest on their poses and play their hits and breaking.
+        {"boxes",
+         {{"idle#1", 1},
+          {"idle#2", 1},
+          {"idle#3", 1},
+          {"idle#4", 1},
+          {"idle#5", 1},
+          {"anim#1", 0.5},
+          {"anim#2", 0.4},
+          {"anim#3", 0.4},
+          {"anim#4", 0.4},
+          {"anim#5", 0.4}}},
+        {"jelly",
+         {{"idle_green_1", 1},
+          {"idle_green_1_pickup", 1},
+          {"idle_green_2", 1},
+          {"idle_green_3", 1},
+          {"idle_red_1", 1},
+          {"idle_red_1_pickup", 1},
+          {"idle_red_2", 1},
+          {"idle_red_3", 1},
+          {"anim_green_peel", 0.4},
+          {"anim_red_peel", 0.4},
+          {"anim_green", 0.5},
+          {"anim_red", 0.5}}},
+        {"tupperware", {{"idle_green", 1}, {"idle_red", 1}, {"anim_green", 0.5}, {"anim_red", 0.5}}},
+        {"snail", {{"surprised", 0.6}}},
+        {"gift", {{"open", 0.6}, {"end", 0.3}}}};
     for (const std::string& name : gridAnimations()) {
         const auto more = layerAnimations.find(name);
         const auto power = std::find_if(powerSkeletons().begin(), powerSkeletons().end(),

@@ -50,7 +50,7 @@ std::shared_ptr<match3::CGameRun> LevelController::createViewRunner(std::shared_
         r.events = std::make_shared<RecordingRunEvents>(events_, search_);
     // The continue dialog needs the app's dialogs: the headless offer plays on. The boosters fly
     // over the board, aimed by the runner.
-    r.vcobjectives = std::make_shared<ContinueVCObjectives>(r, acceptContinue_);
+    r.vcobjectives = std::make_shared<ViewVCObjectives>(r, acceptContinue_, view_->watch);
     r.vcboosters = std::make_shared<ViewVCBoosters>(r, view_->watch, std::make_shared<BoosterSkeletons>(view_->assets),
                                                     view_->kind == Options::View::Engine);
     const bool edition = view_->kind == Options::View::Edition;
@@ -59,9 +59,10 @@ std::shared_ptr<match3::CGameRun> LevelController::createViewRunner(std::shared_
             r.vcgem = std::make_shared<ViewVCGemPWK>(r, view_->watch, view_->atlas, view_->assets);
         else
             r.vcgem = std::make_shared<ViewVCGem>(r, view_->watch);
-        r.vcgame = std::make_shared<ViewVCGame>(r, view_->watch);
+        r.vcgame = std::make_shared<ViewVCGame>(r, view_->watch, edition, view_->mainAtlas, view_->background);
     } else if (edition && view_->atlas) {
         r.vcgem = std::make_shared<AtlasVCGem>(r, view_->atlas, view_->assets);
+        r.vcgame = std::make_shared<ViewVCGame>(r, view_->watch, edition, view_->mainAtlas, view_->background);
     }
     if (edition && view_->atlas)
         r.vccell = std::make_shared<AtlasVCCell>(r, view_->atlas);

@@ -21,6 +21,9 @@ struct ViewSetup {
     Options::View kind = Options::View::Edition;
     ViewWatch watch;
     std::shared_ptr<rt::TextureAtlas> atlas;
+    // The game screen's bars and background of a shot.
+    std::shared_ptr<rt::TextureAtlas> mainAtlas;
+    std::shared_ptr<rt::Texture> background;
     // Where the board's and the booster skeletons are read from.
     std::filesystem::path assets;
 };

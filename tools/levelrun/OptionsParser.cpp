@@ -68,6 +68,7 @@ const char* OptionsParser::usage() {
                     "  --check-roundtrip   read, write, re-read and compare the level\n"
                     "  --view [edition|engine]  play with the board's views of that run (default edition),\n"
                     "                      drawn by the null renderer; --print events adds the waited plays\n"
+                    "                      (a won level's final scene is tapped once it waits: view.finalTap)\n"
                     "  --shot-at S         with --view: draw the frame at run time S offscreen (GL) ...\n"
                     "  --out FILE          ... into this PNG\n"
                     "  --shot-scale F      ... at F times the design size (default 0.5)\n"

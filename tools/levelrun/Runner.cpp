@@ -23,6 +23,7 @@
 #include "match3/model/levels/LevelResult.h"
 #include "match3/model/player/Booster.h"
 #include "match3/model/player/Collection.h"
+#include "pwk/view/game/games/VGamePWK.h"
 #include "runtime/display/DisplayObject.h"
 
 #include <algorithm>
@@ -59,8 +60,11 @@ Runner::Runner(Options options) : options_(std::move(options)), loop_(options_.d
         const double dt = options_.dt;
         const HeadlessLoop* clock = &loop_;
         view_.watch.seconds = [clock, dt] { return static_cast<double>(clock->frame()) * dt; };
-        if (options_.shotAt)
+        if (options_.shotAt) {
             view_.atlas = display_->loadGridAtlas(options_.assets);
+            view_.mainAtlas = display_->loadMainAtlas(options_.assets);
+            view_.background = display_->loadGameBackground(options_.assets);
+        }
     }
     // The offer needs the player's booster of its kind, none held until bought.
     if (options_.continueOffer == Options::Continue::Always)
@@ -261,9 +265,21 @@ bool Runner::settle() {
     for (std::uint64_t n = 0; run_->cobjectives->success && !decided(); ++n) {
         if (n == options_.maxFrames)
             return false;
+        tapFinalScene();
         loop_.step();
     }
     return true;
+}
+
+void Runner::tapFinalScene() {
+    auto* screen = display_ ? dynamic_cast<pwk::VGamePWK*>(run_->vgame.get()) : nullptr;
+    if (!screen || !screen->isWaitingForTap() || finalTapped_)
+        return;
+    // As a player ends a won level: one tap in the middle of the screen.
+    finalTapped_ = true;
+    if (events_)
+        events_->record("view.finalTap");
+    display_->tap(std::floor(screen->w() / 2), std::floor(screen->h() / 2));
 }
 
 namespace {

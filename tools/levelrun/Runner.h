@@ -113,6 +113,8 @@ private:
     void watchMove();
     // The wait before a move: at once when the board rests already.
     bool settle();
+    // Taps the screen once the edition's final scene waits for it.
+    void tapFinalScene();
     // Sends the drag or tap through the board input; a refusal is recorded with its reason.
     void send(const MoveToken& token);
     // A booster of the bar used as its button does, aimed at the token's cell when it needs one.
@@ -139,6 +141,7 @@ private:
     std::shared_ptr<match3::ScriptedTouchSource> touch_;
     // With --view; goes after the run.
     std::unique_ptr<ViewDisplay> display_;
+    bool finalTapped_ = false;
     ViewSetup view_;
     std::optional<rt::BitmapData> shot_;
     std::shared_ptr<match3::CGameRun> run_;

@@ -8,6 +8,7 @@
 #include "runtime/display/Scene.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextureAtlas.h"
+#include "runtime/display/TouchPhase.h"
 #include "runtime/gl/GLRenderer.h"
 #include "runtime/platform/Window.h"
 
@@ -67,6 +68,11 @@ void ViewDisplay::show(const std::shared_ptr<rt::DisplayObject>& screen) {
         layer_->addChild(screen);
 }
 
+void ViewDisplay::tap(double x, double y) {
+    scene_->touchProcessor().enqueue(0, rt::TouchPhase::began, x, y);
+    scene_->touchProcessor().enqueue(0, rt::TouchPhase::ended, x, y);
+}
+
 rt::BitmapData ViewDisplay::capture() {
     return *scene_->drawToBitmapData(*scene_->stage());
 }
@@ -79,6 +85,21 @@ std::shared_ptr<rt::TextureAtlas> ViewDisplay::loadGridAtlas(const std::filesyst
     std::shared_ptr<rt::Texture> texture = rt::Texture::fromEncodedImage(image);
     return std::make_shared<rt::TextureAtlas>(
         texture, std::string_view(reinterpret_cast<const char*>(xml.data()), xml.size()), "SD/game/grid");
+}
+
+std::shared_ptr<rt::TextureAtlas> ViewDisplay::loadMainAtlas(const std::filesystem::path& assets) {
+    const std::vector<std::uint8_t> image = readBytes(assets / "SD" / "main.png");
+    const std::vector<std::uint8_t> xml = readBytes(assets / "SD" / "main.xml");
+    if (image.empty() || xml.empty())
+        return nullptr;
+    std::shared_ptr<rt::Texture> texture = rt::Texture::fromEncodedImage(image);
+    return std::make_shared<rt::TextureAtlas>(
+        texture, std::string_view(reinterpret_cast<const char*>(xml.data()), xml.size()), "SD/main");
+}
+
+std::shared_ptr<rt::Texture> ViewDisplay::loadGameBackground(const std::filesystem::path& assets) {
+    const std::vector<std::uint8_t> image = readBytes(assets / "SD" / "game" / "background.png");
+    return image.empty() ? nullptr : std::shared_ptr<rt::Texture>(rt::Texture::fromEncodedImage(image));
 }
 
 } // namespace levelrun

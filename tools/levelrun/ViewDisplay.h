@@ -13,6 +13,7 @@ class DisplayObject;
 class DisplayObjectContainer;
 class Renderer;
 class Scene;
+class Texture;
 class TextureAtlas;
 class Window;
 } // namespace rt
@@ -29,11 +30,16 @@ public:
 
     // The screen on the stage.
     void show(const std::shared_ptr<rt::DisplayObject>& screen);
+    // A touch down and up at the stage point, handled at the next frame.
+    void tap(double x, double y);
     // The stage as it is drawn now.
     rt::BitmapData capture();
     rt::Scene& scene() { return *scene_; }
     // The board atlas of the asset folder ("SD/game/grid"); null when it is not there.
     std::shared_ptr<rt::TextureAtlas> loadGridAtlas(const std::filesystem::path& assets);
+    // The main atlas ("SD/main") and the game background of the asset folder; null when missing.
+    std::shared_ptr<rt::TextureAtlas> loadMainAtlas(const std::filesystem::path& assets);
+    std::shared_ptr<rt::Texture> loadGameBackground(const std::filesystem::path& assets);
 
 private:
     std::unique_ptr<rt::Window> window_;

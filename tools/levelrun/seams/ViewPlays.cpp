@@ -2,10 +2,13 @@
 
 #include "levelrun/CodeUtils.h"
 #include "levelrun/EventLog.h"
+#include "match3/controller/game/CGameRun.h"
 #include "match3/model/game/gems/Gem.h"
+#include "match3/view/game/games/VGame.h"
 #include "orvane/scene/skeletal/PrefixedAttachmentLoader.h"
 #include "orvane/utils/TweenUtils.h"
 #include "pwk/view/game/cells/VCellPWK.h"
+#include "pwk/view/game/games/VGamePWK.h"
 #include "runtime/display/TextureAtlas.h"
 #include "runtime/skeleton/SkeletonData.h"
 #include "runtime/skeleton/SkeletonReader.h"
@@ -148,6 +151,48 @@ std::shared_ptr<const rt::SkeletonData> AtlasVCGem::getGridSkeletal(const std::s
     }
     skeletons_[name] = data;
     return data;
+}
+
+namespace {
+
+// The edition's screen with the runner's pictures, for a screen drawn without the app.
+class AtlasVGamePWK : public pwk::VGamePWK {
+public:
+    AtlasVGamePWK(match3::CGameRun& run, std::shared_ptr<rt::TextureAtlas> atlas,
+                  std::shared_ptr<rt::Texture> background)
+        : VGamePWK(run), atlas_(std::move(atlas)), background_(std::move(background)) {}
+
+protected:
+    std::shared_ptr<rt::Texture> getMainTexture(const std::string& name) const override {
+        return atlas_ ? atlas_->getTexture(name) : VGamePWK::getMainTexture(name);
+    }
+    std::shared_ptr<rt::Texture> getGameBackground() const override {
+        return background_ ? background_ : VGamePWK::getGameBackground();
+    }
+
+private:
+    std::shared_ptr<rt::TextureAtlas> atlas_;
+    std::shared_ptr<rt::Texture> background_;
+};
+
+} // namespace
+
+std::shared_ptr<match3::VGame> ViewVCGame::createVGame() {
+    if (edition_)
+        return std::make_shared<AtlasVGamePWK>(*crun, mainAtlas_, background_);
+    return VCGameMatch3::createVGame();
+}
+
+Promise<void> ViewVCObjectives::playSuccessObjectives() {
+    auto* screen = dynamic_cast<match3::VGame*>(crun->vgame.get());
+    return watch_.promise("view.playSuccessObjectives", Value::array(),
+                          screen ? screen->playSuccessObjectives() : Promise<void>::resolvedWith());
+}
+
+Promise<void> ViewVCObjectives::playSuccessFinal() {
+    auto* screen = dynamic_cast<match3::VGame*>(crun->vgame.get());
+    return watch_.promise("view.playSuccessFinal", Value::array(),
+                          screen ? screen->playSuccessFinal() : Promise<void>::resolvedWith());
 }
 
 Promise<void> ViewVCGame::playBegin() {

@@ -3,6 +3,7 @@
 // with its start and end in run seconds. Plays that end at once are noted too (start = end).
 #pragma once
 
+#include "levelrun/seams/ContinueVCObjectives.h"
 #include "match3/viewcontroller/game/cells/VCCell.h"
 #include "match3/viewcontroller/game/games/VCGameMatch3.h"
 #include "match3/viewcontroller/game/gems/VCGemMatch3.h"
@@ -77,11 +78,33 @@ using ViewVCGemPWK = ViewVCGemOf<AtlasVCGem>;
 
 class ViewVCGame : public match3::VCGameMatch3 {
 public:
-    ViewVCGame(match3::CGameRun& run, ViewWatch watch) : VCGameMatch3(run), watch_(std::move(watch)) {}
+    ViewVCGame(match3::CGameRun& run, ViewWatch watch, bool edition,
+               std::shared_ptr<rt::TextureAtlas> mainAtlas = nullptr, std::shared_ptr<rt::Texture> background = nullptr)
+        : VCGameMatch3(run), watch_(std::move(watch)), edition_(edition), mainAtlas_(std::move(mainAtlas)),
+          background_(std::move(background)) {}
 
+    // The edition's screen for the edition's look, its pictures from the runner's atlas when given.
+    std::shared_ptr<match3::VGame> createVGame() override;
     orvane::Promise<void> playBegin() override;
     orvane::Promise<std::vector<match3::Cell*>> playShuffleBefore(std::vector<match3::Cell*> cells) override;
     orvane::Promise<std::vector<match3::Cell*>> playShuffleAfter(std::vector<match3::Cell*> cells) override;
+
+private:
+    ViewWatch watch_;
+    bool edition_;
+    std::shared_ptr<rt::TextureAtlas> mainAtlas_;
+    std::shared_ptr<rt::Texture> background_;
+};
+
+// The headless continue answer, with the end of a won level played on the game screen: its
+// success step and its final scene, each noted when it ends.
+class ViewVCObjectives : public ContinueVCObjectives {
+public:
+    ViewVCObjectives(match3::CGameRun& run, bool accept, ViewWatch watch)
+        : ContinueVCObjectives(run, accept), watch_(std::move(watch)) {}
+
+    orvane::Promise<void> playSuccessObjectives() override;
+    orvane::Promise<void> playSuccessFinal() override;
 
 private:
     ViewWatch watch_;

@@ -5,6 +5,7 @@
 #include "pwk/view/game/games/VGameViewMakersPWK.h"
 #include "pwk/viewcontroller/game/boosters/VCBoostersPWK.h"
 #include "pwk/viewcontroller/game/cells/VCCellPWK.h"
+#include "pwk/viewcontroller/game/games/VCGamePWK.h"
 #include "pwk/viewcontroller/game/gems/VCGemPWK.h"
 #include "pwk/viewcontroller/game/objectives/VCObjectivesPWK.h"
 
@@ -14,6 +15,7 @@ namespace pwk {
 
 void VCGameSetPWK::forRunner(CGameRunnerPWK& run) {
     match3::VCGameSet::forMatch3(run);
+    run.vcgame = std::make_shared<VCGamePWK>(run);
     run.vccell = std::make_shared<VCCellPWK>(run);
     run.vcgem = std::make_shared<VCGemPWK>(run);
     run.vcobjectives = std::make_shared<VCObjectivesPWK>(run);

@@ -14,7 +14,8 @@ class VCGameSetPWK {
 public:
     VCGameSetPWK() = delete;
 
-    // The edition's run: the match-3 run's set with the edition's cells and gems.
+    // The edition's run: the match-3 run's set with the edition's game screen, cells, gems, objectives
+    // and boosters.
     static void forRunner(CGameRunnerPWK& run);
     // By the run's exact class: the edition's, the match-3 or the plain engine set; a run of
     // another class keeps its view-controllers.

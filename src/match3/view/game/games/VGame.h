@@ -149,6 +149,8 @@ public:
     virtual orvane::Promise<void> playMessageObjectives();
     // The success banner, then the coin credit, also when the banner's promise rejected.
     virtual orvane::Promise<void> playSuccessObjectives();
+    // The last step of a won level, after the leftover moves are spent; at once on this screen.
+    virtual orvane::Promise<void> playSuccessFinal() { return orvane::Promise<void>::resolvedWith(); }
 
     // What the rules engine uses.
     IVGrid& getVGrid() override;

@@ -187,7 +187,8 @@ orvane::Promise<void> VCObjectives::playSuccessObjectives() {
 }
 
 orvane::Promise<void> VCObjectives::playSuccessFinal() {
-    return orvane::Promise<void>::resolvedWith();
+    auto* vgame = dynamic_cast<VGame*>(crun->vgame.get());
+    return vgame ? vgame->playSuccessFinal() : orvane::Promise<void>::resolvedWith();
 }
 
 orvane::Promise<bool> VCObjectives::promptMessageContinue(const PackOfBoosters& pack) {

@@ -57,7 +57,7 @@ public:
     std::shared_ptr<rt::Animatable> playDeathScore(Objective& objective, Cell& cell);
     // The game screen's objectives banner.
     orvane::Promise<void> playMessageObjectives();
-    // The success banner and the coin credit; the final step passes at once on the engine's screen.
+    // The game screen's success banner with the coin credit, and its final step.
     orvane::Promise<void> playSuccessObjectives() override;
     orvane::Promise<void> playSuccessFinal() override;
     // The continue dialog: resolves with true once the pack was bought and its booster used;

@@ -10,14 +10,37 @@
 #include "match3/model/game/gems/properties/powers/PropertyPowerLine.h"
 #include "match3/model/game/gems/properties/powers/PropertyPowerType.h"
 #include "match3/model/game/gems/properties/powers/PropertyPowerZone.h"
+#include "match3/model/game/gems/types/TypeBox.h"
+#include "match3/model/game/gems/types/TypeChest.h"
+#include "match3/model/game/gems/types/TypeCollectible.h"
+#include "match3/model/game/gems/types/TypeCreeper.h"
+#include "match3/model/game/gems/types/TypeDroppable.h"
+#include "match3/model/game/gems/types/TypeGenerator.h"
+#include "match3/model/game/gems/types/TypeMultiCell.h"
+#include "match3/model/game/gems/types/TypeNormal.h"
+#include "match3/model/game/gems/types/TypePowerBlocker.h"
 #include "match3/model/game/gems/types/TypePowerful.h"
+#include "match3/model/game/gems/types/TypeSpreader.h"
+#include "match3/model/game/gems/types/TypeWrapper.h"
+#include "pwk/view/game/gems/VGemBox.h"
+#include "pwk/view/game/gems/VGemBoxInvincible.h"
+#include "pwk/view/game/gems/VGemBush.h"
 #include "pwk/view/game/gems/VGemButterfly.h"
+#include "pwk/view/game/gems/VGemChest.h"
+#include "pwk/view/game/gems/VGemChocolatePot.h"
+#include "pwk/view/game/gems/VGemCrate.h"
 #include "pwk/view/game/gems/VGemCupcake.h"
+#include "pwk/view/game/gems/VGemHoney.h"
+#include "pwk/view/game/gems/VGemJelly.h"
 #include "pwk/view/game/gems/VGemKnife.h"
 #include "pwk/view/game/gems/VGemKnifeCross.h"
+#include "pwk/view/game/gems/VGemNormal.h"
+#include "pwk/view/game/gems/VGemNut.h"
+#include "pwk/view/game/gems/VGemSnail.h"
 #include "pwk/view/game/gems/VGemTeapot.h"
 #include "pwk/view/game/gems/VGemTeapotCross.h"
 #include "pwk/view/game/gems/VGemTeapotDouble.h"
+#include "pwk/view/game/gems/VGemTupperware.h"
 #include "pwk/view/game/gems/properties/VPropertyTickingStopWatch.h"
 
 namespace pwk {
@@ -25,9 +48,22 @@ namespace pwk {
 using match3::VGemClass;
 
 VCGemPWK::VCGemPWK(match3::CGameRun& run) : VCGemMatch3(run) {
-    // The power decides for a powerful gem.
+    registerClassFilter<match3::TypeNormal, VGemNormal>();
+    registerClassFilter<match3::TypeCollectible, VGemNormal>();
+    registerClassFilter<match3::TypeCreeper, VGemHoney>();
+    registerClassFilter<match3::TypeDroppable, VGemSnail>();
+    registerClassFilter<match3::TypePowerBlocker, VGemNut>();
+    registerClassFilter<match3::TypeChest, VGemChest>();
+    registerClassFilter<match3::TypeGenerator, VGemBush>();
+    registerClassFilter<match3::TypeMultiCell, VGemCrate>();
+    registerClassFilter<match3::TypeSpreader, VGemChocolatePot>();
+    // The power, the lives and the variant decide for these.
     unregisterClassFilter(typeid(match3::TypePowerful));
+    unregisterClassFilter(typeid(match3::TypeBox));
+    unregisterClassFilter(typeid(match3::TypeWrapper));
     registerFunctionFilter(&VCGemPWK::filterPowerful);
+    registerFunctionFilter(&VCGemPWK::filterBox);
+    registerFunctionFilter(&VCGemPWK::filterWrapper);
     registerPropertyView(typeid(match3::PropertyTicking), match3::VPropertyTicking::maker<VPropertyTickingStopWatch>());
 }
 
@@ -46,6 +82,21 @@ VGemClass VCGemPWK::filterPowerful(const match3::Gem& gem) {
     if (const auto* cross = dynamic_cast<const match3::PropertyPowerCross*>(power))
         return cross->rows == 1 ? VGemClass::of<VGemKnifeCross>() : VGemClass::of<VGemTeapotCross>();
     return {};
+}
+
+VGemClass VCGemPWK::filterBox(const match3::Gem& gem) {
+    if (!dynamic_cast<const match3::TypeBox*>(gem.type.get()))
+        return {};
+    return gem.isMortal ? VGemClass::of<VGemBox>() : VGemClass::of<VGemBoxInvincible>();
+}
+
+VGemClass VCGemPWK::filterWrapper(const match3::Gem& gem) {
+    if (!dynamic_cast<const match3::TypeWrapper*>(gem.type.get()))
+        return {};
+    const std::string& variant = gem.type->variant;
+    if (variant == match3::TypeWrapper::VARIANT_NEIGHBOUR || variant == match3::TypeWrapper::VARIANT_NEIGHBOUR_BLOCKER)
+        return VGemClass::of<VGemJelly>();
+    return VGemClass::of<VGemTupperware>();
 }
 
 namespace {

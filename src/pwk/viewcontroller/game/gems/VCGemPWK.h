@@ -1,4 +1,5 @@
-// The edition's gem view-controller: the match-3 one with the edition's power skins chosen by the
+// The edition's gem view-controller: the match-3 one with the edition's skins of ordinary and
+// obstacle gems by type, of boxes by lives and of wrappers by variant, its power skins chosen by the
 // gem's power (a powerful gem without one keeps the plain view) and the stopwatch over ticking
 // gems. Its skins take their art from here, so a run without the app's asset registry can lend
 // them art of its own.
@@ -21,6 +22,10 @@ public:
 
     // The skin of a powerful gem's power; none for a gem of another type or without a power.
     static match3::VGemClass filterPowerful(const match3::Gem& gem);
+    // The breaking or the never-breaking box, by whether the gem is mortal.
+    static match3::VGemClass filterBox(const match3::Gem& gem);
+    // The jelly for the wrappers broken next to them, the tupperware for the others.
+    static match3::VGemClass filterWrapper(const match3::Gem& gem);
 
     // A picture or a skeleton of the board pack by name, none when it is missing.
     virtual std::shared_ptr<rt::Texture> getGridTexture(const std::string& name) const;

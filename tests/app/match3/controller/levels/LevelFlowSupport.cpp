@@ -18,6 +18,9 @@
 #include "match3/model/levels/Level.h"
 #include "match3/model/levels/LevelNext.h"
 #include "match3/model/levels/LevelResult.h"
+#include "pwk/view/game/games/VGamePWK.h"
+#include "runtime/display/Scene.h"
+#include "runtime/display/TouchPhase.h"
 
 namespace levels_testing {
 
@@ -90,6 +93,17 @@ void RunDriver::pump() {
         return;
     Driven& driven = *current_;
     auto run = driven.run.lock();
+    // A won level's final scene on the edition's screen ends on a tap, as a player ends it.
+    if (auto* screen = run ? dynamic_cast<pwk::VGamePWK*>(run->vgame.get()) : nullptr;
+        screen && screen->isWaitingForTap() && !driven.tapped) {
+        if (rt::Scene* scene = rt::Scene::current()) {
+            driven.tapped = true;
+            const rt::Point at = screen->localToGlobal({screen->w() / 2, screen->h() / 2});
+            scene->touchProcessor().enqueue(0, rt::TouchPhase::began, at.x, at.y);
+            scene->touchProcessor().enqueue(0, rt::TouchPhase::ended, at.x, at.y);
+        }
+        return;
+    }
     // Play has not begun, the level is being won or is over, or the board still moves.
     if (!run || !run->cinput->touchListener || run->cobjectives->success ||
         run->cobjectives->resultPromise().completed() || driven.idles == driven.movedAt)

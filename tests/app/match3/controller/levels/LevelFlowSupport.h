@@ -1,7 +1,7 @@
 // The level flow's test doubles: a level view-controller that notes the flow's hooks and offers a
 // scripted number of retries, and a driver that the play flow gives every run it makes (through the
 // run views hook) and that plays each run on the manual clock: the engine's best move at every rest,
-// or a losing game on a move limit cut to one, or a quit.
+// or a losing game on a move limit cut to one, or a quit; a won level's final scene gets its tap.
 #pragma once
 
 #include "match3/controller/app/seams/IRunViews.h"
@@ -61,6 +61,7 @@ private:
         unsigned idles = 0;
         unsigned movedAt = 0;
         bool started = false;
+        bool tapped = false;
     };
     static void watchIdle(const std::shared_ptr<Driven>& driven);
     bool send(match3::CGameRun& run, bool best);

@@ -99,7 +99,9 @@ TEST_F(GameFlowE2E, TheHudsPlayTheTaskAndThePreviewLeadIntoTheGameAndBack) {
     ASSERT_FALSE(screen.expired());
     EXPECT_TRUE(std::dynamic_pointer_cast<match3::VGame>(vcmain().vgame));
     const auto& layer = ui().root()->layerViews;
-    EXPECT_EQ(layer->getChildAt(layer->numChildren() - 1), screen.lock());
+    // On top, or under the hero who pops in beside the objectives banner.
+    const auto top = layer->getChildAt(layer->numChildren() - 1);
+    EXPECT_TRUE(top == screen.lock() || top == vcmain().vcharacter);
     EXPECT_EQ(mainViews(), (std::vector<bool>{false, false, false}));
 
     ASSERT_TRUE(play([this] { return !tasks->outcome.empty(); }));
@@ -108,7 +110,8 @@ TEST_F(GameFlowE2E, TheHudsPlayTheTaskAndThePreviewLeadIntoTheGameAndBack) {
     EXPECT_EQ(mainViews(), (std::vector<bool>{true, true, true}));
     EXPECT_FALSE(vcmain().vgame);
     EXPECT_TRUE(screen.expired() || !screen.lock()->parent());
-    EXPECT_EQ(layer->numChildren(), 3);
+    // The hero's view stays for its next pop-in.
+    EXPECT_EQ(layer->numChildren(), vcmain().vcharacter ? 4 : 3);
 
     // The coins land on the badge, and the server holds the same balance.
     const std::string id = app->member->me()->memberId.value_or("");

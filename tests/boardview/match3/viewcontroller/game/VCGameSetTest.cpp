@@ -33,6 +33,7 @@
 #include "pwk/viewcontroller/game/VCGameSetPWK.h"
 #include "pwk/viewcontroller/game/boosters/VCBoostersPWK.h"
 #include "pwk/viewcontroller/game/cells/VCCellPWK.h"
+#include "pwk/viewcontroller/game/games/VCGamePWK.h"
 #include "pwk/viewcontroller/game/gems/VCGemPWK.h"
 #include "pwk/viewcontroller/game/objectives/VCObjectivesPWK.h"
 #include "shell/support/ShellTest.h"
@@ -69,8 +70,7 @@ TEST(VCGameSetTest, EachKindOfRunGetsItsSet) {
          typeid(match3::VCGameMatch3), typeid(match3::VCCell), typeid(match3::VCObjectives),
          typeid(match3::VCBoosters)},
         {"edition run", [] { return std::make_shared<pwk::CGameRunnerPWK>(); }, true, typeid(pwk::VCGemPWK),
-         typeid(match3::VCGameMatch3), typeid(pwk::VCCellPWK), typeid(pwk::VCObjectivesPWK),
-         typeid(pwk::VCBoostersPWK)},
+         typeid(pwk::VCGamePWK), typeid(pwk::VCCellPWK), typeid(pwk::VCObjectivesPWK), typeid(pwk::VCBoostersPWK)},
         {"a run of another class", [] { return std::make_shared<MiniRun>(); }, false, typeid(match3::NullVCGem),
          typeid(match3::NullVCGame), typeid(match3::NullVCCell), typeid(match3::NullVCObjectives),
          typeid(match3::NullVCBoosters)},
