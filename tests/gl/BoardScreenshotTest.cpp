@@ -72,7 +72,7 @@ TEST(BoardScreenshot, TheEditionsSkinsOfEveryKindOfGemUnderItsBars) {
 // A won level's final scene near the end of its timeline: the screen darkened to 70 % over the
 // board and the bars, "end_level" playing in the middle; the runner then taps it.
 TEST(BoardScreenshot, TheEditionsFinalSceneOfAWonLevel) {
-    expectLevelShot("content/level/2.json", {"--view", "--seed", "2", "--auto", "200", "--shot-at", "23.85"},
+    expectLevelShot("content/level/2.json", {"--view", "--seed", "2", "--auto", "200", "--shot-at", "31.6"},
                     "board_final_scene");
 }
 
