@@ -105,16 +105,17 @@ void VGame::addVObjectives() {
         vobjectives = m3->createVObjectivesGame(*crun);
         addChild(vobjectives);
     }
+    // The move counter goes above the score bar: the edition's counter sits inside the score ring.
     auto* vc = dynamic_cast<VCObjectives*>(vcobjectives);
-    if (vc && game && game->objectiveLimit) {
-        vobjectiveLimit = vc->createVObjective(*game->objectiveLimit);
-        if (vobjectiveLimit)
-            addChild(vobjectiveLimit);
-    }
     if (vc && game && game->objectiveScore) {
         vobjectiveScore = vc->createVObjective(*game->objectiveScore);
         if (vobjectiveScore)
             addChild(vobjectiveScore);
+    }
+    if (vc && game && game->objectiveLimit) {
+        vobjectiveLimit = vc->createVObjective(*game->objectiveLimit);
+        if (vobjectiveLimit)
+            addChild(vobjectiveLimit);
     }
 }
 

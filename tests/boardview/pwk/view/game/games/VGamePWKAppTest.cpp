@@ -127,4 +127,10 @@ TEST_F(VGamePWKAppTest, ALostLevelHasNoHeroFromTheScreenAndNoFinalScene) {
     EXPECT_EQ(edition().vobjectiveCoins, nullptr);
 }
 
+TEST_F(VGamePWKAppTest, TheMoveCounterIsDrawnOverTheScoreRingItSitsIn) {
+    pwk::VGamePWK& s = edition();
+    ASSERT_TRUE(s.vobjectiveScore && s.vobjectiveLimit);
+    EXPECT_GT(s.getChildIndex(s.vobjectiveLimit.get()), s.getChildIndex(s.vobjectiveScore.get()));
+}
+
 } // namespace
