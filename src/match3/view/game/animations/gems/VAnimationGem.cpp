@@ -51,8 +51,17 @@ void VAnimationGem::addReleasesByDistance(rt::Timeline& line) const {
 }
 
 std::shared_ptr<rt::Animatable> VAnimationGem::playing(std::shared_ptr<rt::Timeline> line) {
+    rt::Loop::current().juggler().add(line);
     playing_ = std::move(line);
     return playing_;
+}
+
+void VAnimationGem::resetDisplay() {
+    if (!display)
+        return;
+    display->setScale(1);
+    display->setAlpha(1);
+    display->setRotation(0);
 }
 
 void VAnimationGem::cleanup() {

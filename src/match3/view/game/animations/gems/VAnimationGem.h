@@ -35,8 +35,10 @@ protected:
     void release(const Gem& victim) const;
     // Every affected gem at its release time.
     void addReleasesByDistance(rt::Timeline& line) const;
-    // Keeps the timeline of the play so that the pool can stop it.
+    // Starts the play's timeline on the loop and keeps it, so that the pool can stop it.
     std::shared_ptr<rt::Animatable> playing(std::shared_ptr<rt::Timeline> line);
+    // The pooled display back to its rest: scale and alpha 1, no rotation.
+    void resetDisplay();
 
     std::shared_ptr<PropertyPower> power;
     VCGem* vcgem = nullptr;

@@ -30,7 +30,6 @@ std::shared_ptr<rt::Animatable> VAnimationTestPowerCross::play() {
     for (const auto& bar : bars)
         timeline->insert(VAnimationTestPowerLine::growBar(bar), 0);
     addReleasesByDistance(*timeline);
-    rt::Loop::current().juggler().add(timeline);
     return playing(timeline);
 }
 

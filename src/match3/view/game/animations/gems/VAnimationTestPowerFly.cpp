@@ -67,7 +67,6 @@ std::shared_ptr<rt::Animatable> VAnimationTestPowerFly::play() {
             if (const auto g = weak.lock())
                 release(*g);
     });
-    rt::Loop::current().juggler().add(timeline);
     return playing(timeline);
 }
 

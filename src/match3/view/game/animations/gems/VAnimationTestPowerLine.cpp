@@ -34,17 +34,12 @@ std::shared_ptr<rt::Animatable> VAnimationTestPowerLine::play() {
     auto timeline = std::make_shared<rt::Timeline>();
     timeline->insert(growBar(bar), 0);
     addReleasesByDistance(*timeline);
-    rt::Loop::current().juggler().add(timeline);
     return playing(timeline);
 }
 
 void VAnimationTestPowerLine::cleanup() {
     VAnimationGem::cleanup();
-    if (display) {
-        display->setScale(1);
-        display->setAlpha(1);
-        display->setRotation(0);
-    }
+    resetDisplay();
 }
 
 } // namespace match3

@@ -27,17 +27,12 @@ std::shared_ptr<rt::Animatable> VAnimationTestPowerZone::play() {
     auto timeline = std::make_shared<rt::Timeline>();
     timeline->insert(rt::Tween::to(display, 0.3, {{"scaleX", full}, {"scaleY", full}, {"alpha", 0}}), 0);
     addReleasesByDistance(*timeline);
-    rt::Loop::current().juggler().add(timeline);
     return playing(timeline);
 }
 
 void VAnimationTestPowerZone::cleanup() {
     VAnimationGem::cleanup();
-    if (display) {
-        display->setScale(1);
-        display->setAlpha(1);
-        display->setRotation(0);
-    }
+    resetDisplay();
 }
 
 } // namespace match3
