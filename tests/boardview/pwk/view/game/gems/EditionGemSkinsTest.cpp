@@ -4,6 +4,7 @@
 // cupcake's double, the butterflies, a booster's spawn, the hint's highlight, the targeted
 // overlay, the idle cycle and the stopwatch.
 #include "boardview/support/BoardTest.h"
+#include "boardview/support/TestSkeletons.h"
 #include "common/SourceRoot.h"
 #include "match3/controller/game/CGameRun.h"
 #include "match3/controller/game/help/CHelp.h"
@@ -74,37 +75,8 @@ namespace {
 using match3::Gem;
 using match3::VGem;
 
-// Skeletons without pictures: their attachments are left out.
-class NoPictures : public rt::AttachmentLoader {
-public:
-    std::shared_ptr<rt::RegionAttachment> newRegionAttachment(const rt::Skin&, const std::string&,
-                                                              const std::string&) override {
-        return nullptr;
-    }
-    std::shared_ptr<rt::MeshAttachment> newMeshAttachment(const rt::Skin&, const std::string&,
-                                                          const std::string&) override {
-        return nullptr;
-    }
-    std::shared_ptr<rt::BoundingBoxAttachment> newBoundingBoxAttachment(const rt::Skin&, const std::string&) override {
-        return nullptr;
-    }
-};
-
-using Lengths = std::map<std::string, double>;
-
-std::shared_ptr<const rt::SkeletonData> skeletonOf(const Lengths& animations) {
-    std::string json = R"({"version": 1, "bones": [{"name": "root"}], "slots": [], "skins": {"default": {}},
-                          "animations": [)";
-    bool first = true;
-    for (const auto& [name, seconds] : animations) {
-        json += (first ? "" : ",") + std::string(R"({"name": ")") + name + R"(", "duration": )" +
-                std::to_string(seconds) + "}";
-        first = false;
-    }
-    json += "]}";
-    NoPictures loader;
-    return rt::SkeletonReader(loader).read(json);
-}
+using board_test::Lengths;
+using board_test::skeletonOf;
 
 // The edition's gem view-controller with skeletons and pictures of the test's own.
 class TestGemsPWK : public pwk::VCGemPWK {

@@ -2,6 +2,7 @@
 // pictures and skeletons of the test's own: the registry by type, lives and variant, the fruit
 // pictures, the jelly's poses, the box's hits, the snail and the gift.
 #include "boardview/support/BoardTest.h"
+#include "boardview/support/TestSkeletons.h"
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
 #include "match3/model/game/games/Game.h"
@@ -60,37 +61,8 @@ using match3::Gem;
 using match3::VGem;
 using orvane::Value;
 
-// Skeletons without pictures: their attachments are left out.
-class NoPictures : public rt::AttachmentLoader {
-public:
-    std::shared_ptr<rt::RegionAttachment> newRegionAttachment(const rt::Skin&, const std::string&,
-                                                              const std::string&) override {
-        return nullptr;
-    }
-    std::shared_ptr<rt::MeshAttachment> newMeshAttachment(const rt::Skin&, const std::string&,
-                                                          const std::string&) override {
-        return nullptr;
-    }
-    std::shared_ptr<rt::BoundingBoxAttachment> newBoundingBoxAttachment(const rt::Skin&, const std::string&) override {
-        return nullptr;
-    }
-};
-
-using Lengths = std::map<std::string, double>;
-
-std::shared_ptr<const rt::SkeletonData> skeletonOf(const Lengths& animations) {
-    std::string json = R"({"version": 1, "bones": [{"name": "root"}], "slots": [], "skins": {"default": {}},
-                          "animations": [)";
-    bool first = true;
-    for (const auto& [name, seconds] : animations) {
-        json += (first ? "" : ",") + std::string(R"({"name": ")") + name + R"(", "duration": )" +
-                std::to_string(seconds) + "}";
-        first = false;
-    }
-    json += "]}";
-    NoPictures loader;
-    return rt::SkeletonReader(loader).read(json);
-}
+using board_test::Lengths;
+using board_test::skeletonOf;
 
 // The edition's gem view-controller with only the pictures it is told of, one texture each, and
 // skeletons of the test's own.
