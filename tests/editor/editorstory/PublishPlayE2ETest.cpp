@@ -47,7 +47,12 @@ constexpr const char* LINE = "A line written in the editor";
 
 class PublishPlayE2E : public editor_testing::EditorAppTest {
 protected:
-    ~PublishPlayE2E() override { disposeHostApp(); }
+    ~PublishPlayE2E() override {
+        // In the program the panel lies on the UI's root, which disposes it; the recording UI has no root.
+        if (modifier && modifier->veditorStory)
+            modifier->veditorStory->dispose();
+        disposeHostApp();
+    }
 
     // The editor as its start-up makes it, with the credential typed at run time, up to the
     // content store's start keys.

@@ -567,6 +567,11 @@ void CGem::deathComplete(Gem& gem) {
     for (Gem* slave : gem.slaves)
         if (slave != nullptr && slave->master == &gem)
             slave->master = nullptr;
+    // Nor may a block that outlives one of its slaves point at it.
+    if (gem.master != nullptr)
+        for (Gem*& slave : gem.master->slaves)
+            if (slave == &gem)
+                slave = nullptr;
     Grid& grid = *crun->game->grid;
     const std::shared_ptr<Spawn> respawn = gem.death ? gem.death->respawn : nullptr;
     const Cell* cell = gem.cell;
