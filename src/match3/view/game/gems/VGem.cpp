@@ -160,23 +160,7 @@ void VGem::cleanup() {
 void VGem::releaseStrandedVictims() {
     if (!gem || !gem->power || !vcgem)
         return;
-    PropertyPower& power = *gem->power;
-    auto releaseOne = [&](const Gem& victim) {
-        if (VGem* view = boardViewOf(victim); view && view != this && view->isWaitingOn(&power))
-            view->resolveWith(&power);
-    };
-    auto release = [&](const std::vector<std::weak_ptr<Gem>>& list) {
-        for (const auto& weak : list)
-            if (const auto victim = weak.lock()) {
-                releaseOne(*victim);
-                for (const Gem* slave : victim->slaves)
-                    if (slave)
-                        releaseOne(*slave);
-            }
-    };
-    if (const auto* fly = dynamic_cast<const PropertyPowerFly*>(&power))
-        release(fly->targets);
-    release(power.affected);
+    vcgem->releaseWaiting(*gem->power, this);
 }
 
 void VGem::addDisplay() {

@@ -126,9 +126,9 @@ void VCGem::releaseVictim(const Gem& victim, const PropertyPower& power) const {
             view->endDamagedByPower(power);
 }
 
-void VCGem::releaseWaiting(const PropertyPower& power) const {
+void VCGem::releaseWaiting(const PropertyPower& power, const VGem* except) const {
     auto releaseOne = [&](const Gem& victim) {
-        if (VGem* view = findVGemOnGrid(victim); view && view->isWaitingOn(&power))
+        if (VGem* view = findVGemOnGrid(victim); view && view != except && view->isWaitingOn(&power))
             view->resolveWith(&power);
     };
     auto release = [&](const std::vector<std::weak_ptr<Gem>>& list) {

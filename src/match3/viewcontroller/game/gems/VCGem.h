@@ -77,8 +77,9 @@ public:
     // The board view of a victim of the power (and of each cell of a big gem) ends its wait on it;
     // a victim whose board view has gone is skipped.
     void releaseVictim(const Gem& victim, const PropertyPower& power) const;
-    // Every victim of the power (a fly's targets too) whose board view still waits on it.
-    void releaseWaiting(const PropertyPower& power) const;
+    // Every victim of the power (a fly's targets too) whose board view still waits on it, but the
+    // view left out.
+    void releaseWaiting(const PropertyPower& power, const VGem* except = nullptr) const;
 
     std::shared_ptr<rt::Animatable> playMoveAccepted(const std::vector<Cell*>& cells, const Trigger* trigger) override;
     std::shared_ptr<rt::Animatable> playMoveRejected(const std::vector<Cell*>& cells) override;
