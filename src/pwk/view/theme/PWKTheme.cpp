@@ -32,8 +32,9 @@ namespace {
 using orvane::ButtonSettings;
 using orvane::TextSettings;
 
-// The widest outline the fonts' distance fields hold: wider ones would fill each glyph's box.
-constexpr double FULL_OUTLINE = 0.45;
+// The widest outline the fonts' distance fields hold when drawn at half size: a wider one fills
+// each glyph's box, so a word shows on a dark block.
+constexpr double FULL_OUTLINE = 0.25;
 
 std::shared_ptr<TextSettings> copyOf(const std::shared_ptr<TextSettings>& from, double size, std::uint32_t color,
                                      double height = -1) {
