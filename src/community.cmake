@@ -1,4 +1,5 @@
 # The community features a game may enable: guilds with their client, records and views, the guild
 # chat, the guild dialog the game's guild button opens; and the premium currency with its shop.
 orvane_library(community TREES orvane/minigames/community orvane/minigames/payments orvane/minigames/push
+  orvane/minigames/ranking
   DEPS shellui shell services ui foundation runtime PCH ${ORVANE_PCH})

@@ -104,6 +104,12 @@ Graph::Reply Graph::addRequest(const Json& request) {
     return {200, Json{{"id", row["id"]}}.dump(), "application/json"};
 }
 
+std::vector<std::string> Graph::friendsOf(const std::string& userId) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = users_.find(userId);
+    return found == users_.end() ? std::vector<std::string>() : found->second.friends;
+}
+
 Graph::Reply Graph::handle(const std::string& fullPath, const Params& params) {
     static const std::regex versioned(R"(^/v[0-9]+\.[0-9]+(/.*)$)");
     static const std::regex picturePath(R"(^/([^/]+)/picture$)");

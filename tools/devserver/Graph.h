@@ -43,6 +43,9 @@ public:
     // {"to", "from": {"id", "name"}, "data", "message"}: a pending request for "to"; replies {"id"}.
     Reply addRequest(const Json& request);
 
+    // The ids the user's friend list holds, in its order; none for a user the graph does not know.
+    std::vector<std::string> friendsOf(const std::string& userId);
+
 private:
     struct User {
         std::string name;

@@ -6,6 +6,7 @@
 #include "devserver/DataPatch.h"
 #include "devserver/Economy.h"
 #include "devserver/Envelope.h"
+#include "devserver/FriendScores.h"
 #include "devserver/Guilds.h"
 #include "devserver/Inbox.h"
 #include "devserver/JsonInput.h"
@@ -104,6 +105,10 @@ Json RestApi::dispatch(const std::string& method, const std::string& path, const
                              [&](std::int64_t m, const FormFields& f, bool&) { return community(method, path, m, f); });
     if (path == "/linkService" && method == "POST")
         return memberRequest(fields, [&](std::int64_t m, const FormFields& f, bool& keep) { return link(m, f, keep); });
+    if (path == "/load/friends" && method == "POST")
+        return memberRequest(fields, [&](std::int64_t m, const FormFields& f, bool&) {
+            return FriendScores(db_, graph_).load(m, f.text("prefix"));
+        });
     if (path == "/linkService/reboot" && method == "POST")
         return memberRequest(fields, [](std::int64_t, const FormFields&, bool&) { return Json::object(); });
     if (path == "/unlinkService" && method == "POST")

@@ -351,6 +351,20 @@ Value MiniGameMember::getRemoteAccount(const Value& json) const {
     return account;
 }
 
+std::optional<FacebookFriend> MiniGameMember::getFacebookFriend(const std::string& fbId) {
+    const Member& member = *me();
+    if (fbId == "me" || (member.facebookId && !fbId.empty() && fbId == *member.facebookId)) {
+        FacebookFriend own;
+        own.id = fbId;
+        own.name = "me";
+        return own;
+    }
+    for (const FacebookFriend& f : member.facebookFriends)
+        if (f.id == fbId)
+            return f;
+    return std::nullopt;
+}
+
 Value MiniGameMember::getLocalAccount() {
     return Value{{"name", me()->pseudo}, {"value", 0}};
 }

@@ -85,6 +85,10 @@ public:
     Value getLocalAccount();
     std::string getAccountDisplay(const Value& account) const;
 
+    // "me" or the member's own social id: a new record of that id named "me"; any other id: a copy
+    // of the member's friend of that id; none when the member has no such friend.
+    std::optional<FacebookFriend> getFacebookFriend(const std::string& fbId);
+
 private:
     Promise<Value> saveRequest();
     void saveFailed(const Reason& reason, const Value& sent);

@@ -12,6 +12,7 @@
 #include "orvane/minigames/community/view/VMiniGameInboxWrite.h"
 #include "orvane/minigames/payments/view/VMiniGamePaymentDialog.h"
 #include "orvane/minigames/payments/view/VMiniGamePaymentItemRenderer.h"
+#include "orvane/minigames/ranking/view/VMiniGameFacebookRankingItemRenderer.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/minigames/view/MiniGameViewMakers.h"
 
@@ -45,6 +46,7 @@ void MiniGameCommunityViews::install() {
         return std::make_shared<community::VMiniGamePaymentItemRenderer>(currencyName, freeText,
                                                                          std::move(textureChooser));
     };
+    makers.facebookRankingItem = [] { return std::make_shared<community::VMiniGameFacebookRankingItemRenderer>(); };
 }
 
 } // namespace orvane
