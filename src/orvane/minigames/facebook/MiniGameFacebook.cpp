@@ -367,41 +367,40 @@ Promise<bool> MiniGameFacebook::showAcceptRequests(bool showIfNone) {
     const std::weak_ptr<void> life = lifeToken();
     const std::weak_ptr<State> state = state_;
     Promise<bool> checked = showIfNone ? checkIsConnected() : Promise<bool>::resolvedWith(true);
-    Promise<bool> flow =
-        checked
-            .then([this, life, showIfNone](bool) {
-                if (life.expired())
-                    return Promise<Requests>::rejectedWith(std::string(Err::CANCELLED));
-                return getPendingRequests().otherwise([this, life, showIfNone](const Reason& reason) {
-                    if (showIfNone && !life.expired() && game->errors)
-                        game->errors->handleError(reason, "Retreiving requests failed");
-                    return Promise<Requests>::rejectedWith(reason);
-                });
-            })
-            .then([this, life, showIfNone](Requests list) -> Promise<bool> {
-                if (life.expired())
-                    return Promise<bool>::rejectedWith(std::string(Err::CANCELLED));
-                for (Value& request : list)
-                    request["enabled"] = isAcceptableRequest(request);
-                if (list.empty() && !showIfNone)
-                    return Promise<bool>::resolvedWith(true);
-                return showRequests(list).then(
-                    [this, life](const Requests& chosen) {
-                        if (life.expired())
-                            return Promise<bool>::rejectedWith(std::string(Err::CANCELLED));
-                        return acceptRequests(chosen).otherwise([this, life](const Reason& reason) {
-                            if (!isCancelled(reason) && !life.expired() && game->errors)
-                                game->errors->handleError(reason, "Accepting requests failed");
-                            return Promise<bool>::rejectedWith(reason);
-                        });
-                    },
-                    [this, life, list](const Reason&) {
-                        // Closed: every request shown is gone.
-                        if (!life.expired())
-                            consumeRequests(list);
-                        return Promise<bool>::rejectedWith(std::string(Err::CANCELLED));
-                    });
-            });
+    Promise<bool> flow = checked
+                             .then([this, life, showIfNone](bool) {
+                                 if (life.expired())
+                                     return Promise<Requests>::rejectedWith(std::string(Err::CANCELLED));
+                                 return getPendingRequests().otherwise([this, life, showIfNone](const Reason& reason) {
+                                     if (showIfNone && !life.expired() && game->errors)
+                                         game->errors->handleError(reason, "Retreiving requests failed");
+                                     return Promise<Requests>::rejectedWith(reason);
+                                 });
+                             })
+                             .then([this, life, showIfNone](Requests list) -> Promise<bool> {
+                                 if (life.expired())
+                                     return Promise<bool>::rejectedWith(std::string(Err::CANCELLED));
+                                 for (Value& request : list)
+                                     request["enabled"] = isAcceptableRequest(request);
+                                 if (list.empty() && !showIfNone)
+                                     return Promise<bool>::resolvedWith(true);
+                                 return showRequests(list).then(
+                                     [this, life](const Requests& chosen) {
+                                         if (life.expired())
+                                             return Promise<bool>::rejectedWith(std::string(Err::CANCELLED));
+                                         return acceptRequests(chosen).otherwise([this, life](const Reason& reason) {
+                                             if (!isCancelled(reason) && !life.expired() && game->errors)
+                                                 game->errors->handleError(reason, "Accepting requests failed");
+                                             return Promise<bool>::rejectedWith(reason);
+                                         });
+                                     },
+                                     [this, life, list](const Reason&) {
+                                         // Closed: every request shown is gone.
+                                         if (!life.expired())
+                                             consumeRequests(list);
+                                         return Promise<bool>::rejectedWith(std::string(Err::CANCELLED));
+                                     });
+                             });
     state_->accepting = flow.always([state] {
         if (const auto kept = state.lock())
             kept->accepting.reset();
@@ -547,8 +546,8 @@ Promise<bool> MiniGameFacebook::acceptRequests(Requests requests) {
         .then([this, life, work]() -> Promise<bool> {
             if (life.expired())
                 return Promise<bool>::rejectedWith(std::string(Err::CANCELLED));
-            Promise<bool> handled = work->settled.empty() ? Promise<bool>::resolvedWith(true)
-                                                          : handleAcceptedRequests(work->settled);
+            Promise<bool> handled =
+                work->settled.empty() ? Promise<bool>::resolvedWith(true) : handleAcceptedRequests(work->settled);
             return handled.then([work](bool result) {
                 if (work->failure)
                     return Promise<bool>::rejectedWith(*work->failure);

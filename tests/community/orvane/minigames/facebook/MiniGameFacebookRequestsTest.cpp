@@ -14,6 +14,7 @@
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/facebook/FacebookAPIAndroid.h"
 #include "orvane/utils/LocalData.h"
+#include "orvane/utils/StringUtils.h"
 #include "orvane/utils/TimeUtils.h"
 #include "runtime/store/AppStorage.h"
 #include "testing/orvane/multiplatform/LinkTokenSigner.h"
@@ -75,7 +76,8 @@ public:
 
     const RequestTypes& requestTypes() override {
         if (types_.empty())
-            types_ = {{"lives", {game->lang.t("fb.sendRequest.ask_lives"), game->lang.t("fb.sendRequest.send_lives"), DAY}}};
+            types_ = {
+                {"lives", {game->lang.t("fb.sendRequest.ask_lives"), game->lang.t("fb.sendRequest.send_lives"), DAY}}};
         return types_;
     }
     orvane::Promise<bool> handleAcceptedRequests(const Requests& requests) override {
@@ -84,9 +86,9 @@ public:
                 ++lives;
         return orvane::Promise<bool>::resolvedWith(true);
     }
-    Requests filterAcceptedRequests(const Requests& requests) override {
-        return filter ? filter(requests) : requests;
-    }
+    Requests filterAcceptedRequests(const Requests& requests) override { return filter ? filter(requests) : requests; }
+
+    const Value& kept() const { return record_->data(); }
 
     int lives = 0;
     std::function<Requests(const Requests&)> filter;
@@ -121,8 +123,9 @@ protected:
         if (linked) {
             token = signer.token("facebook", OWN_ID);
             post("/_test/graph/user", {{"id", OWN_ID}, {"name", "Own"}, {"token", token}});
-            social->scriptLogin({{{Kind::Opened, {}, {}}},
-                                 {token, double(orvane::LinkTokenSigner::nowMs()) + 3600000, OWN_ID, {"user_friends"}}});
+            social->scriptLogin(
+                {{{Kind::Opened, {}, {}}},
+                 {token, double(orvane::LinkTokenSigner::nowMs()) + 3600000, OWN_ID, {"user_friends"}}});
             auto linkedUp = settle(p.game->server->authentificator->linkFacebook(true));
             EXPECT_TRUE(linkedUp->value);
         }
@@ -136,17 +139,19 @@ protected:
     }
     // A request for the player in the graph; its id.
     std::string addRequest(const std::string& from, const std::string& dataText) {
-        return post("/_test/graph/apprequest", {{"to", OWN_ID}, {"from", {{"id", from}, {"name", "User " + from}}},
-                                                {"data", dataText}})["id"];
+        return post("/_test/graph/apprequest",
+                    {{"to", OWN_ID}, {"from", {{"id", from}, {"name", "User " + from}}}, {"data", dataText}})["id"];
     }
     // The player's requests the graph still holds: their ids.
     std::vector<std::string> pendingAtGraph() {
         httplib::Client client("127.0.0.1", standIn->port());
-        const auto res = client.Get(("/graph/v3.2/me/apprequests?access_token=" + token).c_str());
+        const auto res =
+            client.Get(("/graph/v3.2/me/apprequests?access_token=" + orvane::StringUtils::urlEncode(token)).c_str());
         std::vector<std::string> ids;
-        if (res && res->status == 200)
-            for (const Json& row : Json::parse(res->body)["data"])
-                ids.push_back(row["id"]);
+        EXPECT_TRUE(res && res->status == 200);
+        const Json reply = res && res->status == 200 ? Json::parse(res->body) : Json::object();
+        for (const Json& row : reply.value("data", Json::array()))
+            ids.push_back(row["id"]);
         return ids;
     }
     // Runs the loop until the graph holds that many of the player's requests.
@@ -160,12 +165,13 @@ protected:
     }
     Json giftConfirms() { return record(player->memberId())["giftConfirms"]; }
     Value cooldowns() {
-        const Value& data = orvane::LocalData(MiniGameFacebook::RECORD).data();
+        const Value& data = facebook->kept();
         return data.contains("requests") ? data["requests"] : Value::object();
     }
     std::vector<Json> actionsNamed(const std::string& name) {
         std::vector<Json> out;
-        for (const Json& a : record(player->memberId())["storedActions"])
+        const Json held = record(player->memberId());
+        for (const Json& a : held["storedActions"])
             if (a["_a"] == name)
                 out.push_back(a);
         return out;
@@ -182,9 +188,15 @@ protected:
 TEST_F(RequestsTest, AGiftStartsItsSendersCooldownAndTheServerAppliesOnePerSenderAndTypeADay) {
     socialPlayer();
     const std::string fromA = addRequest("11", "send_lives");
-    const double t = orvane::TimeUtils::now();
+    const double before = orvane::TimeUtils::now();
     auto accepted = settle(facebook->acceptRequests(pending()));
     ASSERT_TRUE(accepted->value);
+    const double after = orvane::TimeUtils::now();
+    // Accepted at t: A's gifts wait until t + one day.
+    ASSERT_TRUE(cooldowns().contains("11"));
+    const double t = cooldowns()["11"]["lives"].get<double>() - DAY;
+    EXPECT_GE(t, before);
+    EXPECT_LE(t, after);
     EXPECT_EQ(cooldowns(), (Value{{"11", {{"lives", t + DAY}}}}));
     EXPECT_TRUE(graphHolds(0));
 
@@ -204,8 +216,8 @@ TEST_F(RequestsTest, AGiftStartsItsSendersCooldownAndTheServerAppliesOnePerSende
     addRequest("11", "send_lives");
     auto again = settle(facebook->acceptRequests(pending()));
     ASSERT_TRUE(again->value);
-    auto forged = settle(facebook->acceptRequests({Value{{"id", "77_1000"}, {"data", "send_lives"},
-                                                         {"from", {{"id", "12"}}}}}));
+    auto forged =
+        settle(facebook->acceptRequests({Value{{"id", "77_1000"}, {"data", "send_lives"}, {"from", {{"id", "12"}}}}}));
     ASSERT_TRUE(forged->value);
     const Json held = giftConfirms();
     ASSERT_EQ(held.size(), 3u);
