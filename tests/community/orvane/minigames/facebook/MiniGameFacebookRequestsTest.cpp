@@ -8,11 +8,13 @@
 #include "orvane/minigames/MiniGameAuthentificator.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameServer.h"
+#include "orvane/minigames/facebook/view/VMiniGameFacebookRequestsDialog.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/minigames/view/VMiniGameFacebookFriendsDialogPlain.h"
 #include "orvane/minigames/view/VMiniGameFacebookRequestsDialogPlain.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/facebook/FacebookAPIAndroid.h"
+#include "orvane/scene/controls/Button.h"
 #include "orvane/utils/LocalData.h"
 #include "orvane/utils/StringUtils.h"
 #include "orvane/utils/TimeUtils.h"
@@ -88,7 +90,7 @@ public:
     }
     Requests filterAcceptedRequests(const Requests& requests) override { return filter ? filter(requests) : requests; }
 
-    const Value& kept() const { return record_->data(); }
+    Value& kept() { return record_->data(); }
 
     int lives = 0;
     std::function<Requests(const Requests&)> filter;
@@ -117,9 +119,12 @@ protected:
         facebook = std::make_shared<LivesFacebook>(p.game.get());
         p.game->facebook = facebook;
         facebook->init();
+        // Unless asked for the game's own, dialogs that show what they were given.
         auto& makers = orvane::MiniGameTheme::viewMakers();
-        makers.facebookFriendsDialog = [] { return std::make_shared<RecordingFriends>(); };
-        makers.facebookRequestsDialog = [] { return std::make_shared<RecordingRequests>(); };
+        if (!realDialogs) {
+            makers.facebookFriendsDialog = [] { return std::make_shared<RecordingFriends>(); };
+            makers.facebookRequestsDialog = [] { return std::make_shared<RecordingRequests>(); };
+        }
         if (linked) {
             token = signer.token("facebook", OWN_ID);
             post("/_test/graph/user", {{"id", OWN_ID}, {"name", "Own"}, {"token", token}});
@@ -183,6 +188,7 @@ protected:
     std::shared_ptr<LivesFacebook> facebook;
     Player* player = nullptr;
     std::string token;
+    bool realDialogs = false;
 };
 
 TEST_F(RequestsTest, AGiftStartsItsSendersCooldownAndTheServerAppliesOnePerSenderAndTypeADay) {
@@ -332,6 +338,27 @@ TEST_F(RequestsTest, TheRequestsDialogShowsOnlyWhatThereIsAndClosingItDeletesWha
     EXPECT_TRUE(second->reason);
     EXPECT_TRUE(graphHolds(0));
     EXPECT_EQ(facebook->lives, 0);
+}
+
+TEST_F(RequestsTest, ThePlayerAcceptsWhatMayBeAcceptedAndTheRestStaysPending) {
+    realDialogs = true;
+    Player& p = socialPlayer();
+    addRequest("71", "send_lives");
+    const std::string cooling = addRequest("72", "send_lives");
+    addRequest("73", "ask_lives");
+    facebook->kept()["requests"] = {{"72", {{"lives", orvane::TimeUtils::now() + 1000}}}};
+    social->scriptRequest({Outcome::Kind::Completed, {}, {}});
+    auto flow = testing_support::watch(facebook->showAcceptRequests());
+    ASSERT_TRUE(runUntil([&] { return p.shown<orvane::community::VMiniGameFacebookRequestsDialog>() != nullptr; }));
+    settleDialogs();
+    const auto dialog = p.shown<orvane::community::VMiniGameFacebookRequestsDialog>();
+    dialog->submit->click();
+    ASSERT_TRUE(runUntil([&] { return flow->settled(); }));
+    ASSERT_TRUE(flow->value);
+    EXPECT_EQ(facebook->lives, 1);
+    EXPECT_EQ(social->lastRequest().to, std::vector<std::string>{"73"});
+    EXPECT_TRUE(graphHolds(1));
+    EXPECT_EQ(pendingAtGraph(), std::vector<std::string>{cooling});
 }
 
 TEST_F(RequestsTest, StartQueryAsksComeOnceFromForeignDigitIdsWithTheirNameCut) {
