@@ -93,6 +93,8 @@ struct MiniGameFacebook::State {
     std::optional<Promise<bool>> accepting;
     std::optional<FacebookFriend> me;
     RequestTypes none;
+    // The service whose signal shows the incoming requests, and the slot there.
+    std::weak_ptr<FacebookAPI> subscribed;
     std::optional<rt::SlotId> requestSlot;
     std::shared_ptr<VMiniGameFacebookShareDialog> shareDialog;
 };
@@ -117,12 +119,13 @@ void MiniGameFacebook::init() {
         if (!life.expired())
             showIncomingRequests();
     });
+    state_->subscribed = facebook;
 }
 
 void MiniGameFacebook::dispose() {
-    if (state_->requestSlot && game->external())
-        if (const auto& facebook = game->external()->facebook())
-            facebook->signalRequestReceived.remove(*state_->requestSlot);
+    if (const auto facebook = state_->subscribed.lock(); facebook && state_->requestSlot)
+        facebook->signalRequestReceived.remove(*state_->requestSlot);
+    state_->subscribed.reset();
     state_->requestSlot.reset();
     if (state_->shareDialog)
         state_->shareDialog->dispose();

@@ -325,9 +325,13 @@ TEST_F(RequestsTest, TheRequestsDialogShowsOnlyWhatThereIsAndClosingItDeletesWha
     addRequest("41", "send_lives");
     addRequest("42", "ask_lives");
     auto flow = testing_support::watch(facebook->showAcceptRequests());
-    // A second signal while the dialog is open shares the flow.
-    auto second = testing_support::watch(facebook->showAcceptRequests());
     ASSERT_TRUE(runUntil([&] { return p.shown<RecordingRequests>() != nullptr; }));
+    // The social network's signal while the dialog is open shares the flow: one dialog, one outcome.
+    const std::size_t shownDialogs = p.stack().views.size();
+    service->signalRequestReceived.dispatch();
+    auto second = testing_support::watch(facebook->showAcceptRequests());
+    loop.advance(100);
+    EXPECT_EQ(p.stack().views.size(), shownDialogs);
     const auto dialog = p.shown<RecordingRequests>();
     ASSERT_EQ(dialog->setup.requests.size(), 2u);
     EXPECT_EQ(dialog->setup.requests[0]["enabled"], true);
