@@ -9,12 +9,14 @@
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameServer.h"
 #include "orvane/minigames/facebook/view/VMiniGameFacebookRequestsDialog.h"
+#include "orvane/minigames/facebook/view/VMiniGameFacebookShareDialog.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/minigames/view/VMiniGameFacebookFriendsDialogPlain.h"
 #include "orvane/minigames/view/VMiniGameFacebookRequestsDialogPlain.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/facebook/FacebookAPIAndroid.h"
 #include "orvane/scene/controls/Button.h"
+#include "orvane/scene/text/Text.h"
 #include "orvane/utils/LocalData.h"
 #include "orvane/utils/StringUtils.h"
 #include "orvane/utils/TimeUtils.h"
@@ -363,6 +365,48 @@ TEST_F(RequestsTest, ThePlayerAcceptsWhatMayBeAcceptedAndTheRestStaysPending) {
     EXPECT_EQ(social->lastRequest().to, std::vector<std::string>{"73"});
     EXPECT_TRUE(graphHolds(1));
     EXPECT_EQ(pendingAtGraph(), std::vector<std::string>{cooling});
+}
+
+TEST_F(RequestsTest, TheShareDialogSharesOrTweetsAndIsKeptForTheNextShare) {
+    Player& p = socialPlayer();
+    p.game->config["mainUrl"] = "http://127.0.0.1/game/";
+    auto queued = [&](const std::string& name) {
+        std::vector<Value> out;
+        for (const Value& a : p.game->member->me()->actions)
+            if (a["_a"] == name)
+                out.push_back(a);
+        return out;
+    };
+    using Dialog = orvane::community::VMiniGameFacebookShareDialog;
+    social->scriptShare({Outcome::Kind::Completed, {}, std::string("post1")});
+    auto shared = testing_support::watch(facebook->showShare("friend_beaten", Value::object(), "beaten", "61"));
+    ASSERT_TRUE(runUntil([&] { return p.shown<Dialog>() != nullptr; }));
+    const auto dialog = p.shown<Dialog>();
+    EXPECT_EQ(dialog->title->text(), p.game->lang.t("fb.share.friend_beaten.dialogTitle"));
+    dialog->shareFn().done();
+    ASSERT_TRUE(runUntil([&] { return shared->settled(); }));
+    ASSERT_TRUE(shared->value);
+    EXPECT_TRUE(*shared->value);
+    EXPECT_EQ(social->lastShare().url, "http://127.0.0.1/game/beaten");
+    EXPECT_EQ(social->lastShare().peopleIds, std::vector<std::string>{"61"});
+    ASSERT_EQ(queued("/facebook/share").size(), 1u);
+    EXPECT_EQ(queued("/facebook/share")[0]["type"], "friend_beaten");
+    settleDialogs();
+
+    // The same dialog again: the microblog, then a close by the player.
+    auto tweeted = testing_support::watch(facebook->showShare("friend_beaten"));
+    ASSERT_TRUE(runUntil([&] { return p.shown<Dialog>() != nullptr; }));
+    EXPECT_EQ(p.shown<Dialog>(), dialog);
+    dialog->tweetFn().done();
+    ASSERT_TRUE(runUntil([&] { return tweeted->settled(); }));
+    EXPECT_TRUE(tweeted->value && *tweeted->value);
+    settleDialogs();
+    auto closed = testing_support::watch(facebook->showShare("friend_beaten"));
+    ASSERT_TRUE(runUntil([&] { return p.shown<Dialog>() != nullptr; }));
+    dialog->closeByUser();
+    ASSERT_TRUE(runUntil([&] { return closed->settled(); }));
+    EXPECT_TRUE(closed->value && !*closed->value);
+    EXPECT_EQ(queued("/facebook/share").size(), 1u);
 }
 
 TEST_F(RequestsTest, StartQueryAsksComeOnceFromForeignDigitIdsWithTheirNameCut) {
