@@ -22,6 +22,7 @@
 #include "orvane/utils/TimeUtils.h"
 #include "runtime/store/AppStorage.h"
 #include "testing/orvane/multiplatform/LinkTokenSigner.h"
+#include "testing/runtime/native/ScriptedNetworkInfo.h"
 #include "testing/runtime/native/ScriptedSocialLogin.h"
 
 #include <gtest/gtest.h>
@@ -407,6 +408,33 @@ TEST_F(RequestsTest, TheShareDialogSharesOrTweetsAndIsKeptForTheNextShare) {
     ASSERT_TRUE(runUntil([&] { return closed->settled(); }));
     EXPECT_TRUE(closed->value && !*closed->value);
     EXPECT_EQ(queued("/facebook/share").size(), 1u);
+}
+
+TEST_F(RequestsTest, OnePickerAtATimeAndAFailedCheckOpensNone) {
+    Player& p = socialPlayer();
+    networkInfo->scriptChange(false, false);
+    loop.advance(10);
+    auto offline = settle(facebook->showSelectFriends());
+    ASSERT_TRUE(offline->reason);
+    EXPECT_EQ(offline->reason->message(), "cancelled");
+    EXPECT_EQ(p.shown<RecordingFriends>(), nullptr);
+
+    networkInfo->scriptChange(true, false);
+    loop.advance(10);
+    orvane::FacebookFriend one;
+    one.id = "81";
+    p.game->member->me()->facebookFriends = {one};
+    auto first = testing_support::watch(facebook->showSelectFriends());
+    auto second = testing_support::watch(facebook->showSelectFriends());
+    ASSERT_TRUE(runUntil([&] { return p.shown<RecordingFriends>() != nullptr; }));
+    const std::size_t shownDialogs = p.stack().views.size();
+    EXPECT_EQ(p.shown<RecordingFriends>()->setup.items.size(), 1u);
+    p.shown<RecordingFriends>()->setup.selectFn({one});
+    ASSERT_TRUE(runUntil([&] { return first->settled() && second->settled(); }));
+    ASSERT_TRUE(first->value && second->value);
+    EXPECT_EQ(first->value->at(0).id, "81");
+    EXPECT_EQ(second->value->at(0).id, "81");
+    EXPECT_EQ(shownDialogs, 1u);
 }
 
 TEST_F(RequestsTest, StartQueryAsksComeOnceFromForeignDigitIdsWithTheirNameCut) {
