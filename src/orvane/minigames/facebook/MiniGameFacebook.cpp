@@ -469,6 +469,7 @@ Promise<bool> MiniGameFacebook::acceptRequests(Requests requests) {
     for (const auto& [type, description] : requestTypes())
         work->asks.emplace_back(type, Requests());
     Requests invalid;
+    std::set<std::string> limited;
     for (const Value& request : taken) {
         if (!hasDataAndSender(request)) {
             log().warn("acceptRequests: invalid request data");
@@ -487,6 +488,13 @@ Promise<bool> MiniGameFacebook::acceptRequests(Requests requests) {
                 if (name == type)
                     list.push_back(request);
         } else if (startsWith(data, "send_")) {
+            // One gift of a limited type per sender: one whose cooldown runs, or a second of this
+            // acceptance, stays pending.
+            if (limitOf(type) != 0 &&
+                (!isAcceptableRequest(request) || !limited.insert(senderOf(request) + "\n" + type).second)) {
+                log().info("acceptRequests: gift left pending, its cooldown runs");
+                continue;
+            }
             work->gifts.push_back(request);
         } else {
             log().warn("acceptRequests: invalid request prefix");
@@ -727,6 +735,13 @@ std::string MiniGameFacebook::getRequestSendMessage(const std::string& type) {
     return {};
 }
 
+double MiniGameFacebook::limitOf(const std::string& type) {
+    for (const auto& [name, description] : requestTypes())
+        if (name == type)
+            return description.limit;
+    return 0;
+}
+
 bool MiniGameFacebook::isAcceptableRequest(const Request& request) {
     if (!hasDataAndSender(request))
         return false;
@@ -750,10 +765,7 @@ void MiniGameFacebook::saveConfirmRequest(const Request& request) {
     if (!isAcceptableRequest(request))
         return;
     const std::string type = requestTypeOf(request["data"].get<std::string>());
-    double limit = 0;
-    for (const auto& [name, description] : requestTypes())
-        if (name == type)
-            limit = description.limit;
+    const double limit = limitOf(type);
     if (limit == 0)
         return;
     Value& kept = record_->data();

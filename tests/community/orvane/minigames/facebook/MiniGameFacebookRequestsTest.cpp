@@ -221,21 +221,33 @@ TEST_F(RequestsTest, AGiftStartsItsSendersCooldownAndTheServerAppliesOnePerSende
     EXPECT_TRUE(facebook->isAcceptableRequest(giftA));
     orvane::TimeUtils::setNow(t);
 
-    // A second gift of A the same day, and one the graph never held: both refused, the save applies.
-    addRequest("11", "send_lives");
-    auto again = settle(facebook->acceptRequests(pending()));
+    // A second gift of A the same day stays pending here, two of B in one acceptance count once...
+    const std::string againA = addRequest("11", "send_lives");
+    auto again = settle(
+        facebook->acceptRequests({pending()[0], Value{{"id", "b1"}, {"data", "send_lives"}, {"from", {{"id", "13"}}}},
+                                  Value{{"id", "b2"}, {"data", "send_lives"}, {"from", {{"id", "13"}}}}}));
     ASSERT_TRUE(again->value);
+    EXPECT_EQ(facebook->lives, 2);
+    EXPECT_EQ(giftConfirms().size(), 2u);
+    EXPECT_EQ(pendingAtGraph(), std::vector<std::string>{againA});
+    // ...and a device without the record that confirms it, or one the graph never held, is refused
+    // by the server while the rest of the save applies.
+    facebook->kept()["requests"] = Value::object();
+    ASSERT_TRUE(settle(facebook->acceptRequests(pending()))->value);
     auto forged =
         settle(facebook->acceptRequests({Value{{"id", "77_1000"}, {"data", "send_lives"}, {"from", {{"id", "12"}}}}}));
     ASSERT_TRUE(forged->value);
     const Json held = giftConfirms();
-    ASSERT_EQ(held.size(), 3u);
+    ASSERT_EQ(held.size(), 4u);
     EXPECT_EQ(held[0]["from"], "11");
     EXPECT_EQ(held[0]["state"], "applied");
-    EXPECT_EQ(held[1]["state"], "refused");
-    EXPECT_EQ(held[1]["refusal"], "cooldown");
+    EXPECT_EQ(held[1]["from"], "13");
+    EXPECT_EQ(held[1]["refusal"], "unknownRequest");
+    EXPECT_EQ(held[2]["from"], "11");
     EXPECT_EQ(held[2]["state"], "refused");
-    EXPECT_EQ(held[2]["refusal"], "unknownRequest");
+    EXPECT_EQ(held[2]["refusal"], "cooldown");
+    EXPECT_EQ(held[3]["state"], "refused");
+    EXPECT_EQ(held[3]["refusal"], "unknownRequest");
     for (const Json& action : actionsNamed("/facebook/confirm"))
         EXPECT_FALSE(action.contains("facebookAuth"));
 }
