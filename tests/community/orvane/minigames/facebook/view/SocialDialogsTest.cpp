@@ -8,6 +8,7 @@
 #include "orvane/minigames/facebook/view/VMiniGameFacebookPicture.h"
 #include "orvane/minigames/facebook/view/VMiniGameFacebookRequestItemRenderer.h"
 #include "orvane/minigames/facebook/view/VMiniGameFacebookRequestsDialog.h"
+#include "orvane/minigames/facebook/view/VMiniGameFacebookShareDialog.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/minigames/view/VMiniGameRoot.h"
 #include "orvane/multiplatform/ExternalAPI.h"
@@ -15,7 +16,9 @@
 #include "orvane/promise/Deferred.h"
 #include "orvane/scene/containers/InfiniteList.h"
 #include "orvane/scene/containers/InfiniteTiledList.h"
+#include "orvane/scene/containers/Spacing.h"
 #include "orvane/scene/controls/ButtonToggle.h"
+#include "orvane/scene/display/Image.h"
 #include "orvane/scene/text/Input.h"
 #include "orvane/scene/text/InputTextField.h"
 #include "orvane/scene/text/Text.h"
@@ -26,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -315,6 +319,47 @@ TEST_F(SocialDialogsTest, APictureLoadsOncePerFriendShowsOnlyTheLatestFriendAndF
     advance(kFrameMs);
     EXPECT_EQ(facebook->loads["2"].size(), 2u);
     picture->dispose();
+}
+
+TEST_F(SocialDialogsTest, TheShareDialogSplitsItsRowAndShowsOnlyThePictureOfItsCurrentUse) {
+    auto dialog =
+        std::dynamic_pointer_cast<community::VMiniGameFacebookShareDialog>(theme().createFacebookShareDialog());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->share->w(), std::floor(dialog->innerW() * 0.7));
+    EXPECT_EQ(dialog->tweet->x(), dialog->share->x() + dialog->share->w() + theme().gap);
+    EXPECT_EQ(dialog->tweet->x() + dialog->tweet->w(), dialog->innerW());
+
+    int shares = 0;
+    dialog->setupShare({[&] {
+                            ++shares;
+                            return orvane::Promise<void>{};
+                        },
+                        nullptr});
+    dialog->share->click();
+    EXPECT_EQ(shares, 1);
+
+    orvane::Deferred<std::shared_ptr<rt::Texture>> failing, late, current;
+    dialog->addImageLoader(failing.promise());
+    failing.reject(std::string("notFound"));
+    dialog->addImageLoader(late.promise());
+    advance(kFrameMs);
+    EXPECT_FALSE(dialog->icon);
+
+    // Used again: the picture of the last use no longer comes.
+    dialog->cleanup();
+    dialog->addImageLoader(current.promise());
+    late.resolve(theme().textureEmpty);
+    advance(kFrameMs);
+    EXPECT_FALSE(dialog->icon);
+    current.resolve(theme().facebookDefaultPictureTexture);
+    advance(kFrameMs);
+    ASSERT_TRUE(dialog->icon);
+    EXPECT_EQ(dialog->icon->texture(), theme().facebookDefaultPictureTexture);
+    EXPECT_EQ(dialog->icon->x(), dialog->innerL() + orvane::Spacing::integerHalf(dialog->innerW()));
+
+    dialog->cleanup();
+    EXPECT_FALSE(dialog->icon);
+    dialog->dispose();
 }
 
 } // namespace
