@@ -181,6 +181,14 @@ Graph::Reply Graph::forUser(const std::string& userId, const std::string& path, 
     return error(404, "Unknown path.", 803);
 }
 
+Graph::Json Graph::pendingRequest(const std::string& id) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const Json& row : requests_)
+        if (row["id"] == id)
+            return row;
+    return nullptr;
+}
+
 Graph::Reply Graph::picture(const std::string& userId, const Params& params) {
     auto side = [&params](const char* name) {
         try {
