@@ -176,8 +176,7 @@ TEST_F(ShopE2E, TheCoinBadgeOpensTheShopAndABoughtItemIsCreditedByTheServerWhenI
     requests(true);
     shopTiles[2]->click();
     // The purchase-complete dialog comes with the server's "payment" message.
-    ASSERT_TRUE(runUntil([&] { return shown() && shown() != shopDialog(); }))
-        << orvane::Log::logs();
+    ASSERT_TRUE(runUntil([&] { return shown() && shown() != shopDialog(); })) << orvane::Log::logs();
     settleDialogs();
     EXPECT_EQ(requestsTo("/action/payment").size(), 1u);
     EXPECT_FALSE(requestsTo("/polling").empty());
@@ -253,7 +252,7 @@ TEST_F(ShopE2E, TilesSitInRowsOfThreeCentredOnTheWidestRowWithTheirPicturesPrice
         const char* tag;
         const char* shownPrice;
         const char* shownAgain; // at the next opening: the item keeps its text and loses its next "€"
-        const char* band; // empty: none
+        const char* band;       // empty: none
         std::uint32_t outline;
     } cases[] = {
         {"1,99 \u20AC", "value", "1,99  EUR", "1,99  EUR", "bank_sticker_background_blue", 0x053057},
