@@ -42,6 +42,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using orvane::Value;
@@ -189,11 +191,19 @@ TEST_F(ShopE2E, TheCoinBadgeOpensTheShopAndABoughtItemIsCreditedByTheServerWhenI
     auto ok = std::dynamic_pointer_cast<orvane::Button>(complete->buttons->getChildAt(0));
     ASSERT_TRUE(ok);
     const int shownChildren = displayedChildren();
+    const auto root = match3::Match3Theme::of(game)->displayRoot();
+    const rt::Point button = root->globalToLocal(ok->localToGlobal({ok->w() / 2, ok->h() / 2}));
+    const rt::Point badge = root->globalToLocal(hud().premiumIcon()->localToGlobal({0, 0}));
     const double closed = loop.now();
     ok->click();
     // Coins in flight from the button, the label as it was.
     ASSERT_TRUE(runUntil([&] { return displayedChildren() > shownChildren; }));
     EXPECT_EQ(displayedChildren() - shownChildren, 25); // 3 ln 5500
+    loop.advance(20);
+    const auto coin = root->getChildAt(shownChildren);
+    const auto distance = [&](const rt::Point& p) { return std::hypot(coin->x() - p.x, coin->y() - p.y); };
+    EXPECT_LT(distance(button), 260) << coin->x() << "," << coin->y() << " button " << button.x << "," << button.y;
+    EXPECT_GT(distance(badge), 400) << badge.x << "," << badge.y;
     EXPECT_EQ(label(*hud().premium), shownBefore);
     EXPECT_EQ(me.premium(), before);
     ASSERT_TRUE(runUntil([&] { return me.premium() == total; }));
