@@ -4,7 +4,7 @@
 orvane_library(entry
   DIRS pwk/entry
   EXCLUDE pwk/entry/main.cpp
-  DEPS community storyplay storyview boardview app devserver_lib runtime_native runtime_gl runtime_sound runtime
+  DEPS appcommunity community storyplay storyview boardview app devserver_lib runtime_native runtime_gl runtime_sound runtime
   PCH ${ORVANE_PCH})
 add_executable(game ${PROJECT_SOURCE_DIR}/src/pwk/entry/main.cpp)
 set_property(GLOBAL APPEND PROPERTY "ORVANE_OWNERS:${PROJECT_SOURCE_DIR}/src/pwk/entry/main.cpp" game)

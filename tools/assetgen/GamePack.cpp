@@ -812,6 +812,54 @@ rt::BitmapData conveyArrow() {
     return c.toBitmap();
 }
 
+// One coin seen from the side, its top face lit.
+void sideCoin(Canvas& c, double cx, double cy, double rx) {
+    const double ry = rx * 0.4;
+    c.fill(Shape::ellipse(cx, cy + 3, rx, ry), 0x8A6000);
+    c.fill(Shape::ellipse(cx, cy, rx, ry), 0xB88410);
+    c.fillGradient(Shape::ellipse(cx, cy, rx * 0.82, ry * 0.72), 0xFFE680, 0xE0A818);
+}
+
+// The shop's coins: stacks + 1 piles of coins, the piles rising towards the middle, on a picture
+// 60 + 40 * stacks wide and 110 high.
+rt::BitmapData bankCoins(int stacks) {
+    const int width = 60 + 40 * stacks;
+    Canvas c(width, 110);
+    for (int s = 0; s <= stacks; ++s) {
+        const int fromMiddle = std::abs(2 * s - stacks);
+        const int coins = std::min(11, std::max(1, 2 + stacks * 2 - fromMiddle * 2));
+        const double cx = 30 + 40.0 * s;
+        for (int i = 0; i < coins; ++i)
+            sideCoin(c, cx, 94 - 7.0 * i, 26);
+    }
+    return c.toBitmap();
+}
+
+rt::BitmapData bankIconCoins() {
+    Canvas c(64, 64);
+    for (int i = 0; i < 4; ++i)
+        sideCoin(c, 32, 50 - 9.0 * i, 26);
+    return c.toBitmap();
+}
+
+// A price point's card, cut on the grid (27, 19, 5, 21): a brown rim round a warm face.
+rt::BitmapData bankBackground() {
+    Canvas c(64, 64);
+    c.fill(Shape::roundedRect(0, 0, 64, 64, 16), 0xA8662A);
+    c.fillGradient(Shape::roundedRect(5, 5, 54, 54, 12), 0xFFF4DC, 0xF6DDAE);
+    return c.toBitmap();
+}
+
+// A price point's band, cut on the grid (56, 0, 9, 75): it stretches across only. The band leaves
+// 12 clear pixels at each end, so that it overhangs its tile by 8 and stays inside the shop's grid.
+rt::BitmapData bankSticker(std::uint32_t rim, std::uint32_t top, std::uint32_t bottom) {
+    Canvas c(121, 75);
+    c.fill(Shape::roundedRect(12, 6, 97, 63, 10), rim);
+    c.fillGradient(Shape::roundedRect(16, 10, 89, 55, 8), top, bottom);
+    c.fill(Shape::roundedRect(22, 13, 77, 10, 5), 0xFFFFFF, 0.25);
+    return c.toBitmap();
+}
+
 } // namespace
 
 // A board element's picture: a rounded box in a colour, lighter at the top, with a darker rim.
@@ -1216,6 +1264,12 @@ GamePack::Files GamePack::build() {
     main.add("dialogue_name_background", plainPanel(0x1E6A2A, 0x6AC05A, 0x2E8A3A));
     main.add("dialog_inset_click_background", plainPanel(0xB89A70, 0xFFF6E4, 0xEEDFC4));
     main.add("task_reward", giftPicture());
+    main.add("bank_background", bankBackground());
+    for (int stacks = 0; stacks < 5; ++stacks)
+        main.add("bank_coins_" + std::to_string(stacks), bankCoins(stacks));
+    main.add("bank_icon_coins", bankIconCoins());
+    main.add("bank_sticker_background_blue", bankSticker(0x0B3F78, 0x5AB0FF, 0x1E6AD0));
+    main.add("bank_sticker_background_pink", bankSticker(0x7A1A40, 0xFF8AC0, 0xD83A78));
     addAtlas(files, "SD/main", main);
     addSplash(files);
     addExport(files, "SD/animations/gift_round/skeleton",

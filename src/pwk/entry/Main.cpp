@@ -1,8 +1,10 @@
 #include "pwk/entry/Main.h"
 
+#include "match3/controller/payments/CPayments.h"
 #include "match3/controller/story/StoryFactories.h"
 #include "match3/view/story/dialogue/VDialogue.h"
 #include "match3/view/story/track/VTrack.h"
+#include "match3/viewcontroller/shop/VCShop.h"
 #include "match3/viewcontroller/story/VCTrack.h"
 #include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGame.h"
@@ -11,7 +13,6 @@
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/community/MiniGameGuildsFeature.h"
 #include "orvane/minigames/community/MiniGameMessages.h"
-#include "orvane/minigames/payments/MiniGamePayments.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/analytics/AnalyticsAPI.h"
 #include "orvane/multiplatform/analytics/services/AnalyticsServiceAttribution.h"
@@ -32,6 +33,7 @@
 #include "orvane/multiplatform/share/ShareAPIMobile.h"
 #include "pwk/controller/app/CMainPWK.h"
 #include "pwk/entry/Version.h"
+#include "pwk/view/shop/ShopViewMakersPWK.h"
 #include "pwk/viewcontroller/game/VCGameSetPWK.h"
 #include "pwk/viewcontroller/story/VCStoryPWK.h"
 #include "pwk/viewcontroller/story/VCTasksPWK.h"
@@ -57,8 +59,12 @@ match3::CMainFactories Main::factories() {
         return view;
     };
     table.vDialogue = [](match3::CMain& app) { return std::make_shared<match3::VDialogue>(&app); };
-    // The store's coins: the server holds the balance.
-    table.payments = [](match3::CMain& app) { return std::make_shared<orvane::MiniGamePayments>(&app); };
+    // The store's coins: the server holds the balance; the game's shop shows the items.
+    table.payments = [](match3::CMain& app) { return std::make_shared<match3::CPayments>(&app); };
+    table.vcShop = [](match3::CMain& app) {
+        ShopViewMakersPWK::install();
+        return std::make_shared<match3::VCShop>(&app);
+    };
     return table;
 }
 

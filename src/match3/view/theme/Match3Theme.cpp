@@ -233,6 +233,10 @@ std::shared_ptr<rt::DisplayObject> Match3Theme::createBoosterIcon(const Booster&
     return quad(100, 100, 0xFF00FF);
 }
 
+std::shared_ptr<orvane::VMiniGamePaymentItem> Match3Theme::createPricePoint() {
+    return fromMaker<orvane::VMiniGamePaymentItem>(viewMakers().pricePoint, "createPricePoint", *this);
+}
+
 std::shared_ptr<VBoosterPrompt> Match3Theme::createBoosterPrompt() {
     return fromMaker<VBoosterPrompt>(viewMakers().boosterPrompt, "createBoosterPrompt", *this);
 }

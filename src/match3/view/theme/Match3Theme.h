@@ -22,6 +22,7 @@
 namespace orvane {
 class Container;
 class Progress;
+class VMiniGamePaymentItem;
 } // namespace orvane
 namespace rt {
 class Animatable;
@@ -89,6 +90,8 @@ public:
     virtual std::shared_ptr<orvane::IconLabel> createIconLabelButtonPrice();
     // A main button 700 wide with the text (else "lib.general.buy") aligned left and a price tag.
     virtual std::shared_ptr<orvane::Button> createButtonPurchase(const OptionalText& text = std::nullopt);
+    // A tile of the coin shop, from the view makers.
+    virtual std::shared_ptr<orvane::VMiniGamePaymentItem> createPricePoint();
 
     // Boosters.
     virtual std::shared_ptr<VBooster> createBoosterInstance(bool ingame);

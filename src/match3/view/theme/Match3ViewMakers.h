@@ -1,6 +1,6 @@
 // How the match-3 theme makes the views that belong to the libraries above the app: the board's
 // objectives, messages, score, combo and booster prompt, the story's dialogue bubble, and the
-// level dialog that shares through the community's share dialog. Each maker
+// level dialog that shares through the community's share dialog, and the shop's price point. Each maker
 // builds the whole view with the theme it is given, so an edition theme gets its own skin from the
 // same maker. The board and story libraries fill the table once, at start-up; a factory whose maker
 // is missing throws.
@@ -13,6 +13,7 @@
 namespace orvane {
 class Container;
 class VMiniGameDialog;
+class VMiniGamePaymentItem;
 } // namespace orvane
 
 namespace match3 {
@@ -51,6 +52,8 @@ struct Match3ViewMakers {
     ObjectivesView objectivesView;
     // The friend-beaten dialog, over the community library's share dialog.
     Made<VLevelBeatFriendDialog> levelBeatFriend;
+    // One tile of the coin shop, over the community library's price point.
+    Made<orvane::VMiniGamePaymentItem> pricePoint;
 };
 
 } // namespace match3

@@ -368,6 +368,10 @@ std::shared_ptr<orvane::Button> PWKTheme::createDialogButtonClose() {
     return button;
 }
 
+std::shared_ptr<orvane::Button> PWKTheme::createButtonSmallMain(const OptionalText& text) {
+    return createButtonFromSettings(*buttonSettingsSmallMain, text);
+}
+
 std::shared_ptr<rt::DisplayObject> PWKTheme::createTaskBackground() {
     const auto texture = mainTexture("dialog_inset_click_background");
     if (!texture)

@@ -31,6 +31,8 @@ public:
     virtual std::shared_ptr<orvane::Button> createCrossButton();
     virtual std::shared_ptr<orvane::Button> createButtonBlue(const OptionalText& text = std::nullopt,
                                                              const std::shared_ptr<rt::Texture>& icon = nullptr);
+    // A button of buttonSettingsSmallMain, as the shop's price points carry.
+    virtual std::shared_ptr<orvane::Button> createButtonSmallMain(const OptionalText& text = std::nullopt);
 
     std::shared_ptr<orvane::VMiniGameLoading> createLoadingModal() override;
     std::shared_ptr<rt::DisplayObject> createObjectiveComplete(const match3::Objective& objective) override;
