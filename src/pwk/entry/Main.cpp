@@ -13,6 +13,7 @@
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/community/MiniGameGuildsFeature.h"
 #include "orvane/minigames/community/MiniGameMessages.h"
+#include "orvane/minigames/ranking/MiniGameRanking.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/analytics/AnalyticsAPI.h"
 #include "orvane/multiplatform/analytics/services/AnalyticsServiceAttribution.h"
@@ -140,6 +141,8 @@ void Main::boot() {
                                                std::move(table));
     if (wiring_.surface)
         game_->scene->surface = wiring_.surface;
+    // The shell makes a null ranking: the friends ranking lives in the community library.
+    game_->ranking = std::make_shared<orvane::MiniGameRanking>(game_.get());
     orvane::MiniGameMessages::enable(game_.get());
     guilds_ = std::make_unique<orvane::MiniGameGuildsFeature>(game_.get());
     game_->onReady = [this] {

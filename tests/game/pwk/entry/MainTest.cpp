@@ -9,6 +9,7 @@
 #include "orvane/log/Log.h"
 #include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGameMember.h"
+#include "orvane/minigames/ranking/MiniGameRanking.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/analytics/AnalyticsAPI.h"
 #include "orvane/multiplatform/analytics/services/AnalyticsServiceAttribution.h"
@@ -63,6 +64,7 @@ TEST_F(EntryTest, BootsTheEditionToReadyInFrenchAndLogsInAsTheSameMemberNextTime
     EXPECT_TRUE(std::dynamic_pointer_cast<pwk::PWKTheme>(game.themeM3));
     EXPECT_TRUE(std::dynamic_pointer_cast<pwk::VCStoryPWK>(game.vcstory));
     EXPECT_TRUE(std::dynamic_pointer_cast<pwk::VCTasksPWK>(game.vctasks));
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::MiniGameRanking>(game.ranking));
     EXPECT_TRUE(game.external()->payment()->acceptLocalPayment);
     EXPECT_EQ(game.config.value("restUrl", ""), restUrl());
     const std::string first = memberIdOf(game);
