@@ -86,6 +86,7 @@ DevServer::DevServer(Settings settings) : settings_(std::move(settings)) {
     const std::size_t limit = settings_.maxBodyBytes;
 
     parts_->graph.attach(http, settings_.testMode, limit);
+    parts_->rest.useGraph(&parts_->graph);
     parts_->installSource.attach(http, settings_.testMode, limit);
     parts_->controls.attach(http, limit);
     RestApi& rest = parts_->rest;

@@ -3,6 +3,7 @@
 #include "devserver/ApiError.h"
 #include "devserver/Clock.h"
 #include "devserver/ContentStore.h"
+#include "devserver/Graph.h"
 #include "devserver/Secrets.h"
 #include "match3/model/player/DataBoosters.h"
 
@@ -122,7 +123,10 @@ bool Economy::store(std::int64_t memberId, const Json& action) {
     st.bind(2, Secrets::sha256Hex(identity.dump()));
     st.bind(3, action["_a"].get_ref<const std::string&>());
     st.bind(4, action["_d"].get<double>());
-    st.bind(5, action.dump());
+    // The social login's proof is not kept.
+    Json body = action;
+    body.erase("facebookAuth");
+    st.bind(5, body.dump());
     st.bind(6, Clock::nowMs());
     st.run();
     return db_.changes() > 0;
@@ -138,6 +142,8 @@ void Economy::effect(std::int64_t memberId, const Json& action, Save& save) {
         const std::string type = textField(action, "type");
         if (!type.empty())
             members_.setBoosters(memberId, type, std::max<std::int64_t>(0, members_.boosters(memberId, type) - 1));
+    } else if (name == "/facebook/confirm") {
+        giftConfirm(memberId, action);
     } else if (name == "level/start") {
         levelStart(memberId, action);
     } else if (name == "level/success") {
@@ -145,6 +151,56 @@ void Economy::effect(std::int64_t memberId, const Json& action, Save& save) {
     } else if (name == "level/failure" || name == "level/quit") {
         levelEnd(memberId, action, Ended);
     }
+}
+
+void Economy::giftConfirm(std::int64_t memberId, const Json& action) {
+    auto text = [&action](const char* key) {
+        const auto it = action.find(key);
+        return it != action.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    const std::string requestId = text("id");
+    const std::string from = text("from");
+    const std::string confirmType = text("type");
+    const std::string type = confirmType.rfind("confirm_", 0) == 0 ? confirmType.substr(8) : std::string();
+    const std::int64_t now = Clock::nowMs();
+
+    std::string linked;
+    auto ids = db_.prepare("SELECT login FROM identities WHERE member_id = ? AND service = 'facebook'");
+    ids.bind(1, memberId);
+    if (ids.step())
+        linked = ids.text(0);
+
+    std::string refusal;
+    const Json request = graph_ && !requestId.empty() ? graph_->pendingRequest(requestId) : Json();
+    if (type.empty() || from.empty()) {
+        refusal = "invalid";
+    } else if (linked.empty()) {
+        refusal = "notLinked";
+    } else if (!request.is_object() || request.value("to", Json()) != linked ||
+               !request.contains("from") || !request["from"].is_object() ||
+               request["from"].value("id", Json()) != from || request.value("data", Json()) != "send_" + type) {
+        refusal = "unknownRequest";
+    } else {
+        auto applied = db_.prepare("SELECT COUNT(*) FROM gift_confirms WHERE member_id = ? AND sender = ? AND type = ? "
+                                   "AND applied = 1 AND (created_at > ? OR request_id = ?)");
+        applied.bind(1, memberId)
+            .bind(2, from)
+            .bind(3, type)
+            .bind(4, now - settings_.giftCooldownMs)
+            .bind(5, requestId);
+        if (applied.step() && applied.integer(0) > 0)
+            refusal = "cooldown";
+    }
+    db_.prepare("INSERT INTO gift_confirms (member_id, request_id, sender, type, applied, refusal, created_at) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?)")
+        .bind(1, memberId)
+        .bind(2, requestId)
+        .bind(3, from)
+        .bind(4, type.empty() ? confirmType : type)
+        .bind(5, std::int64_t(refusal.empty() ? 1 : 0))
+        .bind(6, refusal)
+        .bind(7, now)
+        .run();
 }
 
 void Economy::levelStart(std::int64_t memberId, const Json& action) {

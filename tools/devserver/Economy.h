@@ -17,10 +17,13 @@
 
 namespace devserver {
 
+class Graph;
+
 class Economy {
 public:
-    Economy(Database& db, Members& members, const Settings& settings)
-        : db_(db), members_(members), settings_(settings) {}
+    // graph: the social graph that gift confirmations are checked against; without one none applies.
+    Economy(Database& db, Members& members, const Settings& settings, Graph* graph = nullptr)
+        : db_(db), members_(members), settings_(settings), graph_(graph) {}
 
     // actions: the save's list, oldest first. An action already stored for the member (same name, date
     // and fields, whatever its age _t) is skipped, effect included.
@@ -47,10 +50,15 @@ private:
     // since the last reward was paid; any other is kept as an action and credits nothing.
     void taskCredit(std::int64_t memberId, const std::string& type, std::int64_t held, std::int64_t total);
     void levelEnd(std::int64_t memberId, const nlohmann::ordered_json& action, int state);
+    // A "/facebook/confirm" applies when the graph holds that request, addressed to the member's
+    // linked social id, from its sender, with data "send_" + its type, and no other from that sender
+    // and type applied within the cooldown; any other is stored as refused. Neither refuses the save.
+    void giftConfirm(std::int64_t memberId, const nlohmann::ordered_json& action);
 
     Database& db_;
     Members& members_;
     const Settings& settings_;
+    Graph* graph_;
 };
 
 } // namespace devserver

@@ -37,6 +37,8 @@ public:
     // A path below "/graph", an optional "/vN.N" version first; "method" in the parameters names a
     // write or a delete.
     Reply handle(const std::string& path, const Params& params);
+    // The pending request of that id with its "to", "from" and "data"; null when none.
+    Json pendingRequest(const std::string& id);
 
     // {"id", "name", "token", "permissions": [...], "friends": [ids]}: adds or replaces the user.
     Reply addUser(const Json& user);

@@ -261,6 +261,19 @@ Json Members::record(std::int64_t memberId) {
         actions.push_back(Json::parse(as.text(0)));
     out["storedActions"] = std::move(actions);
 
+    Json gifts = Json::array();
+    auto gs = db_.prepare("SELECT request_id, sender, type, applied, refusal, created_at FROM gift_confirms "
+                          "WHERE member_id = ? ORDER BY id");
+    gs.bind(1, memberId);
+    while (gs.step()) {
+        Json gift = {{"id", gs.text(0)}, {"from", gs.text(1)}, {"type", gs.text(2)},
+                     {"state", gs.integer(3) ? "applied" : "refused"}, {"time", gs.integer(5)}};
+        if (!gs.integer(3))
+            gift["refusal"] = gs.text(4);
+        gifts.push_back(std::move(gift));
+    }
+    out["giftConfirms"] = std::move(gifts);
+
     // Server messages not acknowledged yet by a pid.
     Json pending = Json::array();
     auto ms = db_.prepare("SELECT id, type FROM messages WHERE member_id = ? ORDER BY id");

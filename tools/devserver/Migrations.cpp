@@ -200,6 +200,20 @@ CREATE TABLE push_tokens (
     PRIMARY KEY (member_id, device, device_id)
 );
 )sql",
+        // Every gift confirmation a member sent: applied, or refused with the reason.
+        R"sql(
+CREATE TABLE gift_confirms (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    member_id INTEGER NOT NULL REFERENCES members(id),
+    request_id TEXT NOT NULL,
+    sender TEXT NOT NULL,
+    type TEXT NOT NULL,
+    applied INTEGER NOT NULL,
+    refusal TEXT NOT NULL,
+    created_at INTEGER NOT NULL
+);
+CREATE INDEX gift_confirms_sender ON gift_confirms(member_id, sender, type, created_at);
+)sql",
     };
     return list;
 }

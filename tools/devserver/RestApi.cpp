@@ -366,7 +366,7 @@ Json RestApi::save(std::int64_t member, const FormFields& fields) {
         const Json actions = JsonInput::parse(*text, "actions");
         if (!actions.is_array())
             throw ApiError("request.invalidData", {{"field", "actions"}});
-        Economy(db_, members, settings_).apply(member, actions);
+        Economy(db_, members, settings_, graph_).apply(member, actions);
     }
     // The counts are the server's: a list changed on the device holds only until the next login.
     members.writeBoosterCounts(member);

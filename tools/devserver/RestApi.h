@@ -23,6 +23,8 @@
 
 namespace devserver {
 
+class Graph;
+
 class RestApi {
 public:
     struct Reply {
@@ -32,6 +34,9 @@ public:
     };
 
     RestApi(Database& db, const Settings& settings, Payments& payments);
+
+    // The social graph whose friend lists "/load/friends" reads; without one it answers nobody.
+    void useGraph(Graph* graph) { graph_ = graph; }
 
     // path: below "/rest" ("/save"); query: the URL's query text without "?"; peer: the client's address.
     Reply handle(const std::string& path, const std::string& body, const std::string& query, const std::string& peer);
@@ -68,6 +73,7 @@ private:
     Throttle newMembers_;
     Throttle errorReports_;
     Throttle editorGuesses_;
+    Graph* graph_ = nullptr;
 };
 
 } // namespace devserver

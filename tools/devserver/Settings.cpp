@@ -128,6 +128,8 @@ Settings Settings::fromJson(const Json& json, const std::filesystem::path& baseD
             }
         } else if (key == "guildMembersMax") {
             s.guildMembersMax = integer(v, key, 1);
+        } else if (key == "giftCooldownMs") {
+            s.giftCooldownMs = integer(v, key, 0);
         } else if (key == "maxQuantity") {
             s.maxQuantity = integer(v, key, 1);
         } else if (key == "boosterRewards") {

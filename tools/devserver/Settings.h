@@ -76,6 +76,8 @@ public:
 
     // Members a guild may hold.
     std::int64_t guildMembersMax = 50;
+    // The time after an applied gift confirmation during which no other from that sender and type applies.
+    std::int64_t giftCooldownMs = 86400000;
 
     // Pack prices in coins: pack size -> booster type -> price, "default" for the types without an entry.
     std::map<std::int64_t, std::map<std::string, std::int64_t>> boosterPrices = {

@@ -5,8 +5,11 @@
 #pragma once
 
 #include "orvane/minigames/view/VMiniGameDialog.h"
+#include "orvane/multiplatform/facebook/FacebookFriend.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace orvane {
 
@@ -25,6 +28,15 @@ public:
     virtual void addSubmit(const std::shared_ptr<Button>& button) = 0;
     virtual void addToggle(const std::shared_ptr<ButtonToggle>& toggle) = 0;
     virtual void addList(const std::shared_ptr<InfiniteTiledList>& list) = 0;
+
+    // What one showing offers: the friends, in their order, and what receives the chosen ones (in
+    // the same order) when the player sends.
+    struct Setup {
+        std::vector<FacebookFriend> items;
+        std::function<void(const std::vector<FacebookFriend>& chosen)> selectFn;
+    };
+    // The plain dialog keeps nothing of it.
+    virtual void setupFriends(const Setup&) {}
 
     std::shared_ptr<Input> input;
 };

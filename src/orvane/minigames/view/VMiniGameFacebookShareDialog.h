@@ -9,6 +9,10 @@
 #include <functional>
 #include <memory>
 
+namespace rt {
+class Texture;
+}
+
 namespace orvane {
 
 class VMiniGameFacebookShareDialog : public VMiniGameDialog {
@@ -20,6 +24,19 @@ public:
 
     virtual void addShare(const std::shared_ptr<Button>& button) = 0;
     virtual void addTweet(const std::shared_ptr<Button>& button) = 0;
+
+    // The buttons' actions for one showing.
+    struct Setup {
+        std::function<Promise<void>()> shareFn;
+        std::function<Promise<void>()> tweetFn;
+    };
+    virtual void setupShare(const Setup& setup) {
+        shareFn = setup.shareFn;
+        tweetFn = setup.tweetFn;
+    }
+    // The dialog's picture once the load gives it; the plain dialog shows none.
+    virtual void addImageLoader(const Promise<std::shared_ptr<rt::Texture>>&) {}
+    virtual void addImageTexture(const std::shared_ptr<rt::Texture>&) {}
 
     std::shared_ptr<Button> share;
     std::shared_ptr<Button> tweet;
