@@ -236,6 +236,8 @@ TEST_F(CFacebookTest, TheLeftGiftIsTakenOnceALifeIsSpent) {
 
 TEST_F(CFacebookTest, AskingForLivesSendsTheLanguagesAskText) {
     boot();
+    ASSERT_TRUE(app->lang.has("fb.sendRequest.ask_lives"));
+    ASSERT_TRUE(app->lang.has("fb.sendRequest.send_lives"));
     orvane::MiniGameTheme::viewMakers().facebookFriendsDialog = [] { return std::make_shared<RecordingFriends>(); };
     orvane::FacebookFriend friendRow;
     friendRow.id = "71";
