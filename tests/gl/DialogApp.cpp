@@ -73,7 +73,8 @@ private:
 
 } // namespace
 
-void withDialogApp(bool edition, const std::function<void(match3::CMain&, testing_support::ManualLoop&)>& body) {
+void withDialogApp(bool edition, const std::function<void(match3::CMain&, testing_support::ManualLoop&)>& body,
+                   const std::function<void(match3::CMainFactories&)>& adjust) {
     testing_support::ManualLoop loop;
     rt::Window window{gl_test::phoneWindow()};
     auto renderer = std::make_shared<rt::GLRenderer>(window.presenter());
@@ -96,6 +97,8 @@ void withDialogApp(bool edition, const std::function<void(match3::CMain&, testin
             factories.theme = [](match3::CMain& made, const std::string& lang) {
                 return orvane::MiniGameTheme::create<pwk::PWKTheme>(&made, lang);
             };
+        if (adjust)
+            adjust(factories);
         auto app = orvane::MiniGame::create<match3::CMain>(sprite, facade, 1.2, "15:3", factories);
         app->scene->surface = gl_test::windowSurface(renderer);
         const std::string lang = edition ? "fr" : "en";

@@ -12,13 +12,16 @@
 
 namespace match3 {
 class CMain;
+struct CMainFactories;
 class Episode;
 class VLevelPreviewDialog;
 } // namespace match3
 
 namespace gl_test {
 
-void withDialogApp(bool edition, const std::function<void(match3::CMain&, testing_support::ManualLoop&)>& body);
+// adjust changes the app's factory table before the app is made.
+void withDialogApp(bool edition, const std::function<void(match3::CMain&, testing_support::ManualLoop&)>& body,
+                   const std::function<void(match3::CMainFactories&)>& adjust = nullptr);
 
 // The stage as drawn now.
 rt::BitmapData capture(match3::CMain& app);

@@ -850,12 +850,13 @@ rt::BitmapData bankBackground() {
     return c.toBitmap();
 }
 
-// A price point's band, cut on the grid (56, 0, 9, 75): it stretches across only.
+// A price point's band, cut on the grid (56, 0, 9, 75): it stretches across only. The band leaves
+// 12 clear pixels at each end, so that it overhangs its tile by 8 and stays inside the shop's grid.
 rt::BitmapData bankSticker(std::uint32_t rim, std::uint32_t top, std::uint32_t bottom) {
     Canvas c(121, 75);
-    c.fill(Shape::roundedRect(0, 0, 121, 75, 10), rim);
-    c.fillGradient(Shape::roundedRect(4, 4, 113, 67, 8), top, bottom);
-    c.fill(Shape::roundedRect(10, 8, 101, 12, 6), 0xFFFFFF, 0.25);
+    c.fill(Shape::roundedRect(12, 6, 97, 63, 10), rim);
+    c.fillGradient(Shape::roundedRect(16, 10, 89, 55, 8), top, bottom);
+    c.fill(Shape::roundedRect(22, 13, 77, 10, 5), 0xFFFFFF, 0.25);
     return c.toBitmap();
 }
 

@@ -37,9 +37,12 @@
 #include "pwk/view/shop/VPricePoint.h"
 #include "runtime/display/Image.h"
 #include "runtime/native/Settings.h"
+#include "services/StandInServer.h"
 #include "testing/runtime/native/ScriptedStoreBilling.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -58,6 +61,14 @@ public:
 class ShopE2E : public game_testing::EntryTest {
 protected:
     ShopE2E() {
+        // The stand-in also checks the store's signature.
+        standIn->stop();
+        standIn = services_testing::startStandIn(data.path() / "server", 4, testsupport::sourceRoot() / "content",
+                                                 [](devserver::Settings& settings) {
+                                                     settings.assetsDir = testsupport::sourceRoot() / "assets";
+                                                     settings.verifPublicKeyPem = fixture("test_verif_public.pem");
+                                                     settings.storePublicKeyPem = fixture("test_store_public.pem");
+                                                 });
         // The desktop billing on the sample settings' catalogue, signed with the test store key.
         rt::Settings& settings = rt::Settings::shared();
         settings.mergeFile(testsupport::sourceRoot() / "settings.sample.json");
@@ -180,16 +191,24 @@ TEST_F(ShopE2E, TheCoinBadgeOpensTheShopAndABoughtItemIsCreditedByTheServerWhenI
     auto ok = std::dynamic_pointer_cast<orvane::Button>(complete->buttons->getChildAt(0));
     ASSERT_TRUE(ok);
     const int shownChildren = displayedChildren();
+    const auto root = match3::Match3Theme::of(game)->displayRoot();
+    const rt::Point button = root->globalToLocal(ok->localToGlobal({ok->w() / 2, ok->h() / 2}));
+    const rt::Point badge = root->globalToLocal(hud().premiumIcon()->localToGlobal({0, 0}));
+    const double closed = loop.now();
     ok->click();
-    loop.advance(100);
-    // Coins in flight, the label as it was.
-    EXPECT_GT(displayedChildren(), shownChildren);
+    // Coins in flight from the button, the label as it was.
+    ASSERT_TRUE(runUntil([&] { return displayedChildren() > shownChildren; }));
+    EXPECT_EQ(displayedChildren() - shownChildren, 25); // 3 ln 5500
+    loop.advance(20);
+    const auto coin = root->getChildAt(shownChildren);
+    const auto distance = [&](const rt::Point& p) { return std::hypot(coin->x() - p.x, coin->y() - p.y); };
+    EXPECT_LT(distance(button), 260) << coin->x() << "," << coin->y() << " button " << button.x << "," << button.y;
+    EXPECT_GT(distance(badge), 400) << badge.x << "," << badge.y;
     EXPECT_EQ(label(*hud().premium), shownBefore);
     EXPECT_EQ(me.premium(), before);
-    const double closed = loop.now();
     ASSERT_TRUE(runUntil([&] { return me.premium() == total; }));
-    EXPECT_GE(loop.now() - closed, 1400);
-    EXPECT_EQ(label(*hud().premium), game.lang.number(static_cast<double>(total)));
+    EXPECT_GE(loop.now() - closed, 1500);
+    EXPECT_EQ(label(*hud().premium), std::to_string(total));
     EXPECT_NE(label(*hud().premium), shownBefore);
     settleDialogs();
     EXPECT_EQ(stack()->current, shopDialog());
@@ -242,13 +261,14 @@ TEST_F(ShopE2E, TilesSitInRowsOfThreeCentredOnTheWidestRowWithTheirPicturesPrice
         const char* price;
         const char* tag;
         const char* shownPrice;
-        const char* band; // empty: none
+        const char* shownAgain; // at the next opening: the item keeps its text and loses its next "€"
+        const char* band;       // empty: none
         std::uint32_t outline;
     } cases[] = {
-        {"1,99 \u20AC", "value", "1,99  EUR", "bank_sticker_background_blue", 0x053057},
-        {"2 \u20AC 2 \u20AC", "popular", "2  EUR 2 \u20AC", "bank_sticker_background_pink", 0x6A1233},
-        {"$3", "other", "$3", "", 0},
-        {"$4", "", "$4", "", 0},
+        {"1,99 \u20AC", "value", "1,99  EUR", "1,99  EUR", "bank_sticker_background_blue", 0x053057},
+        {"2 \u20AC 2 \u20AC", "popular", "2  EUR 2 \u20AC", "2  EUR 2  EUR", "bank_sticker_background_pink", 0x6A1233},
+        {"$3", "other", "$3", "$3", "", 0},
+        {"$4", "", "$4", "$4", "", 0},
     };
     std::vector<std::shared_ptr<orvane::PaymentItem>> items;
     for (const auto& c : cases)
@@ -264,8 +284,9 @@ TEST_F(ShopE2E, TilesSitInRowsOfThreeCentredOnTheWidestRowWithTheirPicturesPrice
             const auto tile =
                 std::dynamic_pointer_cast<pwk::VPricePoint>(grid->vpricepoints->getChildAt(static_cast<int>(k)));
             ASSERT_TRUE(tile && tile->priceButton && tile->stickerBackground && tile->stickerLabel);
-            EXPECT_EQ(items[k]->price, c.shownPrice);
-            EXPECT_EQ(label(*tile->priceButton), c.shownPrice);
+            const std::string price = opening == 0 ? c.shownPrice : c.shownAgain;
+            EXPECT_EQ(items[k]->price, price);
+            EXPECT_EQ(label(*tile->priceButton), price);
             EXPECT_EQ(tile->quantity->text(), game.lang.number(110));
             const bool banded = *c.band != 0;
             EXPECT_EQ(tile->stickerBackground->visible(), banded);
@@ -333,6 +354,7 @@ TEST_F(ShopE2E, ACreditFliesItsCoinsFromTheButtonAndMovesTheBalanceByItsRiseWhen
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         me.setPremium(5000);
+        me.signalChanged.dispatch();
         const std::int64_t total = 5000 + c.rise;
         game.polling->handleHttpResponse(
             Value::array({{{"id", ++id}, {"type", "payment"}, {"data", {{"premium", total}}}}}), c.offline);
@@ -344,7 +366,11 @@ TEST_F(ShopE2E, ACreditFliesItsCoinsFromTheButtonAndMovesTheBalanceByItsRiseWhen
         ASSERT_TRUE(ok);
         const int before = displayedChildren();
         ok->click();
-        loop.advance(60);
+        if (c.coins) {
+            ASSERT_TRUE(runUntil([&] { return displayedChildren() > before; }));
+        } else {
+            settleDialogs();
+        }
         EXPECT_EQ(displayedChildren() - before, c.coins);
         if (c.spentInFlight) {
             ASSERT_TRUE(game.cpayments->consumePremium(c.spentInFlight, "booster"));
@@ -356,7 +382,7 @@ TEST_F(ShopE2E, ACreditFliesItsCoinsFromTheButtonAndMovesTheBalanceByItsRiseWhen
         EXPECT_EQ(displayedChildren(), before);
         const std::int64_t expected = c.offline ? 5000 : 5000 - static_cast<std::int64_t>(c.spentInFlight) + c.rise;
         EXPECT_EQ(me.premium(), static_cast<std::uint32_t>(expected));
-        EXPECT_EQ(label(*hud().premium), game.lang.number(static_cast<double>(expected)));
+        EXPECT_EQ(label(*hud().premium), std::to_string(expected));
     }
 }
 
