@@ -176,9 +176,9 @@ void Economy::giftConfirm(std::int64_t memberId, const Json& action) {
         refusal = "invalid";
     } else if (linked.empty()) {
         refusal = "notLinked";
-    } else if (!request.is_object() || request.value("to", Json()) != linked ||
-               !request.contains("from") || !request["from"].is_object() ||
-               request["from"].value("id", Json()) != from || request.value("data", Json()) != "send_" + type) {
+    } else if (!request.is_object() || request.value("to", Json()) != linked || !request.contains("from") ||
+               !request["from"].is_object() || request["from"].value("id", Json()) != from ||
+               request.value("data", Json()) != "send_" + type) {
         refusal = "unknownRequest";
     } else {
         auto applied = db_.prepare("SELECT COUNT(*) FROM gift_confirms WHERE member_id = ? AND sender = ? AND type = ? "

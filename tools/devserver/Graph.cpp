@@ -104,14 +104,6 @@ Graph::Reply Graph::addRequest(const Json& request) {
     return {200, Json{{"id", row["id"]}}.dump(), "application/json"};
 }
 
-Graph::Json Graph::pendingRequest(const std::string& id) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    for (const Json& row : requests_)
-        if (row["id"] == id)
-            return row;
-    return nullptr;
-}
-
 Graph::Reply Graph::handle(const std::string& fullPath, const Params& params) {
     static const std::regex versioned(R"(^/v[0-9]+\.[0-9]+(/.*)$)");
     static const std::regex picturePath(R"(^/([^/]+)/picture$)");
@@ -181,6 +173,14 @@ Graph::Reply Graph::forUser(const std::string& userId, const std::string& path, 
         return ok({{"success", true}});
     }
     return error(404, "Unknown path.", 803);
+}
+
+Graph::Json Graph::pendingRequest(const std::string& id) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const Json& row : requests_)
+        if (row["id"] == id)
+            return row;
+    return nullptr;
 }
 
 Graph::Reply Graph::picture(const std::string& userId, const Params& params) {

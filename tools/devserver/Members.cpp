@@ -266,8 +266,11 @@ Json Members::record(std::int64_t memberId) {
                           "WHERE member_id = ? ORDER BY id");
     gs.bind(1, memberId);
     while (gs.step()) {
-        Json gift = {{"id", gs.text(0)}, {"from", gs.text(1)}, {"type", gs.text(2)},
-                     {"state", gs.integer(3) ? "applied" : "refused"}, {"time", gs.integer(5)}};
+        Json gift = {{"id", gs.text(0)},
+                     {"from", gs.text(1)},
+                     {"type", gs.text(2)},
+                     {"state", gs.integer(3) ? "applied" : "refused"},
+                     {"time", gs.integer(5)}};
         if (!gs.integer(3))
             gift["refusal"] = gs.text(4);
         gifts.push_back(std::move(gift));

@@ -10,6 +10,12 @@
 #include "orvane/minigames/community/view/VMiniGameInboxItem.h"
 #include "orvane/minigames/community/view/VMiniGameInboxMessage.h"
 #include "orvane/minigames/community/view/VMiniGameInboxWrite.h"
+#include "orvane/minigames/facebook/view/VMiniGameFacebookFriendItemRenderer.h"
+#include "orvane/minigames/facebook/view/VMiniGameFacebookFriendsDialog.h"
+#include "orvane/minigames/facebook/view/VMiniGameFacebookPicture.h"
+#include "orvane/minigames/facebook/view/VMiniGameFacebookRequestItemRenderer.h"
+#include "orvane/minigames/facebook/view/VMiniGameFacebookRequestsDialog.h"
+#include "orvane/minigames/facebook/view/VMiniGameFacebookShareDialog.h"
 #include "orvane/minigames/payments/view/VMiniGamePaymentDialog.h"
 #include "orvane/minigames/payments/view/VMiniGamePaymentItemRenderer.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
@@ -21,6 +27,10 @@ namespace {
 
 template <class T> auto forGame() {
     return [](MiniGame* game) { return std::make_shared<T>(game); };
+}
+
+template <class T> auto plainMade() {
+    return [] { return std::make_shared<T>(); };
 }
 
 } // namespace
@@ -44,6 +54,15 @@ void MiniGameCommunityViews::install() {
                             VMiniGamePaymentItemRenderer::TextureChooser textureChooser) {
         return std::make_shared<community::VMiniGamePaymentItemRenderer>(currencyName, freeText,
                                                                          std::move(textureChooser));
+    };
+    makers.facebookFriendsDialog = plainMade<community::VMiniGameFacebookFriendsDialog>();
+    makers.facebookFriendItem = plainMade<community::VMiniGameFacebookFriendItemRenderer>();
+    makers.facebookRequestsDialog = plainMade<community::VMiniGameFacebookRequestsDialog>();
+    makers.facebookRequestItem = plainMade<community::VMiniGameFacebookRequestItemRenderer>();
+    makers.facebookShareDialog = plainMade<community::VMiniGameFacebookShareDialog>();
+    makers.facebookPicture = [](MiniGame* game, unsigned size, const std::shared_ptr<rt::Texture>& defaultTexture,
+                                bool trilinear) {
+        return std::make_shared<community::VMiniGameFacebookPicture>(game, size, defaultTexture, trilinear);
     };
 }
 

@@ -93,6 +93,8 @@ struct MiniGameFacebook::State {
     std::optional<Promise<bool>> accepting;
     std::optional<FacebookFriend> me;
     RequestTypes none;
+    // The service whose signal shows the incoming requests, and the slot there.
+    std::weak_ptr<FacebookAPI> subscribed;
     std::optional<rt::SlotId> requestSlot;
     std::shared_ptr<VMiniGameFacebookShareDialog> shareDialog;
 };
@@ -117,12 +119,13 @@ void MiniGameFacebook::init() {
         if (!life.expired())
             showIncomingRequests();
     });
+    state_->subscribed = facebook;
 }
 
 void MiniGameFacebook::dispose() {
-    if (state_->requestSlot && game->external())
-        if (const auto& facebook = game->external()->facebook())
-            facebook->signalRequestReceived.remove(*state_->requestSlot);
+    if (const auto facebook = state_->subscribed.lock(); facebook && state_->requestSlot)
+        facebook->signalRequestReceived.remove(*state_->requestSlot);
+    state_->subscribed.reset();
     state_->requestSlot.reset();
     if (state_->shareDialog)
         state_->shareDialog->dispose();
@@ -367,41 +370,40 @@ Promise<bool> MiniGameFacebook::showAcceptRequests(bool showIfNone) {
     const std::weak_ptr<void> life = lifeToken();
     const std::weak_ptr<State> state = state_;
     Promise<bool> checked = showIfNone ? checkIsConnected() : Promise<bool>::resolvedWith(true);
-    Promise<bool> flow =
-        checked
-            .then([this, life, showIfNone](bool) {
-                if (life.expired())
-                    return Promise<Requests>::rejectedWith(std::string(Err::CANCELLED));
-                return getPendingRequests().otherwise([this, life, showIfNone](const Reason& reason) {
-                    if (showIfNone && !life.expired() && game->errors)
-                        game->errors->handleError(reason, "Retreiving requests failed");
-                    return Promise<Requests>::rejectedWith(reason);
-                });
-            })
-            .then([this, life, showIfNone](Requests list) -> Promise<bool> {
-                if (life.expired())
-                    return Promise<bool>::rejectedWith(std::string(Err::CANCELLED));
-                for (Value& request : list)
-                    request["enabled"] = isAcceptableRequest(request);
-                if (list.empty() && !showIfNone)
-                    return Promise<bool>::resolvedWith(true);
-                return showRequests(list).then(
-                    [this, life](const Requests& chosen) {
-                        if (life.expired())
-                            return Promise<bool>::rejectedWith(std::string(Err::CANCELLED));
-                        return acceptRequests(chosen).otherwise([this, life](const Reason& reason) {
-                            if (!isCancelled(reason) && !life.expired() && game->errors)
-                                game->errors->handleError(reason, "Accepting requests failed");
-                            return Promise<bool>::rejectedWith(reason);
-                        });
-                    },
-                    [this, life, list](const Reason&) {
-                        // Closed: every request shown is gone.
-                        if (!life.expired())
-                            consumeRequests(list);
-                        return Promise<bool>::rejectedWith(std::string(Err::CANCELLED));
-                    });
-            });
+    Promise<bool> flow = checked
+                             .then([this, life, showIfNone](bool) {
+                                 if (life.expired())
+                                     return Promise<Requests>::rejectedWith(std::string(Err::CANCELLED));
+                                 return getPendingRequests().otherwise([this, life, showIfNone](const Reason& reason) {
+                                     if (showIfNone && !life.expired() && game->errors)
+                                         game->errors->handleError(reason, "Retreiving requests failed");
+                                     return Promise<Requests>::rejectedWith(reason);
+                                 });
+                             })
+                             .then([this, life, showIfNone](Requests list) -> Promise<bool> {
+                                 if (life.expired())
+                                     return Promise<bool>::rejectedWith(std::string(Err::CANCELLED));
+                                 for (Value& request : list)
+                                     request["enabled"] = isAcceptableRequest(request);
+                                 if (list.empty() && !showIfNone)
+                                     return Promise<bool>::resolvedWith(true);
+                                 return showRequests(list).then(
+                                     [this, life](const Requests& chosen) {
+                                         if (life.expired())
+                                             return Promise<bool>::rejectedWith(std::string(Err::CANCELLED));
+                                         return acceptRequests(chosen).otherwise([this, life](const Reason& reason) {
+                                             if (!isCancelled(reason) && !life.expired() && game->errors)
+                                                 game->errors->handleError(reason, "Accepting requests failed");
+                                             return Promise<bool>::rejectedWith(reason);
+                                         });
+                                     },
+                                     [this, life, list](const Reason&) {
+                                         // Closed: every request shown is gone.
+                                         if (!life.expired())
+                                             consumeRequests(list);
+                                         return Promise<bool>::rejectedWith(std::string(Err::CANCELLED));
+                                     });
+                             });
     state_->accepting = flow.always([state] {
         if (const auto kept = state.lock())
             kept->accepting.reset();
@@ -467,6 +469,7 @@ Promise<bool> MiniGameFacebook::acceptRequests(Requests requests) {
     for (const auto& [type, description] : requestTypes())
         work->asks.emplace_back(type, Requests());
     Requests invalid;
+    std::set<std::string> limited;
     for (const Value& request : taken) {
         if (!hasDataAndSender(request)) {
             log().warn("acceptRequests: invalid request data");
@@ -485,6 +488,13 @@ Promise<bool> MiniGameFacebook::acceptRequests(Requests requests) {
                 if (name == type)
                     list.push_back(request);
         } else if (startsWith(data, "send_")) {
+            // One gift of a limited type per sender: one whose cooldown runs, or a second of this
+            // acceptance, stays pending.
+            if (limitOf(type) != 0 &&
+                (!isAcceptableRequest(request) || !limited.insert(senderOf(request) + "\n" + type).second)) {
+                log().info("acceptRequests: gift left pending, its cooldown runs");
+                continue;
+            }
             work->gifts.push_back(request);
         } else {
             log().warn("acceptRequests: invalid request prefix");
@@ -547,8 +557,8 @@ Promise<bool> MiniGameFacebook::acceptRequests(Requests requests) {
         .then([this, life, work]() -> Promise<bool> {
             if (life.expired())
                 return Promise<bool>::rejectedWith(std::string(Err::CANCELLED));
-            Promise<bool> handled = work->settled.empty() ? Promise<bool>::resolvedWith(true)
-                                                          : handleAcceptedRequests(work->settled);
+            Promise<bool> handled =
+                work->settled.empty() ? Promise<bool>::resolvedWith(true) : handleAcceptedRequests(work->settled);
             return handled.then([work](bool result) {
                 if (work->failure)
                     return Promise<bool>::rejectedWith(*work->failure);
@@ -725,6 +735,13 @@ std::string MiniGameFacebook::getRequestSendMessage(const std::string& type) {
     return {};
 }
 
+double MiniGameFacebook::limitOf(const std::string& type) {
+    for (const auto& [name, description] : requestTypes())
+        if (name == type)
+            return description.limit;
+    return 0;
+}
+
 bool MiniGameFacebook::isAcceptableRequest(const Request& request) {
     if (!hasDataAndSender(request))
         return false;
@@ -748,10 +765,7 @@ void MiniGameFacebook::saveConfirmRequest(const Request& request) {
     if (!isAcceptableRequest(request))
         return;
     const std::string type = requestTypeOf(request["data"].get<std::string>());
-    double limit = 0;
-    for (const auto& [name, description] : requestTypes())
-        if (name == type)
-            limit = description.limit;
+    const double limit = limitOf(type);
     if (limit == 0)
         return;
     Value& kept = record_->data();

@@ -91,7 +91,8 @@ public:
     Promise<bool> showAcceptRequests(bool showIfNone = false);
     // The requests dialog; settles with the requests chosen, rejects "cancelled" when closed.
     Promise<Requests> showRequests(const Requests& requests);
-    // Accepts the requests, each on its own: an ask is deleted once its gift went back; a gift is
+    // Accepts the requests, each on its own: an ask is deleted once its gift went back; a gift (one
+    // per sender and limited type, none while its cooldown runs, those stay pending) is
     // confirmed to the game server and, once the reload carrying its confirmation succeeded,
     // credited (handleAcceptedRequests), its cooldown recorded and deleted. Rejects with the reason
     // of the last failure after the others settled; resolves with handleAcceptedRequests' outcome.
@@ -153,6 +154,9 @@ protected:
     std::shared_ptr<LocalData> record_;
 
 private:
+    // The cooldown of the type; 0 for none or an invalid type.
+    double limitOf(const std::string& type);
+
     struct State;
     std::shared_ptr<State> state_;
 };

@@ -20,6 +20,8 @@ public:
 
     // Shows that friend's picture.
     virtual void setFriend(const FacebookFriend& f) = 0;
+    // Back to the placeholder, with no friend.
+    virtual void clearFriend() {}
 
     MiniGame* const game;
     const unsigned size;

@@ -12,6 +12,7 @@ public:
                                   bool trilinear);
 
     void setFriend(const FacebookFriend& f) override;
+    void clearFriend() override { friendId.clear(); }
 
     std::string friendId;
 };

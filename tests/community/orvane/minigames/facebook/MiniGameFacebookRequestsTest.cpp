@@ -8,15 +8,21 @@
 #include "orvane/minigames/MiniGameAuthentificator.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameServer.h"
+#include "orvane/minigames/facebook/view/VMiniGameFacebookRequestsDialog.h"
+#include "orvane/minigames/facebook/view/VMiniGameFacebookShareDialog.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/minigames/view/VMiniGameFacebookFriendsDialogPlain.h"
 #include "orvane/minigames/view/VMiniGameFacebookRequestsDialogPlain.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/facebook/FacebookAPIAndroid.h"
+#include "orvane/scene/controls/Button.h"
+#include "orvane/scene/text/Text.h"
 #include "orvane/utils/LocalData.h"
+#include "orvane/utils/StringUtils.h"
 #include "orvane/utils/TimeUtils.h"
 #include "runtime/store/AppStorage.h"
 #include "testing/orvane/multiplatform/LinkTokenSigner.h"
+#include "testing/runtime/native/ScriptedNetworkInfo.h"
 #include "testing/runtime/native/ScriptedSocialLogin.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +81,8 @@ public:
 
     const RequestTypes& requestTypes() override {
         if (types_.empty())
-            types_ = {{"lives", {game->lang.t("fb.sendRequest.ask_lives"), game->lang.t("fb.sendRequest.send_lives"), DAY}}};
+            types_ = {
+                {"lives", {game->lang.t("fb.sendRequest.ask_lives"), game->lang.t("fb.sendRequest.send_lives"), DAY}}};
         return types_;
     }
     orvane::Promise<bool> handleAcceptedRequests(const Requests& requests) override {
@@ -84,9 +91,9 @@ public:
                 ++lives;
         return orvane::Promise<bool>::resolvedWith(true);
     }
-    Requests filterAcceptedRequests(const Requests& requests) override {
-        return filter ? filter(requests) : requests;
-    }
+    Requests filterAcceptedRequests(const Requests& requests) override { return filter ? filter(requests) : requests; }
+
+    Value& kept() { return record_->data(); }
 
     int lives = 0;
     std::function<Requests(const Requests&)> filter;
@@ -115,14 +122,18 @@ protected:
         facebook = std::make_shared<LivesFacebook>(p.game.get());
         p.game->facebook = facebook;
         facebook->init();
+        // Unless asked for the game's own, dialogs that show what they were given.
         auto& makers = orvane::MiniGameTheme::viewMakers();
-        makers.facebookFriendsDialog = [] { return std::make_shared<RecordingFriends>(); };
-        makers.facebookRequestsDialog = [] { return std::make_shared<RecordingRequests>(); };
+        if (!realDialogs) {
+            makers.facebookFriendsDialog = [] { return std::make_shared<RecordingFriends>(); };
+            makers.facebookRequestsDialog = [] { return std::make_shared<RecordingRequests>(); };
+        }
         if (linked) {
             token = signer.token("facebook", OWN_ID);
             post("/_test/graph/user", {{"id", OWN_ID}, {"name", "Own"}, {"token", token}});
-            social->scriptLogin({{{Kind::Opened, {}, {}}},
-                                 {token, double(orvane::LinkTokenSigner::nowMs()) + 3600000, OWN_ID, {"user_friends"}}});
+            social->scriptLogin(
+                {{{Kind::Opened, {}, {}}},
+                 {token, double(orvane::LinkTokenSigner::nowMs()) + 3600000, OWN_ID, {"user_friends"}}});
             auto linkedUp = settle(p.game->server->authentificator->linkFacebook(true));
             EXPECT_TRUE(linkedUp->value);
         }
@@ -136,17 +147,19 @@ protected:
     }
     // A request for the player in the graph; its id.
     std::string addRequest(const std::string& from, const std::string& dataText) {
-        return post("/_test/graph/apprequest", {{"to", OWN_ID}, {"from", {{"id", from}, {"name", "User " + from}}},
-                                                {"data", dataText}})["id"];
+        return post("/_test/graph/apprequest",
+                    {{"to", OWN_ID}, {"from", {{"id", from}, {"name", "User " + from}}}, {"data", dataText}})["id"];
     }
     // The player's requests the graph still holds: their ids.
     std::vector<std::string> pendingAtGraph() {
         httplib::Client client("127.0.0.1", standIn->port());
-        const auto res = client.Get(("/graph/v3.2/me/apprequests?access_token=" + token).c_str());
+        const auto res =
+            client.Get(("/graph/v3.2/me/apprequests?access_token=" + orvane::StringUtils::urlEncode(token)).c_str());
         std::vector<std::string> ids;
-        if (res && res->status == 200)
-            for (const Json& row : Json::parse(res->body)["data"])
-                ids.push_back(row["id"]);
+        EXPECT_TRUE(res && res->status == 200);
+        const Json reply = res && res->status == 200 ? Json::parse(res->body) : Json::object();
+        for (const Json& row : reply.value("data", Json::array()))
+            ids.push_back(row["id"]);
         return ids;
     }
     // Runs the loop until the graph holds that many of the player's requests.
@@ -160,12 +173,13 @@ protected:
     }
     Json giftConfirms() { return record(player->memberId())["giftConfirms"]; }
     Value cooldowns() {
-        const Value& data = orvane::LocalData(MiniGameFacebook::RECORD).data();
+        const Value& data = facebook->kept();
         return data.contains("requests") ? data["requests"] : Value::object();
     }
     std::vector<Json> actionsNamed(const std::string& name) {
         std::vector<Json> out;
-        for (const Json& a : record(player->memberId())["storedActions"])
+        const Json held = record(player->memberId());
+        for (const Json& a : held["storedActions"])
             if (a["_a"] == name)
                 out.push_back(a);
         return out;
@@ -177,14 +191,21 @@ protected:
     std::shared_ptr<LivesFacebook> facebook;
     Player* player = nullptr;
     std::string token;
+    bool realDialogs = false;
 };
 
 TEST_F(RequestsTest, AGiftStartsItsSendersCooldownAndTheServerAppliesOnePerSenderAndTypeADay) {
     socialPlayer();
     const std::string fromA = addRequest("11", "send_lives");
-    const double t = orvane::TimeUtils::now();
+    const double before = orvane::TimeUtils::now();
     auto accepted = settle(facebook->acceptRequests(pending()));
     ASSERT_TRUE(accepted->value);
+    const double after = orvane::TimeUtils::now();
+    // Accepted at t: A's gifts wait until t + one day.
+    ASSERT_TRUE(cooldowns().contains("11"));
+    const double t = cooldowns()["11"]["lives"].get<double>() - DAY;
+    EXPECT_GE(t, before);
+    EXPECT_LE(t, after);
     EXPECT_EQ(cooldowns(), (Value{{"11", {{"lives", t + DAY}}}}));
     EXPECT_TRUE(graphHolds(0));
 
@@ -200,21 +221,33 @@ TEST_F(RequestsTest, AGiftStartsItsSendersCooldownAndTheServerAppliesOnePerSende
     EXPECT_TRUE(facebook->isAcceptableRequest(giftA));
     orvane::TimeUtils::setNow(t);
 
-    // A second gift of A the same day, and one the graph never held: both refused, the save applies.
-    addRequest("11", "send_lives");
-    auto again = settle(facebook->acceptRequests(pending()));
+    // A second gift of A the same day stays pending here, two of B in one acceptance count once...
+    const std::string againA = addRequest("11", "send_lives");
+    auto again = settle(
+        facebook->acceptRequests({pending()[0], Value{{"id", "b1"}, {"data", "send_lives"}, {"from", {{"id", "13"}}}},
+                                  Value{{"id", "b2"}, {"data", "send_lives"}, {"from", {{"id", "13"}}}}}));
     ASSERT_TRUE(again->value);
-    auto forged = settle(facebook->acceptRequests({Value{{"id", "77_1000"}, {"data", "send_lives"},
-                                                         {"from", {{"id", "12"}}}}}));
+    EXPECT_EQ(facebook->lives, 2);
+    EXPECT_EQ(giftConfirms().size(), 2u);
+    EXPECT_EQ(pendingAtGraph(), std::vector<std::string>{againA});
+    // ...and a device without the record that confirms it, or one the graph never held, is refused
+    // by the server while the rest of the save applies.
+    facebook->kept()["requests"] = Value::object();
+    ASSERT_TRUE(settle(facebook->acceptRequests(pending()))->value);
+    auto forged =
+        settle(facebook->acceptRequests({Value{{"id", "77_1000"}, {"data", "send_lives"}, {"from", {{"id", "12"}}}}}));
     ASSERT_TRUE(forged->value);
     const Json held = giftConfirms();
-    ASSERT_EQ(held.size(), 3u);
+    ASSERT_EQ(held.size(), 4u);
     EXPECT_EQ(held[0]["from"], "11");
     EXPECT_EQ(held[0]["state"], "applied");
-    EXPECT_EQ(held[1]["state"], "refused");
-    EXPECT_EQ(held[1]["refusal"], "cooldown");
+    EXPECT_EQ(held[1]["from"], "13");
+    EXPECT_EQ(held[1]["refusal"], "unknownRequest");
+    EXPECT_EQ(held[2]["from"], "11");
     EXPECT_EQ(held[2]["state"], "refused");
-    EXPECT_EQ(held[2]["refusal"], "unknownRequest");
+    EXPECT_EQ(held[2]["refusal"], "cooldown");
+    EXPECT_EQ(held[3]["state"], "refused");
+    EXPECT_EQ(held[3]["refusal"], "unknownRequest");
     for (const Json& action : actionsNamed("/facebook/confirm"))
         EXPECT_FALSE(action.contains("facebookAuth"));
 }
@@ -307,9 +340,13 @@ TEST_F(RequestsTest, TheRequestsDialogShowsOnlyWhatThereIsAndClosingItDeletesWha
     addRequest("41", "send_lives");
     addRequest("42", "ask_lives");
     auto flow = testing_support::watch(facebook->showAcceptRequests());
-    // A second signal while the dialog is open shares the flow.
-    auto second = testing_support::watch(facebook->showAcceptRequests());
     ASSERT_TRUE(runUntil([&] { return p.shown<RecordingRequests>() != nullptr; }));
+    // The social network's signal while the dialog is open shares the flow: one dialog, one outcome.
+    const std::size_t shownDialogs = p.stack().views.size();
+    service->signalRequestReceived.dispatch();
+    auto second = testing_support::watch(facebook->showAcceptRequests());
+    loop.advance(100);
+    EXPECT_EQ(p.stack().views.size(), shownDialogs);
     const auto dialog = p.shown<RecordingRequests>();
     ASSERT_EQ(dialog->setup.requests.size(), 2u);
     EXPECT_EQ(dialog->setup.requests[0]["enabled"], true);
@@ -320,6 +357,96 @@ TEST_F(RequestsTest, TheRequestsDialogShowsOnlyWhatThereIsAndClosingItDeletesWha
     EXPECT_TRUE(second->reason);
     EXPECT_TRUE(graphHolds(0));
     EXPECT_EQ(facebook->lives, 0);
+}
+
+TEST_F(RequestsTest, ThePlayerAcceptsWhatMayBeAcceptedAndTheRestStaysPending) {
+    realDialogs = true;
+    Player& p = socialPlayer();
+    addRequest("71", "send_lives");
+    const std::string cooling = addRequest("72", "send_lives");
+    addRequest("73", "ask_lives");
+    facebook->kept()["requests"] = {{"72", {{"lives", orvane::TimeUtils::now() + 1000}}}};
+    social->scriptRequest({Outcome::Kind::Completed, {}, {}});
+    auto flow = testing_support::watch(facebook->showAcceptRequests());
+    ASSERT_TRUE(runUntil([&] { return p.shown<orvane::community::VMiniGameFacebookRequestsDialog>() != nullptr; }));
+    settleDialogs();
+    const auto dialog = p.shown<orvane::community::VMiniGameFacebookRequestsDialog>();
+    dialog->submit->click();
+    ASSERT_TRUE(runUntil([&] { return flow->settled(); }));
+    ASSERT_TRUE(flow->value);
+    EXPECT_EQ(facebook->lives, 1);
+    EXPECT_EQ(social->lastRequest().to, std::vector<std::string>{"73"});
+    EXPECT_TRUE(graphHolds(1));
+    EXPECT_EQ(pendingAtGraph(), std::vector<std::string>{cooling});
+}
+
+TEST_F(RequestsTest, TheShareDialogSharesOrTweetsAndIsKeptForTheNextShare) {
+    Player& p = socialPlayer();
+    p.game->config["mainUrl"] = "http://127.0.0.1/game/";
+    auto queued = [&](const std::string& name) {
+        std::vector<Value> out;
+        for (const Value& a : p.game->member->me()->actions)
+            if (a["_a"] == name)
+                out.push_back(a);
+        return out;
+    };
+    using Dialog = orvane::community::VMiniGameFacebookShareDialog;
+    social->scriptShare({Outcome::Kind::Completed, {}, std::string("post1")});
+    auto shared = testing_support::watch(facebook->showShare("friend_beaten", Value::object(), "beaten", "61"));
+    ASSERT_TRUE(runUntil([&] { return p.shown<Dialog>() != nullptr; }));
+    const auto dialog = p.shown<Dialog>();
+    EXPECT_EQ(dialog->title->text(), p.game->lang.t("fb.share.friend_beaten.dialogTitle"));
+    dialog->shareFn().done();
+    ASSERT_TRUE(runUntil([&] { return shared->settled(); }));
+    ASSERT_TRUE(shared->value);
+    EXPECT_TRUE(*shared->value);
+    EXPECT_EQ(social->lastShare().url, "http://127.0.0.1/game/beaten");
+    EXPECT_EQ(social->lastShare().peopleIds, std::vector<std::string>{"61"});
+    ASSERT_EQ(queued("/facebook/share").size(), 1u);
+    EXPECT_EQ(queued("/facebook/share")[0]["type"], "friend_beaten");
+    settleDialogs();
+
+    // The same dialog again: the microblog, then a close by the player.
+    auto tweeted = testing_support::watch(facebook->showShare("friend_beaten"));
+    ASSERT_TRUE(runUntil([&] { return p.shown<Dialog>() != nullptr; }));
+    EXPECT_EQ(p.shown<Dialog>(), dialog);
+    dialog->tweetFn().done();
+    ASSERT_TRUE(runUntil([&] { return tweeted->settled(); }));
+    EXPECT_TRUE(tweeted->value && *tweeted->value);
+    settleDialogs();
+    auto closed = testing_support::watch(facebook->showShare("friend_beaten"));
+    ASSERT_TRUE(runUntil([&] { return p.shown<Dialog>() != nullptr; }));
+    dialog->closeByUser();
+    ASSERT_TRUE(runUntil([&] { return closed->settled(); }));
+    EXPECT_TRUE(closed->value && !*closed->value);
+    EXPECT_EQ(queued("/facebook/share").size(), 1u);
+}
+
+TEST_F(RequestsTest, OnePickerAtATimeAndAFailedCheckOpensNone) {
+    Player& p = socialPlayer();
+    networkInfo->scriptChange(false, false);
+    loop.advance(10);
+    auto offline = settle(facebook->showSelectFriends());
+    ASSERT_TRUE(offline->reason);
+    EXPECT_EQ(offline->reason->message(), "cancelled");
+    EXPECT_EQ(p.shown<RecordingFriends>(), nullptr);
+
+    networkInfo->scriptChange(true, false);
+    loop.advance(10);
+    orvane::FacebookFriend one;
+    one.id = "81";
+    p.game->member->me()->facebookFriends = {one};
+    auto first = testing_support::watch(facebook->showSelectFriends());
+    auto second = testing_support::watch(facebook->showSelectFriends());
+    ASSERT_TRUE(runUntil([&] { return p.shown<RecordingFriends>() != nullptr; }));
+    const std::size_t shownDialogs = p.stack().views.size();
+    EXPECT_EQ(p.shown<RecordingFriends>()->setup.items.size(), 1u);
+    p.shown<RecordingFriends>()->setup.selectFn({one});
+    ASSERT_TRUE(runUntil([&] { return first->settled() && second->settled(); }));
+    ASSERT_TRUE(first->value && second->value);
+    EXPECT_EQ(first->value->at(0).id, "81");
+    EXPECT_EQ(second->value->at(0).id, "81");
+    EXPECT_EQ(shownDialogs, 1u);
 }
 
 TEST_F(RequestsTest, StartQueryAsksComeOnceFromForeignDigitIdsWithTheirNameCut) {
