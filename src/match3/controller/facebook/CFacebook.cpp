@@ -6,6 +6,8 @@
 #include "orvane/log/Log.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 namespace match3 {
 
@@ -21,6 +23,14 @@ bool isLifeGift(const orvane::Value& request) {
         return false;
     const auto data = request.find("data");
     return data != request.end() && data->is_string() && data->get<std::string>() == CFacebook::SEND_LIVES;
+}
+
+std::string senderOf(const orvane::Value& request) {
+    const auto from = request.find("from");
+    if (from == request.end() || !from->is_object())
+        return {};
+    const auto id = from->find("id");
+    return id != from->end() && id->is_string() ? id->get<std::string>() : std::string();
 }
 
 } // namespace
@@ -42,12 +52,15 @@ const CFacebook::RequestTypes& CFacebook::requestTypes() {
 CFacebook::Requests CFacebook::filterAcceptedRequests(const Requests& requests) {
     const Requests offered = MiniGameFacebook::filterAcceptedRequests(requests);
     // A gift taken at full lives would be deleted and its sender's cooldown started for nothing.
+    // Gifts that cannot be accepted now (a cooldown runs, or a second from one sender) stay
+    // pending anyway, so they take no room.
     int room = std::max(0, Player::LIVES_MAX - app().cplayer->player().lives());
+    std::set<std::string> senders;
     Requests taken;
     taken.reserve(offered.size());
     for (const Request& request : offered) {
         if (isLifeGift(request)) {
-            if (room == 0)
+            if (room == 0 || !isAcceptableRequest(request) || !senders.insert(senderOf(request)).second)
                 continue;
             --room;
         }

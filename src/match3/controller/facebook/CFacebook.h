@@ -24,7 +24,8 @@ protected:
     const RequestTypes& requestTypes() override;
     // One life for each gift of a life.
     orvane::Promise<bool> handleAcceptedRequests(const Requests& requests) override;
-    // Every ask, and the gifts of a life in order while they fit below full lives.
+    // Every ask, and the gifts of a life that may be accepted now, in order, while they fit below
+    // full lives.
     Requests filterAcceptedRequests(const Requests& requests) override;
 
 private:

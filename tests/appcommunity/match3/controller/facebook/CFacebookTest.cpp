@@ -35,6 +35,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -171,8 +172,17 @@ TEST_F(CFacebookTest, AGiftGivesALifeAndTheGiftsThatDoNotFitStayPending) {
          {"53"},
          {"52 applied"},
          {"51"}},
+        // 11's gift of the first case started its cooldown: it takes no room.
+        {"a gift in its cooldown and two others at 3",
+         3,
+         {{"11", "send_lives"}, {"61", "send_lives"}, {"62", "send_lives"}},
+         5,
+         {"11"},
+         {"61 applied", "62 applied"},
+         {}},
     };
     std::vector<std::string> confirmedBefore;
+    std::set<std::string> takenBefore;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // What earlier cases left pending is not part of this one.
@@ -202,10 +212,15 @@ TEST_F(CFacebookTest, AGiftGivesALifeAndTheGiftsThatDoNotFitStayPending) {
         EXPECT_EQ(confirmed, c.confirmed);
         confirmedBefore = confirmsAtServer();
         // A cooldown for each gift taken, none for those left.
-        for (const std::string& entry : c.confirmed)
-            EXPECT_FALSE(giftAcceptable(entry.substr(0, entry.find(' ')))) << entry;
+        for (const std::string& entry : c.confirmed) {
+            const std::string sender = entry.substr(0, entry.find(' '));
+            EXPECT_FALSE(giftAcceptable(sender)) << sender;
+            takenBefore.insert(sender);
+        }
         for (const std::string& sender : c.leftPending)
-            EXPECT_TRUE(giftAcceptable(sender)) << sender;
+            if (!takenBefore.count(sender)) {
+                EXPECT_TRUE(giftAcceptable(sender)) << sender;
+            }
 
         if (c.askedBack.empty()) {
             EXPECT_EQ(social->count("showRequestDialog"), dialogs);
