@@ -2,7 +2,9 @@
 # coin shop (its view-controller, grid and price points), and the theme's price-point maker.
 orvane_library(appcommunity
   DIRS
+    match3/controller/facebook
     match3/controller/payments
+    match3/controller/push
     match3/viewcontroller/shop
     match3/view/shop
     pwk/view/shop

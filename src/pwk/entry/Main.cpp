@@ -1,6 +1,8 @@
 #include "pwk/entry/Main.h"
 
+#include "match3/controller/facebook/CFacebook.h"
 #include "match3/controller/payments/CPayments.h"
+#include "match3/controller/push/CPush.h"
 #include "match3/controller/story/StoryFactories.h"
 #include "match3/view/story/dialogue/VDialogue.h"
 #include "match3/view/story/track/VTrack.h"
@@ -66,6 +68,9 @@ match3::CMainFactories Main::factories() {
         ShopViewMakersPWK::install();
         return std::make_shared<match3::VCShop>(&app);
     };
+    // The lives notification and the reminders; lives asked from and given to friends.
+    table.push = [](match3::CMain& app) { return std::make_shared<match3::CPush>(&app); };
+    table.facebook = [](match3::CMain& app) { return std::make_shared<match3::CFacebook>(&app); };
     return table;
 }
 

@@ -49,7 +49,8 @@ bool CPlayer::purchaseLives() {
 }
 
 orvane::Promise<orvane::Value> CPlayer::askLives() {
-    return cmain->facebook->showSendRequest(ASK_LIVES_TYPE, ASK_LIVES_MESSAGE);
+    // No message of its own: the social-network controller sends the type's ask text.
+    return cmain->facebook->showSendRequest(ASK_LIVES_TYPE, "");
 }
 
 orvane::Promise<bool> CPlayer::withLives() {

@@ -17,7 +17,6 @@ class CPlayer : public CController {
 public:
     // The social-network request of the player's own ask for lives.
     static constexpr const char* ASK_LIVES_TYPE = "ask_lives";
-    static constexpr const char* ASK_LIVES_MESSAGE = "!I need lives";
 
     using CController::CController;
 
@@ -29,7 +28,8 @@ public:
     // A full set of lives for the price of the single "lives" pack: false, with nothing changed and
     // the shop opened, when the balance is short. A refill cancels the lives notification.
     bool purchaseLives();
-    // Asks friends picked in the friend picker; settles with the request.
+    // Asks friends picked in the friend picker with the language's ask text of the lives type;
+    // settles with the request.
     orvane::Promise<orvane::Value> askLives();
     // True at once with a life; else after the lives dialog has closed, true when a life is there
     // now, else rejects "lives.none".

@@ -107,8 +107,7 @@ TEST_F(PushTest, StartSchedulesTheRemindersByTheirIdsAndDelaysAndLeavesLivesAlon
                                                {5, 432000000}, {6, 604800000}, {7, 864000000}};
     EXPECT_EQ(delays(), expected);
     EXPECT_EQ(double_->scheduled[1].message, "The kitchen misses you. Come back and play!");
-    // No title of its own: the game's.
-    EXPECT_EQ(double_->scheduled[1].title, "Orvane");
+    EXPECT_EQ(double_->scheduled[1].title, "The kitchen misses you");
     EXPECT_EQ(double_->registrations, 1);
 }
 
@@ -131,6 +130,8 @@ TEST_F(PushTest, RetentionTypesTheirUnitsAndTheirDescriptions) {
         if (c.described)
             texts["push." + c.type + ".description"] = "Come back";
     }
+    texts["push.title"] = "Game";
+    texts["push.r12h.title"] = "Half a day";
     p.game->lang.change("en", texts);
     push->types = types;
     push->start();
@@ -144,6 +145,9 @@ TEST_F(PushTest, RetentionTypesTheirUnitsAndTheirDescriptions) {
             EXPECT_EQ(found->second.ms, *cases[i].scheduled);
         }
     }
+    // A type without a title of its own takes the game's.
+    EXPECT_EQ(double_->scheduled[1].title, "Game");
+    EXPECT_EQ(double_->scheduled[2].title, "Half a day");
     EXPECT_TRUE(logHolds("delay too long"));
 }
 
