@@ -1,5 +1,6 @@
 # The game's classes that join the app to the community features: the payments controller with the
-# coin shop (its view-controller, grid and price points), and the theme's price-point maker.
+# coin shop (its view-controller, grid and price points) and the theme's price-point maker, the
+# lives notifications and the gifts of lives.
 orvane_library(appcommunity
   DIRS
     match3/controller/facebook
