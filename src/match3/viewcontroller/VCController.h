@@ -7,7 +7,8 @@
 
 namespace orvane {
 class MiniGameTheme;
-}
+class VMiniGameDialog;
+} // namespace orvane
 
 namespace match3 {
 
@@ -17,6 +18,11 @@ public:
 
     // The app's theme; null before the first one is made.
     std::shared_ptr<orvane::MiniGameTheme> theme() const;
+
+protected:
+    // Lifts the HUD's coin balance above the dialog layer while the dialog is in front, so the
+    // player sees the coins a purchase in it spends or brings.
+    void liftPremiumWhileInFront(orvane::VMiniGameDialog& dialog) const;
 };
 
 } // namespace match3

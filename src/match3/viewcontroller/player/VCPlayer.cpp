@@ -122,14 +122,7 @@ void VCPlayer::show(const std::shared_ptr<orvane::Deferred<void>>& result) {
         });
     };
     dialog->setup(data);
-    dialog->signalForeground.add([app] {
-        if (IVUI* hud = app->vcmain().vui())
-            hud->showPremiumFront();
-    });
-    dialog->signalBackground.add([app] {
-        if (IVUI* hud = app->vcmain().vui())
-            hud->showPremiumBack();
-    });
+    liftPremiumWhileInFront(*dialog);
     dialog->signalHide.add([gone] { *gone = true; });
     dialog->promise().then([result](bool) { result->resolve(); }).done();
     dialogHost(app)->showDialog(dialog, true).done();

@@ -84,17 +84,7 @@ void VCPlayerBoosters::showPurchase(const std::shared_ptr<Booster>& booster,
         return true;
     };
     dialog->setup(data);
-    if (app->vcmain().vui()) {
-        // The coin balance stays above the overlay while this dialog is on top.
-        dialog->signalForeground.add([app] {
-            if (IVUI* hud = app->vcmain().vui())
-                hud->showPremiumFront();
-        });
-        dialog->signalBackground.add([app] {
-            if (IVUI* hud = app->vcmain().vui())
-                hud->showPremiumBack();
-        });
-    }
+    liftPremiumWhileInFront(*dialog);
     dialog->signalClosed.addOnce([result] { result.reject("cancelled"); });
     theme->dialogAutoSize(*dialog);
     dialogHost(app)->showDialog(dialog, true).done();

@@ -1,8 +1,6 @@
 #include "match3/viewcontroller/shop/VCShop.h"
 
 #include "match3/controller/app/CMain.h"
-#include "match3/controller/app/seams/IVCMainScreen.h"
-#include "match3/controller/app/seams/IVUI.h"
 #include "match3/view/shop/ShopViewMakers.h"
 #include "match3/view/shop/VShop.h"
 #include "match3/view/theme/Match3Theme.h"
@@ -52,16 +50,7 @@ orvane::Promise<bool> VCShop::showShop(const std::vector<std::shared_ptr<orvane:
     shop->setup(data);
     dialog->addView(shop);
     dialog->resize(host->width(), host->height());
-
-    CMain* app = cmain;
-    dialog->signalForeground.add([app] {
-        if (IVUI* hud = app->vcmain().vui())
-            hud->showPremiumFront();
-    });
-    dialog->signalBackground.add([app] {
-        if (IVUI* hud = app->vcmain().vui())
-            hud->showPremiumBack();
-    });
+    liftPremiumWhileInFront(*dialog);
     host->showDialog(dialog, true).done();
     return dialog->promise();
 }
