@@ -1,9 +1,7 @@
 // "/load/friends": the scores at a dotted path of the saved data of the friends that the graph lists
 // for the member's linked social id and that are linked members themselves.
-#include "devserver/Clock.h"
-#include "devserver/LinkToken.h"
-#include "devserver/Secrets.h"
 #include "devserver/support/ServerHarness.h"
+#include "devserver/support/SocialLink.h"
 #include "devserver/support/TestSigner.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +11,9 @@
 
 namespace {
 
-using devserver::LinkToken;
 using devserver_test::errorOf;
 using devserver_test::Json;
+using devserver_test::linkSocial;
 using devserver_test::MemberClient;
 using devserver_test::ServerHarness;
 using devserver_test::TestSigner;
@@ -27,16 +25,7 @@ protected:
         members.push_back(std::make_unique<MemberClient>(server.rest()));
         MemberClient& m = *members.back();
         if (!socialId.empty()) {
-            LinkToken t;
-            t.service = "facebook";
-            t.login = socialId;
-            t.audience = "48";
-            t.issuedAtMs = devserver::Clock::nowMs();
-            t.nonce = devserver::Secrets::randomHex(16);
-            const std::string verif = LinkToken::text(t.record(), signer.sign(t.record()));
-            EXPECT_EQ(m.request("POST", "/linkService",
-                                {{"service", "facebook"}, {"login", socialId}, {"verif", verif}})["data"]["ok"],
-                      true);
+            EXPECT_TRUE(linkSocial(m, signer, socialId));
         }
         EXPECT_FALSE(m.save(data, Json::array()).contains("error"));
         return m;

@@ -1,18 +1,16 @@
 // Gift confirmations in a save, checked against the graph's pending requests and the cooldown per
 // sender and type; a refused one is stored as such and the rest of the save applies.
-#include "devserver/Clock.h"
-#include "devserver/LinkToken.h"
-#include "devserver/Secrets.h"
 #include "devserver/support/ServerHarness.h"
+#include "devserver/support/SocialLink.h"
 #include "devserver/support/TestSigner.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using devserver::LinkToken;
 using devserver_test::errorOf;
 using devserver_test::Json;
+using devserver_test::linkSocial;
 using devserver_test::MemberClient;
 using devserver_test::ServerHarness;
 using devserver_test::TestSigner;
@@ -22,18 +20,7 @@ protected:
     explicit GiftConfirm(std::int64_t cooldownMs = 86400000)
         : server([cooldownMs](devserver::Settings& s) { s.giftCooldownMs = cooldownMs; }) {}
 
-    void link(MemberClient& m, const std::string& login) {
-        LinkToken t;
-        t.service = "facebook";
-        t.login = login;
-        t.audience = "48";
-        t.issuedAtMs = devserver::Clock::nowMs();
-        t.nonce = devserver::Secrets::randomHex(16);
-        const std::string verif = LinkToken::text(t.record(), signer.sign(t.record()));
-        ASSERT_EQ(m.request("POST", "/linkService",
-                            {{"service", "facebook"}, {"login", login}, {"verif", verif}})["data"]["ok"],
-                  true);
-    }
+    void link(MemberClient& m, const std::string& login) { ASSERT_TRUE(linkSocial(m, signer, login)); }
     std::string request(const std::string& to, const std::string& from, const std::string& data) {
         const auto [status, body] =
             server.rest().post("/_test/graph/apprequest",

@@ -1,7 +1,6 @@
-#include "devserver/Clock.h"
 #include "devserver/LinkToken.h"
-#include "devserver/Secrets.h"
 #include "devserver/support/ServerHarness.h"
+#include "devserver/support/SocialLink.h"
 #include "devserver/support/TestSigner.h"
 
 #include <gtest/gtest.h>
@@ -23,16 +22,8 @@ protected:
             "POST", "/linkService",
             {{"service", service}, {"login", login}, {"verif", verif}, {"override", override ? "true" : "false"}});
     }
-    LinkToken fields(const std::string& login) {
-        LinkToken t;
-        t.service = "facebook";
-        t.login = login;
-        t.audience = "48";
-        t.issuedAtMs = devserver::Clock::nowMs();
-        t.nonce = devserver::Secrets::randomHex(16);
-        return t;
-    }
-    std::string sign(const LinkToken& t) { return LinkToken::text(t.record(), signer.sign(t.record())); }
+    LinkToken fields(const std::string& login) { return devserver_test::socialLinkFields(login); }
+    std::string sign(const LinkToken& t) { return devserver_test::signedLink(signer, t); }
     std::string token(const std::string& login) { return sign(fields(login)); }
 
     ServerHarness server;
