@@ -279,9 +279,12 @@ Promise<std::vector<FacebookFriend>> MiniGameFacebook::showSelectFriends() {
                 auto chosen = std::make_shared<std::optional<Friends>>();
                 VMiniGameFacebookFriendsDialog::Setup setup;
                 setup.items = game->member->me()->facebookFriends;
-                setup.selectFn = [ui, weakDialog, chosen](const Friends& picked) {
+                // The dialog keeps its callbacks while the UI shows it: they hold the UI weakly.
+                const std::weak_ptr<MiniGameUI> host = ui;
+                setup.selectFn = [host, weakDialog, chosen](const Friends& picked) {
                     const auto shown = weakDialog.lock();
-                    if (!shown || *chosen)
+                    const auto ui = host.lock();
+                    if (!shown || !ui || *chosen)
                         return;
                     *chosen = picked;
                     ui->hideDialog(shown, true).done();
@@ -434,9 +437,11 @@ Promise<MiniGameFacebook::Requests> MiniGameFacebook::showRequests(const Request
     VMiniGameFacebookRequestsDialog::Setup setup;
     for (const Value& request : requests)
         setup.requests.push_back(request);
-    setup.selectFn = [ui, weakDialog, chosen](const Value& picked) {
+    const std::weak_ptr<MiniGameUI> host = ui;
+    setup.selectFn = [host, weakDialog, chosen](const Value& picked) {
         const auto shown = weakDialog.lock();
-        if (!shown || *chosen)
+        const auto ui = host.lock();
+        if (!shown || !ui || *chosen)
             return;
         Requests list;
         if (picked.is_array())
@@ -663,24 +668,24 @@ Promise<bool> MiniGameFacebook::showShare(const std::string& type, const Value& 
     dialog->addImageLoader(getShareTexture(type));
     Deferred<bool> done;
     VMiniGameFacebookShareDialog::Setup setup;
-    setup.shareFn = [this, life, ui, weakDialog, done, type, postTitle, postText, link, image, to, ref] {
+    // The kept dialog holds its callbacks: they hold the UI, which shows the dialog, weakly.
+    const std::weak_ptr<MiniGameUI> host = ui;
+    const auto hide = [host, weakDialog, done] {
+        const auto shown = weakDialog.lock();
+        if (const auto ui = host.lock(); ui && shown)
+            ui->hideDialog(shown).done();
+        done.resolve(true);
+    };
+    setup.shareFn = [this, life, hide, type, postTitle, postText, link, image, to, ref] {
         if (life.expired())
             return Promise<void>::rejectedWith(std::string(Err::CANCELLED));
         // A failed share leaves the dialog open.
-        return share(type, postTitle, postText, link, image, to, ref).then([ui, weakDialog, done](const Value&) {
-            if (const auto shown = weakDialog.lock())
-                ui->hideDialog(shown).done();
-            done.resolve(true);
-        });
+        return share(type, postTitle, postText, link, image, to, ref).then([hide](const Value&) { hide(); });
     };
-    setup.tweetFn = [this, life, ui, weakDialog, done, type, tweetText, link] {
+    setup.tweetFn = [this, life, hide, type, tweetText, link] {
         if (life.expired())
             return Promise<void>::rejectedWith(std::string(Err::CANCELLED));
-        return tweet(type, tweetText, link).then([ui, weakDialog, done](bool) {
-            if (const auto shown = weakDialog.lock())
-                ui->hideDialog(shown).done();
-            done.resolve(true);
-        });
+        return tweet(type, tweetText, link).then([hide](bool) { hide(); });
     };
     dialog->setupShare(setup);
     ui->showDialog(dialog).done();
