@@ -6,6 +6,7 @@
 #include "levelrun/Cli.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -60,6 +61,18 @@ inline std::vector<std::string> words(const std::string& line) {
     for (std::string word; in >> word;)
         out.push_back(word);
     return out;
+}
+
+// The "start end" at the end of the first event line naming the play, as numbers; none when absent.
+inline std::vector<double> timesOf(const std::string& events, const std::string& play) {
+    std::istringstream in(events);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(" " + play + " ") == std::string::npos)
+            continue;
+        const std::vector<std::string> found = words(line);
+        return {std::atof(found[found.size() - 2].c_str()), std::atof(found.back().c_str())};
+    }
+    return {};
 }
 
 inline std::vector<std::string> lines(const std::string& text) {

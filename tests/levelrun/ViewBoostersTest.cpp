@@ -17,18 +17,7 @@
 namespace {
 
 using levelrun_test::levelrun;
-
-// The numbers at the end of the first line naming the play: its start and end.
-std::vector<double> timesOf(const std::string& events, const std::string& play) {
-    std::istringstream in(events);
-    for (std::string line; std::getline(in, line);) {
-        if (line.find(" " + play + " ") == std::string::npos)
-            continue;
-        const std::vector<std::string> words = levelrun_test::words(line);
-        return {std::atof(words[words.size() - 2].c_str()), std::atof(words.back().c_str())};
-    }
-    return {};
-}
+using levelrun_test::timesOf;
 
 std::size_t count(const std::string& text, const std::string& what) {
     std::size_t n = 0;

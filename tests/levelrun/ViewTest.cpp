@@ -11,18 +11,7 @@
 namespace {
 
 using levelrun_test::levelrun;
-
-// The "start end" of the first event line naming the play, as numbers; none when absent.
-std::vector<double> timesOf(const std::string& events, const std::string& play) {
-    std::istringstream in(events);
-    for (std::string line; std::getline(in, line);) {
-        if (line.find(" " + play + " ") == std::string::npos)
-            continue;
-        const std::vector<std::string> words = levelrun_test::words(line);
-        return {std::atof(words[words.size() - 2].c_str()), std::atof(words.back().c_str())};
-    }
-    return {};
-}
+using levelrun_test::timesOf;
 
 TEST(View, EverySampleLevelPlayedByTheSearchWithTheBoardsViewsEndsDecided) {
     for (const std::string& level : levelrun_test::contentLevels())

@@ -3,11 +3,11 @@
 // layer, played through the run's own promise on the manual clock.
 #pragma once
 
+#include "boardview/support/BoardTest.h"
 #include "match3/controller/app/CMain.h"
 #include "match3/model/levels/LevelResult.h"
 #include "orvane/promise/Promise.h"
 #include "orvane/utils/Value.h"
-#include "runtime/display/DisplayObjectContainer.h"
 #include "shell/support/ShellTest.h"
 
 #include <functional>
@@ -33,19 +33,7 @@ protected:
     // the run, whose result is `result`.
     void play(orvane::Value objectives, unsigned moves = 30, unsigned index = 1);
     // The first view of that class below the display root, or null.
-    template <class D> D* shownOf() {
-        D* shown = nullptr;
-        std::vector<rt::DisplayObject*> stack{app->scene->root().get()};
-        while (!stack.empty() && !shown) {
-            rt::DisplayObject* at = stack.back();
-            stack.pop_back();
-            shown = dynamic_cast<D*>(at);
-            if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(at))
-                for (const auto& child : container->children())
-                    stack.push_back(child.get());
-        }
-        return shown;
-    }
+    template <class D> D* shownOf() { return board_test::firstShown<D>(app->scene->root().get()); }
     // Touches at the object's centre, all queued before the frame that handles them.
     void tapTogether(const rt::DisplayObject& object, int times = 1);
     // Steps of 20 ms until the level is decided or the time has passed.

@@ -1,12 +1,21 @@
 #include "boardview/support/BoardTest.h"
 
+#include "match3/controller/game/CGameRun.h"
+#include "match3/controller/game/help/CHelp.h"
+#include "match3/controller/game/input/CInput.h"
+#include "match3/controller/game/seams/BoardGeometry.h"
+#include "match3/controller/game/seams/ScriptedTouchSource.h"
 #include "match3/model/game/Grid.h"
 #include "match3/model/game/games/Game.h"
+#include "match3/model/game/gems/Gem.h"
+#include "match3/model/game/moves/MoveSwap.h"
+#include "match3/model/game/moves/MoveTap.h"
 #include "match3/model/levels/Level.h"
 #include "match3/view/game/grids/VGrid.h"
 #include "match3/view/game/grids/VGridLayers.h"
 #include "orvane/log/Log.h"
 #include "pwk/controller/game/CGameRunnerPWK.h"
+#include "runtime/display/Quad.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +76,39 @@ orvane::Value boardDocument(unsigned width, unsigned height,
 
 std::string rectText(const rt::Rectangle& rect) {
     return number(rect.x) + "," + number(rect.y) + "," + number(rect.width) + "," + number(rect.height);
+}
+
+std::shared_ptr<rt::Quad> part(const char* name, double w, double h) {
+    auto quad = std::make_shared<rt::Quad>(w, h);
+    quad->setName(name);
+    return quad;
+}
+
+int playHintedMoves(match3::CGameRun& run, testing_support::ManualLoop& loop,
+                    const orvane::Promise<std::shared_ptr<match3::LevelResult>>& result) {
+    auto touch = std::dynamic_pointer_cast<match3::ScriptedTouchSource>(run.cinput->touchListener);
+    if (!touch)
+        return -1;
+    const double p = match3::BoardGeometry::pitch();
+    const auto centre = [p](double cell) { return cell * p + p / 2; };
+    int moves = 0;
+    for (int round = 0; round < 2000 && !result.completed(); ++round) {
+        loop.advance(250);
+        const std::shared_ptr<match3::Move> move = run.chelp->moveHighlighted;
+        if (!move)
+            continue;
+        if (const auto* swap = dynamic_cast<const match3::MoveSwap*>(move.get())) {
+            const match3::Gem& a = *swap->swapped[0];
+            const match3::Gem& b = *swap->swapped[1];
+            touch->drag(centre(a.x), centre(a.y), centre(b.x), centre(b.y));
+        } else if (const auto* tap = dynamic_cast<const match3::MoveTap*>(move.get())) {
+            touch->tap(centre(tap->target->x), centre(tap->target->y));
+        } else {
+            return -1;
+        }
+        ++moves;
+    }
+    return result.completed() ? moves : -1;
 }
 
 std::string dumpTree(const rt::DisplayObject& root) {

@@ -6,7 +6,9 @@
 #include "boardview/support/BoardDoubles.h"
 #include "match3/controller/game/seams/NullCMain.h"
 #include "match3/model/game/GridRect.h"
+#include "orvane/promise/Promise.h"
 #include "orvane/utils/Value.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "ui/UiTestSupport.h"
 
 #include <functional>
@@ -17,8 +19,10 @@
 #include <vector>
 
 namespace match3 {
+class CGameRun;
 class Game;
 class Grid;
+class LevelResult;
 class VGrid;
 class VGridLayers;
 } // namespace match3
@@ -41,6 +45,27 @@ std::string dumpTree(const rt::DisplayObject& root);
 bool shownThroughMasks(const rt::DisplayObject& object, const rt::DisplayObject& ancestor);
 // x, y, width, height.
 std::string rectText(const rt::Rectangle& rect);
+// The first display object of that class at or below the root, depth first, or null.
+template <class D> D* firstShown(rt::DisplayObject* root) {
+    std::vector<rt::DisplayObject*> stack{root};
+    while (!stack.empty()) {
+        rt::DisplayObject* at = stack.back();
+        stack.pop_back();
+        if (auto* shown = dynamic_cast<D*>(at))
+            return shown;
+        if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(at))
+            for (const auto& child : container->children())
+                stack.push_back(child.get());
+    }
+    return nullptr;
+}
+// A named quad of that size, a stand-in for a part of a screen.
+std::shared_ptr<rt::Quad> part(const char* name, double w, double h);
+// Plays the run's hinted moves by touch, a quarter second apart, until the result settles (at most
+// 2000 rounds); the number of moves made, or -1 when the board stopped on a move it cannot make
+// or before a result.
+int playHintedMoves(match3::CGameRun& run, testing_support::ManualLoop& loop,
+                    const orvane::Promise<std::shared_ptr<match3::LevelResult>>& result);
 
 class BoardTest : public ui_test::DisplayTest {
 protected:

@@ -147,12 +147,7 @@ void VCEditorTrack::coverZoneViews() {
 void VCEditorTrack::disableEdition() {
     VTrack::setEditorMode(false);
     unselectAllVEntities();
-    if (tl)
-        tl->dispose();
-    tl.reset();
-    if (kl)
-        kl->dispose();
-    kl.reset();
+    stopListeners();
     pressed_ = false;
     setPannerTouchable(true);
     if (const auto signal = dropSignal_.lock(); signal && dropSlot_)
@@ -444,15 +439,7 @@ void VCEditorTrack::onMove(const rt::Point& point) {
     if (!pressed_)
         return;
     if (dragging) {
-        dragMovement = movement(point);
-        for (const auto& view : vselectedEntities) {
-            const auto& state = view->entity->state;
-            view->x = static_cast<int>(std::floor(state.value("x", 0.0) + dragMovement.x + 0.5));
-            view->y = static_cast<int>(std::floor(state.value("y", 0.0) + dragMovement.y + 0.5));
-            view->updatePosition();
-        }
-        if (vselectedZone)
-            vselectedZone->updateZ();
+        moveSelected(point, false);
     } else if (selecting && vselection) {
         const double mx = point.x - pressPoint_.x, my = point.y - pressPoint_.y;
         vselection->setX(mx < 0 ? bandOrigin_.x + mx : bandOrigin_.x);
@@ -460,16 +447,24 @@ void VCEditorTrack::onMove(const rt::Point& point) {
         vselection->setWidth(std::abs(mx));
         vselection->setHeight(std::abs(my));
     } else if (zing) {
-        dragMovement = movement(point);
-        for (const auto& view : vselectedEntities) {
-            const auto& state = view->entity->state;
-            view->z = static_cast<int>(std::floor(state.value("z", 0.0) + dragMovement.y + 0.5));
-            view->y = static_cast<int>(std::floor(state.value("y", 0.0) + dragMovement.y + 0.5));
-            view->updatePosition();
-        }
-        if (vselectedZone)
-            vselectedZone->updateZ();
+        moveSelected(point, true);
     }
+}
+
+void VCEditorTrack::moveSelected(const rt::Point& point, bool depth) {
+    dragMovement = movement(point);
+    const auto rounded = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+    for (const auto& view : vselectedEntities) {
+        const auto& state = view->entity->state;
+        if (depth)
+            view->z = rounded(state.value("z", 0.0) + dragMovement.y);
+        else
+            view->x = rounded(state.value("x", 0.0) + dragMovement.x);
+        view->y = rounded(state.value("y", 0.0) + dragMovement.y);
+        view->updatePosition();
+    }
+    if (vselectedZone)
+        vselectedZone->updateZ();
 }
 
 void VCEditorTrack::onRelease(const rt::Point& point) {
@@ -598,16 +593,20 @@ void VCEditorTrack::onKeyUp(unsigned key) {
         setPannerTouchable(false);
 }
 
-void VCEditorTrack::dispose() {
-    if (const auto signal = dropSignal_.lock(); signal && dropSlot_)
-        signal->remove(dropSlot_);
-    dropSlot_ = 0;
+void VCEditorTrack::stopListeners() {
     if (tl)
         tl->dispose();
     tl.reset();
     if (kl)
         kl->dispose();
     kl.reset();
+}
+
+void VCEditorTrack::dispose() {
+    if (const auto signal = dropSignal_.lock(); signal && dropSlot_)
+        signal->remove(dropSlot_);
+    dropSlot_ = 0;
+    stopListeners();
     for (const auto& view : vselectedEntities)
         view->unselect();
     vselectedEntities.clear();

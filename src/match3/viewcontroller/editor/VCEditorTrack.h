@@ -127,7 +127,12 @@ private:
     CEditorTrack* ceditorTrack() const;
     void clickVEntity(const std::shared_ptr<VTrackEntity>& ventity);
     rt::Point movement(const rt::Point& point) const;
+    // Places the selected entities at their stored place moved by the drag: x and y, or (in depth)
+    // z and y both by the drag's y.
+    void moveSelected(const rt::Point& point, bool depth);
     void setPannerTouchable(bool value);
+    // Ends the board's touch and key listeners of edition mode.
+    void stopListeners();
     void layoutPanel();
 
     std::vector<std::pair<std::weak_ptr<VTrackZone>, std::shared_ptr<rt::Quad>>> covers_;

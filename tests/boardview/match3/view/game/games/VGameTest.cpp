@@ -36,11 +36,7 @@ namespace {
 
 using match3::VGame;
 
-std::shared_ptr<rt::Quad> part(const char* name, double w, double h) {
-    auto quad = std::make_shared<rt::Quad>(w, h);
-    quad->setName(name);
-    return quad;
-}
+using board_test::part;
 
 // Pooled animations: one on the board, one above it, one that plays nothing.
 class OnGridAnimation : public match3::VAnimation {

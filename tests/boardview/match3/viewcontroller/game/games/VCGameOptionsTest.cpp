@@ -102,19 +102,7 @@ protected:
         return found;
     }
     orvane::VMiniGameOptionsDialog* dialog() { return shownOf<orvane::VMiniGameOptionsDialog>(); }
-    template <class D> D* shownOf() {
-        D* shown = nullptr;
-        std::vector<rt::DisplayObject*> stack{app->scene->root().get()};
-        while (!stack.empty() && !shown) {
-            rt::DisplayObject* at = stack.back();
-            stack.pop_back();
-            shown = dynamic_cast<D*>(at);
-            if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(at))
-                for (const auto& child : container->children())
-                    stack.push_back(child.get());
-        }
-        return shown;
-    }
+    template <class D> D* shownOf() { return board_test::firstShown<D>(app->scene->root().get()); }
     void open() {
         static_cast<match3::VCGame&>(*run->vcgame).showOptions();
         loop.advance(1000);

@@ -76,37 +76,6 @@ protected:
         root().addChild(vgrid);
         vgrid->setup({run.get(), game, game->grid.get(), nullptr, gems.get(), vccell.get()});
     }
-
-    static double centre(double cell) {
-        const double p = match3::BoardGeometry::pitch();
-        return cell * p + p / 2;
-    }
-
-    // Plays the hinted moves until the level ends; the number of moves made, or -1 when the
-    // board stopped before a result.
-    int playToResult(orvane::Promise<std::shared_ptr<match3::LevelResult>>& result) {
-        auto touch = std::dynamic_pointer_cast<match3::ScriptedTouchSource>(run->cinput->touchListener);
-        if (!touch)
-            return -1;
-        int moves = 0;
-        for (int round = 0; round < 2000 && !result.completed(); ++round) {
-            loop.advance(250);
-            const std::shared_ptr<match3::Move> move = run->chelp->moveHighlighted;
-            if (!move)
-                continue;
-            if (const auto* swap = dynamic_cast<const match3::MoveSwap*>(move.get())) {
-                const match3::Gem& a = *swap->swapped[0];
-                const match3::Gem& b = *swap->swapped[1];
-                touch->drag(centre(a.x), centre(a.y), centre(b.x), centre(b.y));
-            } else if (const auto* tap = dynamic_cast<const match3::MoveTap*>(move.get())) {
-                touch->tap(centre(tap->target->x), centre(tap->target->y));
-            } else {
-                return -1;
-            }
-            ++moves;
-        }
-        return result.completed() ? moves : -1;
-    }
 };
 
 TEST_F(VCGemLevelsTest, TheSampleLevelsWithPowerGemsReachAResultWithGemViewsOnTheBoard) {
@@ -121,7 +90,7 @@ TEST_F(VCGemLevelsTest, TheSampleLevelsWithPowerGemsReachAResultWithGemViewsOnTh
             buildLevel(id, seed);
             run->chelp->highlightDelay = 100;
             auto result = run->runGame();
-            const int moves = playToResult(result);
+            const int moves = board_test::playHintedMoves(*run, loop, result);
             EXPECT_GT(moves, 0) << "the level did not end";
             EXPECT_TRUE(result.resolved());
             EXPECT_FALSE(gems->waits.empty()) << "no power or big gem hit anything";

@@ -36,11 +36,7 @@ namespace {
 
 using orvane::Container;
 
-std::shared_ptr<rt::Quad> part(const char* name, double w, double h) {
-    auto quad = std::make_shared<rt::Quad>(w, h);
-    quad->setName(name);
-    return quad;
-}
+using board_test::part;
 
 // The edition's screen with its bars drawn from a plain texture of the bar's size, stand-ins in
 // the HUD's places, a spacing the test sets, and the hero's pop-ins written down.

@@ -374,19 +374,7 @@ TEST_F(EditionGemSkinsTest, ALevelWhoseDeathAnimationsAreTooShortStillReachesIts
         vgrid->setup({run.get(), game, game->grid.get(), nullptr, gems.get(), vccell.get()});
         run->chelp->highlightDelay = 100;
         auto result = run->runGame();
-        auto touch = std::dynamic_pointer_cast<match3::ScriptedTouchSource>(run->cinput->touchListener);
-        ASSERT_NE(touch, nullptr);
-        const double p = match3::BoardGeometry::pitch();
-        const auto centre = [p](double cell) { return cell * p + p / 2; };
-        for (int round = 0; round < 2000 && !result.completed(); ++round) {
-            loop.advance(250);
-            const std::shared_ptr<match3::Move> move = run->chelp->moveHighlighted;
-            if (const auto* swap = dynamic_cast<const match3::MoveSwap*>(move.get()))
-                touch->drag(centre(swap->swapped[0]->x), centre(swap->swapped[0]->y), centre(swap->swapped[1]->x),
-                            centre(swap->swapped[1]->y));
-            else if (const auto* tap = dynamic_cast<const match3::MoveTap*>(move.get()))
-                touch->tap(centre(tap->target->x), centre(tap->target->y));
-        }
+        ASSERT_NE(board_test::playHintedMoves(*run, loop, result), -1);
         EXPECT_TRUE(result.resolved());
         EXPECT_FALSE(gems->recycledAt.empty());
     }

@@ -363,19 +363,7 @@ TEST_F(PlainSkinsTest, ASampleLevelEndsWithTheBarAnimationsOnTheScreen) {
     ASSERT_EQ(shown->animationPools.count(typeid(match3::VAnimationTestPowerLine)), 1u);
     m3->chelp->highlightDelay = 100;
     auto result = m3->runGame();
-    auto touch = std::dynamic_pointer_cast<match3::ScriptedTouchSource>(m3->cinput->touchListener);
-    ASSERT_NE(touch, nullptr);
-    const double p = match3::BoardGeometry::pitch();
-    const auto centre = [p](double cell) { return cell * p + p / 2; };
-    for (int round = 0; round < 2000 && !result.completed(); ++round) {
-        loop.advance(250);
-        const std::shared_ptr<match3::Move> move = m3->chelp->moveHighlighted;
-        if (const auto* swap = dynamic_cast<const match3::MoveSwap*>(move.get()))
-            touch->drag(centre(swap->swapped[0]->x), centre(swap->swapped[0]->y), centre(swap->swapped[1]->x),
-                        centre(swap->swapped[1]->y));
-        else if (const auto* tap = dynamic_cast<const match3::MoveTap*>(move.get()))
-            touch->tap(centre(tap->target->x), centre(tap->target->y));
-    }
+    ASSERT_NE(board_test::playHintedMoves(*m3, loop, result), -1);
     EXPECT_TRUE(result.resolved());
     std::uint32_t pooled = 0;
     for (const std::type_index bars : {std::type_index(typeid(match3::VAnimationTestPowerLine)),
