@@ -6,7 +6,6 @@
 #include "common/SourceRoot.h"
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/app/seams/ICTasks.h"
-#include "match3/controller/app/seams/IRunViews.h"
 #include "match3/controller/game/CGameRun.h"
 #include "match3/controller/game/help/CHelp.h"
 #include "match3/controller/game/input/CInput.h"
@@ -123,6 +122,10 @@ protected:
         auto base = adjustFactories;
         adjustFactories = [this, base](match3::CMainFactories& f) {
             base(f);
+            f.runViewControllers = [this](match3::CGameRun& run) {
+                if (editionViews)
+                    pwk::VCGameSetPWK::forAnyRun(run);
+            };
             f.tutorial = [this](match3::CMain& made) {
                 auto made_ = std::make_shared<NotingTutorial>(&made, shown);
                 tutorial = made_.get();
@@ -225,14 +228,10 @@ protected:
     std::vector<std::string> shown;
     NotingTutorial* tutorial = nullptr;
     std::string firstTask = "5";
+    // Whether the runs made get the edition's board views.
+    bool editionViews = false;
     std::shared_ptr<match3::CGameRun> run_;
     std::shared_ptr<match3::ScriptedTouchSource> touch_;
-};
-
-// Gives every run the edition's board views.
-class EditionViews : public match3::IRunViews {
-public:
-    void give(match3::CGameRun& run) override { pwk::VCGameSetPWK::forAnyRun(run); }
 };
 
 // The scripted levels, each with its steps in order and the restricted move of each move step.
@@ -414,7 +413,7 @@ TEST_F(TutorialTest, TheInGameIntroductionPointsAtTheBoostersButtonOnTheBoard) {
     auto hammer = booster("killOne");
     hammer->setQuantity(1);
     // The edition's board screen, with a booster bar of one button standing in for the board's row.
-    dynamic_cast<match3::CGame&>(*app->cgame).runViews = std::make_shared<EditionViews>();
+    editionViews = true;
     auto level = levelAt(31);
     std::ifstream in(testsupport::sourceRoot() / "content/level" / (level->id + ".json"));
     level->levelData = Value::parse(in);

@@ -6,6 +6,7 @@
 #include "app/support/MainScreenAppTest.h"
 #include "common/PromiseOutcome.h"
 #include "match3/controller/app/CMain.h"
+#include "match3/model/levels/Episode.h"
 #include "match3/model/levels/Level.h"
 #include "match3/model/levels/LevelNext.h"
 #include "match3/model/levels/LevelResult.h"
@@ -127,6 +128,9 @@ TEST_F(VCLevelsTest, APreviewShowsOnlyItsOwnLevelsObjectivesAndRetryAfterAFailur
 
 TEST_F(VCLevelsTest, TheLastPublishedLevelOpensTheNextOneAndALevelOfNoEpisodeAreNotReady) {
     start();
+    // The sample publishes every level; the harbour's third is held back here.
+    ASSERT_TRUE(level("12")->episode);
+    level("12")->episode->published = 2;
     std::shared_ptr<Flow> flow;
     ASSERT_TRUE(preview(level("11"), flow));
     top<VLevelPreviewDialog>()->closeByUser();
