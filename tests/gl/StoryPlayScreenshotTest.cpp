@@ -1,5 +1,6 @@
 // The story played by storyrun play over the repository's content and asset pack: the
-// introduction's second line, Grandma speaking to the hero over the track, drawn offscreen.
+// introduction's second line, Grandma speaking to the hero over the track, where the hero has
+// just landed on the square, drawn offscreen.
 // With ORVANE_UPDATE_GOLDENS set, the capture becomes the golden.
 #include "ScreenshotFiles.h"
 #include "common/TempDir.h"

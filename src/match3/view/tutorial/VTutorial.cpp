@@ -42,6 +42,10 @@ void VTutorial::addHero() {
         heroCharacter->setupCharacter("hero", "happy");
     hero = heroCharacter ? std::shared_ptr<rt::DisplayObject>(heroCharacter.view())
                          : std::make_shared<orvane::Container>();
+    // The hero's place is the point it stands on, the middle of the figure: the callout's anchor
+    // is that point, not the right edge of the figure's box.
+    orvane::Container::setWidth(*hero, 0);
+    orvane::Container::setHeight(*hero, 0);
     hero->setTouchable(false);
     addChild(hero);
 }

@@ -391,6 +391,32 @@ TEST_F(TutorialTest, ASkippedStepEndsTheScriptAndHandsOverToTheBoosters) {
     EXPECT_EQ(shown, (std::vector<std::string>{"game.hidden.match", "boosters.killOne.intro"}));
 }
 
+TEST_F(TutorialTest, TheSkipEndsEveryStepItComesOnNotOnlyTheFirst) {
+    start();
+    for (const unsigned index : {20u, 30u, 20u}) {
+        SCOPED_TRACE("level index " + std::to_string(index));
+        shown.clear();
+        match3::CGameRun& run = startLevel(index);
+        for (int i = 0; i < 60 && shown.empty(); ++i)
+            advance(kFrameMs);
+        ASSERT_EQ(shown.size(), 1u);
+        // A move step that is not made: only the skip, after 30 s, ends it.
+        for (int i = 0; i < 31 * 60; ++i)
+            advance(kFrameMs);
+        ASSERT_TRUE(overlay()->button && overlay()->button->visible());
+        auto step = overlay()->promise();
+        tap(*overlay()->button);
+        for (int i = 0; i < 10; ++i)
+            advance(kFrameMs);
+        EXPECT_TRUE(step.rejected());
+        EXPECT_FALSE(tutorial->scriptRunning());
+        EXPECT_FALSE(run.cinput->restrictedCells);
+        for (int i = 0; i < 60; ++i)
+            advance(kFrameMs);
+        EXPECT_FALSE(overlayShown());
+    }
+}
+
 TEST_F(TutorialTest, AnInGameBoosterWaitsForALevelWithoutAScript) {
     start();
     booster("killOne")->setQuantity(2);
