@@ -8,9 +8,11 @@
 #include "match3/controller/app/seams/ICStory.h"
 #include "match3/controller/app/seams/ICTrack.h"
 #include "match3/model/story/StoryChapter.h"
+#include "match3/model/track/TrackEntity.h"
 #include "match3/model/track/TrackZone.h"
 #include "match3/view/story/dialogue/VDialogue.h"
 #include "match3/view/story/track/VTrack.h"
+#include "match3/view/story/track/VTrackEntity.h"
 #include "match3/view/story/track/VTrackZone.h"
 #include "match3/viewcontroller/VCController.h"
 #include "match3/viewcontroller/VCMain.h"
@@ -239,6 +241,26 @@ TEST_F(EntryTest, AtReadyTheMainScreenShowsTheTrackOnTheChaptersZoneWithItsEntit
     EXPECT_EQ(vzone->ventities.size(), vzone->zone->entities.size());
     // The overlay on screen is the story player's.
     EXPECT_EQ(main.vdialogue.view(), match3::VCStory::of(game).vdialogue);
+}
+
+TEST_F(EntryTest, TheOpeningStoryMovesTheCameraOntoTheHeroWhoLandsOnTheSquare) {
+    startEntry();
+    ASSERT_TRUE(runUntilReadies(1)) << orvane::Log::logs();
+    auto& game = *entry->game();
+    const auto& vtrack = match3::VCTrack::of(game).vtrack;
+    ASSERT_TRUE(vtrack);
+    const auto vzone = vtrack->getVTrackZone("1");
+    ASSERT_TRUE(vzone);
+    const auto hero = vzone->getVEntity("hero\\skeleton#1");
+    ASSERT_TRUE(hero);
+    EXPECT_FALSE(hero->visible()) << "the hero arrives with the story";
+    const double reference = vtrack->referenceScale();
+    EXPECT_DOUBLE_EQ(vtrack->vzonesLayer->scaleX(), reference);
+    // The focus step zooms in on the hero, then the hero lands.
+    ASSERT_TRUE(runUntil([&] { return hero->visible() && hero->display && hero->display->alpha() == 1; }));
+    EXPECT_NEAR(vtrack->vzonesLayer->scaleX(), reference * 1.2, 1e-6);
+    EXPECT_TRUE(hero->display->visible());
+    EXPECT_EQ(hero->entity->state["v"], "y");
 }
 
 } // namespace

@@ -646,6 +646,9 @@ TEST_F(OverlayTest, TheHeroAndItsCalloutMakeRoomForTheZone) {
         ASSERT_TRUE(view().hero && view().callout && view().gradient);
         EXPECT_DOUBLE_EQ(view().hero->x(), c.heroX);
         EXPECT_DOUBLE_EQ(view().hero->y(), h - 300);
+        // The hero stands on its side, as a left character or a right one.
+        ASSERT_TRUE(view().heroCharacter);
+        EXPECT_EQ(dynamic_cast<main_testing::FakeCharacter&>(*view().heroCharacter.view()).left, c.heroX == 200);
         EXPECT_DOUBLE_EQ(view().callout->settings->offsetX, c.offsetX);
         EXPECT_DOUBLE_EQ(view().callout->settings->offsetY, c.offsetY);
         EXPECT_EQ(view().callout->settings->placement, c.placement);

@@ -128,9 +128,9 @@ TEST_F(VCLevelsTest, APreviewShowsOnlyItsOwnLevelsObjectivesAndRetryAfterAFailur
 
 TEST_F(VCLevelsTest, TheLastPublishedLevelOpensTheNextOneAndALevelOfNoEpisodeAreNotReady) {
     start();
-    // The sample publishes every level; the harbour's third is held back here.
+    // The sample publishes every level; the market's practice level, its fourth, is held back here.
     ASSERT_TRUE(level("12")->episode);
-    level("12")->episode->published = 2;
+    level("12")->episode->published = 3;
     std::shared_ptr<Flow> flow;
     ASSERT_TRUE(preview(level("11"), flow));
     top<VLevelPreviewDialog>()->closeByUser();
