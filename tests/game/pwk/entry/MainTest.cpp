@@ -261,6 +261,8 @@ TEST_F(EntryTest, TheOpeningStoryMovesTheCameraOntoTheHeroWhoLandsOnTheSquare) {
     EXPECT_NEAR(vtrack->vzonesLayer->scaleX(), reference * 1.2, 1e-6);
     EXPECT_TRUE(hero->display->visible());
     EXPECT_EQ(hero->entity->state["v"], "y");
+    // The birds the opening starts with came from the pack.
+    EXPECT_TRUE(game.cassets->getSound("track/birds"));
 }
 
 } // namespace
