@@ -1,7 +1,7 @@
 // What the tutorial scripts ask of a level's board screen: a block of cells as a screen rectangle,
 // the objectives panel's item of an objective and the booster bar's button of a booster. The board
 // presentation's game screen implements it beside its IVGame and hands itself out through it; the
-// headless board view hands out NullVGameTutorial, whose zones are empty.
+// headless board view hands out NullVGameTutorial.
 #pragma once
 
 #include "runtime/display/Rectangle.h"
@@ -26,13 +26,6 @@ public:
     // None when the screen shows no item for it.
     virtual std::shared_ptr<rt::DisplayObject> getTutorialObjective(const Objective& objective) const = 0;
     virtual std::shared_ptr<rt::DisplayObject> getTutorialBooster(const Booster& booster) const = 0;
-};
-
-class NullVGameTutorial : public IVGameTutorial {
-public:
-    rt::Rectangle getTutorialZone(double, double, double, double) const override { return {}; }
-    std::shared_ptr<rt::DisplayObject> getTutorialObjective(const Objective&) const override { return nullptr; }
-    std::shared_ptr<rt::DisplayObject> getTutorialBooster(const Booster&) const override { return nullptr; }
 };
 
 } // namespace match3

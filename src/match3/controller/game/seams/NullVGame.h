@@ -2,7 +2,7 @@
 #pragma once
 
 #include "match3/controller/game/seams/IVGame.h"
-#include "match3/controller/game/seams/IVGameTutorial.h"
+#include "match3/controller/game/seams/NullVGameTutorial.h"
 #include "match3/controller/game/seams/NullVGrid.h"
 
 namespace match3 {

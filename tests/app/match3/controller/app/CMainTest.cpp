@@ -5,7 +5,8 @@
 
 #include "app/support/AppTest.h"
 #include "match3/controller/app/seams/ICMainEditorModifier.h"
-#include "match3/controller/app/seams/NullVMainViews.h"
+#include "match3/controller/app/seams/NullVDialogue.h"
+#include "match3/controller/app/seams/NullVTrackView.h"
 #include "match3/controller/assets/CAssets.h"
 #include "match3/controller/levels/CEpisodes.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
