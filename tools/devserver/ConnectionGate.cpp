@@ -156,11 +156,27 @@ bool ConnectionGate::advance(std::unique_ptr<Connection>& c) {
         c->requestEnd = framing.end;
         c->bodyRefused = true;
         break;
+    case RequestFraming::State::Unframed:
+        refuseUnframed(*c);
+        return false;
     }
     std::lock_guard lock(mutex_);
     ready_.push_back(std::move(c));
     readyChanged_.notify_one();
     return true;
+}
+
+void ConnectionGate::refuseUnframed(Connection& c) {
+    // No worker waits for a body that cannot be told apart from what follows it.
+    static constexpr char reply[] = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    [[maybe_unused]] const ssize_t n = ::send(c.fd, reply, sizeof reply - 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+    ::shutdown(c.fd, SHUT_WR);
+    const std::int64_t now = nowMs();
+    c.buffer.clear();
+    c.framing = {};
+    c.phase = Connection::Phase::Lingering;
+    c.deadline = now + limits_.lingerMs;
+    c.lingerUntil = now + limits_.requestReadMs;
 }
 
 void ConnectionGate::giveBack(std::unique_ptr<Connection> c, bool keep) {

@@ -104,8 +104,10 @@ RequestFraming::Result chunks(const std::string& b, std::size_t maxBody, Request
 // Reads the head once it is whole: how its body is framed; takes an expectation line out.
 void readHead(std::string& b, std::size_t headEnd, RequestFraming::Progress& p, bool& continueAsked) {
     using Body = RequestFraming::Progress::Body;
-    bool chunked = false;
-    bool otherCoding = false;
+    // The codings of every Transfer-Encoding line.
+    bool transferCoded = false;
+    std::size_t codings = 0;
+    bool onlyChunked = true;
     bool lengthGiven = false;
     bool lengthBroken = false;
     std::uint64_t length = 0;
@@ -129,10 +131,20 @@ void readHead(std::string& b, std::size_t headEnd, RequestFraming::Progress& p, 
             lengthGiven = true;
             length = n;
         } else if (sameName(name, "transfer-encoding")) {
-            std::string v(value);
-            for (char& c : v)
-                c = lower(c);
-            (v == "chunked" ? chunked : otherCoding) = true;
+            // Only "chunked", once, frames a body here; "gzip", "chunked, identity" and the like do not.
+            transferCoded = true;
+            std::size_t at = 0;
+            while (at <= value.size()) {
+                std::size_t comma = value.find(',', at);
+                if (comma == std::string_view::npos)
+                    comma = value.size();
+                const std::string_view coding = trimmed(value.substr(at, comma - at));
+                at = comma + 1;
+                if (coding.empty())
+                    continue;
+                ++codings;
+                onlyChunked = onlyChunked && sameName(coding, "chunked");
+            }
         } else if (sameName(name, "expect")) {
             // Answered here; the library must not send a second interim reply after the body.
             continueAsked = true;
@@ -147,7 +159,10 @@ void readHead(std::string& b, std::size_t headEnd, RequestFraming::Progress& p, 
     p.headEnd = end;
     p.nextChunk = end;
     p.length = length;
-    p.body = otherCoding || lengthBroken ? Body::Other : chunked ? Body::Chunked : Body::Length;
+    if (transferCoded)
+        p.body = codings == 1 && onlyChunked ? Body::Chunked : Body::Unframed;
+    else
+        p.body = lengthBroken ? Body::Unframed : Body::Length;
 }
 
 } // namespace
@@ -167,8 +182,10 @@ RequestFraming::Result RequestFraming::check(std::string& b, std::size_t maxBody
     result.end = p.headEnd;
     switch (p.body) {
     case Progress::Body::Unknown:
-    case Progress::Body::Other:
         result.state = State::HeadOnly;
+        break;
+    case Progress::Body::Unframed:
+        result.state = State::Unframed;
         break;
     case Progress::Body::Chunked: {
         const Result body = chunks(b, maxBody, p);
