@@ -149,9 +149,6 @@ bool ConnectionGate::advance(std::unique_ptr<Connection>& c) {
     case RequestFraming::State::Whole:
         c->requestEnd = framing.end;
         break;
-    case RequestFraming::State::HeadOnly:
-        c->requestEnd = std::string::npos; // the library reads on from the socket, within the deadline
-        break;
     case RequestFraming::State::TooLarge:
         c->requestEnd = framing.end;
         c->bodyRefused = true;
@@ -182,7 +179,7 @@ void ConnectionGate::refuseUnframed(Connection& c) {
 void ConnectionGate::giveBack(std::unique_ptr<Connection> c, bool keep) {
     const bool linger = c->bodyRefused || c->closeAfterReply;
     // What the library left of a whole request (a body it did not want) goes with it.
-    const std::size_t used = c->requestEnd == std::string::npos ? c->readPos : std::max(c->readPos, c->requestEnd);
+    const std::size_t used = std::max(c->readPos, c->requestEnd);
     c->buffer.erase(0, std::min(used, c->buffer.size()));
     if (c->buffer.empty() && c->buffer.capacity() > readChunk)
         std::string().swap(c->buffer); // an idle connection keeps no large buffer

@@ -39,7 +39,7 @@ nlohmann::ordered_json Messages::take(std::int64_t memberId, const std::string& 
             continue;
         const std::string data = st.text(2);
         if (static_cast<std::int64_t>(list.size()) >= maxMessages_ ||
-            (!list.empty() && data.size() > maxBytes_ - bytes))
+            (!list.empty() && bytes + data.size() > maxBytes_))
             break;
         bytes += data.size();
         list.push_back({{"id", st.integer(0)}, {"type", st.text(1)}, {"data", JsonInput::stored(data)}});

@@ -63,7 +63,7 @@ RequestFraming::Result chunks(const std::string& b, std::size_t maxBody, Request
             const std::size_t pos = p.nextChunk;
             const std::size_t eol = b.find("\r\n", pos);
             if (eol == std::string::npos)
-                return {b.size() - pos > maxSizeLine ? State::HeadOnly : State::NeedMore, head};
+                return {b.size() - pos > maxSizeLine ? State::Unframed : State::NeedMore, head};
             std::uint64_t size = 0;
             std::size_t digits = 0;
             for (std::size_t i = pos; i < eol && hexDigit(b[i]) >= 0; ++i, ++digits) {
@@ -72,7 +72,7 @@ RequestFraming::Result chunks(const std::string& b, std::size_t maxBody, Request
                 size = size * 16 + static_cast<std::uint64_t>(hexDigit(b[i]));
             }
             if (digits == 0)
-                return {State::HeadOnly, head};
+                return {State::Unframed, head};
             if (size == 0) {
                 p.trailerAt = eol + 2;
                 break;
@@ -83,7 +83,7 @@ RequestFraming::Result chunks(const std::string& b, std::size_t maxBody, Request
             if (b.size() < dataEnd + 2)
                 return {State::NeedMore, head};
             if (b.compare(dataEnd, 2, "\r\n") != 0)
-                return {State::HeadOnly, head};
+                return {State::Unframed, head};
             p.chunked += size;
             p.nextChunk = dataEnd + 2;
         }
@@ -96,7 +96,7 @@ RequestFraming::Result chunks(const std::string& b, std::size_t maxBody, Request
     const std::size_t end = b.find("\r\n\r\n", std::max(after, p.searched > 3 ? p.searched - 3 : 0));
     if (end == std::string::npos) {
         p.searched = b.size();
-        return {b.size() - after > RequestFraming::maxHeadBytes ? State::HeadOnly : State::NeedMore, head};
+        return {b.size() - after > RequestFraming::maxHeadBytes ? State::Unframed : State::NeedMore, head};
     }
     return {State::Whole, end + 4};
 }
@@ -173,17 +173,15 @@ RequestFraming::Result RequestFraming::check(std::string& b, std::size_t maxBody
         const std::size_t headEnd = b.find("\r\n\r\n", p.searched > 3 ? p.searched - 3 : 0);
         if (headEnd == std::string::npos) {
             p.searched = b.size();
-            return {b.size() > maxHeadBytes ? State::HeadOnly : State::NeedMore, 0};
+            return {b.size() > maxHeadBytes ? State::Unframed : State::NeedMore, 0};
         }
         if (headEnd + 4 > maxHeadBytes)
-            return {State::HeadOnly, headEnd + 4};
+            return {State::Unframed, headEnd + 4};
         readHead(b, headEnd, p, result.continueAsked);
     }
     result.end = p.headEnd;
     switch (p.body) {
     case Progress::Body::Unknown:
-        result.state = State::HeadOnly;
-        break;
     case Progress::Body::Unframed:
         result.state = State::Unframed;
         break;
