@@ -187,18 +187,23 @@ std::string loginOf(httplib::Client& client, const std::string& device) {
     return reply.contains("data") ? reply["data"]["sid"].get<std::string>() : std::string();
 }
 
-// A difference of `objects` objects of `members` members each: the most one object may hold.
-std::string largeSaveBody(const std::string& sid, std::int64_t qid, int objects, int members) {
+// A difference of `objects` objects of `members` members each (the most one object may hold), as JSON text.
+std::string largeDifference(int objects, int members) {
     Json diff = Json::object();
     for (int o = 0; o < objects; ++o) {
         Json object = Json::object();
+        Json::object_t& list = object.get_ref<Json::object_t&>();
         for (int m = 0; m < members; ++m)
-            object["k" + std::to_string(m)] = qid;
+            list.emplace_back("k" + std::to_string(m), m);
         diff["o" + std::to_string(o)] = std::move(object);
     }
+    return diff.dump();
+}
+
+std::string largeSaveBody(const std::string& sid, std::int64_t qid, const std::string& difference) {
     rt::FormBody body;
     body.add("method", "POST").add("sid", sid).add("qid", std::to_string(qid)).add("pid", "0");
-    body.add("data", diff.dump()).add("amf", "1");
+    body.add("data", difference).add("amf", "1");
     return body.str();
 }
 
@@ -222,8 +227,9 @@ void NormalSaves(benchmark::State& state, bool beside) {
             crowd->large = std::thread([port = server.port, c = crowd.get()] {
                 auto client = clientOf(port);
                 const std::string sid = loginOf(*client, "large");
+                const std::string difference = largeDifference(6, 10000);
                 for (std::int64_t qid = 1; !sid.empty() && !c->done; ++qid) {
-                    client->Post("/rest/save", largeSaveBody(sid, qid, 6, 10000), rt::FormBody::contentType);
+                    client->Post("/rest/save", largeSaveBody(sid, qid, difference), rt::FormBody::contentType);
                     ++c->largeSaves;
                 }
             });
