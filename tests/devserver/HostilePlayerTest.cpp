@@ -4,6 +4,8 @@
 // Requests may take ten minutes to arrive, so a stall would show as a test that never ends.
 #include "devserver/support/RawClient.h"
 #include "devserver/support/ServerHarness.h"
+#include "devserver/support/SocialLink.h"
+#include "devserver/support/TestSigner.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -201,6 +204,16 @@ void madeUpWins(ServerHarness& server) {
     }
     ASSERT_EQ(errorOf(chief.save(nullptr, played)), "");
     EXPECT_EQ(chief.request("GET", "/guilds/ranking")["data"]["list"][0]["points"], 3);
+    // Offered to another device, each account is worth the levels it won.
+    const devserver_test::TestSigner signer(ServerHarness::fixture("test_verif_private.pem"));
+    MemberClient device(server.rest());
+    for (auto [owner, login, value] : {std::tuple{&forger, "fb-forger", 0}, std::tuple{&chief, "fb-chief", 3}}) {
+        ASSERT_TRUE(devserver_test::linkSocial(*owner, signer, login));
+        const std::string verif = devserver_test::signedLink(signer, devserver_test::socialLinkFields(login));
+        const Json offer =
+            device.request("POST", "/linkService", {{"service", "facebook"}, {"login", login}, {"verif", verif}});
+        EXPECT_EQ(offer["data"]["value"], value) << login;
+    }
 }
 
 void sendsSessionsAndTokens(ServerHarness& server) {

@@ -76,7 +76,11 @@ Json Members::data(std::int64_t memberId) {
     return JsonInput::stored(st.text(0));
 }
 
-void Members::setData(std::int64_t memberId, const std::string& text) {
+void Members::setData(std::int64_t memberId, const Json& data) {
+    setDataText(memberId, data.dump());
+}
+
+void Members::setDataText(std::int64_t memberId, const std::string& text) {
     db_.prepare("UPDATE members SET data = ? WHERE id = ?").bind(1, text).bind(2, memberId).run();
 }
 

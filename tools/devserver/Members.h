@@ -28,8 +28,9 @@ public:
     bool exists(std::int64_t memberId);
 
     nlohmann::ordered_json data(std::int64_t memberId);
-    // The game state as JSON text.
-    void setData(std::int64_t memberId, const std::string& text);
+    void setData(std::int64_t memberId, const nlohmann::ordered_json& data);
+    // The game state as JSON text already written.
+    void setDataText(std::int64_t memberId, const std::string& text);
     void setMessagesAllowed(std::int64_t memberId, bool allowed);
 
     std::int64_t premium(std::int64_t memberId);

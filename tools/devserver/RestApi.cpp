@@ -437,7 +437,7 @@ Json RestApi::save(std::int64_t member, const SaveInput& input) {
         const std::string text = state.dump();
         if (input.patch && text.size() > settings_.maxMemberDataBytes)
             throw ApiError("request.invalidData", {{"field", "data"}, {"limit", settings_.maxMemberDataBytes}});
-        members.setData(member, text);
+        members.setDataText(member, text);
     }
     return Json::object();
 }

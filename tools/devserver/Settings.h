@@ -49,8 +49,9 @@ public:
     std::size_t inboxMaxRecipients = 50;
     // The newest chat items kept per guild.
     std::int64_t chatKeptItems = 200;
-    // The dotted paths of a member's saved data that friends may read as scores.
-    std::vector<std::string> friendScorePaths;
+    // The dotted paths of a member's saved data that friends may read as scores: the friends ranking's
+    // field.
+    std::vector<std::string> friendScorePaths = {"levels.score"};
 
     // A bucket per peer: `burst` at once, then one more every `seconds`.
     struct Throttle {
