@@ -3,6 +3,8 @@
 #include "devserver/Clock.h"
 #include "devserver/JsonInput.h"
 
+#include <nlohmann/json.hpp>
+
 #include <vector>
 
 namespace devserver {

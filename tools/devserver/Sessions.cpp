@@ -4,6 +4,8 @@
 #include "devserver/JsonInput.h"
 #include "devserver/Secrets.h"
 
+#include <nlohmann/json.hpp>
+
 #include <vector>
 
 namespace devserver {
