@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -321,7 +322,7 @@ TEST(ObjectUtils, ALongListDiffsIntoItsIndexesInOrder) {
     for (auto it = list.begin(); inOrder < length && it.key() == std::to_string(inOrder) && *it == inOrder + 1; ++it)
         ++inOrder;
     EXPECT_EQ(inOrder, length) << "the first index out of order or wrong";
-    EXPECT_EQ((list.end() - 1).key(), "--l") << "the list mark last";
+    EXPECT_EQ(std::prev(list.end()).key(), "--l") << "the list mark last";
     EXPECT_TRUE(ObjectUtils::diff(ObjectUtils::applyDiff(Value{{"l", before}}, patch), Value{{"l", after}}).is_null());
 }
 
