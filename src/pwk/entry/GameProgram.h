@@ -18,6 +18,10 @@ class DevServer;
 class Settings;
 } // namespace devserver
 
+namespace rt {
+class DesktopStoreBilling;
+}
+
 namespace pwk {
 
 class GameProgram {
@@ -38,6 +42,13 @@ public:
     // The settings file merged into the program's table and the server's addresses set; throws
     // SettingError naming the setting or the file. Starts the stand-in when there is no --server.
     PWKConfig prepare();
+
+    // Merges the settings file into the process's table; a relative "billingPrivateKey" names a file
+    // beside it. Throws SettingError naming the file or the fault.
+    static void mergeSettings(const std::filesystem::path& file);
+    // The store on this machine, from the table: its catalogue, its test key and how a purchase is
+    // confirmed (the game's purchase sheet unless "billingConfirm" says). Throws SettingError.
+    static std::shared_ptr<rt::DesktopStoreBilling> makeBilling();
 
     // The user's data folder of the game (records, package, the stand-in's database).
     static std::filesystem::path dataFolder();
