@@ -1,7 +1,7 @@
 // The game on this machine: the settings file and the command line, the game server (the stand-in
-// in this process on a free loopback port unless --server names one), the installed app's package
-// and records in the user's data folder, the window and the loop, and the entry. Exits at ready
-// or with a screenshot when asked.
+// in this process on a free loopback port unless --server names one), the store that sells the
+// coins, the installed app's package and records in the user's data folder, the window and the
+// loop, and the entry. Exits at ready or with a screenshot when asked.
 #pragma once
 
 #include "pwk/entry/Main.h"
