@@ -8,6 +8,7 @@
 #include "ShellWindow.h"
 #include "common/PromiseOutcome.h"
 #include "match3/controller/app/CMain.h"
+#include "orvane/Err.h"
 #include "orvane/display/UIContainer.h"
 #include "orvane/localization/Lang.h"
 #include "orvane/minigames/MiniGameUI.h"
@@ -72,6 +73,19 @@ TEST(PurchaseScreenshot, APaidPurchaseWhoseCoinsComeLaterSaysSo) {
             loop.advance(10);
         ASSERT_TRUE(std::dynamic_pointer_cast<orvane::VMiniGameDialogAlert>(ui.root()->layerDialogs->current));
         screenshot_assets::expectGolden("edition_purchase_pending", gl_test::capture(app));
+        ui.hideAllDialogs();
+        loop.advance(500);
+    });
+}
+
+TEST(PurchaseScreenshot, AFailedPurchaseSaysWhyInTheLanguage) {
+    gl_test::withDialogApp(true, [](match3::CMain& app, testing_support::ManualLoop& loop) {
+        auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app.ui);
+        ui.showError(orvane::Reason(orvane::Err("payment.alreadyOwned")), app.lang.t("lib.error.payment.failed"))
+            .done();
+        for (int i = 0; i < 100; ++i)
+            loop.advance(10);
+        screenshot_assets::expectGolden("edition_purchase_failed", gl_test::capture(app));
         ui.hideAllDialogs();
         loop.advance(500);
     });
