@@ -3,6 +3,8 @@
 #include "devserver/Clock.h"
 #include "devserver/Secrets.h"
 
+#include <nlohmann/json.hpp>
+
 #include <stdexcept>
 
 namespace devserver {

@@ -2,6 +2,8 @@
 
 #include "devserver/Clock.h"
 
+#include <nlohmann/json.hpp>
+
 #include <vector>
 
 namespace devserver {

@@ -3,6 +3,8 @@
 #include "devserver/Clock.h"
 #include "devserver/Secrets.h"
 
+#include <nlohmann/json.hpp>
+
 namespace devserver {
 
 std::string Sessions::open(std::optional<std::int64_t> memberId, bool editor) {

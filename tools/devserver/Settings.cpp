@@ -1,5 +1,7 @@
 #include "devserver/Settings.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
