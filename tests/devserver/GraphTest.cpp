@@ -3,7 +3,6 @@
 #include "runtime/display/BitmapData.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "devserver/InstallSource.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 namespace {
 

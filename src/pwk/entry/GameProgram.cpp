@@ -189,6 +189,8 @@ int GameProgram::run() {
         windowOptions.width = static_cast<int>(std::lround(windowWidth * options_.scale));
         windowOptions.height = static_cast<int>(std::lround(windowHeight * options_.scale));
         windowOptions.offscreen = options_.headless;
+        // The design size stays; the window only shows it smaller on a small screen.
+        windowOptions.fitScreen = true;
         rt::Window window(windowOptions);
         auto stage = std::make_shared<rt::classic::Stage>(window.width(), window.height());
         window.setClassicStage(stage);

@@ -240,7 +240,7 @@ std::shared_ptr<TrackEntity> CTrack::createEntity(const Value& entry) {
             StoryJSON::wrongType(log(), "g", "a text or an array of texts", *groups, "no groups");
         }
     }
-    Value state{{"x", 0}, {"y", 0}, {"z", 0}, {"l", 0}, {"v", "y"}, {"f", "n"}, {"a", "none"}};
+    Value state = TrackEntity::defaults();
     if (const Value* given = StoryJSON::find(entry, "s"); given && given->is_object())
         for (auto it = given->begin(); it != given->end(); ++it)
             state[it.key()] = it.value();
