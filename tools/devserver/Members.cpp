@@ -3,6 +3,7 @@
 #include "devserver/Clock.h"
 #include "devserver/Secrets.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace devserver {

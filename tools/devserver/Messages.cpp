@@ -2,6 +2,7 @@
 
 #include "devserver/Clock.h"
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace devserver {

@@ -2,6 +2,7 @@
 
 #include "devserver/Clock.h"
 #include "devserver/Secrets.h"
+#include <nlohmann/json.hpp>
 
 namespace devserver {
 

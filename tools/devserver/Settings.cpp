@@ -1,6 +1,7 @@
 #include "devserver/Settings.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 

@@ -66,6 +66,7 @@ public:
     PanGrid grid;
     IVGrid& getVGrid() override { return grid; }
     std::unique_ptr<IFrameListener> createFrameListener(std::function<void(double)>) override { return nullptr; }
+    std::shared_ptr<ITouchSource> createTouchSource() override { return nullptr; }
 };
 
 struct Scene {
