@@ -20,6 +20,7 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "runtime/loop/Loop.h"
+#include "runtime/loop/ManualClock.h"
 #include "runtime/loop/RealClock.h"
 #include "runtime/native/DesktopDevice.h"
 #include "runtime/native/DesktopStoreBilling.h"
@@ -28,6 +29,7 @@
 #include "runtime/store/AppStorage.h"
 #include "runtime/store/SharedRecordStore.h"
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -163,6 +165,39 @@ void GameProgram::preparePackage(const fs::path& package) const {
     fs::copy(root_ / "assets/sounds", package / "assets/sounds", fs::copy_options::recursive);
 }
 
+bool GameProgram::Session::runUntil(const std::function<bool()>& done) {
+    if (done())
+        return true;
+    if (loop.clock().isManual()) {
+        const double frame = 1000.0 / loop.frameRate();
+        const auto realMs = [] {
+            using namespace std::chrono;
+            return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+        };
+        if (!(startedMs >= 0))
+            startedMs = realMs() - loop.now();
+        while (window.isOpen()) {
+            window.pumpEvents(0);
+            loop.advance(frame);
+            if (done())
+                return true;
+            // Never ahead of the real time, so that the server's answers and the game's time-outs
+            // keep the proportions they have for a player.
+            for (double ahead = loop.now() - (realMs() - startedMs); ahead >= 1 && window.isOpen();
+                 ahead = loop.now() - (realMs() - startedMs))
+                window.pumpEvents(ahead);
+        }
+        return done();
+    }
+    const rt::FrameHandlerId check = loop.addFrameHandler([&](double) {
+        if (done())
+            loop.quit();
+    });
+    window.run(loop);
+    loop.removeFrameHandler(check);
+    return done();
+}
+
 int GameProgram::run() {
     if (options_.verbose)
         orvane::Log::setLogListener([](const std::string& line) { std::cerr << line << "\n"; });
@@ -181,7 +216,7 @@ int GameProgram::run() {
     const auto store = std::make_shared<rt::SharedRecordStore>(rt::AppStorage(data / "records"));
     orvane::LocalData::setSharedStore(store);
 
-    rt::Loop loop(std::make_shared<rt::RealClock>());
+    rt::Loop loop(clock ? std::shared_ptr<rt::Clock>(clock) : std::make_shared<rt::RealClock>());
     rt::Loop::setCurrent(&loop);
     int status = EXIT_READY;
     {
@@ -260,7 +295,13 @@ int GameProgram::run() {
                 }
                 window.close();
             });
-        window.run(loop);
+        Session session{loop, window, *entry};
+        if (drive)
+            drive(session);
+        else if (clock)
+            session.runUntil([] { return false; });
+        else
+            window.run(loop);
         if (frames)
             loop.removeFrameHandler(frames);
         entry.reset();

@@ -20,7 +20,10 @@ class Settings;
 
 namespace rt {
 class DesktopStoreBilling;
-}
+class Loop;
+class ManualClock;
+class Window;
+} // namespace rt
 
 namespace pwk {
 
@@ -62,6 +65,28 @@ public:
     int windowHeight = 960;
     std::function<void(devserver::Settings&)> standInMade;
     std::function<void(Main::Wiring&)> wiringMade;
+
+    // What a driver has of the running program: its loop, its window and its entry.
+    struct Session {
+        rt::Loop& loop;
+        rt::Window& window;
+        Main& entry;
+
+        // Runs the loop as the program does (frames, timers, the window's events) until `done` holds
+        // after a frame or the window is closed; whether `done` holds. On a manual clock each turn
+        // handles the window's events and moves time by one frame, never ahead of the real time.
+        bool runUntil(const std::function<bool()>& done);
+
+        // On a manual clock: the real time, in steady milliseconds, at which the loop's time was 0.
+        double startedMs = -1;
+    };
+    // Called in place of running the loop until the window closes; when it returns the program ends
+    // as when its window is closed. A road test plays the game through it; the game leaves it unset.
+    std::function<void(Session&)> drive;
+    // The loop's time; the real clock when unset. With a manual clock every frame lasts exactly one
+    // frame period however long the machine takes to draw it (and the time waits for the real time
+    // when drawing is quicker), so the game's rules see the same frames on any machine.
+    std::shared_ptr<rt::ManualClock> clock;
 
     const std::unique_ptr<devserver::DevServer>& standIn() const { return standIn_; }
 

@@ -156,6 +156,8 @@ public:
     // What the rules engine uses.
     IVGrid& getVGrid() override;
     std::unique_ptr<IFrameListener> createFrameListener(std::function<void(double)> onFrame) override;
+    // A touch listener on the board window's touch target; throws before the screen is set up.
+    std::shared_ptr<ITouchSource> createTouchSource() override;
 
 protected:
     // Each adds its parts above what is there: this is the drawing order from the bottom.

@@ -12,7 +12,6 @@
 #include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/controller/game/seams/BoardGeometry.h"
 #include "match3/controller/game/seams/ICGame.h"
-#include "match3/controller/game/seams/ScriptedTouchSource.h"
 #include "match3/controller/levels/CEpisodes.h"
 #include "match3/controller/levels/CGame.h"
 #include "match3/model/levels/Episode.h"
@@ -43,6 +42,7 @@
 #include "runtime/display/Scene.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TouchPhase.h"
+#include "testing/match3/controller/game/seams/ScriptedTouchSource.h"
 
 #include <gtest/gtest.h>
 

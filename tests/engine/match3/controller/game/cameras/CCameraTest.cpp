@@ -67,6 +67,7 @@ public:
     PanGrid grid;
     IVGrid& getVGrid() override { return grid; }
     std::unique_ptr<IFrameListener> createFrameListener(std::function<void(double)>) override { return nullptr; }
+    std::shared_ptr<ITouchSource> createTouchSource() override { return nullptr; }
     IVGameTutorial& getTutorial() override { return tutorial; }
     NullVGameTutorial tutorial;
 };
