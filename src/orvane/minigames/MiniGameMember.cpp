@@ -355,7 +355,7 @@ std::optional<FacebookFriend> MiniGameMember::getFacebookFriend(const std::strin
     const Member& member = *me();
     if (fbId == "me" || (member.facebookId && !fbId.empty() && fbId == *member.facebookId)) {
         FacebookFriend own;
-        own.id = member.facebookId.value_or("");
+        own.id = member.facebookId.value_or("me");
         own.name = "me";
         own.isAppUser = true;
         return own;

@@ -5,6 +5,7 @@
 
 #include "runtime/display/BlendMode.h"
 #include "runtime/display/ColorMatrix.h"
+#include "runtime/display/DistanceFieldRenderer.h"
 #include "runtime/display/Rectangle.h"
 #include "runtime/display/TextureSmoothing.h"
 
@@ -73,8 +74,6 @@ struct RenderTarget {
     double clearAlpha = 1;
 };
 
-class DistanceFieldRenderer;
-
 class Renderer : public std::enable_shared_from_this<Renderer> {
 public:
     enum class MaskStep { push, pop };
@@ -114,8 +113,9 @@ public:
     // Pixels per window pixel of the back buffer (above 1 on high-density screens).
     virtual double contentScaleFactor() const { return 1; }
 
-    // What draws distance-field glyphs for this renderer; null when it draws them plainly.
-    virtual DistanceFieldRenderer* distanceField() { return nullptr; }
+    // What draws distance-field glyphs for this renderer (the renderer itself when it is one); null
+    // when it draws them plainly.
+    virtual DistanceFieldRenderer* distanceField() { return dynamic_cast<DistanceFieldRenderer*>(this); }
 
     // With checking on, the GPU's errors are looked at after every operation and raised there, named;
     // without it, only at the end of each frame. A renderer without a GPU ignores it.

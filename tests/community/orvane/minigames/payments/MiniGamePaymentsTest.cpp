@@ -235,7 +235,8 @@ TEST_F(PremiumTest, EachFailureOfAPurchaseShowsItsOwnWayAndTheLoadingModalGoes) 
         const char* shownText; // a fragment of the alert's text; empty: no alert
     };
     const Case cases[] = {
-        {"not loaded", "payment.itemNotLoaded", std::nullopt, "payment.itemNotLoaded"},
+        // Shown with its text, "lib.error." + the code.
+        {"not loaded", "payment.itemNotLoaded", std::nullopt, "This item is not available right now."},
         {"cancelled", std::nullopt, "cancelled", ""},
         {"store error", std::nullopt, "store.broken", "store.broken"},
     };
