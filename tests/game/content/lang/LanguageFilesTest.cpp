@@ -21,6 +21,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -351,9 +352,18 @@ TEST(LanguageFiles, BothHoldEveryKeyTheGameAsksFor) {
     EXPECT_TRUE(missing.empty()) << missing.size() << " texts missing:" << list;
 }
 
-TEST(LanguageFiles, HoldTheSameKeys) {
+TEST(LanguageFiles, HoldTheSameKeysEachOnce) {
     const Files files;
     std::string only;
+    // A key written twice (two merges adding it) keeps only its last text: each is written once.
+    static const std::regex keyLine(R"re(^\s*"((?:[^"\\]|\\.)*)"\s*:)re");
+    for (const char* name : {"fr", "en"}) {
+        std::map<std::string, int> seen;
+        std::istringstream lines(read(kRoot / "content/lang" / (std::string(name) + ".json")));
+        for (std::string line; std::getline(lines, line);)
+            if (std::smatch m; std::regex_search(line, m, keyLine) && ++seen[m[1]] == 2)
+                only += std::string("\n  twice in ") + name + ": " + m[1].str();
+    }
     for (const auto& [a, b, name] : {std::tuple{&files.fr, &files.en, "fr"}, std::tuple{&files.en, &files.fr, "en"}})
         for (const auto& [key, text] : a->items())
             if (!b->contains(key))
