@@ -394,6 +394,8 @@ Match3Theme::Animation Match3Theme::flyCoinsTo(std::uint32_t coins, Place from, 
     }
     const auto texture = cmain && cmain->cassets ? cmain->cassets->getMainTexture("icon_coin") : nullptr;
     Animation flight = flyTo(std::move(from), std::move(to), texture, getCoinsToParticlesNumber(coins));
+    if (!flight)
+        return nullptr;
     orvane::MiniGame* owner = game;
     std::weak_ptr<void> alive = weak_from_this();
     // The HUD reads the balance again once the coins are in.
@@ -410,10 +412,13 @@ Match3Theme::Animation Match3Theme::flyCoinsTo(std::uint32_t coins, Place from, 
 Match3Theme::Animation Match3Theme::flyTo(Place from, Place to, const std::shared_ptr<rt::Texture>& texture,
                                           unsigned amount, double time,
                                           const std::shared_ptr<rt::DisplayObjectContainer>& parent) {
-    if (!texture)
-        throw std::logic_error("flyTo: no texture to fly");
+    // A missing picture or nothing to fly is no reason to stop what called: nothing flies.
+    if (!texture) {
+        log().error("flyTo: no texture to fly; nothing flies");
+        return nullptr;
+    }
     if (amount == 0)
-        throw std::logic_error("flyTo: no particle to fly");
+        return nullptr;
     if (std::holds_alternative<std::monostate>(from))
         from = hudCentre();
     Particles particles = createFlyParticles(texture, amount, parent);

@@ -138,11 +138,12 @@ public:
     // 3 × ln(coins), clamped to 5..30, cut to a whole number (0 coins give 5).
     static unsigned getCoinsToParticlesNumber(std::uint32_t coins);
     // Coins from the start (else the HUD's centre) to the target (else the HUD's coin icon); the
-    // player's change is dispatched once they have landed.
+    // player's change is dispatched once they have landed. Null when nothing flies.
     virtual Animation flyCoinsTo(std::uint32_t coins, Place from = {}, Place to = {});
     // amount images of the texture on the parent (else the display root) fly in a cloud from the
     // start (else the HUD's centre) to the target in time seconds, one every 0.05 s, and are
-    // disposed when the flight ends. The whole lasts time + 0.05 × (amount − 1) seconds.
+    // disposed when the flight ends. The whole lasts time + 0.05 × (amount − 1) seconds. Without a
+    // texture (logged) or with no particle, nothing flies: null.
     virtual Animation flyTo(Place from, Place to, const std::shared_ptr<rt::Texture>& texture,
                             unsigned amount = FLY_PARTICLES, double time = FLY_TIME,
                             const std::shared_ptr<rt::DisplayObjectContainer>& parent = nullptr);

@@ -131,9 +131,13 @@ Promise<Next> VCLevels::showLevelDialog(std::shared_ptr<Level> level, std::share
                     }
                 }
             }
-            dialog->signalClosed.addOnce([this, life, level, chosen] {
-                if (!life.expired())
+            if (previewClosedSlot)
+                dialog->signalClosed.remove(previewClosedSlot);
+            previewClosedSlot = dialog->signalClosed.addOnce([this, life, level, chosen] {
+                if (!life.expired()) {
+                    previewClosedSlot = 0;
                     unloadLevel(level);
+                }
                 chosen.reject(Reason(orvane::Err::CANCELLED));
             });
             Match3Theme::of(*app)->dialogAutoSize(*dialog);

@@ -26,6 +26,9 @@ public:
     using VCController::VCController;
 
     std::shared_ptr<VLevelPreviewDialog> vlevelDialog;
+    // The close listener of the preview's latest showing: the dialog is kept between showings, and
+    // a showing left by Play must not leave its listener for the next close.
+    rt::SlotId previewClosedSlot = 0;
     // Never set in this game.
     std::shared_ptr<VLevelResultDialog> vlevelResult;
     std::shared_ptr<VLevelBeatFriendDialog> vlevelBeatFriend;

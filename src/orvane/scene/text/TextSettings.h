@@ -12,6 +12,8 @@
 
 namespace orvane {
 
+template <class T> class SetterTable;
+
 class TextSettings : public rt::TextFormat {
 public:
     using StylePtr = std::shared_ptr<rt::DistanceFieldStyle>;
@@ -37,6 +39,10 @@ public:
     void setAutoSizeH(bool on);
     bool autoSizeV() const;
     void setAutoSizeV(bool on);
+
+    // The fields a setup record may give the record by name (the format's, the sizing modes, the
+    // box, the fallback record by its own fields); the style is not one of them.
+    static const SetterTable<TextSettings>& fields();
 
     bool autoScale = true;
     std::string autoSize = "none";

@@ -126,6 +126,24 @@ TEST_F(VCLevelsTest, APreviewShowsOnlyItsOwnLevelsObjectivesAndRetryAfterAFailur
     EXPECT_NE(text("lib.general.retry").rfind("!{", 0), 0u);
 }
 
+// The preview is one dialog kept between showings: each showing hears its close once, and a showing
+// that did not end by a close (the player went on to play) leaves no listener for a later close.
+TEST_F(VCLevelsTest, TheKeptPreviewHearsACloseOnlyForItsLatestShowing) {
+    start();
+    std::shared_ptr<Flow> first, second;
+    const auto dialog = preview(levelAt(1), first);
+    ASSERT_TRUE(dialog);
+    const std::size_t listening = dialog->signalClosed.numListeners();
+    const auto again = preview(levelAt(2), second);
+    ASSERT_EQ(again, dialog);
+    EXPECT_EQ(dialog->signalClosed.numListeners(), listening);
+    dialog->closeByUser();
+    playOut();
+    ASSERT_TRUE(second->reason);
+    EXPECT_EQ(second->reason->toString(), "cancelled");
+    EXPECT_EQ(dialog->signalClosed.numListeners(), listening - 1);
+}
+
 TEST_F(VCLevelsTest, TheLastPublishedLevelOpensTheNextOneAndALevelOfNoEpisodeAreNotReady) {
     start();
     // The sample publishes every level; the market's practice level, its fourth, is held back here.
