@@ -179,7 +179,8 @@ std::string partSkeleton(const std::vector<Part>& parts, bool variants = false,
 // A character: a body in the character's colour, its corners rounder or squarer by its place in
 // the list, and a face. Drawn at the size the edition's figures stand at: its pivot offsets and
 // scales show the upper part of a figure about 950 pixels tall above the screen's bottom edge.
-constexpr double CHARACTER_BODY_W = 480, CHARACTER_BODY_H = 640, CHARACTER_HEAD = 360;
+// Narrow enough for the tutorial's callout to fit beside the hero.
+constexpr double CHARACTER_BODY_W = 220, CHARACTER_BODY_H = 460, CHARACTER_HEAD = 220, CHARACTER_LEGS_H = 360;
 
 rt::BitmapData characterBody(const std::string& id, std::size_t index) {
     const std::uint32_t base = colorOf(id);
@@ -195,6 +196,18 @@ rt::BitmapData characterBody(const std::string& id, std::size_t index) {
     for (int i = 0; i < 3; ++i)
         body.fill(Shape::circle(CHARACTER_BODY_W / 2, (24 + 14 * i) * k, 2.5 * k), darker(base, 0.6));
     return body.toBitmap();
+}
+
+// Two legs in a darker shade of the character's colour, with shoes.
+rt::BitmapData characterLegs(const std::string& id) {
+    const std::uint32_t trousers = darker(colorOf(id), 0.6);
+    Canvas legs(static_cast<int>(CHARACTER_BODY_W), static_cast<int>(CHARACTER_LEGS_H));
+    for (const double x : {30.0, 120.0}) {
+        legs.fill(Shape::roundedRect(x, 0, 70, CHARACTER_LEGS_H - 30, 24), darker(trousers, 0.7));
+        legs.fillGradient(Shape::roundedRect(x + 5, 0, 60, CHARACTER_LEGS_H - 36, 20), trousers, darker(trousers, 0.8));
+        legs.fill(Shape::ellipse(x + 35, CHARACTER_LEGS_H - 22, 44, 20), 0x2A1A10);
+    }
+    return legs.toBitmap();
 }
 
 rt::BitmapData characterHead(const std::string& id, std::size_t index) {
@@ -237,6 +250,7 @@ rt::BitmapData trackFigureHead() {
 
 void addCharacter(AtlasBuilder& atlas, const std::string& id, std::size_t index) {
     atlas.add(id + "/body", characterBody(id, index));
+    atlas.add(id + "/legs", characterLegs(id));
     atlas.add(id + "/head", characterHead(id, index));
 }
 
@@ -248,9 +262,12 @@ std::string characterSkeleton(const std::string& id) {
         if (code.rfind(prefix, 0) == 0)
             animations.push_back("idle_" + code.substr(prefix.size()));
     animations.emplace_back("win");
-    // The feet on the origin; the head overlaps the body's top a little.
-    return partSkeleton({{"body", CHARACTER_BODY_W, CHARACTER_BODY_H, 0, -CHARACTER_BODY_H / 2},
-                         {"head", CHARACTER_HEAD, CHARACTER_HEAD, 0, -CHARACTER_BODY_H - CHARACTER_HEAD / 2 + 40}},
+    // The feet on the origin, the body on the legs; the head overlaps the body's top a little.
+    const double bodyBottom = -CHARACTER_LEGS_H + 20;
+    return partSkeleton({{"body", CHARACTER_BODY_W, CHARACTER_BODY_H, 0, bodyBottom - CHARACTER_BODY_H / 2},
+                         {"legs", CHARACTER_BODY_W, CHARACTER_LEGS_H, 0, -CHARACTER_LEGS_H / 2},
+                         {"head", CHARACTER_HEAD, CHARACTER_HEAD, 0,
+                          bodyBottom - CHARACTER_BODY_H - CHARACTER_HEAD / 2 + 40}},
                         false, animations);
 }
 
