@@ -154,6 +154,23 @@ TEST_F(AssetPackTest, TheEditorAtlasHoldsItsPicturesAndTheBitmapFontPage) {
     EXPECT_GT(at(140, 2) & 0xFF, 0u);
     ASSERT_TRUE(atlas.getRegion("missing"));
     EXPECT_EQ(atlas.getRegion("missing")->width, 64);
+    // The grid's cell: the two ground lines cross in its middle and meet its corners, so that the
+    // tiled cells draw unbroken lines; between them it is clear.
+    ASSERT_TRUE(atlas.getRegion("tile_iso_big"));
+    const rt::Rectangle cell = *atlas.getRegion("tile_iso_big");
+    const int w = assetgen::GamePack::GRID_TILE_WIDTH, h = assetgen::GamePack::GRID_TILE_HEIGHT;
+    EXPECT_EQ(cell.width, w);
+    EXPECT_EQ(cell.height, h);
+    EXPECT_DOUBLE_EQ(double(h) / w, 25.0 / 43);
+    const auto alphaIn = [&](int x, int y) {
+        return image.pixel(static_cast<std::uint32_t>(cell.x + x), static_cast<std::uint32_t>(cell.y + y)) & 0xFF;
+    };
+    EXPECT_GT(alphaIn(w / 2, h / 2), 0u);
+    EXPECT_GT(alphaIn(w / 4, 3 * h / 4), 0u);
+    EXPECT_GT(alphaIn(0, 0), 0u);
+    EXPECT_GT(alphaIn(w - 1, h - 1), 0u);
+    EXPECT_EQ(alphaIn(w / 2, 10), 0u);
+    EXPECT_EQ(alphaIn(10, h / 2), 0u);
 
     const std::string xml = text(files.at("SD/editor/arial_32_bitmap.fnt"));
     rt::BitmapFont font(atlas.getTexture("arial_32_bitmap"), xml);

@@ -78,8 +78,8 @@ protected:
         match3::CMainEditorModifier::make<Modifier>(app)->ready();
         ASSERT_FALSE(headless->settle(app.cassets->loadTexture(match3::CAssets::TRACK_CLOUDS, match3::CAssets::SC_TRACK,
                                                                match3::CAssets::EX_TRACK)));
-        ASSERT_FALSE(
-            headless->settle(app.cassets->loadAtlas("editor/editor", match3::CAssets::SC, match3::CAssets::EX)));
+        // The editor's atlas and font, as the editor's asset start loads them.
+        ASSERT_FALSE(headless->settle(app.cassets->loadEditor()));
 
         app.ceditorTrack = std::make_shared<match3::CEditorTrack>(&app);
         app.vceditorTrack = std::make_shared<match3::VCEditorTrack>(&app);

@@ -467,6 +467,22 @@ rt::BitmapData missingPicture() {
     return c.toBitmap();
 }
 
+// The track's editor grid: one cell of the isometric ground lines (slope 25/43), 344 x 200, whose
+// lines run on into the next cell wherever it is tiled, drawn faintly so that the zone shows through.
+rt::BitmapData editorGridTile() {
+    const double w = GamePack::GRID_TILE_WIDTH, h = GamePack::GRID_TILE_HEIGHT, half = 1.5;
+    Canvas c(GamePack::GRID_TILE_WIDTH, GamePack::GRID_TILE_HEIGHT);
+    // Each line also a cell over, so that what a corner cuts off shows on the opposite side.
+    for (const double dx : {-w, 0.0, w})
+        for (const double dy : {-h, 0.0, h}) {
+            c.fill(Shape::polygon({{dx, dy + h - half}, {dx + w, dy - half}, {dx + w, dy + half}, {dx, dy + h + half}}),
+                   0xFFFFFF, 0.35);
+            c.fill(Shape::polygon({{dx, dy - half}, {dx + w, dy + h - half}, {dx + w, dy + h + half}, {dx, dy + half}}),
+                   0xFFFFFF, 0.35);
+        }
+    return c.toBitmap();
+}
+
 // A right-pointing arrow 184 x 40 whose middle (51, 0, 82, 40) stretches: a shaft between a
 // rounded tail and the head, so it lengthens without deforming either end.
 rt::BitmapData editorArrow() {
@@ -1602,6 +1618,7 @@ GamePack::Files GamePack::build() {
         editor.add("missing", missingPicture());
         editor.add("arrow", editorArrow());
         editor.add(EDITOR_FONT, baked.page);
+        editor.add("tile_iso_big", editorGridTile());
         addAtlas(files, "SD/editor/editor", editor);
         files["SD/editor/" + std::string(EDITOR_FONT) + ".fnt"] = bytesOf(baked.xml);
     }

@@ -35,6 +35,7 @@
 #include "orvane/multiplatform/rating/RatingAPIPlayStore.h"
 #include "orvane/multiplatform/share/ShareAPIMobile.h"
 #include "pwk/controller/app/CMainPWK.h"
+#include "pwk/entry/PurchaseSheet.h"
 #include "pwk/entry/Version.h"
 #include "pwk/view/shop/ShopViewMakersPWK.h"
 #include "pwk/viewcontroller/game/VCGameSetPWK.h"
@@ -42,6 +43,7 @@
 #include "pwk/viewcontroller/story/VCTasksPWK.h"
 #include "runtime/classic/DisplayObjectContainer.h"
 #include "runtime/classic/Stage.h"
+#include "runtime/native/DesktopStoreBilling.h"
 #include "runtime/native/DeviceExtension.h"
 
 #include <stdexcept>
@@ -79,6 +81,10 @@ Main::Main(Wiring wiring) : wiring_(std::move(wiring)) {
         throw std::logic_error("Main: no document object");
     if (!wiring_.device)
         wiring_.device = rt::DeviceExtension::shared();
+    if (!wiring_.billing)
+        wiring_.billing = rt::StoreBilling::shared();
+    if (auto desktop = std::dynamic_pointer_cast<rt::DesktopStoreBilling>(wiring_.billing))
+        desktop->setSheet(PurchaseSheet::of([this]() -> orvane::MiniGame* { return game_.get(); }));
     orvane::MiniGame::boot = [this] { boot(); };
     boot();
 }
@@ -96,6 +102,8 @@ Main::~Main() {
     if (game_)
         game_->dispose();
     game_.reset();
+    if (auto desktop = std::dynamic_pointer_cast<rt::DesktopStoreBilling>(wiring_.billing))
+        desktop->setSheet(nullptr);
     orvane::MiniGame::boot = nullptr;
 }
 
@@ -119,7 +127,7 @@ void Main::boot() {
         device->setDialogs(std::make_shared<orvane::StageDialogs>(*stage));
     facade->setDevice(device);
     device->idProvider = std::make_shared<orvane::DeviceIdProviderPlayStoreAttribution>();
-    auto payment = std::make_shared<orvane::PaymentAPIPlayStore>(config.storePublicKey);
+    auto payment = std::make_shared<orvane::PaymentAPIPlayStore>(config.storePublicKey, wiring_.billing);
     facade->setPayment(payment);
     payment->acceptLocalPayment = true;
     facade->setPush(std::make_shared<orvane::PushAPIAndroid>(config.pushSenderId));

@@ -14,6 +14,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -86,7 +87,37 @@ Window::Window(const WindowOptions& options) : offscreen_(options.offscreen) {
     SDL_GL_MakeCurrent(window_, context_);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     windowId_ = SDL_GetWindowID(window_);
+    if (options.fitScreen && !offscreen_)
+        fitScreen();
     resized();
+}
+
+Window::Size Window::fitted(int width, int height, int areaWidth, int areaHeight) {
+    if (areaWidth <= 0 || areaHeight <= 0 || width <= 0 || height <= 0 || (width <= areaWidth && height <= areaHeight))
+        return {width, height};
+    // The side that overflows most takes the area's length; the other follows, rounded down so
+    // that the window stays inside.
+    const long long w = width, h = height;
+    if (w * areaHeight >= h * areaWidth)
+        return {areaWidth, std::max(1, static_cast<int>(h * areaWidth / w))};
+    return {std::max(1, static_cast<int>(w * areaHeight / h)), areaHeight};
+}
+
+void Window::fitScreen() {
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_Rect usable{};
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
+        top = left = bottom = right = 0;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const Size size = fitted(w, h, usable.w - left - right, usable.h - top - bottom);
+    if (size.width == w && size.height == h)
+        return;
+    SDL_SetWindowSize(window_, size.width, size.height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 Window::~Window() {
@@ -413,6 +444,10 @@ void Window::handleEvent(const SDL_Event& e) {
         std::vector<std::string> files;
         files.swap(dropped_);
         if (files.empty())
+            return;
+        // Without a scene there is no stage to drop on (before the display starts, during a
+        // reboot): the files are let go.
+        if (!scene_)
             return;
         // A drag from another program moves no mouse inside this window: the pointer is read
         // from the screen.

@@ -67,10 +67,11 @@ TrackEditorTest::~TrackEditorTest() {
     utils::VProperties::DISPLAY_FILTERS = utils::VProperties::defaultFilters();
     match3::VTrack::EDITOR_MODE = false;
     match3::VTrack::signalEditorModeChanged.reset();
+    match3::VTrackEntity::TEXTURE_MISSING.reset();
     orvane::AssetFolder::setApplicationDirectory({});
 }
 
-void TrackEditorTest::startEditor(const std::filesystem::path& assetRoot) {
+void TrackEditorTest::startEditor(const std::filesystem::path& assetRoot, bool keepEntities) {
     orvane::AssetFolder::setApplicationDirectory(assetRoot.empty() ? testsupport::sourceRoot() : assetRoot);
     match3::VTrack::signalEditorModeChanged = std::make_shared<rt::Signal<>>();
     utils::VProperties::DISPLAY_FILTERS = utils::VProperties::defaultFilters();
@@ -126,8 +127,9 @@ void TrackEditorTest::startEditor(const std::filesystem::path& assetRoot) {
     const rt::Point corner = vzone->localToGlobal({0, 0});
     layer.setX(layer.x() - corner.x);
     layer.setY(layer.y() - corner.y + 100);
-    for (const auto& entity : std::vector(zone->entities))
-        track().removeEntity(entity);
+    if (!keepEntities)
+        for (const auto& entity : std::vector(zone->entities))
+            track().removeEntity(entity);
     editor().enableEdition();
     editor().showEntityEdition();
     frames();

@@ -298,7 +298,8 @@ orvane::Promise<void> VCStory::playParagraph(std::shared_ptr<StoryParagraph> par
 }
 
 orvane::Promise<void> VCStory::playStep(std::shared_ptr<StoryStep> step) {
-    const std::type_info& kind = typeid(*step);
+    const StoryStep& played = *step;
+    const std::type_info& kind = typeid(played);
     if (kind == typeid(StoryStepBlack))
         return playBlack(static_cast<const StoryStepBlack&>(*step));
     if (kind == typeid(StoryStepDialogue))

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -52,6 +54,8 @@ public:
     void setAssetData(const orvane::Value& table) override;
     // {file: record JSON} for every record, without the sizes still waiting for a texture.
     orvane::Value getAssetData() const override;
+    // Looked up in the files of the last table taken, less those purged since.
+    std::optional<bool> listsAsset(const std::string& file) const override;
 
     std::shared_ptr<VTrackEntity> createVEntity(const std::shared_ptr<TrackEntity>& entity) override;
     const TrackStateAssets* loadedAssets(std::string_view file) const override;
@@ -117,6 +121,10 @@ private:
     std::map<std::string, TrackStateAssets, std::less<>> loaded_;
     // Files whose table entry left the width or the height to the first loaded texture.
     std::map<std::string, std::pair<bool, bool>, std::less<>> openSize_;
+    // The files of the table setAssetData took; none before it did.
+    std::optional<std::unordered_set<std::string>> listed_;
+    // The file and entry of the table that setAssetData is making a record of.
+    std::pair<const std::string*, const orvane::Value*> making_{};
 };
 
 } // namespace match3

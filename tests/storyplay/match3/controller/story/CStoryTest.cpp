@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
 using match3::StoryChapter;
@@ -67,6 +69,19 @@ TEST_F(CStoryTest, EverySampleChapterAndZoneLoadsWithoutAWarningAndEveryTrackSte
     for (const auto& zone : track().track->zones)
         EXPECT_TRUE(zone->isLoaded) << zone->id;
     EXPECT_EQ(problems().size(), before) << problems().back();
+}
+
+TEST_F(CStoryTest, ALinkToNoParagraphIsWarnedOfWithTheChaptersKey) {
+    const auto content = copyContent();
+    std::ofstream(content / "story/chapter/2.json") << R"({"paragraphs": [{"id": "1", "next": ["7"]}, {"id": "2"}]})";
+    restartStandIn(content);
+    makeApp();
+    loadStart();
+    expectDone(story().loadChapter("2"));
+    EXPECT_EQ(
+        logCount(R"(read: story/chapter/2: paragraph "1" links to "7", which names no paragraph; the link is ignored)"),
+        1u);
+    EXPECT_EQ(story().story->getChapter("2")->heads.size(), 2u) << "the link is left out";
 }
 
 TEST_F(CStoryTest, AChapterIdThatIsNoKeyRejectsWithoutAnyRequest) {
