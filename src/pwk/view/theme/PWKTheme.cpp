@@ -25,8 +25,11 @@
 #include "orvane/scene/textures/ScaleGridTexture.h"
 #include "pwk/view/player/VBoosterPWK.h"
 #include "pwk/view/theme/SplashImages.h"
+#include "pwk/view/theme/VBandlessDialog.h"
 #include "pwk/view/theme/VLoading.h"
 #include "runtime/display/Texture.h"
+
+#include <algorithm>
 
 namespace pwk {
 
@@ -325,26 +328,50 @@ std::shared_ptr<match3::VObjectives> PWKTheme::createVObjectivesDialog(match3::C
     return make(*this, crun, onlyUnCompleteObjectives, backdrop);
 }
 
-void PWKTheme::untitled(orvane::VMiniGameDialog& dialog) {
+std::shared_ptr<orvane::ScaleGridTexture> PWKTheme::bandlessPanel() const {
     const auto plain = mainTexture("dialog_background_plain");
-    if (!plain || !dialog.settings)
-        return;
-    dialog.settings->texture = std::make_shared<orvane::ScaleGridTexture>(plain, PLAIN_DIALOG_GRID);
-    dialog.settings->paddingT = PLAIN_DIALOG_PADDING_T;
-    dialog.addBackground(dialog.settings->texture);
-    dialog.resize(dialog.w(), dialog.h());
+    return plain ? std::make_shared<orvane::ScaleGridTexture>(plain, PLAIN_DIALOG_GRID) : nullptr;
 }
 
 std::shared_ptr<orvane::VMiniGameDialogAlert> PWKTheme::createDialogAlert() {
-    auto dialog = Match3Theme::createDialogAlert();
-    untitled(*dialog);
+    const auto bandless = bandlessPanel();
+    if (!bandless)
+        return Match3Theme::createDialogAlert();
+    auto dialog = createDialog<VBandlessDialog<orvane::VMiniGameDialogAlert>>();
+    dialog->setBandless(bandless, PLAIN_DIALOG_PADDING_T);
+    dialog->title->setVisible(false);
+    dialog->addMessage(createText(dialogSettings->textSettings));
+    auto accept = createButtonMain(st("Ok", "lib.general.ok"));
+    accept->setW(std::max(200.0, accept->w()));
+    dialog->addAccept(accept);
+    dialogAutoSize(*dialog);
     return dialog;
 }
 
 std::shared_ptr<orvane::VMiniGameDialogConfirm>
 PWKTheme::createDialogConfirm(const std::shared_ptr<orvane::IconLabel>& price) {
-    auto dialog = Match3Theme::createDialogConfirm(price);
-    untitled(*dialog);
+    const auto bandless = bandlessPanel();
+    if (!bandless)
+        return Match3Theme::createDialogConfirm(price);
+    auto dialog = createDialog<VBandlessDialog<orvane::VMiniGameDialogConfirm>>();
+    dialog->setBandless(bandless, PLAIN_DIALOG_PADDING_T);
+    dialog->title->setVisible(false);
+    dialog->addMessage(createText(dialogSettings->textSettings));
+    auto reject = createButton(st("Cancel", "lib.general.cancel"));
+    reject->setW(std::max(200.0, reject->w()));
+    dialog->addReject(reject);
+    auto accept = createButtonMain(st("Ok", "lib.general.ok"));
+    dialog->addAccept(accept);
+    if (price) {
+        dialog->addPrice(price);
+        if (const auto& label = accept->label()) {
+            rt::TextFormat format = label->format();
+            format.setHorizontalAlign("left");
+            label->setFormat(format);
+        }
+    }
+    accept->setW(std::max(200.0, accept->w()));
+    dialogAutoSize(*dialog);
     return dialog;
 }
 

@@ -7,6 +7,7 @@
 
 namespace orvane {
 class IconLabelSettings;
+class ScaleGridTexture;
 class ProgressBar;
 } // namespace orvane
 
@@ -35,8 +36,8 @@ public:
     virtual std::shared_ptr<orvane::Button> createButtonSmallMain(const OptionalText& text = std::nullopt);
 
     std::shared_ptr<orvane::VMiniGameLoading> createLoadingModal() override;
-    // Alerts and confirmations open without a title: they stand on the panel without the title
-    // band, their message from near its top.
+    // Alerts and confirmations open without a title: while they have none they stand on the panel
+    // without the title band, their message from near its top.
     std::shared_ptr<orvane::VMiniGameDialogAlert> createDialogAlert() override;
     std::shared_ptr<orvane::VMiniGameDialogConfirm>
     createDialogConfirm(const std::shared_ptr<orvane::IconLabel>& price = nullptr) override;
@@ -115,8 +116,8 @@ protected:
     virtual std::shared_ptr<orvane::ProgressBar>
     createProgressBar(const std::string& color, const std::shared_ptr<orvane::TextSettings>& textSettings);
 
-    // A dialog made for no title: the band-less panel and the top padding that goes with it.
-    void untitled(orvane::VMiniGameDialog& dialog);
+    // The main atlas's panel without the title band; none without it.
+    std::shared_ptr<orvane::ScaleGridTexture> bandlessPanel() const;
     // The currency backdrop, the icon, a "?" label and the plus sign on a HUD badge.
     template <class Badge> void dressCurrency(Badge& badge, const std::string& icon);
     // The main atlas's texture; none before the atlas is loaded or when it lacks the name.

@@ -22,6 +22,7 @@
 #include "orvane/minigames/view/VMiniGameDialogConfirm.h"
 #include "orvane/minigames/view/VMiniGameDialogMessage.h"
 #include "orvane/scene/controls/Button.h"
+#include "orvane/scene/display/Image.h"
 #include "orvane/scene/text/Text.h"
 #include "orvane/scene/textures/ScaleGridTexture.h"
 #include "pwk/controller/app/CMainPWK.h"
@@ -149,7 +150,7 @@ TEST_F(PWKThemeTest, BoosterButtonsAndObjectivesPanelsAreTheEditions) {
     view->dispose();
 }
 
-TEST_F(PWKThemeTest, TheDialogueBubbleTheLivesCountAndAlertsWithoutTitleBand) {
+TEST_F(PWKThemeTest, TheDialogueBubbleTheLivesCountAndTheBandOfAlertsOnlyWithATitle) {
     auto& t = theme();
     auto& app = *entry->game();
     const auto bubble = t.createDialogueBubble(true);
@@ -173,14 +174,22 @@ TEST_F(PWKThemeTest, TheDialogueBubbleTheLivesCountAndAlertsWithoutTitleBand) {
     EXPECT_EQ(lives->livesOffsetX, 15);
     EXPECT_EQ(lives->livesOffsetY, 10);
 
-    // An alert opens without a title: no empty band over it; a dialog with a title keeps the band.
+    // Alerts and confirmations open without a title: no empty band over them until one is given.
+    const auto plain = app.cassets->getMainTexture("dialog_background_plain");
+    const auto banded = app.cassets->getMainTexture("dialog_background");
     const auto alert = t.createDialogAlert();
-    ASSERT_TRUE(alert->settings && alert->settings->texture);
-    EXPECT_EQ(alert->settings->texture->texture, app.cassets->getMainTexture("dialog_background_plain"));
+    ASSERT_TRUE(alert->settings && alert->settings->texture && alert->background);
+    EXPECT_EQ(alert->settings->texture->texture, plain);
+    EXPECT_EQ(alert->background->texture(), plain);
     EXPECT_LT(alert->innerT(), t.dialogSettings->paddingT);
+    alert->title->setText("Achat en attente");
+    alert->title->setVisible(true);
+    alert->resize(alert->w(), alert->h());
+    EXPECT_EQ(alert->background->texture(), banded);
+    EXPECT_GE(alert->innerT(), t.dialogSettings->paddingT);
     const auto confirm = t.createDialogConfirm();
-    EXPECT_EQ(confirm->settings->texture->texture, app.cassets->getMainTexture("dialog_background_plain"));
-    EXPECT_EQ(t.createDialogMessage()->settings->texture->texture, app.cassets->getMainTexture("dialog_background"));
+    EXPECT_EQ(confirm->background->texture(), plain);
+    EXPECT_EQ(t.createDialogMessage()->background->texture(), banded);
 }
 
 TEST_F(PWKThemeTest, TheLoadingIconSwingsNineDegreesEitherWayOnceASecond) {
