@@ -264,11 +264,11 @@ std::string characterSkeleton(const std::string& id) {
     animations.emplace_back("win");
     // The feet on the origin, the body on the legs; the head overlaps the body's top a little.
     const double bodyBottom = -CHARACTER_LEGS_H + 20;
-    return partSkeleton({{"body", CHARACTER_BODY_W, CHARACTER_BODY_H, 0, bodyBottom - CHARACTER_BODY_H / 2},
-                         {"legs", CHARACTER_BODY_W, CHARACTER_LEGS_H, 0, -CHARACTER_LEGS_H / 2},
-                         {"head", CHARACTER_HEAD, CHARACTER_HEAD, 0,
-                          bodyBottom - CHARACTER_BODY_H - CHARACTER_HEAD / 2 + 40}},
-                        false, animations);
+    return partSkeleton(
+        {{"body", CHARACTER_BODY_W, CHARACTER_BODY_H, 0, bodyBottom - CHARACTER_BODY_H / 2},
+         {"legs", CHARACTER_BODY_W, CHARACTER_LEGS_H, 0, -CHARACTER_LEGS_H / 2},
+         {"head", CHARACTER_HEAD, CHARACTER_HEAD, 0, bodyBottom - CHARACTER_BODY_H - CHARACTER_HEAD / 2 + 40}},
+        false, animations);
 }
 
 // A character's portrait for the dialogues: a body in the character's colour and a face that shows
