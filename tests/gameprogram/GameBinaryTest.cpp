@@ -78,11 +78,12 @@ TEST_F(GameBinaryTest, TheReadyScreenAsThePlayerSeesItFirst) {
     const auto file = data.path() / "ready.png";
     const Outcome shot = game("--headless --settings settings.sample.json --screenshot '" + file.string() + "'");
     ASSERT_EQ(shot.status, 0) << shot.output;
-    // The story's first title fades in on the real clock when the shot is taken, so the cover's
-    // shade varies by a few tens of levels from run to run; its texts and their places still count.
-    screenshot::ImageDiff::Tolerance fading;
-    fading.channel = 48;
-    gameprogram_test::expectShot(file, 540, 960, "game_ready", fading);
+    // The village behind the story's bands at the introduction's first pause. The fountain plays
+    // its own animations on the real clock, so its jet varies from run to run; the rest counts.
+    screenshot::ImageDiff::Tolerance moving;
+    moving.channel = 48;
+    moving.fraction = 0.005;
+    gameprogram_test::expectShot(file, 540, 960, "game_ready", moving);
 }
 
 TEST_F(GameBinaryTest, TheProgramHoldsNoneOfTheSampleSecrets) {

@@ -23,15 +23,15 @@ TEST(StoryRunTasks, ChapterOnePrintsItsExpectedTable) {
 }
 
 TEST(StoryRunTasks, LevelsCountOverTheChapterAndMissionsOverEveryParagraph) {
-    // Chapter 2: arrival (0 tasks), nets (3), boat (4), lighthouse (5).
+    // Chapter 2: arrival (0 tasks), nets (20), boat (28), lighthouse (10).
     const auto outcome = storyrun({"tasks", (contentFolder() / "story" / "chapter" / "2.json").string()});
     ASSERT_EQ(outcome.code, ExitCodes::OK) << outcome.err;
     const auto table = lines(outcome.out);
-    ASSERT_EQ(table.size(), 13u);
+    ASSERT_EQ(table.size(), 59u);
     EXPECT_EQ(table[0], "Level | Distance | Missions | Name (x/total)");
-    EXPECT_EQ(table[1], "1 | 1 | 2 | nets (1/3)");
-    EXPECT_EQ(table[4], "4 | 2 | 3 | boat (1/4)");
-    EXPECT_EQ(table[12], "12 | 3 | 4 | lighthouse (5/5)");
+    EXPECT_EQ(table[1], "1 | 1 | 2 | nets (1/20)");
+    EXPECT_EQ(table[21], "21 | 2 | 3 | boat (1/28)");
+    EXPECT_EQ(table[58], "58 | 3 | 4 | lighthouse (10/10)");
     EXPECT_EQ(storyrun({"tasks"}).code, ExitCodes::USAGE);
 }
 

@@ -119,13 +119,23 @@ struct Part {
     double width, height, x, y;
 };
 
+// An animation that swells one part and brings it back: its name, the part, its length in
+// seconds and the scale at its height.
+struct Pulse {
+    std::string name;
+    std::string part;
+    double seconds;
+    double scaleX, scaleY;
+};
+
 // A skeleton of one bone per part under the root, with the named animations: those whose name
 // starts with "idle" breathe, the others hop and turn (by default "idle" and "anim"); with
-// variants also "wave#1" and "wave#2", leaning left and right; and any more named animations
-// (name, seconds) that pulse the first part.
+// variants also "wave#1" and "wave#2", leaning left and right; any more named animations
+// (name, seconds) that pulse the first part; and the pulses of other parts.
 std::string partSkeleton(const std::vector<Part>& parts, bool variants = false,
                          const std::vector<std::string>& animations = {"idle", "anim"},
-                         const std::vector<std::pair<std::string, double>>& more = {}) {
+                         const std::vector<std::pair<std::string, double>>& more = {},
+                         const std::vector<Pulse>& pulses = {}) {
     Json doc;
     doc["version"] = 1;
     Json bones = Json::array({Json{{"name", "root"}}});
@@ -173,85 +183,53 @@ std::string partSkeleton(const std::vector<Part>& parts, bool variants = false,
                                                                   scaleKey(seconds, 1, 1)})}}}};
         doc["animations"].push_back(extra);
     }
+    for (const Pulse& pulse : pulses) {
+        Json swell{{"name", pulse.name}, {"duration", pulse.seconds}};
+        swell["bones"] = Json{
+            {pulse.part,
+             Json{{"scale", Json::array({scaleKey(0, 1, 1), scaleKey(pulse.seconds / 2, pulse.scaleX, pulse.scaleY),
+                                         scaleKey(pulse.seconds, 1, 1)})}}}};
+        doc["animations"].push_back(swell);
+    }
     return doc.dump(2) + "\n";
 }
 
 // A character: a body in the character's colour, its corners rounder or squarer by its place in
-// the list, and a face. Drawn at the size the edition's figures stand at: its pivot offsets and
-// scales show the upper part of a figure about 950 pixels tall above the screen's bottom edge.
-// Narrow enough for the tutorial's callout to fit beside the hero.
-constexpr double CHARACTER_BODY_W = 220, CHARACTER_BODY_H = 460, CHARACTER_HEAD = 220, CHARACTER_LEGS_H = 360;
-
-rt::BitmapData characterBody(const std::string& id, std::size_t index) {
+// the list, and a face; drawn at the scale given (1 for the track's figure of 60 × 80).
+rt::BitmapData characterBody(const std::string& id, std::size_t index, double scale = 1) {
     const std::uint32_t base = colorOf(id);
-    const double k = CHARACTER_BODY_W / 60;
-    const double round = (8 + static_cast<double>(index % 3) * 8) * k;
-    Canvas body(static_cast<int>(CHARACTER_BODY_W), static_cast<int>(CHARACTER_BODY_H));
-    body.fill(Shape::roundedRect(0, 0, CHARACTER_BODY_W, CHARACTER_BODY_H, round), darker(base));
-    body.fillGradient(
-        Shape::roundedRect(4 * k, 4 * k, CHARACTER_BODY_W - 8 * k, CHARACTER_BODY_H - 8 * k, round - 2 * k),
-        colorOf(id, 0.72), base);
-    // A collar under the chin and a row of buttons.
-    body.fill(Shape::ellipse(CHARACTER_BODY_W / 2, 6 * k, 16 * k, 6 * k), darker(base, 0.7));
-    for (int i = 0; i < 3; ++i)
-        body.fill(Shape::circle(CHARACTER_BODY_W / 2, (24 + 14 * i) * k, 2.5 * k), darker(base, 0.6));
+    const double round = (8 + static_cast<double>(index % 3) * 8) * scale;
+    const double w = 60 * scale, h = 80 * scale, rim = 4 * scale;
+    Canvas body(static_cast<int>(w), static_cast<int>(h));
+    body.fill(Shape::roundedRect(0, 0, w, h, round), darker(base));
+    body.fillGradient(Shape::roundedRect(rim, rim, w - 2 * rim, h - 2 * rim, round - rim / 2), colorOf(id, 0.72), base);
     return body.toBitmap();
 }
 
-// Two legs in a darker shade of the character's colour, with shoes.
-rt::BitmapData characterLegs(const std::string& id) {
-    const std::uint32_t trousers = darker(colorOf(id), 0.6);
-    Canvas legs(static_cast<int>(CHARACTER_BODY_W), static_cast<int>(CHARACTER_LEGS_H));
-    for (const double x : {30.0, 120.0}) {
-        legs.fill(Shape::roundedRect(x, 0, 70, CHARACTER_LEGS_H - 30, 24), darker(trousers, 0.7));
-        legs.fillGradient(Shape::roundedRect(x + 5, 0, 60, CHARACTER_LEGS_H - 36, 20), trousers, darker(trousers, 0.8));
-        legs.fill(Shape::ellipse(x + 35, CHARACTER_LEGS_H - 22, 44, 20), 0x2A1A10);
-    }
-    return legs.toBitmap();
-}
-
-rt::BitmapData characterHead(const std::string& id, std::size_t index) {
-    const double k = CHARACTER_HEAD / 48;
-    const auto at = [k](const Shape& shape) { return shape.scaled(k, 0, 0); };
-    Canvas head(static_cast<int>(CHARACTER_HEAD), static_cast<int>(CHARACTER_HEAD));
+rt::BitmapData characterHead(double scale = 1) {
+    const auto at = [scale](const Shape& shape) { return shape.scaled(scale, 0, 0); };
+    Canvas head(static_cast<int>(48 * scale), static_cast<int>(48 * scale));
     head.fill(at(Shape::circle(24, 24, 23)), 0x6B4A2E);
-    head.fillGradient(at(Shape::circle(24, 25, 20)), 0xF6D7B8, 0xE0B08A);
-    // Hair in the character's colour, cut by its place in the list.
-    head.fill(at(Shape::ellipse(24, 8 + static_cast<double>(index % 4) * 0.6, 16, 6 + static_cast<double>(index % 3))),
-              darker(colorOf(id), 0.8));
-    head.fill(at(Shape::circle(17, 24, 2.5)), 0x2A1A10);
-    head.fill(at(Shape::circle(31, 24, 2.5)), 0x2A1A10);
-    head.fill(at(Shape::circle(17.8, 23.2, 0.8)), 0xFFFFFF);
-    head.fill(at(Shape::circle(31.8, 23.2, 0.8)), 0xFFFFFF);
-    for (const double cx : {12.0, 36.0})
-        head.fill(at(Shape::ellipse(cx, 30, 3, 1.8)), 0xF07080, 0.45);
-    head.fill(at(Shape::polygon({{18, 32}, {30, 32}, {27, 36}, {21, 36}})), 0x9A3A2A);
+    head.fillGradient(at(Shape::circle(24, 24, 20)), 0xF6D7B8, 0xE0B08A);
+    head.fill(at(Shape::circle(17, 22, 3)), 0x2A1A10);
+    head.fill(at(Shape::circle(31, 22, 3)), 0x2A1A10);
+    head.fill(at(Shape::ellipse(24, 33, 6, 2.5)), 0x9A3A2A);
     return head.toBitmap();
 }
 
-// The hero as a small figure on the track.
-rt::BitmapData trackFigureBody() {
-    const std::uint32_t base = colorOf("hero");
-    Canvas body(60, 80);
-    body.fill(Shape::roundedRect(0, 0, 60, 80, 8), darker(base));
-    body.fillGradient(Shape::roundedRect(4, 4, 52, 72, 6), colorOf("hero", 0.72), base);
-    return body.toBitmap();
-}
+// The story's figures are drawn for the edition's stage: about 900 skeleton units tall (the
+// children 70 % of that), standing on the origin, so that at the edition's scale and pivot a
+// popped-in character shows its upper two thirds above the screen's bottom edge.
+constexpr double STORY_PICTURE = 2.5;
+constexpr double STORY_UNITS = 7.25;
 
-rt::BitmapData trackFigureHead() {
-    Canvas head(48, 48);
-    head.fill(Shape::circle(24, 24, 23), 0x6B4A2E);
-    head.fillGradient(Shape::circle(24, 24, 20), 0xF6D7B8, 0xE0B08A);
-    head.fill(Shape::circle(17, 22, 3), 0x2A1A10);
-    head.fill(Shape::circle(31, 22, 3), 0x2A1A10);
-    head.fill(Shape::ellipse(24, 33, 6, 2.5), 0x9A3A2A);
-    return head.toBitmap();
+double storyHeight(const std::string& id) {
+    return id == "boy" || id == "girl" ? 0.7 : 1;
 }
 
 void addCharacter(AtlasBuilder& atlas, const std::string& id, std::size_t index) {
-    atlas.add(id + "/body", characterBody(id, index));
-    atlas.add(id + "/legs", characterLegs(id));
-    atlas.add(id + "/head", characterHead(id, index));
+    atlas.add(id + "/body", characterBody(id, index, STORY_PICTURE * storyHeight(id)));
+    atlas.add(id + "/head", characterHead(STORY_PICTURE * storyHeight(id)));
 }
 
 // "idle_" + each of the character's expressions, and "win".
@@ -262,13 +240,9 @@ std::string characterSkeleton(const std::string& id) {
         if (code.rfind(prefix, 0) == 0)
             animations.push_back("idle_" + code.substr(prefix.size()));
     animations.emplace_back("win");
-    // The feet on the origin, the body on the legs; the head overlaps the body's top a little.
-    const double bodyBottom = -CHARACTER_LEGS_H + 20;
-    return partSkeleton(
-        {{"body", CHARACTER_BODY_W, CHARACTER_BODY_H, 0, bodyBottom - CHARACTER_BODY_H / 2},
-         {"legs", CHARACTER_BODY_W, CHARACTER_LEGS_H, 0, -CHARACTER_LEGS_H / 2},
-         {"head", CHARACTER_HEAD, CHARACTER_HEAD, 0, bodyBottom - CHARACTER_BODY_H - CHARACTER_HEAD / 2 + 40}},
-        false, animations);
+    const double k = STORY_UNITS * storyHeight(id);
+    return partSkeleton({{"body", 60 * k, 80 * k, 0, -40 * k}, {"head", 48 * k, 48 * k, 0, -100 * k}}, false,
+                        animations);
 }
 
 // A character's portrait for the dialogues: a body in the character's colour and a face that shows
@@ -326,7 +300,7 @@ rt::BitmapData portrait(const std::string& id, std::size_t index, const std::str
 // skeleton, under one name.
 void addExport(GamePack::Files& files, const std::string& path,
                const std::vector<std::pair<Part, rt::BitmapData>>& parts, bool variants = false,
-               const std::vector<std::string>& animations = {"idle", "anim"}) {
+               const std::vector<std::string>& animations = {"idle", "anim"}, const std::vector<Pulse>& pulses = {}) {
     AtlasBuilder atlas(256);
     std::vector<Part> skeleton;
     for (const auto& [part, picture] : parts) {
@@ -337,7 +311,7 @@ void addExport(GamePack::Files& files, const std::string& path,
     const AtlasBuilder::Result built = atlas.build(path.substr(slash + 1) + ".png");
     files[path + ".png"] = rt::BitmapCodec::encodePng(built.image);
     files[path + ".atlas"] = bytesOf(built.xml);
-    files[path + ".json"] = bytesOf(partSkeleton(skeleton, variants, animations));
+    files[path + ".json"] = bytesOf(partSkeleton(skeleton, variants, animations, {}, pulses));
 }
 
 void addAtlas(GamePack::Files& files, const std::string& path, const AtlasBuilder& atlas) {
@@ -1420,7 +1394,7 @@ GamePack::Files GamePack::build() {
                 }()}},
               false, {"idle", "open", "idle_open", "end"});
 
-    AtlasBuilder characterAtlas(2048);
+    AtlasBuilder characterAtlas(1024);
     for (std::size_t i = 0; i < characters().size(); ++i)
         addCharacter(characterAtlas, characters()[i], i);
     addAtlas(files, "SD/characters", characterAtlas);
@@ -1582,13 +1556,17 @@ GamePack::Files GamePack::build() {
             files[std::string("SD/track/backgrounds/zone_") + zone.id + "_background_" + std::to_string(i) + ".png"] =
                 rt::BitmapCodec::encodePng(cutTile(painting, i, 1024));
     }
+    // The animations the story's steps name: the fountain's "splash" (its jet shoots up) and
+    // "party", the lighthouse's "light" (its lamp swells).
     addExport(files, "SD/track/skeletal/fountain/skeleton",
-              {{{"basin", 120, 50, 0, -25}, fountainBasin()}, {{"jet", 30, 60, 0, -70}, fountainJet()}}, true);
+              {{{"basin", 120, 50, 0, -25}, fountainBasin()}, {{"jet", 30, 60, 0, -70}, fountainJet()}}, true,
+              {"idle", "anim", "party"}, {{"splash", "jet", 1.2, 1.3, 2.4}});
     addExport(files, "SD/track/skeletal/lighthouse/skeleton",
-              {{{"tower", 60, 200, 0, -100}, lighthouseTower()}, {{"light", 50, 44, 0, -220}, lighthouseLight()}},
-              true);
+              {{{"tower", 60, 200, 0, -100}, lighthouseTower()}, {{"light", 50, 44, 0, -220}, lighthouseLight()}}, true,
+              {"idle", "anim"}, {{"light", "light", 1.6, 1.8, 1.8}});
     addExport(files, "SD/track/skeletal/hero/skeleton",
-              {{{"body", 60, 80, 0, -40}, trackFigureBody()}, {{"head", 48, 48, 0, -100}, trackFigureHead()}}, true);
+              {{{"body", 60, 80, 0, -40}, characterBody("hero", 0)}, {{"head", 48, 48, 0, -100}, characterHead()}},
+              true);
 
     struct Font {
         const char* name;

@@ -160,6 +160,7 @@ void GameProgram::preparePackage(const fs::path& package) const {
     std::ofstream(package / "config/versions_light.json") << R"({"config": {"config.json": 1}})";
     fs::copy(root_ / "content/lang", package / "assets/lang", fs::copy_options::recursive);
     fs::copy(root_ / "assets/SD", package / "assets/SD", fs::copy_options::recursive);
+    fs::copy(root_ / "assets/sounds", package / "assets/sounds", fs::copy_options::recursive);
 }
 
 int GameProgram::run() {

@@ -11,6 +11,8 @@
 #include "match3/controller/app/seams/NullVCStory.h"
 #include "match3/controller/app/seams/NullVCTasks.h"
 #include "match3/controller/app/seams/NullVCTrack.h"
+#include "match3/controller/app/seams/NullVDialogue.h"
+#include "match3/controller/app/seams/NullVTrackView.h"
 #include "match3/controller/assets/CAssets.h"
 #include "match3/controller/datastore/CDataStore.h"
 #include "match3/controller/levels/CEpisodes.h"
@@ -198,7 +200,7 @@ std::shared_ptr<IVCPlayer> CMain::createVCPlayer() {
     return made(factories_.vcPlayer, *this, [this] { return std::make_shared<VCPlayer>(this); });
 }
 
-std::shared_ptr<VCController> CMain::createVCLevels() {
+std::shared_ptr<IVCLevels> CMain::createVCLevels() {
     return made(factories_.vcLevels, *this, [this] { return std::make_shared<VCLevels>(this); });
 }
 
@@ -206,12 +208,16 @@ std::shared_ptr<VCController> CMain::createVCEpisodes() {
     return made(factories_.vcEpisodes, *this, [this] { return std::make_shared<VCEpisodes>(this); });
 }
 
-std::shared_ptr<orvane::Container> CMain::createVTrack() {
-    return factories_.vTrack ? factories_.vTrack(*this) : nullptr;
+SeamedView<IVTrackView> CMain::createVTrack() {
+    if (!factories_.vTrack)
+        return std::make_shared<NullVTrackView>();
+    return factories_.vTrack(*this).required("CMain: the vTrack entry");
 }
 
-std::shared_ptr<orvane::Container> CMain::createVDialogue() {
-    return factories_.vDialogue ? factories_.vDialogue(*this) : nullptr;
+SeamedView<IVDialogue> CMain::createVDialogue() {
+    if (!factories_.vDialogue)
+        return std::make_shared<NullVDialogue>();
+    return factories_.vDialogue(*this).required("CMain: the vDialogue entry");
 }
 
 std::shared_ptr<VCController> CMain::createVCBoosters() {
@@ -348,9 +354,11 @@ void CMain::dispose() {
         vcstory->dispose();
     if (vctrack)
         vctrack->dispose();
-    for (const auto& controller : {vcboosters, vcepisodes, vclevels})
+    for (const auto& controller : {vcboosters, vcepisodes})
         if (controller)
             controller->dispose();
+    if (vclevels)
+        vclevels->dispose();
     if (vcplayer)
         vcplayer->dispose();
     if (vcmain_)

@@ -34,7 +34,7 @@ public:
 
     // The preview of a published level; any other (one past its episode's published count, or in
     // no episode) gets the unfinished-level alert and rejects "notReady" once it is closed.
-    virtual orvane::Promise<std::shared_ptr<LevelNext>> showLevel(std::shared_ptr<Level> level);
+    orvane::Promise<std::shared_ptr<LevelNext>> showLevel(std::shared_ptr<Level> level) override;
     // Resolves with what the play started from the preview resolves with; rejects "cancelled" when
     // the player closes it, or with the load's error.
     orvane::Promise<std::shared_ptr<LevelNext>> showLevelDialog(std::shared_ptr<Level> level,
@@ -67,6 +67,9 @@ public:
     virtual orvane::Promise<std::shared_ptr<Level>> loadLevelResult(std::shared_ptr<LevelResult> result);
     virtual orvane::Promise<std::shared_ptr<Level>> loadLevelBeatFriend(std::shared_ptr<LevelResult> result);
     void unloadLevel(std::shared_ptr<Level> level) override;
+    std::shared_ptr<VLevelPreviewDialog> previewDialog() const override { return vlevelDialog; }
+    rt::Signal<std::shared_ptr<VLevelPreviewDialog>>& previewShown() override { return signalPreviewShown; }
+    void dispose() override { VCController::dispose(); }
 
 protected:
     virtual std::shared_ptr<VLevelPreviewDialog> createVLevelDialog();

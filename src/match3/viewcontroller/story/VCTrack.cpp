@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 #include <tuple>
 
 namespace match3 {
@@ -64,6 +65,18 @@ bool isOddScale(double s) {
 VCTrack::VCTrack(CMain* cmain) : VCController(cmain) {}
 
 VCTrack::~VCTrack() = default;
+
+VCTrack& VCTrack::of(CMain& cmain) {
+    auto* views = dynamic_cast<VCTrack*>(cmain.vctrack.get());
+    if (!views)
+        throw std::logic_error("VCTrack: the app's track view-controller is of another kind");
+    return *views;
+}
+
+SeamedView<IVTrackView> VCTrack::createVTrack() {
+    vtrack = std::make_shared<VTrack>(cmain);
+    return vtrack;
+}
 
 CTrack* VCTrack::ctrack() const {
     return dynamic_cast<CTrack*>(cmain->ctrack.get());
@@ -360,12 +373,9 @@ Promise<void> VCTrack::playChangeVEntity(const std::shared_ptr<VTrackEntity>& ve
         if (vzone)
             if (const auto it = vzone->ventitiesByEntity.find(entity.get()); it != vzone->ventitiesByEntity.end())
                 current = it->second;
-        if (const Failure& failure = std::get<0>(done)) {
-            // The state stays; the view shows it again as it was.
-            if (current)
-                current->applyState();
+        // The state stays, and the view as the out-transition left it.
+        if (const Failure& failure = std::get<0>(done))
             throw *failure;
-        }
         if (!current) {
             entity->update(state);
             return Promise<void>::resolvedWith();

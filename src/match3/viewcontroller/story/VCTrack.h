@@ -5,6 +5,8 @@
 #pragma once
 
 #include "match3/controller/app/seams/IVCTrack.h"
+#include "match3/controller/app/seams/IVMainViews.h"
+#include "match3/controller/app/seams/SeamedView.h"
 #include "match3/view/story/track/IVTrackEntities.h"
 #include "match3/view/story/track/VTrackEntity.h"
 #include "match3/viewcontroller/VCController.h"
@@ -40,12 +42,19 @@ public:
     explicit VCTrack(CMain* cmain);
     ~VCTrack() override;
 
+    // The app's track view-controller; throws when the app holds another kind.
+    static VCTrack& of(CMain& cmain);
+
+    // A new track view for the main screen, the one this view-controller moves from now on; the
+    // story library's factory entry makes it so.
+    SeamedView<IVTrackView> createVTrack();
+
     // By file, as entities name it.
     std::map<std::string, std::shared_ptr<TrackAsset>, std::less<>> _assets;
     // The last travel request; a failed one is forgotten.
     std::optional<std::string> goingToZoneId;
     std::optional<ZonePromise> goingToZonePromise;
-    // The track view of the main screen, given by it; without one travels only load.
+    // The track view of the main screen, made by createVTrack; without one travels only load.
     std::shared_ptr<VTrack> vtrack;
     // The story editor host's file service; none in the game.
     std::shared_ptr<orvane::FileAPI> fileAPI;

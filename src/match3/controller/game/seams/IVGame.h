@@ -1,5 +1,5 @@
 // What the rules engine uses of the board view of a run: its grid view and the frame hook bound
-// to it.
+// to it; and what the tutorial scripts point at on it.
 #pragma once
 
 #include "match3/controller/game/seams/IFrameListener.h"
@@ -9,6 +9,7 @@
 
 namespace match3 {
 
+class IVGameTutorial;
 class IVGrid;
 
 class IVGame {
@@ -18,6 +19,7 @@ public:
     virtual IVGrid& getVGrid() = 0;
     // A hook calling onFrame with the elapsed seconds once per frame while the view is shown.
     virtual std::unique_ptr<IFrameListener> createFrameListener(std::function<void(double)> onFrame) = 0;
+    virtual IVGameTutorial& getTutorial() = 0;
 };
 
 } // namespace match3

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "match3/controller/game/seams/IVGame.h"
+#include "match3/controller/game/seams/NullVGameTutorial.h"
 #include "match3/controller/game/seams/NullVGrid.h"
 
 namespace match3 {
@@ -10,9 +11,11 @@ class NullVGame : public IVGame {
 public:
     IVGrid& getVGrid() override { return vgrid_; }
     std::unique_ptr<IFrameListener> createFrameListener(std::function<void(double)> onFrame) override;
+    IVGameTutorial& getTutorial() override { return tutorial_; }
 
 private:
     NullVGrid vgrid_;
+    NullVGameTutorial tutorial_;
 };
 
 } // namespace match3

@@ -8,6 +8,7 @@
 #include "common/PromiseOutcome.h"
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/app/CMainFactories.h"
+#include "match3/model/levels/Episode.h"
 #include "match3/model/levels/Level.h"
 #include "match3/model/levels/LevelNext.h"
 #include "match3/model/levels/LevelResult.h"
@@ -131,6 +132,9 @@ TEST_F(VCLevelsTest, APreviewShowsOnlyItsOwnLevelsObjectivesAndRetryAfterAFailur
 
 TEST_F(VCLevelsTest, TheLastPublishedLevelOpensTheNextOneAndALevelOfNoEpisodeAreNotReady) {
     start();
+    // The sample publishes every level; the market's practice level, its fourth, is held back here.
+    ASSERT_TRUE(level("12")->episode);
+    level("12")->episode->published = 3;
     std::shared_ptr<Flow> flow;
     ASSERT_TRUE(preview(level("11"), flow));
     top<VLevelPreviewDialog>()->closeByUser();
