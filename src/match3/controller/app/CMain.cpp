@@ -26,6 +26,7 @@
 #include "match3/model/player/Player.h"
 #include "match3/model/story/StoryChapter.h"
 #include "match3/view/theme/Match3Theme.h"
+#include "match3/view/ui/AppAccount.h"
 #include "match3/viewcontroller/VCController.h"
 #include "match3/viewcontroller/VCMain.h"
 #include "match3/viewcontroller/levels/VCEpisodes.h"
@@ -37,6 +38,7 @@
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/MiniGameServer.h"
+#include "orvane/minigames/MiniGameUI.h"
 #include "orvane/minigames/seams/NullMiniGameFacebook.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/multiplatform/ExternalAPI.h"
@@ -82,6 +84,9 @@ void CMain::initObjects() {
     facebook = createFacebook();
     server = createServer();
     ui = createUI();
+    // The coin badges of the shell's dialogs show the player's balance.
+    if (auto* shell = dynamic_cast<orvane::MiniGameUI*>(ui.get()))
+        shell->account = std::make_shared<AppAccount>(*this);
     cassets = createAssets();
     assets = cassets;
     cplayer = createPlayer();

@@ -35,7 +35,6 @@ class Booster;
 class CMain;
 class Objective;
 class VBooster;
-class VLevelBeatFriendDialog;
 class VLevelPreviewBoosters;
 class VLives;
 class VLivesDialog;
@@ -83,8 +82,6 @@ public:
     virtual std::shared_ptr<VLivesDialog> createLivesDialog();
     // The level preview's row of before-game boosters.
     virtual std::shared_ptr<VLevelPreviewBoosters> createLevelPreviewBoosters();
-    // The friend-beaten dialog from the view makers.
-    virtual std::shared_ptr<VLevelBeatFriendDialog> createLevelBeatFriendDialog();
 
     // Purchase buttons.
     virtual std::shared_ptr<orvane::IconLabel> createIconLabelButtonPrice();
@@ -132,7 +129,10 @@ public:
     virtual std::shared_ptr<orvane::Progress> createTaskRewardProgress();
     virtual std::shared_ptr<orvane::Button> createTrackButtonPlay();
     virtual std::shared_ptr<orvane::Button> createTrackButtonOptions();
+    // The speech bubble of that side: a white body with a dark line, a green name plate with a white
+    // name; the second form holds the parts a theme drew.
     virtual std::shared_ptr<VDialogueBubble> createDialogueBubble(bool left);
+    std::shared_ptr<VDialogueBubble> createDialogueBubble(bool left, DialogueBubbleParts parts);
 
     // Fly particles.
     // 3 × ln(coins), clamped to 5..30, cut to a whole number (0 coins give 5).

@@ -2,6 +2,8 @@
 
 #include "orvane/scene/containers/SetterTable.h"
 
+#include <algorithm>
+
 namespace orvane {
 
 TextSettings::TextSettings(std::string font, double size, std::uint32_t color, bool bold,
@@ -12,8 +14,9 @@ TextSettings::TextSettings(std::string font, double size, std::uint32_t color, b
 
 TextSettings::StylePtr TextSettings::outline(double width, std::uint32_t color, double alpha, double softness,
                                              double threshold) {
+    const double share = std::clamp(width, 0.0, 1.0);
     return std::make_shared<rt::DistanceFieldStyle>(
-        rt::DistanceFieldStyle::outline(width, color, alpha, softness, threshold));
+        rt::DistanceFieldStyle::outline(share * WIDEST_OUTLINE, color, alpha, softness, threshold));
 }
 
 TextSettings::StylePtr TextSettings::shadow(double blur, double offsetX, double offsetY, std::uint32_t color,
