@@ -8,13 +8,17 @@
 
 namespace road {
 
-void acceptPrivacy(Player& player) {
+Spot waitForPrivacyPrompt(Player& player) {
     // The prompt may come before the language table: its button is looked for by the text the game
     // shows once it has one.
     const std::string key = "lib.privacy.both.accept";
     player.waitUntil("the privacy prompt's accept button",
                      [&] { return player.findButton(player.text(key)).has_value(); });
-    player.tapButton(player.text(key));
+    return player.waitForButton(player.text(key));
+}
+
+void acceptPrivacy(Player& player) {
+    player.tap(waitForPrivacyPrompt(player));
 }
 
 void readStory(Player& player) {

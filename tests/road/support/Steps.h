@@ -9,6 +9,10 @@
 
 namespace road {
 
+// Waits until the first start's privacy prompt shows in full, in the player's language; returns its
+// accept button.
+Spot waitForPrivacyPrompt(Player& player);
+
 // The first start's privacy prompt: its accept button, whatever text it shows.
 void acceptPrivacy(Player& player);
 
