@@ -3,6 +3,7 @@
 #include "common/SourceRoot.h"
 #include "devserver/Database.h"
 #include "orvane/log/Log.h"
+#include "orvane/utils/TimeUtils.h"
 #include "pwk/entry/GameProgram.h"
 #include "pwk/entry/ProgramOptions.h"
 #include "runtime/loop/Loop.h"
@@ -106,6 +107,8 @@ int play(GameData& data, const std::function<void(Player&)>& body, const Options
     program.settings = testsupport::sourceRoot() / "settings.sample.json";
     pwk::GameProgram game(program, testsupport::sourceRoot());
     rt::Random::shared().seed(options.seed);
+    // Each start is a fresh program: its wall clock starts from the system's, as a new process's does.
+    orvane::TimeUtils::useSystemClock();
     if (options.steppedTime)
         game.clock = std::make_shared<rt::ManualClock>();
     const unsigned logLevel = orvane::Log::globalLogLevel();

@@ -5,6 +5,8 @@
 #include "pwk/view/game/games/VGamePWK.h"
 
 #include <iostream>
+#include <map>
+#include <utility>
 
 namespace road {
 
@@ -44,7 +46,56 @@ void endWonLevel(Player& player) {
     player.tap(text);
 }
 
-std::string levelTitle(const Player& player, int level) {
+std::vector<Swap> swapsShown(const std::vector<ShownGem>& gems) {
+    std::map<std::pair<int, int>, std::string> colour;
+    std::map<std::pair<int, int>, bool> present;
+    for (const ShownGem& gem : gems) {
+        present[{gem.cell.column, gem.cell.row}] = true;
+        if (!gem.colour.empty())
+            colour[{gem.cell.column, gem.cell.row}] = gem.colour;
+    }
+    const auto at = [&](int x, int y) {
+        const auto it = colour.find({x, y});
+        return it == colour.end() ? std::string() : it->second;
+    };
+    std::vector<Swap> swaps;
+    // The line through (x, y) of gems of that colour once the gem from `from` stands there.
+    const auto line = [&](int x, int y, const std::string& c, const Cell& from, int& top) {
+        const auto same = [&](int cx, int cy) { return !(cx == from.column && cy == from.row) && at(cx, cy) == c; };
+        int left = 0, right = 0, up = 0, down = 0;
+        while (same(x - left - 1, y))
+            ++left;
+        while (same(x + right + 1, y))
+            ++right;
+        while (same(x, y - up - 1))
+            ++up;
+        while (same(x, y + down + 1))
+            ++down;
+        const bool across = left + right >= 2, along = up + down >= 2;
+        top = along ? y - up : y;
+        return across || along;
+    };
+    for (const auto& [cell, c] : colour) {
+        const auto [x, y] = cell;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+            const Cell a{x, y}, b{x + dx, y + dy};
+            if (!present.count({b.column, b.row}))
+                continue;
+            const std::string other = at(b.column, b.row);
+            if (other == c)
+                continue;
+            int top = 0;
+            if (line(b.column, b.row, c, a, top))
+                swaps.push_back({a, b, c, top});
+            if (!other.empty() && line(a.column, a.row, other, b, top))
+                swaps.push_back({b, a, other, top});
+        }
+    }
+    std::stable_sort(swaps.begin(), swaps.end(), [](const Swap& a, const Swap& b) { return a.top < b.top; });
+    return swaps;
+}
+
+std::string levelTitle(Player& player, int level) {
     return player.text("lib.general.level") + " " + std::to_string(level);
 }
 

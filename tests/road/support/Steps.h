@@ -6,6 +6,7 @@
 #include "road/support/Player.h"
 
 #include <string>
+#include <vector>
 
 namespace road {
 
@@ -36,7 +37,20 @@ LevelEnd playHints(Player& player);
 // The won level's final scene: waits until it waits for its tap ("Touchez pour continuer"), then taps.
 void endWonLevel(Player& player);
 
+// A swap a player sees on the board: the two cells, and the colour of the line of three or more
+// plain gems it makes, the line's topmost row.
+struct Swap {
+    Cell from;
+    Cell to;
+    std::string colour;
+    int top = 0;
+};
+
+// Every swap of two neighbouring gems that lines up three or more plain gems of one colour, as the
+// board draws them now; top to bottom.
+std::vector<Swap> swapsShown(const std::vector<ShownGem>& gems);
+
 // The title of the level's preview ("Niveau 1").
-std::string levelTitle(const Player& player, int level);
+std::string levelTitle(Player& player, int level);
 
 } // namespace road
