@@ -1,7 +1,9 @@
 // Saves per second through the whole REST envelope of the stand-in server (form body, session, qid kept,
 // difference applied, action stored, server messages checked, AMF3 reply, a durable commit before the reply)
 // for 1, 16 and 64 clients at once, next to bare HTTP round trips of a body of the same size to a trivial
-// handler on the same loopback, with the same client and the same number of clients.
+// handler on the same loopback, with the same client and the same number of clients. Then the p99 of 16
+// normal clients' saves while one more client sends large saves (objects of many members), next to the
+// same 16 clients alone.
 #include "devserver/DevServer.h"
 #include "devserver/Settings.h"
 
@@ -12,7 +14,9 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -21,6 +25,7 @@
 #include <string>
 #include <sys/socket.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -173,8 +178,118 @@ void BaselineBareRoundTrip(benchmark::State& state) {
     bare.leave();
 }
 
+std::string loginOf(httplib::Client& client, const std::string& device) {
+    const auto login =
+        client.Post("/rest/connect", "method=POST&deviceId=" + device + "&amf=1", rt::FormBody::contentType);
+    if (!login || login->status != 200)
+        return {};
+    const Json reply = rt::Amf3Decoder().decode(login->body);
+    return reply.contains("data") ? reply["data"]["sid"].get<std::string>() : std::string();
+}
+
+// A difference of `objects` objects of `members` members each (the most one object may hold), as JSON text.
+std::string largeDifference(int objects, int members) {
+    Json diff = Json::object();
+    for (int o = 0; o < objects; ++o) {
+        Json object = Json::object();
+        Json::object_t& list = object.get_ref<Json::object_t&>();
+        for (int m = 0; m < members; ++m)
+            list.emplace_back("k" + std::to_string(m), m);
+        diff["o" + std::to_string(o)] = std::move(object);
+    }
+    return diff.dump();
+}
+
+std::string largeSaveBody(const std::string& sid, std::int64_t qid, const std::string& difference) {
+    rt::FormBody body;
+    body.add("method", "POST").add("sid", sid).add("qid", std::to_string(qid)).add("pid", "0");
+    body.add("data", difference).add("amf", "1");
+    return body.str();
+}
+
+// The latencies of the normal clients of one run, and the client that sends large saves meanwhile.
+struct Crowd {
+    std::mutex mutex;
+    std::vector<double> latenciesMs;
+    std::atomic<bool> done{false};
+    std::atomic<int> largeSaves{0};
+    std::thread large;
+};
+std::mutex crowdMutex;
+std::unique_ptr<Crowd> crowd;
+
+void NormalSaves(benchmark::State& state, bool beside) {
+    StandIn& server = standIn.join();
+    if (state.thread_index() == 0) {
+        std::lock_guard lock(crowdMutex);
+        crowd = std::make_unique<Crowd>();
+        if (beside) {
+            crowd->large = std::thread([port = server.port, c = crowd.get()] {
+                auto client = clientOf(port);
+                const std::string sid = loginOf(*client, "large");
+                const std::string difference = largeDifference(6, 10000);
+                for (std::int64_t qid = 1; !sid.empty() && !c->done; ++qid) {
+                    client->Post("/rest/save", largeSaveBody(sid, qid, difference), rt::FormBody::contentType);
+                    ++c->largeSaves;
+                }
+            });
+        }
+    }
+    auto client = clientOf(server.port);
+    const std::string sid = loginOf(*client, "normal");
+    std::vector<double> mine;
+    std::int64_t qid = 0;
+    for (auto _ : state) {
+        if (sid.empty()) {
+            state.SkipWithError("login failed");
+            break;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const auto res = client->Post("/rest/save", saveBody(sid, ++qid), rt::FormBody::contentType);
+        mine.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (!res || res->status != 200) {
+            state.SkipWithError("save failed");
+            break;
+        }
+    }
+    {
+        std::lock_guard lock(crowd->mutex);
+        crowd->latenciesMs.insert(crowd->latenciesMs.end(), mine.begin(), mine.end());
+    }
+    // Every thread has passed the loop's closing barrier once the last one is here.
+    static std::atomic<int> finished{0};
+    if (++finished == state.threads()) {
+        finished = 0;
+        crowd->done = true;
+        if (crowd->large.joinable())
+            crowd->large.join();
+        std::vector<double>& all = crowd->latenciesMs;
+        std::sort(all.begin(), all.end());
+        const double p99 = all.empty() ? 0 : all[std::min(all.size() - 1, all.size() * 99 / 100)];
+        const double p50 = all.empty() ? 0 : all[all.size() / 2];
+        state.counters["p99_ms"] = p99;
+        state.counters["p50_ms"] = p50;
+        state.counters["large_saves"] = crowd->largeSaves.load();
+    }
+    state.SetItemsProcessed(state.iterations());
+    client.reset();
+    standIn.leave();
+}
+
+void NormalSavesBesideLargeSaves(benchmark::State& state) {
+    NormalSaves(state, true);
+}
+
+void BaselineNormalSavesAlone(benchmark::State& state) {
+    NormalSaves(state, false);
+}
+
 } // namespace
 
 // items_per_second is the whole run's rate: saves (or round trips) per second over all clients.
 BENCHMARK(BaselineBareRoundTrip)->Threads(1)->Threads(16)->Threads(64)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaveThroughEnvelope)->Threads(1)->Threads(16)->Threads(64)->UseRealTime()->Unit(benchmark::kMicrosecond);
+// 16 clients of 300 saves each; p99_ms and p50_ms are over all their saves, large_saves counts those that
+// the seventeenth client sent meanwhile (each a difference of six objects of 10000 members).
+BENCHMARK(BaselineNormalSavesAlone)->Threads(16)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(NormalSavesBesideLargeSaves)->Threads(16)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -22,6 +22,7 @@
 #include "match3/view/editor/track/VPropTrackAsset.h"
 #include "match3/view/editor/track/VPropTrackEntity.h"
 #include "match3/view/story/track/VTrack.h"
+#include "match3/view/story/track/VTrackEntity.h"
 #include "match3/viewcontroller/VCMain.h"
 #include "match3/viewcontroller/editor/VCEditorStory.h"
 #include "match3/viewcontroller/editor/VCEditorTrack.h"
@@ -169,9 +170,16 @@ void CMainEditorModifierStory::init() {
 orvane::Promise<void> CMainEditorModifierStory::setup() {
     if (!cmain.cassets)
         return orvane::Promise<void>::resolvedWith();
-    return cmain.cassets->loadAtlas("editor/editor", match3::CAssets::SC, match3::CAssets::EX)
-        .then([](const auto&) {})
-        .otherwise([](const orvane::Reason& error) { log().warn("setup: editor atlas", error.toString()); });
+    std::weak_ptr<void> life = cmain.cassets;
+    auto* assets = cmain.cassets.get();
+    return cmain.cassets->loadEditor()
+        .then([life, assets] {
+            // Track pictures that fail to load show the editor's "missing" picture.
+            if (!life.expired())
+                match3::VTrackEntity::TEXTURE_MISSING =
+                    assets->getAtlasTexture(match3::CAssets::EDITOR_ATLAS, match3::CAssets::EDITOR_MISSING);
+        })
+        .otherwise([](const orvane::Reason& error) { log().warn("setup: editor assets", error.toString()); });
 }
 
 void CMainEditorModifierStory::ready() {

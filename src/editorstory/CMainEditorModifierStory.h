@@ -45,8 +45,9 @@ public:
     static void addFirstParagraph(match3::StoryChapter& chapter);
 
     void init() override;
-    // The editor's atlas, which the chapter graph's arrows and the track's grid draw with; a
-    // failed load is logged and the start goes on.
+    // The editor's atlas and font (which the asset start loads), the chapter graph's arrows, the
+    // track's grid and the "missing" picture of track images that fail to load; a failed load is
+    // logged and the start goes on.
     orvane::Promise<void> setup() override;
     void ready() override;
     void beforeStory() override;

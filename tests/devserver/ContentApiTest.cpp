@@ -51,8 +51,9 @@ TEST_F(ContentApi, OnlyTheEditorWritesAndAStaleVersionConflicts) {
     EXPECT_EQ(open("not-the-credential"), "");
 
     const std::string editor = open(ServerHarness::editorCredential);
-    const Json saved = put(editor, "level/1", 1, R"({"moves":30})");
-    EXPECT_EQ(saved["data"], Json({{"key", "level/1"}, {"version", 2}, {"data", {{"moves", 30}}}, {"live", false}}));
+    const Json level = {{"size", {1, 1}}, {"cells", {"?"}}, {"moves", 30}};
+    const Json saved = put(editor, "level/1", 1, level.dump());
+    EXPECT_EQ(saved["data"], Json({{"key", "level/1"}, {"version", 2}, {"data", level}, {"live", false}}));
     // Another editor still working from version 1.
     const Json stale = put(editor, "level/1", 1, R"({"moves":31})");
     EXPECT_EQ(errorOf(stale), "data.expired");
@@ -69,7 +70,7 @@ TEST_F(ContentApi, OnlyTheEditorWritesAndAStaleVersionConflicts) {
     EXPECT_EQ(get(editor, "level/1")["data"][0]["version"], 1);
 
     ASSERT_EQ(publish(editor, "level/1:2"), Json({{"data", Json::object()}}));
-    EXPECT_EQ(get(reader, "level/1")["data"][0]["data"], Json({{"moves", 30}}));
+    EXPECT_EQ(get(reader, "level/1")["data"][0]["data"], level);
     EXPECT_EQ(errorOf(publish(editor, "level/1:9")), "notFound");
 
     // A restart imports the files again as version 1 and keeps what was published.

@@ -39,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
                          R"({"l":[1,null,3,4]})"},
                     Case{"nestedInListItem", R"({"b":[{"type":"bomb","quantity":1}]})",
                          R"({"b":{"0":{"quantity":4},"--l":1}})", R"({"b":[{"type":"bomb","quantity":4}]})"},
-                    Case{"deleteOfWhatIsGone", R"({"a":1})", R"({"z":"--delete"})", R"({"a":1})"}),
+                    Case{"deleteOfWhatIsGone", R"({"a":1})", R"({"z":"--delete"})", R"({"a":1})"},
+                    Case{"orderKeptAroundDeletions", R"({"a":1,"b":2,"c":3,"d":4})",
+                         R"({"b":"--delete","e":5,"a":9,"d":"--delete"})", R"({"a":9,"c":3,"e":5})"},
+                    Case{"nullFilledWhole", R"({"a":null})", R"({"a":{"x":1}})", R"({"a":{"x":1}})"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 class DataPatchRefuses : public testing::TestWithParam<Case> {};

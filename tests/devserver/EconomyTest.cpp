@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -33,11 +34,12 @@ private:
 
 class Economy : public testing::Test {
 protected:
-    Economy()
-        : server([](devserver::Settings& s) {
+    // By default three credits at once, then one an hour.
+    explicit Economy(devserver::Settings::Throttle pace = {3, 3600})
+        : server([pace](devserver::Settings& s) {
               s.coinCapDefault = 500;
               s.coinCapLevels["7"] = 50;
-              s.levelCredits = {3, 3600}; // three credits at once, then one an hour
+              s.levelCredits = pace;
               // A reason credited by its table alone; "tasks" follows the task rewards.
               s.boosterRewards["bonus"] = {{"bomb", 3}, {"killOne", 3}, {"duo", 3}};
           }) {}
@@ -247,16 +249,29 @@ TEST_F(Economy, TheStoredBoosterListCarriesTheServersCounts) {
               Json::array({entry("duo", 2, false), entry("bomb", 0, true), 7, Json{{"quantity", 9}}}));
 }
 
-TEST_F(Economy, TaskCreditsFollowTheMembersTaskRewardAndItsWins) {
-    const auto add = [&](const std::string& type, std::int64_t total) {
+// Wins as many as the tests need at the pace of level credits.
+class TaskCredits : public Economy {
+protected:
+    TaskCredits() : Economy({100, 1}) {}
+
+    Json add(const std::string& type, std::int64_t total) {
         return act("booster/add", {{"type", type}, {"quantity", total}, {"reason", "tasks"}});
-    };
-    const auto wins = [&](int n) {
+    }
+    // n runs of a published level, each won after its start.
+    Json wins(int n) {
         Json list = Json::array();
-        for (int i = 0; i < n; ++i)
-            list.push_back(win("1"));
+        for (int i = 0; i < n; ++i) {
+            list.push_back(start("001-0001 #1"));
+            list.push_back(win("001-0001 #1"));
+        }
         return list;
-    };
+    }
+    std::int64_t counted() {
+        return server.count("SELECT COUNT(*) FROM level_runs WHERE counted = 1 AND member_id = " + member.memberId());
+    }
+};
+
+TEST_F(TaskCredits, FollowTheMembersTaskRewardAndItsWins) {
     // Before gift 0's seven wins, the credit is kept and pays nothing; the save goes through.
     ASSERT_FALSE(save(wins(6)).contains("error"));
     const std::size_t before = stored();
@@ -288,6 +303,65 @@ TEST_F(Economy, TaskCreditsFollowTheMembersTaskRewardAndItsWins) {
     ASSERT_FALSE(save(wins(5)).contains("error"));
     EXPECT_FALSE(save({add("killOne", 3)}).contains("error"));
     EXPECT_EQ(boosters("killOne"), 3);
+}
+
+TEST_F(TaskCredits, OnlyTheWinsThatTheLevelCreditAcceptsCount) {
+    // Seven of each, enough for gift 0 if they counted; every save still goes through.
+    const auto seven = [&](const std::function<void(Json&)>& one) {
+        Json list = Json::array();
+        for (int i = 0; i < 7; ++i)
+            one(list);
+        return list;
+    };
+    struct Case {
+        const char* name;
+        Json actions;
+    };
+    const Case cases[] = {
+        {"successes without a start", seven([&](Json& l) { l.push_back(win("001-0001 #1")); })},
+        {"a level of no episode", seven([&](Json& l) {
+             l.push_back(start("001-0099 #99"));
+             l.push_back(win("001-0099 #99"));
+         })},
+        {"a level not published", seven([&](Json& l) {
+             l.push_back(start("001-0008 #8"));
+             l.push_back(win("001-0008 #8"));
+         })},
+        {"successes of another level than the start's", seven([&](Json& l) {
+             l.push_back(start("001-0001 #1"));
+             l.push_back(win("001-0002 #2"));
+         })},
+        {"a success dated before its start", seven([&](Json& l) {
+             const Json won = win("001-0001 #1");
+             l.push_back(start("001-0001 #1"));
+             l.push_back(won);
+         })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(errorOf(save(c.actions)), "");
+        EXPECT_EQ(counted(), 0);
+        EXPECT_FALSE(save({add("bomb", 3)}).contains("error"));
+        EXPECT_EQ(boosters("bomb"), 0);
+    }
+    ASSERT_FALSE(save(wins(7)).contains("error"));
+    EXPECT_EQ(counted(), 7);
+    EXPECT_FALSE(save({add("bomb", 3)}).contains("error"));
+    EXPECT_EQ(boosters("bomb"), 3);
+}
+
+TEST_F(Economy, WinsCountAtThePaceOfLevelCredits) {
+    Json list = Json::array();
+    for (int i = 0; i < 5; ++i) {
+        list.push_back(start("001-0001 #1"));
+        list.push_back(win("001-0001 #1"));
+    }
+    EXPECT_EQ(errorOf(save(list)), "");
+    // Three at once; the other two are stored as played, and counted as nothing.
+    EXPECT_EQ(server.count("SELECT COUNT(*) FROM level_runs WHERE counted = 1"), 3);
+    EXPECT_EQ(server.count("SELECT COUNT(*) FROM level_runs WHERE state = 1"), 5);
+    // The coins of a won run have their own bucket.
+    EXPECT_EQ(errorOf(save({coins("001-0001 #1", 10)})), "");
 }
 
 TEST(EconomyLevelId, ComesFromTheTrackingId) {

@@ -1,5 +1,6 @@
 // "/load/friends": the scores at a dotted path of the saved data of the friends that the graph lists
-// for the member's linked social id and that are linked members themselves.
+// for the member's linked social id and that are linked members themselves; only the paths the settings
+// name as scores are read.
 #include "devserver/support/ServerHarness.h"
 #include "devserver/support/SocialLink.h"
 #include "devserver/support/TestSigner.h"
@@ -40,7 +41,7 @@ protected:
         return m.request("POST", "/load/friends", {{"prefix", prefix}});
     }
 
-    ServerHarness server;
+    ServerHarness server{[](devserver::Settings& s) { s.friendScorePaths = {"levels.score", "lives", "levels"}; }};
     TestSigner signer{ServerHarness::fixture("test_verif_private.pem")};
     std::vector<std::unique_ptr<MemberClient>> members;
 };
@@ -60,7 +61,6 @@ TEST_F(FriendScores, LinkedFriendsWithANumberAtThePathAreAnswered) {
     // Another field; the path must end at a number.
     EXPECT_EQ(scores(player, "lives")["data"], (Json{{"fb-d", 5}}));
     EXPECT_EQ(scores(player, "levels")["data"], Json::object());
-    EXPECT_EQ(scores(player, "levels.score.more")["data"], Json::object());
     // The same over JSON.
     const Json plain = server.rest().call("POST", "/load/friends",
                                           {{"sid", player.sid()}, {"qid", "900"}, {"prefix", "levels.score"}}, false);
@@ -87,6 +87,19 @@ TEST_F(FriendScores, AnEmptyPathOrStepIsRefused) {
     }
     const Json none = player.request("POST", "/load/friends");
     EXPECT_EQ(errorOf(none), "request.invalidData");
+}
+
+TEST_F(FriendScores, NoOtherPathOfAFriendsDataIsRead) {
+    MemberClient& player = member("fb-p", Json::object());
+    member("fb-a", {{"levels", {{"score", 500}, {"played", 12}}}, {"lives", {{"date", 1700000000000}}}});
+    graphUser("fb-p", {"fb-a"});
+    for (const char* prefix : {"levels.played", "lives.date", "levels.score.more", "boosters"}) {
+        SCOPED_TRACE(prefix);
+        const Json reply = scores(player, prefix);
+        EXPECT_EQ(errorOf(reply), "request.invalidData");
+        EXPECT_EQ(reply["error"]["params"]["field"], "prefix");
+    }
+    EXPECT_EQ(scores(player, "levels.score")["data"], (Json{{"fb-a", 500}}));
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -152,18 +154,31 @@ TEST(Limits, APeerGetsSoManyConnectionsAndOthersStillGetTheirs) {
 }
 
 TEST(Limits, APeerNeverTakesEveryWorker) {
-    ServerHarness server([](devserver::Settings& s) {
-        s.threads = 4;
-        s.requestReadMs = 600000;
-    });
-    // Bodies of no known length hold a worker each until they end: three of the four are the peer's share.
+    ServerHarness server([](devserver::Settings& s) { s.threads = 4; });
+    MemberClient m(server.rest());
+    // Requests answered only after a while hold a worker each: three of the four are the peer's share.
+    const auto [status, body] = server.rest().post(
+        "/_test/fail", RestClient::form({{"path", "/log/error"}, {"mode", "delay"}, {"ms", "3000"}, {"count", "4"}}));
+    ASSERT_EQ(status, 200) << body;
     std::vector<std::unique_ptr<RawClient>> holding;
     for (int i = 0; i < 4; ++i) {
         holding.push_back(std::make_unique<RawClient>(server.port(), "127.0.0.2"));
-        holding.back()->send("POST /rest/log/error HTTP/1.1\r\nTransfer-Encoding: identity\r\n\r\nmethod=POST");
+        holding.back()->send(RawClient::post("/rest/log/error", "method=POST&title=held"));
     }
-    MemberClient m(server.rest());
+    // Three are being answered (each is noted before its delay), the fourth waits for the peer's share.
+    const auto noted = [&] {
+        const Json requests = Json::parse(server.rest().get("/_test/requests").second);
+        return std::count_if(requests.begin(), requests.end(), [](const Json& r) { return r["path"] == "/log/error"; });
+    };
+    for (int i = 0; i < 1000 && noted() < 3; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(noted(), 3);
     EXPECT_EQ(m.save({{"a", 1}}, nullptr), Json({{"data", Json::object()}}));
+    // Served while every one of the peer's requests was still held.
+    EXPECT_EQ(server.count("SELECT COUNT(*) FROM error_reports"), 0);
+    for (auto& c : holding)
+        EXPECT_EQ(bodyOf(c->readReply()), Json({{"data", Json::object()}}));
+    EXPECT_EQ(server.count("SELECT COUNT(*) FROM error_reports"), 4);
 }
 
 TEST(Limits, JsonOnEveryRouteIsReadWithinTheDepthLimit) {

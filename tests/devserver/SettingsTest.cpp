@@ -22,9 +22,14 @@ TEST(Settings, PathsAreTakenFromTheFilesFolderAndKeysFromFiles) {
                                                   {"sessionIdleSeconds", 60},
                                                   {"coinCaps", {{"default", 10}, {"levels", {{"17", 3}}}}},
                                                   {"boosterPrices", {{"3", {{"default", 5}}}}},
-                                                  {"throttles", {{"newMembers", {{"burst", 2}, {"seconds", 30}}}}},
+                                                  {"throttles",
+                                                   {{"newMembers", {{"burst", 2}, {"seconds", 30}}},
+                                                    {"inboxSends", {{"burst", 4}, {"seconds", 9}}}}},
                                                   {"boosterRewards", {{"tasks", {{"bomb", 2}}}}},
-                                                  {"requestReadSeconds", 3}})
+                                                  {"requestReadSeconds", 3},
+                                                  {"maxObjectMembers", 500},
+                                                  {"pollingMaxMessages", 7},
+                                                  {"friendScorePaths", {"levels.score"}}})
                                                 .dump();
     const Settings s = Settings::load(dir.path() / "s.json");
     EXPECT_EQ(s.contentDir, dir.path() / "c");
@@ -41,6 +46,10 @@ TEST(Settings, PathsAreTakenFromTheFilesFolderAndKeysFromFiles) {
     EXPECT_EQ(s.boosterReward("tasks", "bomb"), 2);
     EXPECT_EQ(s.boosterReward("tasks", "killOne"), 0);
     EXPECT_EQ(s.requestReadMs, 3000);
+    EXPECT_EQ(s.maxObjectMembers, 500u);
+    EXPECT_EQ(s.pollingMaxMessages, 7);
+    EXPECT_EQ(s.inboxSends.seconds, 9);
+    EXPECT_EQ(s.friendScorePaths, std::vector<std::string>{"levels.score"});
 }
 
 TEST(Settings, DefaultPricesFollowTheGame) {
@@ -68,6 +77,9 @@ TEST(Settings, MistakesAreNamed) {
         {{{"throttles", {{"newMembers", {{"burst", 0}, {"seconds", 1}}}}}}, "throttles.newMembers.burst"},
         {{{"throttles", {{"everyone", {{"burst", 1}, {"seconds", 1}}}}}}, "throttles.everyone"},
         {{{"boosterRewards", {{"purchase", {{"bomb", 3}}}}}}, "boosterRewards.purchase"},
+        {{{"maxObjectMembers", 0}}, "maxObjectMembers"},
+        {{{"friendScorePaths", "levels.score"}}, "friendScorePaths"},
+        {{{"friendScorePaths", {1}}}, "friendScorePaths"},
     };
     for (const auto& [json, mention] : cases) {
         try {

@@ -65,7 +65,6 @@ protected:
         match3::CMainFactories factories;
         match3::StoryFactories::addTo(factories);
         factories.vcTrack = [](match3::CMain& made) { return std::make_shared<match3::VCTrackEditor>(&made); };
-        factories.vcStory = [](match3::CMain& made) { return std::make_shared<match3::VCStory>(&made); };
         headless = std::make_unique<storyrun::HeadlessApp>(screenshot_assets::kSource / "content", factories);
         match3::CMain& app = headless->app();
         app.scene->surface = std::make_shared<orvane::RendererSurface>(renderer, "GL");
@@ -78,8 +77,8 @@ protected:
         match3::CMainEditorModifier::make<Modifier>(app)->ready();
         ASSERT_FALSE(headless->settle(app.cassets->loadTexture(match3::CAssets::TRACK_CLOUDS, match3::CAssets::SC_TRACK,
                                                                match3::CAssets::EX_TRACK)));
-        ASSERT_FALSE(
-            headless->settle(app.cassets->loadAtlas("editor/editor", match3::CAssets::SC, match3::CAssets::EX)));
+        // The editor's atlas and font, as the editor's asset start loads them.
+        ASSERT_FALSE(headless->settle(app.cassets->loadEditor()));
 
         app.ceditorTrack = std::make_shared<match3::CEditorTrack>(&app);
         app.vceditorTrack = std::make_shared<match3::VCEditorTrack>(&app);
@@ -87,11 +86,10 @@ protected:
         auto& vctrack = dynamic_cast<match3::VCTrackEditor&>(*app.vctrack);
         auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app.ui);
         match3::VTrack::setEditorMode(true);
-        view = std::make_shared<match3::VTrack>(&app);
+        app.createVTrack()->setupTrack(app.player, ctrack.track);
+        view = vctrack.vtrack;
         ui.root()->layerViews->addChild(view);
-        view->setup(ctrack.track);
         view->resize(540, 1920);
-        vctrack.vtrack = view;
         ASSERT_FALSE(headless->settle(vctrack.goToZoneView("1", 0)));
         editor().enableEdition();
         editor().showEntityEdition();

@@ -6,10 +6,12 @@
 #include "runtime/display/NativeMouseEvent.h"
 #include "runtime/display/ResizeEvent.h"
 #include "runtime/display/TouchEvent.h"
+#include "runtime/display/TouchInput.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -190,6 +192,59 @@ TEST_F(WindowInput, TheFilesOfOneDropReachTheNativeStageAsOneEvent) {
     EXPECT_EQ(drops[0], (std::vector<std::string>{"/home/me/tree.png", "/home/me/well.png"}));
 }
 
+// Before the display starts and during a reboot no scene is attached: a drop then has no stage
+// to land on and is let go, and the next drop with a scene arrives whole.
+TEST_F(WindowInput, FilesDroppedWithoutASceneAreLetGo) {
+    std::vector<std::vector<std::string>> drops;
+    window.nativeStage()->addEventListener(rt::NativeDropEvent::DROP, [&](rt::Event& e) {
+        drops.push_back(static_cast<rt::NativeDropEvent&>(e).files());
+    });
+    const auto event = [](Uint32 type, const char* file = nullptr) {
+        SDL_Event e{};
+        e.type = type;
+        e.drop.file = file ? SDL_strdup(file) : nullptr;
+        return e;
+    };
+    window.attach(nullptr);
+    window.handleEvent(event(SDL_DROPBEGIN));
+    window.handleEvent(event(SDL_DROPFILE, "/home/me/tree.png"));
+    window.handleEvent(event(SDL_DROPCOMPLETE));
+    EXPECT_TRUE(drops.empty());
+    window.attach(&scene);
+    window.handleEvent(event(SDL_DROPBEGIN));
+    window.handleEvent(event(SDL_DROPFILE, "/home/me/well.png"));
+    window.handleEvent(event(SDL_DROPCOMPLETE));
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0], (std::vector<std::string>{"/home/me/well.png"}));
+}
+
+TEST(WindowSize, AWindowLargerThanTheScreenShrinksToItKeepingItsProportions) {
+    struct Case {
+        int width, height, areaWidth, areaHeight;
+        rt::Window::Size fitted;
+    };
+    const std::vector<Case> cases = {
+        {1620, 960, 1280, 1024, {1280, 758}},                                       // the editor on a screen 1280 wide
+        {540, 960, 1920, 1050, {540, 960}},                                         // fits: unchanged
+        {540, 960, 1920, 800, {450, 800}},                                          // too high
+        {3240, 1920, 1600, 1600, {1600, 948}}, {1620, 960, 1620, 960, {1620, 960}}, // exactly the area
+        {1620, 960, 0, 0, {1620, 960}},                                             // no area known
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rt::Window::fitted(c.width, c.height, c.areaWidth, c.areaHeight), c.fitted)
+            << c.width << "x" << c.height << " in " << c.areaWidth << "x" << c.areaHeight;
+}
+
+TEST(WindowSize, TheOffscreenDriverKeepsTheSizeAsked) {
+    rt::WindowOptions options = gl_test::offscreenWindow();
+    options.width = 3240;
+    options.height = 1920;
+    options.fitScreen = true;
+    rt::Window window(options);
+    EXPECT_EQ(window.width(), 3240);
+    EXPECT_EQ(window.height(), 1920);
+}
+
 TEST_F(WindowInput, TheNativeStageHearsEveryButtonInWindowPixels) {
     std::vector<std::string> seen;
     for (const std::string* type :
@@ -246,4 +301,45 @@ TEST_F(WindowInput, ClosingEndsTheRunAndTellsTheListeners) {
     EXPECT_FALSE(window.isOpen());
     window.close();
     EXPECT_EQ(closed, 1);
+}
+
+// Without touch points (the game's default) fingers come as the mouse does: the first is touch 0
+// and a second one is not heard while it is down; with them, each finger is a touch of its own.
+TEST_F(WindowInput, TheTouchInputModeDecidesWhetherEveryFingerIsATouch) {
+    const auto finger = [this](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        window.handleEvent(e);
+    };
+    const auto touchIds = [this] {
+        std::vector<int> ids;
+        for (const auto& round : rounds)
+            for (const Seen& seen : round)
+                if (std::find(ids.begin(), ids.end(), seen.id) == ids.end())
+                    ids.push_back(seen.id);
+        return ids;
+    };
+    const rt::TouchInput::Mode before = rt::TouchInput::mode();
+    rt::TouchInput::setMode(rt::TouchInput::Mode::none);
+    finger(SDL_FINGERDOWN, 11, 0.1f, 0.1f);
+    finger(SDL_FINGERDOWN, 12, 0.9f, 0.9f);
+    frame();
+    finger(SDL_FINGERUP, 12, 0.9f, 0.9f);
+    finger(SDL_FINGERUP, 11, 0.1f, 0.1f);
+    frame();
+    EXPECT_EQ(touchIds(), (std::vector<int>{0}));
+
+    rounds.clear();
+    rt::TouchInput::setMode(rt::TouchInput::Mode::touchPoint);
+    finger(SDL_FINGERDOWN, 11, 0.1f, 0.1f);
+    finger(SDL_FINGERDOWN, 12, 0.9f, 0.9f);
+    frame();
+    finger(SDL_FINGERUP, 11, 0.1f, 0.1f);
+    finger(SDL_FINGERUP, 12, 0.9f, 0.9f);
+    frame();
+    EXPECT_EQ(touchIds().size(), 2u);
+    rt::TouchInput::setMode(before);
 }

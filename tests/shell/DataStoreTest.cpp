@@ -330,7 +330,9 @@ TEST_F(DataStoreTest, AMemberSessionReadsButNeverWrites) {
 TEST_F(DataStoreTest, PublishingMakesTheCachedVersionsLive) {
     auto editor = client(true);
     ASSERT_TRUE(settle(editor->get("level/1"))->value);
-    ASSERT_TRUE(settle(editor->save("level/1", Value{{"moves", 50}}))->value);
+    // Only a level the game can read goes live.
+    const Value level = {{"size", {1, 1}}, {"cells", {"?"}}, {"moves", 50}};
+    ASSERT_TRUE(settle(editor->save("level/1", level))->value);
     EXPECT_THROW(
         {
             try {
@@ -352,7 +354,7 @@ TEST_F(DataStoreTest, PublishingMakesTheCachedVersionsLive) {
     auto reader = client(false);
     auto live = settle(reader->get("level/1"));
     ASSERT_TRUE(live->value);
-    EXPECT_EQ(*live->value, Value({{"moves", 50}}));
+    EXPECT_EQ(*live->value, level);
     EXPECT_TRUE(reader->isLive("level/1"));
 
     auto unknown = settle(editor->publish(Value{{"level/1", 9}}));

@@ -52,6 +52,29 @@ TEST(TrackEntity, ItsJSONHoldsTheIdTheInitialStateAndItsGroups) {
     EXPECT_EQ(entity.groupFile(), "");
 }
 
+// A reader fills the defaults in again, so the zone's document leaves them out, and the empty
+// choice with them; a story step's state keeps them (it sets them).
+TEST(TrackEntity, ItsJSONLeavesOutTheDefaultsAndEmptyChoices) {
+    struct Case {
+        const char* state;
+        const char* json;
+    };
+    const Case cases[] = {
+        {R"({"file":"f","x":0,"y":0.2,"z":0,"l":0,"v":"y","f":"n","a":"none","am":"repeat"})", R"({"file":"f"})"},
+        {R"({"file":"f","v":"n","x":-0.4,"y":12,"z":3,"l":-1,"f":"y","a":"idle"})",
+         R"({"file":"f","v":"n","y":12,"z":3,"l":-1,"f":"y","a":"idle"})"},
+        {R"({"file":"f","a":null,"pi":"swap","po":null})", R"({"file":"f","pi":"swap"})"},
+    };
+    for (const Case& c : cases) {
+        TrackEntity entity;
+        entity.id = "f#1";
+        entity.state = Value::parse(c.state);
+        entity.backup();
+        EXPECT_EQ(entity.toJSON()["s"].dump(), c.json) << c.state;
+    }
+    EXPECT_EQ(TrackEntity::getStateJSON(Value::parse(R"({"v":"y","x":0})")).dump(), R"({"v":"y","x":0})");
+}
+
 TEST(TrackEntity, SetGroupsDropsEmptyEntriesAndTrims) {
     TrackEntity entity;
     std::vector<std::string> list{"a", "", " b "};
@@ -131,6 +154,16 @@ TEST(Track, ZoneIdsSortAsTextAndNewIdsFollowTheLargestNumber) {
     zone->id = "intro";
     words.addZone(zone);
     EXPECT_EQ(words.getNewZoneId(), "1");
+
+    // A configuration's whole list at once sorts the same, keeping the zones in their order.
+    match3::Track listed;
+    listed.addZones(zones);
+    EXPECT_EQ(listed.zoneIds, (std::vector<std::string>{"10", "2", "9", "intro"}));
+    EXPECT_EQ(listed.zones, zones);
+    listed.addZones({zone});
+    EXPECT_EQ(listed.zoneIds, (std::vector<std::string>{"10", "2", "9", "intro", "intro"}));
+    EXPECT_THROW(listed.addZones({zone, nullptr}), std::logic_error);
+    EXPECT_EQ(listed.zones.size(), 5u) << "a list with a null zone adds none of it";
 }
 
 TEST(TrackZone, EntitiesKnowTheirZoneWhileInIt) {

@@ -51,6 +51,9 @@ public:
     static const std::vector<std::string>& harbourImages();
     // The editor's bitmap font, baked from a system sans face; its page is a region of "SD/editor/editor".
     static constexpr const char* EDITOR_FONT = "arial_32_bitmap";
+    // The editor atlas's "tile_iso_big", the cell of the track's editor grid: 8 × 43 by 8 × 25.
+    static constexpr int GRID_TILE_WIDTH = 344;
+    static constexpr int GRID_TILE_HEIGHT = 200;
     // The nine-slice centre of the editor atlas's "arrow": x, y, width, height.
     static constexpr int ARROW_CENTRE[4] = {51, 0, 82, 40};
     // The zones' heights in track pixels, as the story configuration gives them.

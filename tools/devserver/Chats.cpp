@@ -1,6 +1,7 @@
 #include "devserver/Chats.h"
 
 #include "devserver/Clock.h"
+#include "devserver/JsonInput.h"
 #include "devserver/Members.h"
 
 #include <nlohmann/json.hpp>
@@ -27,6 +28,11 @@ std::int64_t Chats::append(std::int64_t guildId, std::int64_t authorId, const st
     st.bind(1, id).bind(2, guildId).bindOptional(3, type).bind(4, authorId);
     st.bind(5, Members(db_).pseudo(authorId)).bind(6, m.dump()).bind(7, Clock::nowMs());
     st.run();
+    db_.prepare("DELETE FROM chat_items WHERE guild_id = ?1 AND id <= (SELECT id FROM chat_items WHERE guild_id = ?1 "
+                "ORDER BY id DESC LIMIT 1 OFFSET ?2)")
+        .bind(1, guildId)
+        .bind(2, kept_)
+        .run();
     return id;
 }
 
@@ -44,7 +50,7 @@ Json Chats::list(std::int64_t guildId, std::int64_t above) {
             item["type"] = st.text(2);
         item["i"] = std::to_string(st.integer(3));
         item["p"] = st.text(4);
-        item["m"] = Json::parse(st.text(5));
+        item["m"] = JsonInput::stored(st.text(5));
         item["t"] = st.integer(7) - now;
         if (st.integer(6) != 0)
             item["delete"] = true;

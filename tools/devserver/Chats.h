@@ -20,9 +20,11 @@ public:
     // Items in one answer at most: the newest ones.
     static constexpr std::int64_t MAX_ITEMS = 200;
 
-    explicit Chats(Database& db) : db_(db) {}
+    // kept: the newest items a guild keeps.
+    explicit Chats(Database& db, std::int64_t kept = MAX_ITEMS) : db_(db), kept_(kept) {}
 
-    // A message (no type) or an event of the guild by the author; returns its number.
+    // A message (no type) or an event of the guild by the author, the guild's oldest items beyond the kept
+    // ones going; returns its number.
     std::int64_t append(std::int64_t guildId, std::int64_t authorId, const std::optional<std::string>& type,
                         const nlohmann::ordered_json& m);
     // The guild's items whose id or id2 is above the number, oldest first: {id, id2?, type?, i, p, m, t, delete?},
@@ -41,6 +43,7 @@ private:
     std::int64_t next();
 
     Database& db_;
+    std::int64_t kept_;
 };
 
 } // namespace devserver

@@ -6,6 +6,8 @@
 #include "devserver/Members.h"
 #include "devserver/Settings.h"
 
+#include <nlohmann/json.hpp>
+
 #include <csignal>
 #include <cstdio>
 #include <exception>

@@ -149,13 +149,13 @@ bool ConnectionGate::advance(std::unique_ptr<Connection>& c) {
     case RequestFraming::State::Whole:
         c->requestEnd = framing.end;
         break;
-    case RequestFraming::State::HeadOnly:
-        c->requestEnd = std::string::npos; // the library reads on from the socket, within the deadline
-        break;
     case RequestFraming::State::TooLarge:
         c->requestEnd = framing.end;
         c->bodyRefused = true;
         break;
+    case RequestFraming::State::Unframed:
+        refuseUnframed(*c);
+        return false;
     }
     std::lock_guard lock(mutex_);
     ready_.push_back(std::move(c));
@@ -163,10 +163,23 @@ bool ConnectionGate::advance(std::unique_ptr<Connection>& c) {
     return true;
 }
 
+void ConnectionGate::refuseUnframed(Connection& c) {
+    // No worker waits for a body that cannot be told apart from what follows it.
+    static constexpr char reply[] = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    [[maybe_unused]] const ssize_t n = ::send(c.fd, reply, sizeof reply - 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+    ::shutdown(c.fd, SHUT_WR);
+    const std::int64_t now = nowMs();
+    c.buffer.clear();
+    c.framing = {};
+    c.phase = Connection::Phase::Lingering;
+    c.deadline = now + limits_.lingerMs;
+    c.lingerUntil = now + limits_.requestReadMs;
+}
+
 void ConnectionGate::giveBack(std::unique_ptr<Connection> c, bool keep) {
     const bool linger = c->bodyRefused || c->closeAfterReply;
     // What the library left of a whole request (a body it did not want) goes with it.
-    const std::size_t used = c->requestEnd == std::string::npos ? c->readPos : std::max(c->readPos, c->requestEnd);
+    const std::size_t used = std::max(c->readPos, c->requestEnd);
     c->buffer.erase(0, std::min(used, c->buffer.size()));
     if (c->buffer.empty() && c->buffer.capacity() > readChunk)
         std::string().swap(c->buffer); // an idle connection keeps no large buffer

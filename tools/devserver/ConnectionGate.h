@@ -2,7 +2,8 @@
 // request whole (head and body) into the connection's buffer, with a deadline per request and per idle
 // connection and a limit of connections in all and per peer; only then does a worker take the request,
 // answer it from the buffer and give the connection back. A slow or silent client costs a buffer, never a
-// thread, and one peer's requests never take more than a share of the workers. A request whose body passes
+// thread, and one peer's requests never take more than a share of the workers. A head whose body has no
+// one length is answered with 400 by the gate itself and its connection closed. A request whose body passes
 // the limit reaches the worker as its head only and the connection is closed after the reply, once what the
 // client still sends has been read and dropped.
 #pragma once
@@ -88,6 +89,9 @@ private:
     bool receive(Connection& c);
     // Hands the connection to a worker when its request is whole; true when it was handed on.
     bool advance(std::unique_ptr<Connection>& c);
+    // Answers a head whose body has no one length with 400, then reads and drops what follows until the
+    // connection closes.
+    void refuseUnframed(Connection& c);
     void giveBack(std::unique_ptr<Connection> c, bool keep);
     // With the mutex held: the first ready request whose peer is under its share, or ready_.end().
     std::deque<std::unique_ptr<Connection>>::iterator nextReady();

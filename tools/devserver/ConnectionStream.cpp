@@ -41,17 +41,8 @@ ssize_t ConnectionStream::read(char* ptr, size_t size) {
         c_.readPos += n;
         return static_cast<ssize_t>(n);
     }
-    // A refused body is never read; a request handed on whole has nothing more to read.
-    if (c_.bodyRefused || c_.requestEnd != std::string::npos)
-        return 0;
-    while (waitFor(POLLIN, c_.deadline)) {
-        const ssize_t n = ::recv(c_.fd, ptr, size, MSG_DONTWAIT);
-        if (n >= 0)
-            return n;
-        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
-            return -1;
-    }
-    return -1;
+    // A request is handed on whole, or as its head when its body is refused: there is nothing more.
+    return 0;
 }
 
 ssize_t ConnectionStream::write(const char* ptr, size_t size) {

@@ -2,11 +2,13 @@
 
 #include "devserver/ApiError.h"
 #include "devserver/Clock.h"
+#include "devserver/ContentCheck.h"
 #include "devserver/EpisodesCheck.h"
 #include "devserver/JsonInput.h"
 
 #include <charconv>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -17,7 +19,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json entry(const std::string& key, std::int64_t version, const std::string& data, bool live) {
-    return {{"key", key}, {"version", version}, {"data", Json::parse(data)}, {"live", live}};
+    return {{"key", key}, {"version", version}, {"data", JsonInput::stored(data)}, {"live", live}};
 }
 
 } // namespace
@@ -118,8 +120,22 @@ void ContentStore::importFolder(const std::filesystem::path& folder) {
     });
 }
 
-Json ContentStore::load(const std::vector<std::pair<std::string, std::int64_t>>& keys, bool liveOnly) {
+std::vector<std::pair<std::string, std::int64_t>>
+ContentStore::distinct(std::vector<std::pair<std::string, std::int64_t>> keys) {
+    std::set<std::pair<std::string, std::int64_t>> seen;
+    std::vector<std::pair<std::string, std::int64_t>> out;
+    for (auto& key : keys)
+        if (seen.insert(key).second)
+            out.push_back(std::move(key));
+    return out;
+}
+
+Json ContentStore::load(const std::vector<std::pair<std::string, std::int64_t>>& keys, bool liveOnly,
+                        std::size_t maxKeys, std::size_t maxBytes) {
+    if (keys.size() > maxKeys)
+        throw ApiError("request.invalidData", {{"field", "keys"}, {"limit", maxKeys}});
     Json out = Json::array();
+    std::size_t bytes = 0;
     for (const auto& [key, version] : keys) {
         std::string sql = "SELECT version, data, live FROM content WHERE key = ?";
         if (version != 0)
@@ -131,8 +147,13 @@ Json ContentStore::load(const std::vector<std::pair<std::string, std::int64_t>>&
         st.bind(1, key);
         if (version != 0)
             st.bind(2, version);
-        if (st.step())
-            out.push_back(entry(key, st.integer(0), st.text(1), st.integer(2) != 0));
+        if (!st.step())
+            continue;
+        const std::string data = st.text(1);
+        if (data.size() > maxBytes - bytes)
+            throw ApiError("request.invalidData", {{"field", "keys"}, {"limitBytes", maxBytes}});
+        bytes += data.size();
+        out.push_back(entry(key, st.integer(0), data, st.integer(2) != 0));
     }
     return out;
 }
@@ -167,9 +188,8 @@ void ContentStore::publish(const std::vector<std::pair<std::string, std::int64_t
         st.bind(1, key).bind(2, version);
         if (version == 0 || !st.step())
             throw ApiError("notFound", {{"key", key}, {"version", asked}});
-        // Versions stored before the check came in are checked again before they go live.
-        if (EpisodesCheck::applies(key))
-            EpisodesCheck::check(Json::parse(st.text(0)));
+        // Nothing goes live that the game could not start or play on, whenever it was stored.
+        ContentCheck::check(key, JsonInput::stored(st.text(0)));
         db_.prepare("UPDATE content SET live = (version = ?) WHERE key = ?").bind(1, version).bind(2, key).run();
     }
 }

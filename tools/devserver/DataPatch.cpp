@@ -2,10 +2,14 @@
 
 #include "devserver/ApiError.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace devserver {
@@ -50,18 +54,50 @@ void place(Json& slot, const Json& value) {
     slot = value;
 }
 
+// One pass over the difference: the stored members are found through an index of their names (the
+// value's own look-up walks them), and deleted ones are dropped together at the end.
 void applyToObject(Json& target, const Json& patch) {
-    for (const auto& [key, value] : patch.items()) {
+    Json::object_t& members = target.get_ref<Json::object_t&>();
+    const Json::object_t& changes = patch.get_ref<const Json::object_t&>();
+    // Room for every new member, so that the names the index points at never move.
+    members.reserve(members.size() + changes.size());
+    std::unordered_map<std::string_view, std::size_t> index;
+    index.reserve(members.size() + changes.size());
+    std::size_t i = 0;
+    for (const auto& member : members)
+        index.emplace(member.first, i++);
+    std::vector<bool> gone;
+    for (const auto& [key, value] : changes) {
+        const auto found = index.find(key);
         if (isDelete(value)) {
-            target.erase(key); // deleting what is already gone changes nothing
+            // deleting what is already gone changes nothing
+            if (found != index.end()) {
+                gone.resize(members.size(), false);
+                gone[found->second] = true;
+            }
             continue;
         }
-        auto it = target.find(key);
-        if (it == target.end() || it->is_null())
-            place(target[key], value);
-        else
-            applyInPlace(*it, value);
+        if (found == index.end()) {
+            members.emplace_back(key, Json());
+            index.emplace(members.back().first, members.size() - 1);
+            place(members.back().second, value);
+        } else if (Json& slot = (members.begin() + static_cast<std::ptrdiff_t>(found->second))->second;
+                   slot.is_null()) {
+            place(slot, value);
+        } else {
+            applyInPlace(slot, value);
+        }
     }
+    if (gone.empty())
+        return;
+    gone.resize(members.size(), false);
+    Json::object_t kept;
+    kept.reserve(members.size());
+    std::size_t at = 0;
+    for (auto& member : members)
+        if (!gone[at++])
+            kept.emplace_back(member.first, std::move(member.second));
+    members.swap(kept);
 }
 
 void applyToArray(Json& target, const Json& patch) {

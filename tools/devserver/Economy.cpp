@@ -109,7 +109,7 @@ void Economy::apply(std::int64_t memberId, const Json& actions) {
             date == action.end() || !date->is_number())
             invalid("actions");
         if (store(memberId, action))
-            effect(memberId, action, save);
+            effect(memberId, action, db_.lastInsertId(), save);
     }
 }
 
@@ -132,7 +132,7 @@ bool Economy::store(std::int64_t memberId, const Json& action) {
     return db_.changes() > 0;
 }
 
-void Economy::effect(std::int64_t memberId, const Json& action, Save& save) {
+void Economy::effect(std::int64_t memberId, const Json& action, std::int64_t actionId, Save& save) {
     const std::string& name = action["_a"].get_ref<const std::string&>();
     if (name == "/premium") {
         premium(memberId, action, save);
@@ -147,7 +147,7 @@ void Economy::effect(std::int64_t memberId, const Json& action, Save& save) {
     } else if (name == "level/start") {
         levelStart(memberId, action);
     } else if (name == "level/success") {
-        levelEnd(memberId, action, Won);
+        levelWin(memberId, action, actionId, save);
     } else if (name == "level/failure" || name == "level/quit") {
         levelEnd(memberId, action, Ended);
     }
@@ -229,6 +229,42 @@ void Economy::levelEnd(std::int64_t memberId, const Json& action, int state) {
         .run();
 }
 
+void Economy::levelWin(std::int64_t memberId, const Json& action, std::int64_t actionId, Save& save) {
+    const std::string level = textField(action, "level");
+    auto run = db_.prepare("SELECT id FROM level_runs WHERE member_id = ? AND level = ? AND state = ? AND started <= ? "
+                           "ORDER BY id DESC LIMIT 1");
+    run.bind(1, memberId).bind(2, level).bind(3, std::int64_t(Started)).bind(4, action["_d"].get<double>());
+    if (!run.step())
+        return; // a success without its own start wins nothing
+    const std::int64_t runId = run.integer(0);
+    db_.prepare("UPDATE level_runs SET state = ? WHERE id = ?").bind(1, std::int64_t(Won)).bind(2, runId).run();
+    // It counts as a won level (task rewards, guild points, the account's value) only for a published
+    // level and at the pace that level credits keep; either way the save goes through.
+    if (!published(levelId(level), save) || !paced(memberId, "level_win_clock"))
+        return;
+    db_.prepare("UPDATE level_runs SET counted = 1, won_action = ? WHERE id = ?")
+        .bind(1, actionId)
+        .bind(2, runId)
+        .run();
+}
+
+bool Economy::paced(std::int64_t memberId, const char* clockColumn) {
+    // A bucket in server time: `burst` at once, then one more for every interval that passes.
+    const std::int64_t interval = settings_.levelCredits.seconds * 1000;
+    const std::int64_t now = Clock::nowMs();
+    auto clock = db_.prepare(std::string("SELECT ") + clockColumn + " FROM members WHERE id = ?");
+    clock.bind(1, memberId);
+    clock.step();
+    const std::int64_t used = std::max(clock.integer(0), now - settings_.levelCredits.burst * interval) + interval;
+    if (used > now)
+        return false;
+    db_.prepare(std::string("UPDATE members SET ") + clockColumn + " = ? WHERE id = ?")
+        .bind(1, used)
+        .bind(2, memberId)
+        .run();
+    return true;
+}
+
 bool Economy::published(const std::string& levelId, Save& save) {
     if (!save.published) {
         save.published.emplace();
@@ -264,20 +300,10 @@ void Economy::levelCredit(std::int64_t memberId, const std::string& trackingId, 
     if (!run.step())
         throw ApiError("level.notWon", {{"level", trackingId}});
     const std::int64_t runId = run.integer(0);
-
-    // A bucket in server time: `burst` credits at once, then one more for every interval that passes.
-    const std::int64_t interval = settings_.levelCredits.seconds * 1000;
-    const std::int64_t now = Clock::nowMs();
-    auto clock = db_.prepare("SELECT level_credit_clock FROM members WHERE id = ?");
-    clock.bind(1, memberId);
-    clock.step();
-    const std::int64_t used = std::max(clock.integer(0), now - settings_.levelCredits.burst * interval) + interval;
-    if (used > now)
+    if (!paced(memberId, "level_credit_clock"))
         throw ApiError("level.tooSoon", {{"level", trackingId}});
-
     members_.setPremium(memberId, checkedSum(members_.premium(memberId), quantity));
     db_.prepare("UPDATE level_runs SET state = ? WHERE id = ?").bind(1, std::int64_t(Paid)).bind(2, runId).run();
-    db_.prepare("UPDATE members SET level_credit_clock = ? WHERE id = ?").bind(1, used).bind(2, memberId).run();
 }
 
 void Economy::premium(std::int64_t memberId, const Json& action, Save& save) {
@@ -346,7 +372,7 @@ void Economy::taskCredit(std::int64_t memberId, const std::string& type, std::in
             paid = Json::array();
         since = row.integer(2);
     }
-    auto wins = db_.prepare("SELECT COUNT(*) FROM actions WHERE member_id = ? AND name = 'level/success' AND id > ?");
+    auto wins = db_.prepare("SELECT COUNT(*) FROM level_runs WHERE member_id = ? AND counted = 1 AND won_action > ?");
     wins.bind(1, memberId).bind(2, since);
     const std::int64_t won = wins.step() ? wins.integer(0) : 0;
     const auto pack = std::find_if(gift->boosters.begin(), gift->boosters.end(),

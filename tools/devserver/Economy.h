@@ -43,13 +43,19 @@ private:
     bool published(const std::string& levelId, Save& save);
     void levelStart(std::int64_t memberId, const nlohmann::ordered_json& action);
     void levelCredit(std::int64_t memberId, const std::string& trackingId, std::int64_t quantity, Save& save);
-    void effect(std::int64_t memberId, const nlohmann::ordered_json& action, Save& save);
+    void effect(std::int64_t memberId, const nlohmann::ordered_json& action, std::int64_t actionId, Save& save);
     void premium(std::int64_t memberId, const nlohmann::ordered_json& action, Save& save);
     void boosterAdd(std::int64_t memberId, const nlohmann::ordered_json& action, Save& save);
-    // A "tasks" credit pays one unpaid pack of the member's task reward, once enough wins are stored
-    // since the last reward was paid; any other is kept as an action and credits nothing.
+    // A "tasks" credit pays one unpaid pack of the member's task reward, once enough counted wins are
+    // stored since the last reward was paid; any other is kept as an action and credits nothing.
     void taskCredit(std::int64_t memberId, const std::string& type, std::int64_t held, std::int64_t total);
     void levelEnd(std::int64_t memberId, const nlohmann::ordered_json& action, int state);
+    // The success ends the open run of its level when it follows the run's start; that run counts as a
+    // won level when the level is published and the win is within the pace of level credits.
+    void levelWin(std::int64_t memberId, const nlohmann::ordered_json& action, std::int64_t actionId, Save& save);
+    // Takes one step of the member's bucket kept in that members column (the pace of level credits);
+    // false when it is empty.
+    bool paced(std::int64_t memberId, const char* clockColumn);
     // A "/facebook/confirm" applies when the graph holds that request, addressed to the member's
     // linked social id, from its sender, with data "send_" + its type, and no other from that sender
     // and type applied within the cooldown; any other is stored as refused. Neither refuses the save.

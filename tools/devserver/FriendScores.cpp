@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,9 @@ const Json* at(const Json& data, const std::vector<std::string>& steps) {
 
 Json FriendScores::load(std::int64_t memberId, const std::string& prefix) {
     const std::vector<std::string> steps = stepsOf(prefix);
+    // Any other path would read whatever number a friend's data holds.
+    if (std::find(paths_.begin(), paths_.end(), prefix) == paths_.end())
+        throw ApiError("request.invalidData", {{"field", "prefix"}});
     Json scores = Json::object();
     auto own = db_.prepare("SELECT login FROM identities WHERE member_id = ? AND service = 'facebook'");
     own.bind(1, memberId);

@@ -3,7 +3,7 @@
 // checked against its access token. With the test switch, "/_test/graph/…" adds users and requests.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include <cstddef>
 #include <cstdint>

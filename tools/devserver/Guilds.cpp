@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <vector>
 
 namespace devserver {
@@ -25,9 +26,74 @@ std::size_t characters(const std::string& text) {
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// A member's points: the levels it has won.
-constexpr const char* POINTS =
-    "(SELECT COUNT(*) FROM actions a WHERE a.member_id = gm.member_id AND a.name = 'level/success')";
+// A member's points: the levels it has won, as the runs that counted.
+constexpr const char* POINTS = "(SELECT COUNT(*) FROM level_runs r WHERE r.member_id = gm.member_id AND r.counted = 1)";
+
+// The code points of UTF-8 text (the form fields are checked to be UTF-8).
+std::vector<char32_t> codePoints(const std::string& text) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        out.push_back(c);
+        i += length;
+    }
+    return out;
+}
+
+bool isSpace(char32_t c) {
+    return c == ' ' || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
+}
+
+// Control characters, and those that draw nothing or turn the text around: a name must show what it is.
+bool isHidden(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || c == 0x061C || c == 0x180E ||
+           (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) ||
+           c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB);
+}
+
+bool isCombining(char32_t c) {
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x0483 && c <= 0x0489) || (c >= 0x0591 && c <= 0x05C7) ||
+           (c >= 0x0610 && c <= 0x061A) || (c >= 0x064B && c <= 0x065F) || c == 0x0670 ||
+           (c >= 0x06D6 && c <= 0x06ED) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
+}
+
+// The name without the blanks around it, or none when what is left is too short, too long or holds a
+// character that hides what it shows: a control, zero-width or direction character, or marks stacked
+// more than two on one letter.
+std::optional<std::string> guildName(const std::string& given) {
+    std::vector<char32_t> points = codePoints(given);
+    std::size_t first = 0;
+    std::size_t last = points.size();
+    while (first < last && isSpace(points[first]))
+        ++first;
+    while (last > first && isSpace(points[last - 1]))
+        --last;
+    const std::size_t length = last - first;
+    if (length < Guilds::NAME_SHORTEST || length > Guilds::NAME_LONGEST)
+        return std::nullopt;
+    std::size_t stacked = 0;
+    for (std::size_t i = first; i < last; ++i) {
+        if (isHidden(points[i]))
+            return std::nullopt;
+        stacked = isCombining(points[i]) ? stacked + 1 : 0;
+        if (stacked > Guilds::NAME_MARKS_STACKED)
+            return std::nullopt;
+    }
+    // Back to UTF-8 from the same bytes: the blanks were whole characters.
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < first; ++i)
+        begin += points[i] < 0x80 ? 1 : points[i] < 0x800 ? 2 : points[i] < 0x10000 ? 3 : 4;
+    std::size_t bytes = 0;
+    for (std::size_t i = first; i < last; ++i)
+        bytes += points[i] < 0x80 ? 1 : points[i] < 0x800 ? 2 : points[i] < 0x10000 ? 3 : 4;
+    return given.substr(begin, bytes);
+}
 
 } // namespace
 
@@ -77,10 +143,7 @@ std::int64_t Guilds::memberCount(std::int64_t guildId) {
 }
 
 std::int64_t Guilds::points(std::int64_t memberId) {
-    auto st = db_.prepare("SELECT COUNT(*) FROM actions WHERE member_id = ? AND name = 'level/success'");
-    st.bind(1, memberId);
-    st.step();
-    return st.integer(0);
+    return Members(db_).wonLevels(memberId);
 }
 
 Json Guilds::guildJson(std::int64_t guildId, std::int64_t viewer) {
@@ -117,9 +180,8 @@ Json Guilds::guildJson(std::int64_t guildId, std::int64_t viewer) {
     const std::optional<std::int64_t> viewerGuild = guildOf(viewer);
     if (viewerGuild == guildId && rightsOf(viewer).value_or(MEMBER) >= RIGHTHAND) {
         Json requests = Json::array();
-        auto rs = db_.prepare(std::string("SELECT gm.member_id, m.pseudo, ") +
-                              "(SELECT COUNT(*) FROM actions a WHERE a.member_id = gm.member_id AND a.name = "
-                              "'level/success') FROM guild_requests gm JOIN members m ON m.id = gm.member_id "
+        auto rs = db_.prepare(std::string("SELECT gm.member_id, m.pseudo, ") + POINTS +
+                              " FROM guild_requests gm JOIN members m ON m.id = gm.member_id "
                               "WHERE gm.guild_id = ? ORDER BY gm.created_at, gm.member_id");
         rs.bind(1, guildId);
         while (rs.step())
@@ -149,9 +211,10 @@ Guilds::Profile Guilds::readProfile(const FormFields& fields, Profile current) {
     current.requiresRequest = fields.flag("requiresRequest", current.requiresRequest);
     if (const std::optional<std::int64_t> asked = fields.integer("requiresPoints"))
         current.requiresPoints = *asked;
-    const std::size_t nameLength = characters(current.name);
-    if (nameLength < NAME_SHORTEST || nameLength > NAME_LONGEST)
+    const std::optional<std::string> name = guildName(current.name);
+    if (!name)
         throw ApiError("request.invalidData", {{"field", "name"}});
+    current.name = *name;
     if (characters(current.description) > DESCRIPTION_MAX)
         throw ApiError("request.invalidData", {{"field", "description"}});
     if (!Countries::known(current.country))
@@ -178,7 +241,8 @@ void Guilds::enter(std::int64_t guildId, std::int64_t memberId, std::int64_t rig
 
 void Guilds::event(std::int64_t guildId, std::int64_t author, const std::string& type, std::int64_t rights,
                    std::int64_t about) {
-    Chats(db_).append(guildId, author, type, {{"rights", rights}, {"pseudo", Members(db_).pseudo(about)}});
+    Chats(db_, settings_.chatKeptItems)
+        .append(guildId, author, type, {{"rights", rights}, {"pseudo", Members(db_).pseudo(about)}});
 }
 
 Json Guilds::create(std::int64_t actor, const FormFields& fields) {

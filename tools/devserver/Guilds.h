@@ -2,8 +2,9 @@
 // requests and invitations, ranked by the points of their members (each member's won levels). Every
 // operation is checked against the acting member of the session, never against what the client says of
 // itself: "guild.forbidden" for a step the actor may not take, "guild.full", "guild.unknown",
-// "request.invalidData". Joins, leaves, profile edits and rights changes append guild events to the
-// guild's chat. Every call runs inside the caller's transaction.
+// "request.invalidData" (also for a name that is blank, or holds control, zero-width, direction or
+// stacked combining characters; names are kept without the blanks around them). Joins, leaves, profile edits and rights
+// changes append guild events to the guild's chat. Every call runs inside the caller's transaction.
 #pragma once
 
 #include "devserver/Database.h"
@@ -28,6 +29,8 @@ public:
     static constexpr std::int64_t KICK = -1;
     static constexpr std::size_t NAME_SHORTEST = 4;
     static constexpr std::size_t NAME_LONGEST = 25;
+    // Combining marks one letter of a name may carry.
+    static constexpr std::size_t NAME_MARKS_STACKED = 2;
     static constexpr std::size_t DESCRIPTION_MAX = 1000;
     static constexpr std::int64_t PAGE_MAX = 100;
 

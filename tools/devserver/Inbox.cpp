@@ -2,6 +2,7 @@
 
 #include "devserver/ApiError.h"
 #include "devserver/Clock.h"
+#include "devserver/JsonInput.h"
 #include "devserver/Members.h"
 #include "devserver/Messages.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace devserver {
@@ -67,7 +69,7 @@ Json Inbox::list(std::int64_t memberId) {
     st.bind(1, memberId).bind(2, LIST_MAX);
     std::vector<Json> found;
     while (st.step())
-        found.push_back(record(st.integer(0), st.integer(1), st.text(2), Json::parse(st.text(3)), st.text(4),
+        found.push_back(record(st.integer(0), st.integer(1), st.text(2), JsonInput::stored(st.text(3)), st.text(4),
                                st.text(5), st.integer(6), st.integer(7) != 0));
     db_.prepare("UPDATE inbox_messages SET is_new = 0 WHERE member_id = ?").bind(1, memberId).run();
     Json messages = Json::array();
@@ -83,29 +85,37 @@ std::int64_t Inbox::unread(std::int64_t memberId) {
     return st.integer(0);
 }
 
-Json Inbox::send(std::int64_t sender, const FormFields& fields) {
+Json Inbox::send(std::int64_t sender, const FormFields& fields, std::size_t maxRecipients) {
     const std::string title = fields.text("title");
     const std::string message = fields.text("message");
     if (characters(title) > TITLE_MAX)
         throw ApiError("request.invalidData", {{"field", "title"}, {"limit", TITLE_MAX}});
     if (characters(message) > MESSAGE_MAX)
         throw ApiError("request.invalidData", {{"field", "message"}, {"limit", MESSAGE_MAX}});
-    Members members(db_);
-    // Who the message names, in the sender's order, and who receives it.
-    Json to = Json::array();
-    std::vector<std::int64_t> recipients;
-    std::set<std::int64_t> seen;
-    bool refused = false;
+    // The names, each once, in the sender's order.
+    std::vector<std::string> names;
+    std::set<std::string, std::less<>> named;
     const std::string ids = fields.text("memberIds");
     std::size_t start = 0;
     while (start <= ids.size()) {
         std::size_t end = ids.find(',', start);
         if (end == std::string::npos)
             end = ids.size();
-        const std::string name = ids.substr(start, end - start);
+        const std::string_view name(ids.data() + start, end - start);
         start = end + 1;
-        if (name.empty())
+        if (name.empty() || !named.emplace(name).second)
             continue;
+        if (names.size() == maxRecipients)
+            throw ApiError("request.invalidData", {{"field", "memberIds"}, {"limit", maxRecipients}});
+        names.emplace_back(name);
+    }
+    Members members(db_);
+    // Who the message names, and who receives it.
+    Json to = Json::array();
+    std::vector<std::int64_t> recipients;
+    std::set<std::int64_t> seen;
+    bool refused = false;
+    for (const std::string& name : names) {
         if (name == GUILD) {
             const std::optional<std::int64_t> guild = guildOf(db_, sender);
             if (!guild) {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace devserver {
@@ -26,9 +27,9 @@ public:
 
     // The member's messages, oldest first, as message records; those listed count as read from then on.
     nlohmann::ordered_json list(std::int64_t memberId);
-    // memberIds (ids and "guild" joined by ","), title, message. {ok}: false when a recipient was refused;
-    // the others still receive it.
-    nlohmann::ordered_json send(std::int64_t sender, const FormFields& fields);
+    // memberIds (ids and "guild" joined by ","; each name counts once, and at most maxRecipients names
+    // are taken), title, message. {ok}: false when a recipient was refused; the others still receive it.
+    nlohmann::ordered_json send(std::int64_t sender, const FormFields& fields, std::size_t maxRecipients);
     // Messages not listed yet.
     std::int64_t unread(std::int64_t memberId);
 

@@ -4,7 +4,7 @@
 // latest maxLoggedRequests of them).
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include <cstddef>
 #include <deque>

@@ -1,9 +1,11 @@
 #include "devserver/Members.h"
 
 #include "devserver/Clock.h"
+#include "devserver/JsonInput.h"
 #include "devserver/Secrets.h"
 
 #include <nlohmann/json.hpp>
+
 #include <stdexcept>
 
 namespace devserver {
@@ -73,18 +75,21 @@ Json Members::data(std::int64_t memberId) {
     st.bind(1, memberId);
     if (!st.step())
         throw std::runtime_error("members: no member " + std::to_string(memberId));
-    return Json::parse(st.text(0));
+    return JsonInput::stored(st.text(0));
 }
 
 void Members::setData(std::int64_t memberId, const Json& data) {
-    db_.prepare("UPDATE members SET data = ? WHERE id = ?").bind(1, data.dump()).bind(2, memberId).run();
+    setDataText(memberId, data.dump());
 }
 
-void Members::writeBoosterCounts(std::int64_t memberId) {
-    Json state = data(memberId);
+void Members::setDataText(std::int64_t memberId, const std::string& text) {
+    db_.prepare("UPDATE members SET data = ? WHERE id = ?").bind(1, text).bind(2, memberId).run();
+}
+
+bool Members::writeBoosterCounts(std::int64_t memberId, Json& state) {
     const auto list = state.find("boosters");
     if (list == state.end() || !list->is_array())
-        return;
+        return false;
     bool changed = false;
     for (Json& entry : *list) {
         if (!entry.is_object())
@@ -99,8 +104,7 @@ void Members::writeBoosterCounts(std::int64_t memberId) {
         entry["quantity"] = held;
         changed = true;
     }
-    if (changed)
-        setData(memberId, state);
+    return changed;
 }
 
 void Members::setMessagesAllowed(std::int64_t memberId, bool allowed) {
@@ -161,13 +165,20 @@ void Members::link(std::int64_t memberId, const std::string& service, const std:
 }
 
 void Members::setPushToken(std::int64_t memberId, const std::string& device, const std::string& deviceId,
-                           const std::string& token) {
-    db_.prepare("INSERT INTO push_tokens (member_id, device, device_id, token) VALUES (?, ?, ?, ?) "
-                "ON CONFLICT (member_id, device, device_id) DO UPDATE SET token = excluded.token")
+                           const std::string& token, std::int64_t kept) {
+    db_.prepare("INSERT INTO push_tokens (member_id, device, device_id, token, set_at) VALUES (?, ?, ?, ?, ?) "
+                "ON CONFLICT (member_id, device, device_id) DO UPDATE SET token = excluded.token, set_at = "
+                "excluded.set_at")
         .bind(1, memberId)
         .bind(2, device)
         .bind(3, deviceId)
         .bind(4, token)
+        .bind(5, Clock::nowMs())
+        .run();
+    db_.prepare("DELETE FROM push_tokens WHERE member_id = ?1 AND rowid NOT IN (SELECT rowid FROM push_tokens WHERE "
+                "member_id = ?1 ORDER BY set_at DESC, rowid DESC LIMIT ?2)")
+        .bind(1, memberId)
+        .bind(2, kept)
         .run();
 }
 
@@ -193,7 +204,7 @@ std::string Members::pseudo(std::int64_t memberId) {
 }
 
 std::int64_t Members::wonLevels(std::int64_t memberId) {
-    auto st = db_.prepare("SELECT COUNT(*) FROM actions WHERE member_id = ? AND name = 'level/success'");
+    auto st = db_.prepare("SELECT COUNT(*) FROM level_runs WHERE member_id = ? AND counted = 1");
     st.bind(1, memberId);
     st.step();
     return st.integer(0);
@@ -218,7 +229,7 @@ Json Members::replyJson(std::int64_t memberId) {
     if (!st.isNull(7))
         out["language"] = st.text(7);
     out["messagesAllowed"] = st.integer(8) != 0;
-    Json data = Json::parse(st.text(9));
+    Json data = JsonInput::stored(st.text(9));
 
     auto ids = db_.prepare("SELECT service, login FROM identities WHERE member_id = ? ORDER BY service");
     ids.bind(1, memberId);
@@ -259,7 +270,7 @@ Json Members::record(std::int64_t memberId) {
     auto as = db_.prepare("SELECT body FROM actions WHERE member_id = ? ORDER BY id");
     as.bind(1, memberId);
     while (as.step())
-        actions.push_back(Json::parse(as.text(0)));
+        actions.push_back(JsonInput::stored(as.text(0)));
     out["storedActions"] = std::move(actions);
 
     Json gifts = Json::array();

@@ -29,6 +29,8 @@ public:
 
     nlohmann::ordered_json data(std::int64_t memberId);
     void setData(std::int64_t memberId, const nlohmann::ordered_json& data);
+    // The game state as JSON text already written.
+    void setDataText(std::int64_t memberId, const std::string& text);
     void setMessagesAllowed(std::int64_t memberId, bool allowed);
 
     std::int64_t premium(std::int64_t memberId);
@@ -39,19 +41,21 @@ public:
     void setBoosters(std::int64_t memberId, const std::string& type, std::int64_t quantity);
     // Puts the held counts into the game state's "boosters" list, each entry's "quantity" by its
     // "type" (0 for a type never credited); the list's order, its other fields and entries without
-    // a text type stay as the device sent them.
-    void writeBoosterCounts(std::int64_t memberId);
+    // a text type stay as the device sent them. True when a count changed.
+    bool writeBoosterCounts(std::int64_t memberId, nlohmann::ordered_json& state);
 
     std::optional<std::int64_t> identityOwner(const std::string& service, const std::string& login);
     // Links the identity to the member, replacing the member's earlier identity of that service.
     void link(std::int64_t memberId, const std::string& service, const std::string& login);
     void unlink(std::int64_t memberId, const std::string& service, const std::string& login = {});
-    // The push token of one device of the member, replacing the one it had.
+    // The push token of one device of the member, replacing the one it had; the member keeps the `kept`
+    // tokens set last.
     void setPushToken(std::int64_t memberId, const std::string& device, const std::string& deviceId,
-                      const std::string& token);
+                      const std::string& token, std::int64_t kept);
 
     std::string pseudo(std::int64_t memberId);
-    // The member's won levels, shown as the account's value when another device asks to switch to it.
+    // The member's won levels (the runs that counted as won), shown as the account's value when another
+    // device asks to switch to it.
     std::int64_t wonLevels(std::int64_t memberId);
 
     // The fields of the member read by the client; never the actions or the old data.

@@ -1,6 +1,9 @@
 #include "devserver/Messages.h"
 
 #include "devserver/Clock.h"
+#include "devserver/JsonInput.h"
+
+#include <nlohmann/json.hpp>
 
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -26,6 +29,7 @@ nlohmann::ordered_json Messages::take(std::int64_t memberId, const std::string& 
                                       std::optional<std::int64_t> pid, std::optional<std::int64_t> qid) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     std::vector<std::int64_t> sent;
+    std::size_t bytes = 0;
     auto st = db_.prepare("SELECT id, type, data, sent_sid, sent_qid FROM messages WHERE member_id = ? AND id > ? "
                           "ORDER BY id");
     st.bind(1, memberId).bind(2, pid.value_or(0));
@@ -36,8 +40,12 @@ nlohmann::ordered_json Messages::take(std::int64_t memberId, const std::string& 
         const bool laterRequest = !qid || (pid && (st.text(3) != sidHash || *qid > st.integer(4)));
         if (!unsent && !laterRequest)
             continue;
-        list.push_back(
-            {{"id", st.integer(0)}, {"type", st.text(1)}, {"data", nlohmann::ordered_json::parse(st.text(2))}});
+        const std::string data = st.text(2);
+        if (static_cast<std::int64_t>(list.size()) >= maxMessages_ ||
+            (!list.empty() && bytes + data.size() > maxBytes_))
+            break;
+        bytes += data.size();
+        list.push_back({{"id", st.integer(0)}, {"type", st.text(1)}, {"data", JsonInput::stored(data)}});
         sent.push_back(st.integer(0));
     }
     for (const std::int64_t id : sent)

@@ -214,6 +214,20 @@ CREATE TABLE gift_confirms (
 );
 CREATE INDEX gift_confirms_sender ON gift_confirms(member_id, sender, type, created_at);
 )sql",
+        // The won runs that count as won levels (a published level, within the pace), with the action
+        // that won each, and the clock of that pace; runs won before count as they did. Push tokens
+        // remember when they were set, and a member's sessions are found by member.
+        R"sql(
+ALTER TABLE level_runs ADD COLUMN counted INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE level_runs ADD COLUMN won_action INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE members ADD COLUMN level_win_clock INTEGER NOT NULL DEFAULT 0;
+UPDATE level_runs SET counted = 1, won_action = COALESCE((SELECT MIN(a.id) FROM actions a
+    WHERE a.member_id = level_runs.member_id AND a.name = 'level/success' AND a.date >= level_runs.started
+    AND json_extract(a.body, '$.level') = level_runs.level), 0) WHERE state IN (1, 3);
+CREATE INDEX level_runs_counted ON level_runs(member_id, counted, won_action);
+ALTER TABLE push_tokens ADD COLUMN set_at INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX sessions_member ON sessions(member_id, last_seen);
+)sql",
     };
     return list;
 }

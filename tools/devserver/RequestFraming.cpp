@@ -63,7 +63,7 @@ RequestFraming::Result chunks(const std::string& b, std::size_t maxBody, Request
             const std::size_t pos = p.nextChunk;
             const std::size_t eol = b.find("\r\n", pos);
             if (eol == std::string::npos)
-                return {b.size() - pos > maxSizeLine ? State::HeadOnly : State::NeedMore, head};
+                return {b.size() - pos > maxSizeLine ? State::Unframed : State::NeedMore, head};
             std::uint64_t size = 0;
             std::size_t digits = 0;
             for (std::size_t i = pos; i < eol && hexDigit(b[i]) >= 0; ++i, ++digits) {
@@ -72,7 +72,7 @@ RequestFraming::Result chunks(const std::string& b, std::size_t maxBody, Request
                 size = size * 16 + static_cast<std::uint64_t>(hexDigit(b[i]));
             }
             if (digits == 0)
-                return {State::HeadOnly, head};
+                return {State::Unframed, head};
             if (size == 0) {
                 p.trailerAt = eol + 2;
                 break;
@@ -83,7 +83,7 @@ RequestFraming::Result chunks(const std::string& b, std::size_t maxBody, Request
             if (b.size() < dataEnd + 2)
                 return {State::NeedMore, head};
             if (b.compare(dataEnd, 2, "\r\n") != 0)
-                return {State::HeadOnly, head};
+                return {State::Unframed, head};
             p.chunked += size;
             p.nextChunk = dataEnd + 2;
         }
@@ -96,7 +96,7 @@ RequestFraming::Result chunks(const std::string& b, std::size_t maxBody, Request
     const std::size_t end = b.find("\r\n\r\n", std::max(after, p.searched > 3 ? p.searched - 3 : 0));
     if (end == std::string::npos) {
         p.searched = b.size();
-        return {b.size() - after > RequestFraming::maxHeadBytes ? State::HeadOnly : State::NeedMore, head};
+        return {b.size() - after > RequestFraming::maxHeadBytes ? State::Unframed : State::NeedMore, head};
     }
     return {State::Whole, end + 4};
 }
@@ -104,8 +104,10 @@ RequestFraming::Result chunks(const std::string& b, std::size_t maxBody, Request
 // Reads the head once it is whole: how its body is framed; takes an expectation line out.
 void readHead(std::string& b, std::size_t headEnd, RequestFraming::Progress& p, bool& continueAsked) {
     using Body = RequestFraming::Progress::Body;
-    bool chunked = false;
-    bool otherCoding = false;
+    // The codings of every Transfer-Encoding line.
+    bool transferCoded = false;
+    std::size_t codings = 0;
+    bool onlyChunked = true;
     bool lengthGiven = false;
     bool lengthBroken = false;
     std::uint64_t length = 0;
@@ -129,10 +131,20 @@ void readHead(std::string& b, std::size_t headEnd, RequestFraming::Progress& p, 
             lengthGiven = true;
             length = n;
         } else if (sameName(name, "transfer-encoding")) {
-            std::string v(value);
-            for (char& c : v)
-                c = lower(c);
-            (v == "chunked" ? chunked : otherCoding) = true;
+            // Only "chunked", once, frames a body here; "gzip", "chunked, identity" and the like do not.
+            transferCoded = true;
+            std::size_t at = 0;
+            while (at <= value.size()) {
+                std::size_t comma = value.find(',', at);
+                if (comma == std::string_view::npos)
+                    comma = value.size();
+                const std::string_view coding = trimmed(value.substr(at, comma - at));
+                at = comma + 1;
+                if (coding.empty())
+                    continue;
+                ++codings;
+                onlyChunked = onlyChunked && sameName(coding, "chunked");
+            }
         } else if (sameName(name, "expect")) {
             // Answered here; the library must not send a second interim reply after the body.
             continueAsked = true;
@@ -147,7 +159,10 @@ void readHead(std::string& b, std::size_t headEnd, RequestFraming::Progress& p, 
     p.headEnd = end;
     p.nextChunk = end;
     p.length = length;
-    p.body = otherCoding || lengthBroken ? Body::Other : chunked ? Body::Chunked : Body::Length;
+    if (transferCoded)
+        p.body = codings == 1 && onlyChunked ? Body::Chunked : Body::Unframed;
+    else
+        p.body = lengthBroken ? Body::Unframed : Body::Length;
 }
 
 } // namespace
@@ -158,17 +173,17 @@ RequestFraming::Result RequestFraming::check(std::string& b, std::size_t maxBody
         const std::size_t headEnd = b.find("\r\n\r\n", p.searched > 3 ? p.searched - 3 : 0);
         if (headEnd == std::string::npos) {
             p.searched = b.size();
-            return {b.size() > maxHeadBytes ? State::HeadOnly : State::NeedMore, 0};
+            return {b.size() > maxHeadBytes ? State::Unframed : State::NeedMore, 0};
         }
         if (headEnd + 4 > maxHeadBytes)
-            return {State::HeadOnly, headEnd + 4};
+            return {State::Unframed, headEnd + 4};
         readHead(b, headEnd, p, result.continueAsked);
     }
     result.end = p.headEnd;
     switch (p.body) {
     case Progress::Body::Unknown:
-    case Progress::Body::Other:
-        result.state = State::HeadOnly;
+    case Progress::Body::Unframed:
+        result.state = State::Unframed;
         break;
     case Progress::Body::Chunked: {
         const Result body = chunks(b, maxBody, p);

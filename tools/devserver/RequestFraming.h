@@ -1,8 +1,10 @@
 // Tells from the bytes received on a connection whether one whole HTTP request has arrived: its head and,
 // framed by Content-Length or chunked transfer coding, its body. Used before a request gets a thread, so a
-// client that sends slowly holds only its buffer. It reads no more than it must and decides nothing the
-// HTTP library decides: anything it cannot frame is handed on as it is, to be refused there. It goes on
-// where it left off, so bytes that arrive one by one are each looked at once.
+// client that sends slowly holds only its buffer. It reads no more than it must. What it cannot frame (a
+// head past its limit, a broken or conflicting Content-Length, a transfer coding other than chunked alone,
+// chunks that are not chunks) is refused at once rather than handed to a worker that would wait on the
+// socket for the rest. It goes on where it left off, so bytes that arrive one by one are each looked at
+// once.
 #pragma once
 
 #include <cstddef>
@@ -16,8 +18,8 @@ public:
     enum class State {
         NeedMore, // wait for more bytes
         Whole,    // the request ends at `end`
-        HeadOnly, // hand the request on now; its body is not read here (unknown framing or a broken head)
         TooLarge, // the body is declared or sent beyond the limit: hand on the head, refuse the body
+        Unframed, // the request cannot be framed: answer 400 and close the connection
     };
     struct Result {
         State state = State::NeedMore;
@@ -27,7 +29,7 @@ public:
     };
     // Where the reading of one request stands; a new request starts from a new one.
     struct Progress {
-        enum class Body { Unknown, Length, Chunked, Other };
+        enum class Body { Unknown, Length, Chunked, Unframed };
         std::size_t searched = 0; // the head's end lies at or after this
         std::size_t headEnd = 0;  // one past the head's blank line, once found
         Body body = Body::Unknown;
@@ -37,7 +39,7 @@ public:
         std::size_t trailerAt = 0; // after the last chunk: where its trailer starts
     };
 
-    // Heads longer than this are handed on for the library to refuse.
+    // Heads longer than this cannot be framed.
     static constexpr std::size_t maxHeadBytes = 64 * 1024;
 
     // buffer starts at the first byte of a request and only grows between calls with one progress. An

@@ -35,6 +35,9 @@ std::optional<std::int64_t> maxOf(std::optional<std::int64_t> a, std::optional<s
     return std::max(*a, *b);
 }
 
+// A refusal the client tries again after a while (a throttle): not the answer kept for its qid.
+constexpr const char* TRY_AGAIN = "serverIsLoading";
+
 RestApi::Reply plainJson(const Json& value) {
     return {200, value.dump(), "application/json"};
 }
@@ -47,13 +50,23 @@ std::int64_t steadyMs() {
 
 } // namespace
 
+struct RestApi::SaveInput {
+    std::optional<Json> patch;
+    std::optional<Json> actions;
+    std::optional<ApiError> refusal;
+};
+
 RestApi::RestApi(Database& db, const Settings& settings, Payments& payments)
-    : db_(db), settings_(settings), payments_(payments), sessions_(db, settings.sessionIdleMs, settings.keptReplies),
-      content_(db), verif_(settings.verifPublicKeyPem),
+    : db_(db), settings_(settings), payments_(payments),
+      sessions_(db, settings.sessionIdleMs, settings.keptReplies, settings.maxSessionsPerMember), content_(db),
+      verif_(settings.verifPublicKeyPem),
       codeKey_(settings.codeKey.empty() ? Secrets::randomHex(32) : settings.codeKey),
       newMembers_(settings.newMembers.burst, settings.newMembers.seconds * 1000),
       errorReports_(settings.errorReports.burst, settings.errorReports.seconds * 1000),
-      editorGuesses_(settings.editorGuesses.burst, settings.editorGuesses.seconds * 1000) {
+      editorGuesses_(settings.editorGuesses.burst, settings.editorGuesses.seconds * 1000),
+      contentSessions_(settings.contentSessions.burst, settings.contentSessions.seconds * 1000),
+      chatSends_(settings.chatSends.burst, settings.chatSends.seconds * 1000),
+      inboxSends_(settings.inboxSends.burst, settings.inboxSends.seconds * 1000) {
     db_.transaction([&] { sessions_.dropExpired(); });
 }
 
@@ -93,8 +106,11 @@ Json RestApi::dispatch(const std::string& method, const std::string& path, const
                        const std::string& peer) {
     if (path == "/connect" && method == "POST")
         return fields.has("deviceId") ? memberConnect(fields, peer) : contentConnect(fields, peer);
-    if (path == "/save" && method == "POST")
-        return memberRequest(fields, [&](std::int64_t m, const FormFields& f, bool&) { return save(m, f); });
+    if (path == "/save" && method == "POST") {
+        // Read here, so that the queue every request shares never waits on it.
+        const SaveInput input = readSave(fields);
+        return memberRequest(fields, [&](std::int64_t m, const FormFields&, bool&) { return save(m, input); });
+    }
     if (path == "/load" && method == "POST")
         return memberRequest(fields, [&](std::int64_t m, const FormFields&, bool&) { return memberReply(m); });
     if (path == "/polling" && method == "GET")
@@ -107,7 +123,7 @@ Json RestApi::dispatch(const std::string& method, const std::string& path, const
         return memberRequest(fields, [&](std::int64_t m, const FormFields& f, bool& keep) { return link(m, f, keep); });
     if (path == "/load/friends" && method == "POST")
         return memberRequest(fields, [&](std::int64_t m, const FormFields& f, bool&) {
-            return FriendScores(db_, graph_).load(m, f.text("prefix"));
+            return FriendScores(db_, graph_, settings_.friendScorePaths).load(m, f.text("prefix"));
         });
     if (path == "/linkService/reboot" && method == "POST")
         return memberRequest(fields, [](std::int64_t, const FormFields&, bool&) { return Json::object(); });
@@ -124,7 +140,7 @@ Json RestApi::dispatch(const std::string& method, const std::string& path, const
             const std::string token = f.text("pushToken");
             if (token.empty())
                 throw ApiError("request.invalidData", {{"field", "pushToken"}});
-            Members(db_).setPushToken(m, f.text("device"), f.text("deviceId"), token);
+            Members(db_).setPushToken(m, f.text("device"), f.text("deviceId"), token, settings_.maxPushTokensPerMember);
             return Json{{"ok", true}};
         });
     if (path == "/log/error" && method == "POST")
@@ -157,14 +173,14 @@ Json RestApi::memberRequest(const FormFields& fields, const MemberHandler& handl
                 if (std::optional<Json> kept = sessions_.keptReply(session, *qid))
                     return *kept;
             const std::int64_t member = *session.memberId;
-            Messages messages(db_);
+            Messages queued = messages();
             if (pid)
-                messages.acknowledge(member, *pid);
+                queued.acknowledge(member, *pid);
             bool keep = true;
             Json envelope = Envelope::data(handler(member, fields, keep));
             Json& data = envelope["data"];
             if (qid && data.is_object()) {
-                Json list = messages.take(member, session.sidHash, pid, qid);
+                Json list = queued.take(member, session.sidHash, pid, qid);
                 if (!list.empty())
                     data["polling"] = std::move(list);
             }
@@ -174,10 +190,11 @@ Json RestApi::memberRequest(const FormFields& fields, const MemberHandler& handl
         });
     } catch (const ApiError& e) {
         Json envelope = Envelope::error(e.code(), e.params());
-        // The refused request changed nothing; its answer is still the answer to that qid.
+        // The refused request changed nothing; its answer is still the answer to that qid, unless it
+        // asks the client to try again.
         if (expired)
             db_.transaction([&] { sessions_.drop(session.sidHash); });
-        else if (valid && qid)
+        else if (valid && qid && e.code() != TRY_AGAIN)
             db_.transaction([&] { sessions_.keep(session, *qid, envelope); });
         return envelope;
     }
@@ -207,12 +224,16 @@ Json RestApi::memberConnect(const FormFields& fields, const std::string& peer) {
         Json fieldsOfMember = memberReply(member);
         for (auto& [key, value] : fieldsOfMember.items())
             reply[key] = std::move(value);
-        Json list = Messages(db_).take(member, Secrets::sha256Hex(sid), std::nullopt, std::nullopt);
+        Json list = messages().take(member, Secrets::sha256Hex(sid), std::nullopt, std::nullopt);
         if (!list.empty())
             reply["polling"] = std::move(list);
         reply["connect"] = true;
         return Envelope::data(std::move(reply));
     });
+}
+
+Messages RestApi::messages() {
+    return Messages(db_, settings_.pollingMaxMessages, settings_.pollingMaxBytes);
 }
 
 Json RestApi::memberReply(std::int64_t member) {
@@ -252,9 +273,13 @@ Json RestApi::community(const std::string& method, const std::string& path, std:
             const std::optional<std::int64_t> above = fields.integer("id");
             if (above && *above < 0)
                 throw ApiError("request.invalidData", {{"field", "id"}});
-            if (const std::string* m = fields.find("m"))
-                Chats(db_).append(*guild, member, std::nullopt, Chats::cut(*m, Chats::MAX_MESSAGE));
-            return {{"list", Chats(db_).list(*guild, above.value_or(0))}};
+            Chats chats(db_, settings_.chatKeptItems);
+            if (const std::string* m = fields.find("m")) {
+                if (!chatSends_.take(std::to_string(member), steadyMs()))
+                    throw ApiError(TRY_AGAIN);
+                chats.append(*guild, member, std::nullopt, Chats::cut(*m, Chats::MAX_MESSAGE));
+            }
+            return {{"list", chats.list(*guild, above.value_or(0))}};
         }
     } else if (method == "GET") {
         if (path == "/guilds/ranking")
@@ -264,8 +289,11 @@ Json RestApi::community(const std::string& method, const std::string& path, std:
         if (path == "/messages")
             return Inbox(db_).list(member);
     }
-    if (path == "/messages" && method == "PUT")
-        return Inbox(db_).send(member, fields);
+    if (path == "/messages" && method == "PUT") {
+        if (!inboxSends_.take(std::to_string(member), steadyMs()))
+            throw ApiError(TRY_AGAIN);
+        return Inbox(db_).send(member, fields, settings_.inboxMaxRecipients);
+    }
     throw ApiError("request.unknown", {{"method", method}, {"path", path}});
 }
 
@@ -282,12 +310,26 @@ Json RestApi::contentConnect(const FormFields& fields, const std::string& peer) 
             throw ApiError("connect.badLogin");
         }
         editor = true;
+    } else if (!contentSessions_.take(peer, steadyMs())) {
+        throw ApiError(TRY_AGAIN);
     }
     return db_.transaction([&] { return Envelope::data({{"sid", sessions_.open(std::nullopt, editor)}}); });
 }
 
 Json RestApi::contentRequest(const std::string& method, const std::string& path, const FormFields& fields) {
     const std::string sid = fields.text("sid");
+    // A document to store is read before the request reaches the database queue.
+    std::optional<Json> document;
+    std::optional<ApiError> unreadable;
+    if (const std::string* text = fields.find("data"); text && method == "PUT") {
+        try {
+            document = JsonInput::parse(*text, "data", settings_.maxObjectMembers);
+            if (JsonInput::hasEmptyKey(*document))
+                throw ApiError("request.invalidData", {{"field", "data"}});
+        } catch (const ApiError& e) {
+            unreadable = e;
+        }
+    }
     Sessions::Session session;
     bool expired = false;
     try {
@@ -303,7 +345,8 @@ Json RestApi::contentRequest(const std::string& method, const std::string& path,
                     throw ApiError("request.invalidData", {{"field", "keys"}});
                 // Only an editor may look past the live versions.
                 const bool liveOnly = !session.editor || fields.flag("live", true);
-                return Envelope::data(content_.load(ContentStore::parseKeys(keys), liveOnly));
+                return Envelope::data(content_.load(ContentStore::distinct(ContentStore::parseKeys(keys)), liveOnly,
+                                                    settings_.contentMaxKeys, settings_.contentMaxReplyBytes));
             }
             if (!session.editor)
                 throw ApiError("data.forbidden");
@@ -315,13 +358,11 @@ Json RestApi::contentRequest(const std::string& method, const std::string& path,
             if (!ContentStore::validKey(key))
                 throw ApiError("data.invalidKey", {{"field", "key"}});
             const std::optional<std::int64_t> version = fields.integer("version");
-            const std::string* text = fields.find("data");
-            if (!text || (version && *version < 0))
-                throw ApiError("request.invalidData", {{"field", text ? "version" : "data"}});
-            Json data = JsonInput::parse(*text, "data");
-            if (JsonInput::hasEmptyKey(data))
-                throw ApiError("request.invalidData", {{"field", "data"}});
-            return Envelope::data(content_.save(key, version.value_or(0), data));
+            if (!fields.find("data") || (version && *version < 0))
+                throw ApiError("request.invalidData", {{"field", fields.find("data") ? "version" : "data"}});
+            if (unreadable)
+                throw *unreadable;
+            return Envelope::data(content_.save(key, version.value_or(0), *document));
         });
     } catch (const ApiError&) {
         if (expired)
@@ -355,26 +396,49 @@ Json RestApi::logError(const FormFields& fields, const std::string& peer) {
     return Envelope::data(Json::object());
 }
 
-Json RestApi::save(std::int64_t member, const FormFields& fields) {
+RestApi::SaveInput RestApi::readSave(const FormFields& fields) const {
+    SaveInput input;
+    try {
+        if (const std::string* text = fields.find("data"); text && !text->empty()) {
+            input.patch = JsonInput::parse(*text, "data", settings_.maxObjectMembers);
+            if (JsonInput::hasEmptyKey(*input.patch))
+                throw ApiError("request.invalidData", {{"field", "data"}});
+        }
+        if (const std::string* text = fields.find("actions"); text && !text->empty()) {
+            input.actions = JsonInput::parse(*text, "actions", settings_.maxObjectMembers);
+            if (!input.actions->is_array())
+                throw ApiError("request.invalidData", {{"field", "actions"}});
+        }
+    } catch (const ApiError& e) {
+        // Refused in its turn, after the session, as any other refusal.
+        input.refusal = e;
+    }
+    return input;
+}
+
+Json RestApi::save(std::int64_t member, const SaveInput& input) {
+    if (input.refusal)
+        throw *input.refusal;
     Members members(db_);
-    if (const std::string* text = fields.find("data"); text && !text->empty()) {
-        const Json patch = JsonInput::parse(*text, "data");
-        if (JsonInput::hasEmptyKey(patch))
-            throw ApiError("request.invalidData", {{"field", "data"}});
-        const Json data = DataPatch::apply(members.data(member), patch);
-        members.setData(member, data);
+    Json state = members.data(member);
+    bool changed = false;
+    if (input.patch) {
+        state = DataPatch::apply(state, *input.patch);
+        changed = true;
         // The player's messaging choice travels in the saved data; the member's field follows a Boolean.
-        if (const auto allowed = data.find("messagesAllowed"); allowed != data.end() && allowed->is_boolean())
+        if (const auto allowed = state.find("messagesAllowed"); allowed != state.end() && allowed->is_boolean())
             members.setMessagesAllowed(member, allowed->get<bool>());
     }
-    if (const std::string* text = fields.find("actions"); text && !text->empty()) {
-        const Json actions = JsonInput::parse(*text, "actions");
-        if (!actions.is_array())
-            throw ApiError("request.invalidData", {{"field", "actions"}});
-        Economy(db_, members, settings_, graph_).apply(member, actions);
-    }
+    if (input.actions)
+        Economy(db_, members, settings_, graph_).apply(member, *input.actions);
     // The counts are the server's: a list changed on the device holds only until the next login.
-    members.writeBoosterCounts(member);
+    changed = members.writeBoosterCounts(member, state) || changed;
+    if (changed) {
+        const std::string text = state.dump();
+        if (input.patch && text.size() > settings_.maxMemberDataBytes)
+            throw ApiError("request.invalidData", {{"field", "data"}, {"limit", settings_.maxMemberDataBytes}});
+        members.setDataText(member, text);
+    }
     return Json::object();
 }
 

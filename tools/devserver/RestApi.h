@@ -8,6 +8,7 @@
 #include "devserver/ContentStore.h"
 #include "devserver/Database.h"
 #include "devserver/FormFields.h"
+#include "devserver/Messages.h"
 #include "devserver/Payments.h"
 #include "devserver/Sessions.h"
 #include "devserver/Settings.h"
@@ -60,7 +61,11 @@ private:
     Json contentRequest(const std::string& method, const std::string& path, const FormFields& fields);
     Json logError(const FormFields& fields, const std::string& peer);
 
-    Json save(std::int64_t member, const FormFields& fields);
+    // A save's data and actions, read before the request reaches the database queue.
+    struct SaveInput;
+    SaveInput readSave(const FormFields& fields) const;
+    Json save(std::int64_t member, const SaveInput& input);
+    Messages messages();
     Json link(std::int64_t member, const FormFields& fields, bool& keep);
 
     Database& db_;
@@ -73,6 +78,9 @@ private:
     Throttle newMembers_;
     Throttle errorReports_;
     Throttle editorGuesses_;
+    Throttle contentSessions_;
+    Throttle chatSends_;
+    Throttle inboxSends_;
     Graph* graph_ = nullptr;
 };
 

@@ -1,8 +1,13 @@
 #include "devserver/Sessions.h"
 
 #include "devserver/Clock.h"
+#include "devserver/JsonInput.h"
 #include "devserver/Secrets.h"
 #include <nlohmann/json.hpp>
+
+#include <nlohmann/json.hpp>
+
+#include <vector>
 
 namespace devserver {
 
@@ -17,6 +22,16 @@ std::string Sessions::open(std::optional<std::int64_t> memberId, bool editor) {
     st.bind(3, std::int64_t(editor ? 1 : 0));
     st.bind(4, Clock::nowMs());
     st.run();
+    if (memberId) {
+        auto old = db_.prepare("SELECT sid_hash FROM sessions WHERE member_id = ? ORDER BY last_seen DESC, rowid DESC "
+                               "LIMIT -1 OFFSET ?");
+        old.bind(1, *memberId).bind(2, maxPerMember_);
+        std::vector<std::string> gone;
+        while (old.step())
+            gone.push_back(old.text(0));
+        for (const std::string& hash : gone)
+            drop(hash);
+    }
     return sid;
 }
 
@@ -60,7 +75,7 @@ std::optional<nlohmann::ordered_json> Sessions::keptReply(const Session& session
     st.bind(1, session.sidHash).bind(2, qid);
     if (!st.step())
         return std::nullopt;
-    return nlohmann::ordered_json::parse(st.text(0));
+    return JsonInput::stored(st.text(0));
 }
 
 void Sessions::keep(const Session& session, std::int64_t qid, const nlohmann::ordered_json& envelope) {

@@ -23,10 +23,11 @@ public:
     };
     enum class Lookup { Valid, Expired, Unknown };
 
-    Sessions(Database& db, std::int64_t idleMs, std::int64_t keptReplies)
-        : db_(db), idleMs_(idleMs), keptReplies_(keptReplies) {}
+    Sessions(Database& db, std::int64_t idleMs, std::int64_t keptReplies, std::int64_t maxPerMember)
+        : db_(db), idleMs_(idleMs), keptReplies_(keptReplies), maxPerMember_(maxPerMember) {}
 
-    // Returns the new session id; only its digest is stored.
+    // Returns the new session id; only its digest is stored. A member's sessions beyond maxPerMember go,
+    // the least recently used first.
     std::string open(std::optional<std::int64_t> memberId, bool editor);
     // A valid session is touched (its idle time starts again).
     Lookup find(const std::string& sid, Session& out);
@@ -44,6 +45,7 @@ private:
     Database& db_;
     std::int64_t idleMs_;
     std::int64_t keptReplies_;
+    std::int64_t maxPerMember_;
 };
 
 } // namespace devserver

@@ -1,5 +1,7 @@
 #include "devserver/Settings.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -112,17 +114,46 @@ Settings Settings::fromJson(const Json& json, const std::filesystem::path& baseD
             s.maxConnectionsPerPeer = static_cast<std::size_t>(integer(v, key, 1));
         } else if (key == "keptReplies") {
             s.keptReplies = integer(v, key, 1);
+        } else if (key == "maxObjectMembers") {
+            s.maxObjectMembers = static_cast<std::size_t>(integer(v, key, 16));
+        } else if (key == "maxMemberDataBytes") {
+            s.maxMemberDataBytes = static_cast<std::size_t>(integer(v, key, 1024));
+        } else if (key == "maxSessionsPerMember") {
+            s.maxSessionsPerMember = integer(v, key, 1);
+        } else if (key == "maxPushTokensPerMember") {
+            s.maxPushTokensPerMember = integer(v, key, 1);
+        } else if (key == "pollingMaxMessages") {
+            s.pollingMaxMessages = integer(v, key, 1);
+        } else if (key == "pollingMaxBytes") {
+            s.pollingMaxBytes = static_cast<std::size_t>(integer(v, key, 1024));
+        } else if (key == "contentMaxKeys") {
+            s.contentMaxKeys = static_cast<std::size_t>(integer(v, key, 3));
+        } else if (key == "contentMaxReplyBytes") {
+            s.contentMaxReplyBytes = static_cast<std::size_t>(integer(v, key, 1024));
+        } else if (key == "inboxMaxRecipients") {
+            s.inboxMaxRecipients = static_cast<std::size_t>(integer(v, key, 1));
+        } else if (key == "chatKeptItems") {
+            s.chatKeptItems = integer(v, key, 1);
+        } else if (key == "friendScorePaths") {
+            if (!v.is_array())
+                throw std::runtime_error("settings: \"friendScorePaths\" must be a list of texts");
+            s.friendScorePaths.clear();
+            for (const Json& path : v)
+                s.friendScorePaths.push_back(text(path, "friendScorePaths"));
         } else if (key == "maxErrorReportBytes") {
             s.maxErrorReportBytes = static_cast<std::size_t>(integer(v, key, 1024));
         } else if (key == "throttles") {
             if (!v.is_object())
                 throw std::runtime_error("settings: \"throttles\" must be an object");
             for (const auto& [name, t] : v.items()) {
-                Throttle* into = name == "newMembers"      ? &s.newMembers
-                                 : name == "errorReports"  ? &s.errorReports
-                                 : name == "editorGuesses" ? &s.editorGuesses
-                                 : name == "levelCredits"  ? &s.levelCredits
-                                                           : nullptr;
+                Throttle* into = name == "newMembers"        ? &s.newMembers
+                                 : name == "errorReports"    ? &s.errorReports
+                                 : name == "editorGuesses"   ? &s.editorGuesses
+                                 : name == "levelCredits"    ? &s.levelCredits
+                                 : name == "contentSessions" ? &s.contentSessions
+                                 : name == "chatSends"       ? &s.chatSends
+                                 : name == "inboxSends"      ? &s.inboxSends
+                                                             : nullptr;
                 if (!into)
                     throw std::runtime_error("settings: unknown key \"throttles." + name + "\"");
                 *into = throttle(t, "throttles." + name);

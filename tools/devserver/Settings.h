@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace devserver {
 
@@ -29,6 +30,28 @@ public:
     std::size_t maxConnectionsPerPeer = 128;
     // Replies kept per session for repeated qids; the client retries only its latest request.
     std::int64_t keptReplies = 8;
+    // Members one object of a request's JSON may hold (the client's own reader allows as many), and the
+    // size of a member's stored game state as JSON text.
+    std::size_t maxObjectMembers = 10000;
+    std::size_t maxMemberDataBytes = std::size_t(2) << 20;
+    // Sessions a member holds (a new login forgets the least recently used) and push tokens (the least
+    // recently set go).
+    std::int64_t maxSessionsPerMember = 16;
+    std::int64_t maxPushTokensPerMember = 8;
+    // Server messages one reply carries, and their size as JSON text (the first always goes); the rest
+    // follow with later replies, oldest first.
+    std::int64_t pollingMaxMessages = 100;
+    std::size_t pollingMaxBytes = 512 * 1024;
+    // Keys one content read may name, and the size of the documents it answers.
+    std::size_t contentMaxKeys = 100;
+    std::size_t contentMaxReplyBytes = std::size_t(8) << 20;
+    // Distinct names in the recipients of one inbox message ("guild" counts as one).
+    std::size_t inboxMaxRecipients = 50;
+    // The newest chat items kept per guild.
+    std::int64_t chatKeptItems = 200;
+    // The dotted paths of a member's saved data that friends may read as scores: the friends ranking's
+    // field.
+    std::vector<std::string> friendScorePaths = {"levels.score"};
 
     // A bucket per peer: `burst` at once, then one more every `seconds`.
     struct Throttle {
@@ -39,6 +62,11 @@ public:
     Throttle errorReports{10, 6};
     // Only failed guesses of the editor credential count.
     Throttle editorGuesses{5, 10};
+    // Content-store sessions opened without a member, per peer.
+    Throttle contentSessions{64, 1};
+    // Per member: chat messages posted and inbox messages sent.
+    Throttle chatSends{20, 2};
+    Throttle inboxSends{10, 6};
     // The largest error report kept (the client cuts its log to 150000 characters).
     std::size_t maxErrorReportBytes = 640 * 1024;
     // Test-only endpoints; set from the command line, never from the file.

@@ -23,7 +23,7 @@ struct EditorOptions {
         "  --headless              no window on the screen (SDL's offscreen driver)\n"
         "  --exit-on-ready         exit 0 once the editor is ready\n"
         "  --screenshot FILE       once ready and still, write the screen to FILE (PNG) and exit 0\n"
-        "  --scale F               the window at F times 1620 x 960\n"
+        "  --scale F               the window at F times 1620 x 960, smaller if the screen is\n"
         "  --verbose               the log on stderr as it is written\n";
 
     ProgramOptions program;

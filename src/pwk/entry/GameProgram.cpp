@@ -23,6 +23,7 @@
 #include "runtime/loop/ManualClock.h"
 #include "runtime/loop/RealClock.h"
 #include "runtime/native/DesktopDevice.h"
+#include "runtime/native/DesktopStoreBilling.h"
 #include "runtime/native/Settings.h"
 #include "runtime/platform/Window.h"
 #include "runtime/store/AppStorage.h"
@@ -40,6 +41,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* APP_NAME = "orvane";
+constexpr const char* BILLING_KEY = "billingPrivateKey";
 // Frames drawn after ready before the screen counts as still: the hand-over's fades are over.
 constexpr int STILL_FRAMES = 90;
 
@@ -102,9 +104,8 @@ fs::path GameProgram::dataFolder() {
     return rt::AppStorage::forApp(APP_NAME).root();
 }
 
-PWKConfig GameProgram::prepare() {
+void GameProgram::mergeSettings(const fs::path& file) {
     rt::Settings& settings = rt::Settings::shared();
-    const fs::path file = options_.settings ? *options_.settings : ProgramOptions::defaultSettingsFile();
     try {
         if (!settings.mergeFile(file))
             throw SettingError("settings file \"" + file.string() + "\": not found");
@@ -113,6 +114,22 @@ PWKConfig GameProgram::prepare() {
     } catch (const std::exception& error) {
         throw SettingError(error.what());
     }
+    // The store's test key beside the settings file that names it.
+    if (const auto key = settings.get(BILLING_KEY); key && !key->empty() && fs::path(*key).is_relative())
+        settings.set(BILLING_KEY, (fs::absolute(file).parent_path() / *key).lexically_normal().string());
+}
+
+std::shared_ptr<rt::DesktopStoreBilling> GameProgram::makeBilling() {
+    try {
+        return std::make_shared<rt::DesktopStoreBilling>(rt::DesktopStoreBilling::fromSettings());
+    } catch (const std::exception& error) {
+        throw SettingError(error.what());
+    }
+}
+
+PWKConfig GameProgram::prepare() {
+    rt::Settings& settings = rt::Settings::shared();
+    mergeSettings(options_.settings ? *options_.settings : ProgramOptions::defaultSettingsFile());
     std::string server;
     if (options_.server) {
         server = withoutTrailingSlash(*options_.server);
@@ -145,6 +162,7 @@ void GameProgram::preparePackage(const fs::path& package) const {
     std::ofstream(package / "config/versions_light.json") << R"({"config": {"config.json": 1}})";
     fs::copy(root_ / "content/lang", package / "assets/lang", fs::copy_options::recursive);
     fs::copy(root_ / "assets/SD", package / "assets/SD", fs::copy_options::recursive);
+    fs::copy(root_ / "assets/sounds", package / "assets/sounds", fs::copy_options::recursive);
 }
 
 bool GameProgram::Session::runUntil(const std::function<bool()>& done) {
@@ -184,8 +202,10 @@ int GameProgram::run() {
     if (options_.verbose)
         orvane::Log::setLogListener([](const std::string& line) { std::cerr << line << "\n"; });
     PWKConfig config;
+    std::shared_ptr<rt::DesktopStoreBilling> billing;
     try {
         config = prepare();
+        billing = makeBilling();
     } catch (const std::exception& error) {
         std::cerr << name << ": " << error.what() << "\n";
         return EXIT_BAD_START;
@@ -205,6 +225,8 @@ int GameProgram::run() {
         windowOptions.width = static_cast<int>(std::lround(windowWidth * options_.scale));
         windowOptions.height = static_cast<int>(std::lround(windowHeight * options_.scale));
         windowOptions.offscreen = options_.headless;
+        // The design size stays; the window only shows it smaller on a small screen.
+        windowOptions.fitScreen = true;
         rt::Window window(windowOptions);
         auto stage = std::make_shared<rt::classic::Stage>(window.width(), window.height());
         window.setClassicStage(stage);
@@ -219,6 +241,7 @@ int GameProgram::run() {
         wiring.surface = surface;
         wiring.config = config;
         wiring.device = device;
+        wiring.billing = billing;
         // Nobody answers the privacy prompt of a run that exits by itself: its terms count as read.
         if (exits)
             wiring.servicesWired = [](orvane::ExternalAPI& facade) {

@@ -1,7 +1,7 @@
 // The game on this machine: the settings file and the command line, the game server (the stand-in
-// in this process on a free loopback port unless --server names one), the installed app's package
-// and records in the user's data folder, the window and the loop, and the entry. Exits at ready
-// or with a screenshot when asked.
+// in this process on a free loopback port unless --server names one), the store that sells the
+// coins, the installed app's package and records in the user's data folder, the window and the
+// loop, and the entry. Exits at ready or with a screenshot when asked.
 #pragma once
 
 #include "pwk/entry/Main.h"
@@ -19,6 +19,7 @@ class Settings;
 } // namespace devserver
 
 namespace rt {
+class DesktopStoreBilling;
 class Loop;
 class ManualClock;
 class Window;
@@ -44,6 +45,13 @@ public:
     // The settings file merged into the program's table and the server's addresses set; throws
     // SettingError naming the setting or the file. Starts the stand-in when there is no --server.
     PWKConfig prepare();
+
+    // Merges the settings file into the process's table; a relative "billingPrivateKey" names a file
+    // beside it. Throws SettingError naming the file or the fault.
+    static void mergeSettings(const std::filesystem::path& file);
+    // The store on this machine, from the table: its catalogue, its test key and how a purchase is
+    // confirmed (the game's purchase sheet unless "billingConfirm" says). Throws SettingError.
+    static std::shared_ptr<rt::DesktopStoreBilling> makeBilling();
 
     // The user's data folder of the game (records, package, the stand-in's database).
     static std::filesystem::path dataFolder();

@@ -17,7 +17,7 @@ struct ProgramOptions {
         "  --headless         no window on the screen (SDL's offscreen driver)\n"
         "  --exit-on-ready    exit 0 once the game is ready; a failed start prints its error and exits 1\n"
         "  --screenshot FILE  once ready and still, write the screen to FILE (PNG) and exit 0\n"
-        "  --scale F          the window at F times 540 x 960\n"
+        "  --scale F          the window at F times 540 x 960, smaller if the screen is\n"
         "  --verbose          the game's log on stderr as it is written\n";
 
     std::optional<std::filesystem::path> settings;

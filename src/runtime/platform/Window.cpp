@@ -8,12 +8,14 @@
 #include "runtime/display/NativeMouseEvent.h"
 #include "runtime/display/Scene.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TouchInput.h"
 #include "runtime/display/TouchProcessor.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/platform/SdlKeyCodes.h"
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -86,7 +88,37 @@ Window::Window(const WindowOptions& options) : offscreen_(options.offscreen) {
     SDL_GL_MakeCurrent(window_, context_);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     windowId_ = SDL_GetWindowID(window_);
+    if (options.fitScreen && !offscreen_)
+        fitScreen();
     resized();
+}
+
+Window::Size Window::fitted(int width, int height, int areaWidth, int areaHeight) {
+    if (areaWidth <= 0 || areaHeight <= 0 || width <= 0 || height <= 0 || (width <= areaWidth && height <= areaHeight))
+        return {width, height};
+    // The side that overflows most takes the area's length; the other follows, rounded down so
+    // that the window stays inside.
+    const long long w = width, h = height;
+    if (w * areaHeight >= h * areaWidth)
+        return {areaWidth, std::max(1, static_cast<int>(h * areaWidth / w))};
+    return {std::max(1, static_cast<int>(w * areaHeight / h)), areaHeight};
+}
+
+void Window::fitScreen() {
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_Rect usable{};
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
+        top = left = bottom = right = 0;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const Size size = fitted(w, h, usable.w - left - right, usable.h - top - bottom);
+    if (size.width == w && size.height == h)
+        return;
+    SDL_SetWindowSize(window_, size.width, size.height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 Window::~Window() {
@@ -137,6 +169,7 @@ void Window::attach(Scene* scene) {
         scene_->mouseCursorChanged = nullptr;
     scene_ = scene;
     fingers_.clear();
+    primaryFinger_.reset();
     if (scene_) {
         // The scene may outlive the window.
         scene_->mouseCursorChanged = [this, alive = std::weak_ptr<bool>(alive_)] {
@@ -351,6 +384,16 @@ void Window::handleEvent(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+        const bool single = TouchInput::mode() == TouchInput::Mode::none;
+        if (single) {
+            // Touches come as the mouse does: one finger, touch 0, until it lifts.
+            if (!primaryFinger_ && e.type == SDL_FINGERDOWN)
+                primaryFinger_ = e.tfinger.fingerId;
+            if (primaryFinger_ != e.tfinger.fingerId)
+                return;
+            if (e.type == SDL_FINGERUP)
+                primaryFinger_.reset();
+        }
         if (classic_) {
             const int id = static_cast<int>(e.tfinger.fingerId & 0x7FFFFFFF);
             const double px = e.tfinger.x * pixelWidth_, py = e.tfinger.y * pixelHeight_;
@@ -366,7 +409,7 @@ void Window::handleEvent(const SDL_Event& e) {
         if (it == fingers_.end()) {
             if (e.type != SDL_FINGERDOWN)
                 return;
-            it = fingers_.emplace(e.tfinger.fingerId, nextFinger_++).first;
+            it = fingers_.emplace(e.tfinger.fingerId, single ? 0 : nextFinger_++).first;
         }
         const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::began
                                  : e.type == SDL_FINGERUP ? TouchPhase::ended
@@ -413,6 +456,10 @@ void Window::handleEvent(const SDL_Event& e) {
         std::vector<std::string> files;
         files.swap(dropped_);
         if (files.empty())
+            return;
+        // Without a scene there is no stage to drop on (before the display starts, during a
+        // reboot): the files are let go.
+        if (!scene_)
             return;
         // A drag from another program moves no mouse inside this window: the pointer is read
         // from the screen.

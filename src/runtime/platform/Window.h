@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +44,13 @@ public:
     int pixelWidth() const { return pixelWidth_; }
     int pixelHeight() const { return pixelHeight_; }
     void setSize(int width, int height);
+    // The size in window points that fits width x height, with its proportions, into an area of
+    // areaWidth x areaHeight: the size itself when it fits or the area is unknown (not positive).
+    struct Size {
+        int width = 0, height = 0;
+        bool operator==(const Size&) const = default;
+    };
+    static Size fitted(int width, int height, int areaWidth, int areaHeight);
     bool offscreen() const { return offscreen_; }
     // SDL's name of the video driver in use ("x11", "offscreen"…).
     const std::string& videoDriver() const { return driver_; }
@@ -91,6 +99,8 @@ public:
 
 private:
     void resized();
+    // Shrinks the window into the usable area of its screen, less its borders, and centres it there.
+    void fitScreen();
     void mouse(int kind, double x, double y);
     void native(const std::string& type, double x, double y, double delta = 0);
     void setModifiers(unsigned mod);
@@ -114,6 +124,8 @@ private:
     unsigned mods_ = 0; // SDL's modifier flags of the last key event
     // Touch-screen fingers by SDL's id, numbered from 2 (0 and 1 are the mouse's).
     std::unordered_map<std::int64_t, int> fingers_;
+    // Without touch points: the one finger that acts as the mouse.
+    std::optional<std::int64_t> primaryFinger_;
     int nextFinger_ = 2;
     std::shared_ptr<classic::Stage> classic_;
     std::shared_ptr<classic::StageView> classicView_;

@@ -15,6 +15,9 @@ struct WindowOptions {
     bool resizable = true;
     // Swaps wait for the screen's refresh; off, the loop alone paces the frames.
     bool vsync = false;
+    // A window larger than the usable area of the screen it opens on is shrunk to fit it, keeping
+    // its proportions. Never with the offscreen driver, which has no real screen.
+    bool fitScreen = false;
 };
 
 } // namespace rt

@@ -16,6 +16,7 @@
 #include "match3/controller/assets/CAssets.h"
 #include "match3/controller/editor/CEditorStory.h"
 #include "match3/controller/editor/CEditorTrack.h"
+#include "match3/controller/editor/EditorTheme.h"
 #include "match3/controller/story/CStory.h"
 #include "match3/controller/story/CTrack.h"
 #include "match3/controller/story/StoryFactories.h"
@@ -32,6 +33,7 @@
 #include "match3/view/editor/track/VPropTrackAsset.h"
 #include "match3/view/editor/track/VPropTrackEntity.h"
 #include "match3/view/story/track/VTrack.h"
+#include "match3/view/story/track/VTrackEntity.h"
 #include "match3/viewcontroller/VCMain.h"
 #include "match3/viewcontroller/editor/VCEditorStory.h"
 #include "match3/viewcontroller/editor/VCEditorTrack.h"
@@ -42,8 +44,16 @@
 #include "orvane/loading/AssetFolder.h"
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/MiniGameServerLocal.h"
+#include "orvane/minigames/MiniGameUI.h"
 #include "orvane/minigames/seams/NullDisplaySurface.h"
+#include "orvane/minigames/view/VMiniGameDialogViewStack.h"
+#include "orvane/minigames/view/VMiniGameRoot.h"
+#include "orvane/scene/OrvaneScene.h"
 #include "orvane/scene/containers/ViewStack.h"
+#include "orvane/scene/controls/Callout.h"
+#include "orvane/scene/controls/Select.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TouchProcessor.h"
 #include "utils/view/vprops/VPropSelect.h"
 #include "utils/view/vprops/VProperties.h"
 
@@ -67,14 +77,6 @@ protected:
         orvane::Http::DEBUG_LOG_REQUESTS = true;
         match3::CMainFactories made;
         match3::StoryFactories::addTo(made);
-        made.vcStory = [](CMain& cmain) { return std::make_shared<match3::VCStory>(&cmain); };
-        // The main screen's track view is the one the track view-controller moves, as in the program.
-        made.vTrack = [](CMain& cmain) {
-            auto view = std::make_shared<match3::VTrack>(&cmain);
-            if (const auto track = std::dynamic_pointer_cast<match3::VCTrack>(cmain.vctrack))
-                track->vtrack = view;
-            return view;
-        };
         app = orvane::MiniGame::create<CMain>(sprite, makeFacade(), 1.2, "15:3", made);
         app->config["restUrl"] = restUrl();
         app->config["dataUrl"] = restUrl();
@@ -238,6 +240,53 @@ TEST_F(Host, EmptyContentStartsOnAZoneAChapterAndAParagraphMadeInMemory) {
     EXPECT_EQ(held("story/config").size(), 1u) << "only the version the content holds";
     for (const char* key : {"story/chapter/1", "track/zone/1"})
         EXPECT_TRUE(held(key).empty()) << key;
+}
+
+// The asset start of the editor brings its atlas and registers its font; its set-up makes the
+// atlas's "missing" picture stand in for track pictures that fail to load.
+TEST_F(Host, TheEditorsFontAndMissingPictureComeWithTheStart) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    const auto& display = *app->scene->instance();
+    EXPECT_FALSE(display.getBitmapFont(match3::EditorTheme::FONT));
+    auto started = settle(app->cassets->loadStart());
+    ASSERT_TRUE(started->value) << testing_support::describe(*started->reason);
+    EXPECT_TRUE(display.getBitmapFont(match3::EditorTheme::FONT));
+    EXPECT_TRUE(app->cassets->getAtlasTexture(match3::CAssets::EDITOR_ATLAS, match3::CAssets::EDITOR_GRID_TILE));
+
+    ASSERT_TRUE(settle(modifier->setup())->value);
+    const auto missing = app->cassets->getAtlasTexture(match3::CAssets::EDITOR_ATLAS, match3::CAssets::EDITOR_MISSING);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(match3::VTrackEntity::TEXTURE_MISSING, missing);
+    auto& views = dynamic_cast<match3::VCTrack&>(*app->vctrack);
+    auto absent = settle(views.loadStateAssets(orvane::Value{{"file", "track\\images\\nowhere"}}));
+    ASSERT_TRUE(absent->value);
+    EXPECT_EQ(absent->value->texture, missing);
+}
+
+// The zone choice of the tool row opens its list beside the field, in a callout of the display's
+// callout layer, and no dialog.
+TEST_F(Host, AChoicePropOpensItsChoicesInACallout) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    const auto& options = *modifier->veditorStory->options;
+    std::shared_ptr<utils::VPropSelect> zone;
+    for (const auto& view : options.vprops)
+        if (view->prop && view->prop->name == "zone")
+            zone = std::dynamic_pointer_cast<utils::VPropSelect>(view);
+    ASSERT_TRUE(zone);
+    auto& root = *dynamic_cast<orvane::MiniGameUI&>(*app->ui).root();
+    ASSERT_EQ(root.layerCallouts->numChildren(), 0);
+    const auto& field = *zone->select();
+    const rt::Point at = field.localToGlobal({field.w() / 2, field.h() / 2});
+    auto& touches = app->scene->instance()->touchProcessor();
+    touches.enqueue(0, rt::TouchPhase::began, at.x, at.y);
+    loop.advance(17);
+    touches.enqueue(0, rt::TouchPhase::ended, at.x, at.y);
+    for (int i = 0; i < 10; ++i)
+        loop.advance(17);
+    ASSERT_EQ(root.layerCallouts->numChildren(), 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::Callout>(root.layerCallouts->getChildAt(0)));
+    EXPECT_FALSE(root.layerDialogs->current) << "no dialog";
+    EXPECT_FALSE(field.enabled()) << "disabled while its choices are open";
 }
 
 TEST_F(Host, EntityEditingIsOffWhileAStoryPlays) {

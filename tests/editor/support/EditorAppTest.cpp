@@ -8,6 +8,7 @@
 #include "match3/controller/story/CTrack.h"
 #include "match3/controller/story/StoryFactories.h"
 #include "match3/view/story/track/VTrack.h"
+#include "match3/view/story/track/VTrackEntity.h"
 #include "match3/viewcontroller/VCMain.h"
 #include "orvane/loading/AssetFolder.h"
 #include "orvane/scene/OrvaneScene.h"
@@ -45,6 +46,7 @@ void EditorAppTest::disposeHostApp() {
     match3::CMain::TESTING_SKIP_LEVELS = false;
     match3::VCMain::WIDTH = 0;
     match3::VCMain::HEIGHT = 0;
+    match3::VTrackEntity::TEXTURE_MISSING.reset();
     orvane::AssetFolder::setApplicationDirectory({});
 }
 

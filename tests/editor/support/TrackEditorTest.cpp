@@ -67,10 +67,11 @@ TrackEditorTest::~TrackEditorTest() {
     utils::VProperties::DISPLAY_FILTERS = utils::VProperties::defaultFilters();
     match3::VTrack::EDITOR_MODE = false;
     match3::VTrack::signalEditorModeChanged.reset();
+    match3::VTrackEntity::TEXTURE_MISSING.reset();
     orvane::AssetFolder::setApplicationDirectory({});
 }
 
-void TrackEditorTest::startEditor(const std::filesystem::path& assetRoot) {
+void TrackEditorTest::startEditor(const std::filesystem::path& assetRoot, bool keepEntities) {
     orvane::AssetFolder::setApplicationDirectory(assetRoot.empty() ? testsupport::sourceRoot() : assetRoot);
     match3::VTrack::signalEditorModeChanged = std::make_shared<rt::Signal<>>();
     utils::VProperties::DISPLAY_FILTERS = utils::VProperties::defaultFilters();
@@ -90,7 +91,6 @@ void TrackEditorTest::startEditor(const std::filesystem::path& assetRoot) {
         return editorStore;
     };
     made.vcTrack = [](match3::CMain& cmain) { return std::make_shared<match3::VCTrackEditor>(&cmain); };
-    made.vcStory = [](match3::CMain& cmain) { return std::make_shared<match3::VCStory>(&cmain); };
     app = orvane::MiniGame::create<match3::CMain>(sprite, makeFacade(), 1.2, "15:3", made);
     app->config["restUrl"] = restUrl();
     app->config["dataUrl"] = restUrl();
@@ -110,11 +110,11 @@ void TrackEditorTest::startEditor(const std::filesystem::path& assetRoot) {
     auto clouds =
         settle(app->cassets->loadTexture(match3::CAssets::TRACK_CLOUDS, match3::CAssets::SC, match3::CAssets::EX));
     ASSERT_TRUE(clouds->value);
-    vtrack = std::make_shared<match3::VTrack>(app.get());
+    // The track view as the story library's entry makes it for the main screen.
+    app->createVTrack()->setupTrack(app->player, track().track);
+    vtrack = views().vtrack;
     std::dynamic_pointer_cast<rt::DisplayObjectContainer>(app->scene->instance()->root())->addChild(vtrack);
-    vtrack->setup(track().track);
     vtrack->resize(1080, 1920);
-    views().vtrack = vtrack;
     auto travel = settle(views().goToZoneView("1", 0));
     ASSERT_TRUE(travel->value) << testing_support::describe(*travel->reason);
     vzone = *travel->value;
@@ -126,8 +126,9 @@ void TrackEditorTest::startEditor(const std::filesystem::path& assetRoot) {
     const rt::Point corner = vzone->localToGlobal({0, 0});
     layer.setX(layer.x() - corner.x);
     layer.setY(layer.y() - corner.y + 100);
-    for (const auto& entity : std::vector(zone->entities))
-        track().removeEntity(entity);
+    if (!keepEntities)
+        for (const auto& entity : std::vector(zone->entities))
+            track().removeEntity(entity);
     editor().enableEdition();
     editor().showEntityEdition();
     frames();

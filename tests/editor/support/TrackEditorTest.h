@@ -37,8 +37,9 @@ protected:
     TrackEditorTest();
     ~TrackEditorTest() override;
 
-    // Everything above, with the packaged assets under that root (the source tree when empty).
-    void startEditor(const std::filesystem::path& assetRoot = {});
+    // Everything above, with the packaged assets under that root (the source tree when empty);
+    // with keepEntities the zone keeps the entities its document holds.
+    void startEditor(const std::filesystem::path& assetRoot = {}, bool keepEntities = false);
 
     // A new entity of the zone with its view; its file drawn 100 × 100 at scale 1 unless sized.
     std::shared_ptr<match3::TrackEntity> place(const std::string& id, double x, double y, double z = 0,

@@ -74,7 +74,28 @@ Promise<bool> CAssets::loadStart() {
     }
     if (!mode || *mode == CMain::ASSET_MODE_STORY_ONLY)
         loads.push_back(asVoid(loadTexture(TRACK_CLOUDS, SC, EX)));
+    // The editor works on without its own pictures and font: its panels then show the theme's.
+    if (CMain::IS_EDITOR)
+        loads.push_back(loadEditor().otherwise(
+            [](const orvane::Reason& error) { log().warn("loadStart: editor", error.toString()); }));
     return allOf(std::move(loads)).then([] { return true; });
+}
+
+Promise<void> CAssets::loadEditor() {
+    if (editor_)
+        return *editor_;
+    Promise<AtlasPtr> atlas = loadAtlas(EDITOR_ATLAS, 1, "png");
+    Promise<std::string> layout = loadText(assetPath(std::string("editor/") + EDITOR_FONT) + ".fnt");
+    std::weak_ptr<void> life = lifeToken();
+    editor_ = Promise<>::all(atlas, layout).then([this, life](const std::tuple<AtlasPtr, std::string>& loaded) {
+        if (life.expired())
+            throw orvane::Reason(orvane::Err::REBOOTING);
+        const TexturePtr page = getAtlasTexture(EDITOR_ATLAS, EDITOR_FONT);
+        if (!page)
+            throw orvane::Reason(orvane::Err(orvane::Err::NOT_FOUND, std::string(EDITOR_FONT)));
+        registerFont(page, std::get<1>(loaded), EDITOR_FONT);
+    });
+    return *editor_;
 }
 
 Promise<void> CAssets::loadFonts() {

@@ -39,9 +39,13 @@ public:
     // The textures of the last zone atlas loaded, by name; none before the first.
     std::optional<std::map<std::string, TexturePtr>> trackAtlasCache;
 
-    // Every start asset, started together; the first failure rejects.
+    // Every start asset, started together; the first failure rejects. In the story editor the
+    // editor's assets too, whose failure is only logged.
     orvane::Promise<bool> loadStart() override;
     virtual orvane::Promise<void> loadFonts();
+    // The editor's atlas and its bitmap font, registered under its name with the atlas region of
+    // that name; loaded once.
+    orvane::Promise<void> loadEditor();
 
     // The zone's entity files through the track view-controller, its background tiles and its
     // atlas. Tiles and atlas never fail the load; a missing entity file does. A zone id that is not
@@ -91,6 +95,12 @@ public:
     static constexpr const char* BOOSTERS = "game/boosters";
     static constexpr const char* GAME_BACKGROUND = "game/background";
     static constexpr const char* TRACK_CLOUDS = "track/backgrounds/clouds";
+    // The story editor's atlas: its font's page, the stand-in for a track picture that failed to
+    // load and the tile of the track's editor grid.
+    static constexpr const char* EDITOR_ATLAS = "editor/editor";
+    static constexpr const char* EDITOR_FONT = "arial_32_bitmap";
+    static constexpr const char* EDITOR_MISSING = "missing";
+    static constexpr const char* EDITOR_GRID_TILE = "tile_iso_big";
     static std::string gridSkeletalName(const std::string& name);
     static std::string boosterSkeletalName(const std::string& name);
     static std::string characterSkeletalName(const std::string& character);
@@ -107,6 +117,7 @@ protected:
 private:
     orvane::Promise<void> loadTrackZoneAtlas(const TrackZone& zone);
 
+    std::optional<orvane::Promise<void>> editor_;
     std::optional<orvane::Promise<AtlasPtr>> gridAtlas_;
     std::optional<orvane::Promise<AtlasPtr>> boostersAtlas_;
 };

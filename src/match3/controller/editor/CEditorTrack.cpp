@@ -722,6 +722,11 @@ void CEditorTrack::addStateProps(bool isInitialState, Properties& properties, co
             *lastZ = now;
             yp->signalInput.dispatch();
         });
+        // A height that code shows (after a depth drag) is where the next edit counts from.
+        z->signalSet.add([zRef, lastZ] {
+            if (const auto zp = zRef.lock())
+                *lastZ = numberOf(zp->data());
+        });
         properties.add(z);
         auto layer = properties.add(wholeNumber("l", s.value("l", Value(0)), 80));
         layer->displayName = "layer";
@@ -816,8 +821,15 @@ std::string CEditorTrack::fileLabel(const Value& value) {
     return orvane::StringUtils::truncate(*name, 24, "..", 0.5);
 }
 
+bool CEditorTrack::isFileProp(const Prop& prop) const {
+    return std::any_of(fileProps_.begin(), fileProps_.end(),
+                       [&](const std::weak_ptr<PropButton>& made) { return made.lock().get() == &prop; });
+}
+
 std::shared_ptr<PropButton> CEditorTrack::createFileProp(const std::string& name) {
     auto prop = std::make_shared<PropButton>(name, true);
+    std::erase_if(fileProps_, [](const std::weak_ptr<PropButton>& made) { return made.expired(); });
+    fileProps_.push_back(prop);
     prop->width = 300;
     prop->formattor = [](const Value& value) { return fileLabel(value); };
     const std::weak_ptr<PropButton> propRef = prop;

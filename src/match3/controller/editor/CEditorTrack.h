@@ -24,6 +24,7 @@ namespace rt {
 class Clipboard;
 }
 namespace utils {
+class Prop;
 class PropButton;
 class Properties;
 } // namespace utils
@@ -64,6 +65,8 @@ public:
     createEntityMultipleProperties(const std::vector<std::shared_ptr<TrackEntity>>& entities);
     void addStateProps(bool isInitialState, utils::Properties& properties, const orvane::Value& state);
     std::shared_ptr<utils::PropButton> createFileProp(const std::string& name);
+    // Whether createFileProp made the prop (a drop on its view sets it).
+    bool isFileProp(const utils::Prop& prop) const;
     // The path less its first "track", backslashes, "images" or "skeletal", backslashes; none for
     // an empty path.
     static std::optional<std::string> getFileName(std::string_view path);
@@ -105,6 +108,8 @@ private:
 
     std::vector<std::pair<std::weak_ptr<rt::Signal<>>, rt::SlotId>> modeSlots_;
     std::vector<std::shared_ptr<std::uint64_t>> timers_;
+    // The file props made, while their sheets live.
+    std::vector<std::weak_ptr<utils::PropButton>> fileProps_;
 };
 
 } // namespace match3

@@ -2,13 +2,14 @@
 // inputs and text areas at size 32 once initialised.
 #pragma once
 
+#include "match3/controller/assets/CAssets.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
 
 namespace match3 {
 
 class EditorTheme : public orvane::MiniGameTheme {
 public:
-    static constexpr const char* FONT = "arial_32_bitmap";
+    static constexpr const char* FONT = CAssets::EDITOR_FONT;
     static constexpr double TEXT_SIZE = 32;
     static constexpr int TEXT_HEIGHT = 36;
 

@@ -120,8 +120,23 @@ void TrackEntity::setGroups(std::vector<std::string>* list) {
         groups = std::move(kept);
 }
 
+const Value& TrackEntity::defaults() {
+    static const Value values{{"x", 0}, {"y", 0}, {"z", 0}, {"l", 0}, {"v", "y"}, {"f", "n"}, {"a", "none"}};
+    return values;
+}
+
 Value TrackEntity::toJSON() const {
-    Value out{{"i", id}, {"s", getStateJSON(_stateInitial)}};
+    Value state = getStateJSON(_stateInitial);
+    // A reader takes a missing key as its default, and an empty choice (null) is no value: an
+    // untouched zone saves as it was stored.
+    for (auto it = state.begin(); it != state.end();) {
+        const auto fallback = defaults().find(it.key());
+        if (it->is_null() || (fallback != defaults().end() && *it == *fallback))
+            it = state.erase(it);
+        else
+            ++it;
+    }
+    Value out{{"i", id}, {"s", std::move(state)}};
     if (groups && groups->size() == 1)
         out["g"] = groups->front();
     else if (groups && groups->size() > 1)

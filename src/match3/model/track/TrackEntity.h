@@ -20,6 +20,10 @@ public:
     static constexpr std::array<std::string_view, 11> ATTRIBUTES{"file", "v", "x",  "y",  "z", "l",
                                                                  "f",    "a", "am", "pi", "po"};
 
+    // What an entity made from a zone document or cloned starts with, under its stored state; a
+    // zone document leaves these values out.
+    static const orvane::Value& defaults();
+
     TrackEntity() = default;
     TrackEntity(const TrackEntity&) = delete;
     TrackEntity& operator=(const TrackEntity&) = delete;
@@ -61,7 +65,8 @@ public:
     // an empty list leave the entity in no group.
     void setGroups(std::vector<std::string>* list);
 
-    // {"i", "s" (of the initial state), "g" (one group as text, several as an array)}
+    // {"i", "s" (of the initial state, without the values equal to the defaults and without
+    // nulls), "g" (one group as text, several as an array)}
     orvane::Value toJSON() const;
 
 protected:

@@ -24,7 +24,9 @@
 #include "runtime/display/Touch.h"
 #include "runtime/display/TouchEvent.h"
 #include "utils/model/props/Prop.h"
+#include "utils/model/props/PropButton.h"
 #include "utils/model/props/Properties.h"
+#include "utils/view/vprops/VProp.h"
 #include "utils/view/vprops/VProperties.h"
 
 #include <algorithm>
@@ -112,6 +114,29 @@ void VCEditorTrack::onDropFiles(const std::vector<std::string>& names, double st
     auto* sheets = ceditorTrack();
     if (!views || !views->vtrack || !sheets || names.empty())
         return;
+    // What lies under the drop decides: a file prop takes the first file; anything else in front
+    // of the track (the editor panel, a button) takes none; the track and empty stage go to a zone.
+    if (cmain->scene && cmain->scene->instance()) {
+        const auto& stage = cmain->scene->instance()->stage();
+        const rt::DisplayObject* hit = stage ? stage->hitTest({stageX, stageY}) : nullptr;
+        if (hit && hit != stage.get()) {
+            bool onTrack = false;
+            for (const rt::DisplayObject* at = hit; at; at = at->parent()) {
+                if (const auto* view = dynamic_cast<const utils::VProp*>(at)) {
+                    if (auto* file = dynamic_cast<utils::PropButton*>(view->prop.get());
+                        file && sheets->isFileProp(*file))
+                        sheets->onDropPropFiles(*file, names);
+                    return;
+                }
+                if (at == views->vtrack.get()) {
+                    onTrack = true;
+                    break;
+                }
+            }
+            if (!onTrack)
+                return;
+        }
+    }
     for (const auto& vzone : views->vtrack->vzones) {
         if (!vzone || !vzone->zone)
             continue;
@@ -496,6 +521,7 @@ void VCEditorTrack::onRelease(const rt::Point& point) {
             }
             if (vselectedZone)
                 vselectedZone->updateZ();
+            showPositions();
         }
     }
     selecting = dragging = zing = false;
@@ -529,6 +555,22 @@ void VCEditorTrack::moveSelectedVEntitiesBy(double dx, double dy) {
     }
     if (vselectedZone)
         vselectedZone->updateZ();
+    if (!animating)
+        showPositions();
+}
+
+void VCEditorTrack::showPositions() {
+    if (vselectedEntities.size() != 1 || !ventityEditor || !ventityEditor->entityVProperties)
+        return;
+    const auto& sheet = ventityEditor->entityVProperties->properties;
+    const auto& state = vselectedEntities.front()->entity->state;
+    if (!sheet || !state.is_object())
+        return;
+    for (const char* key : {"x", "y", "z"})
+        if (const auto prop = sheet->getProp(key); prop && state.contains(key)) {
+            prop->setData(state[key]);
+            prop->signalSet.dispatch();
+        }
 }
 
 void VCEditorTrack::cloneVEntities() {

@@ -103,6 +103,9 @@ public:
     void stopEditing();
 
     void moveSelectedVEntitiesBy(double dx, double dy);
+    // The sheet of the one selected entity shows its position again after a drag or a nudge, so
+    // that the sheet's next edit does not put the entity back.
+    void showPositions();
     void cloneVEntities();
     void deleteSelectedVEntities();
 
@@ -114,7 +117,8 @@ public:
     void onDragStart();
     void onKeyDown(unsigned key);
     void onKeyUp(unsigned key);
-    // Files dropped at a stage point: new entities of the zone under it, in zone coordinates.
+    // Files dropped at a stage point: on a file prop's view the first becomes its value; on the
+    // track, new entities of the zone under it, in zone coordinates; elsewhere nothing.
     void onDropFiles(const std::vector<std::string>& names, double stageX, double stageY);
 
     // The picked view at the point (in the zones layer), filling the nearby list; none when the

@@ -53,8 +53,18 @@ void KeyboardListener::onKey(rt::Event& e) {
         return;
     // Taken first: `any` may replace the callbacks or end this listener.
     const Callback<void(unsigned)> then = isDown ? down : up;
+    struct Dispatching {
+        rt::Event* outer = dispatching_;
+        explicit Dispatching(rt::Event& event) { dispatching_ = &event; }
+        ~Dispatching() { dispatching_ = outer; }
+    } dispatching(e);
     any(code);
     then(code);
+}
+
+void KeyboardListener::stopImmediatePropagation() {
+    if (dispatching_)
+        dispatching_->stopImmediatePropagation();
 }
 
 } // namespace orvane

@@ -37,6 +37,8 @@ public:
     static bool isKeyDown(unsigned keyCode);
 
     const std::optional<rt::KeyboardEvent>& event() const { return event_; }
+    // From a callback: the key event being handled goes to no further listener of its stage.
+    void stopImmediatePropagation();
 
     // When set, only these codes reach the callbacks; the shared state follows every key.
     std::optional<std::vector<unsigned>> filter;
@@ -52,6 +54,8 @@ private:
     rt::ListenerId downId_ = 0;
     rt::ListenerId upId_ = 0;
     std::optional<rt::KeyboardEvent> event_;
+    // The key event whose callbacks run now; shared, since a callback may end its listener.
+    inline static rt::Event* dispatching_ = nullptr;
 
     inline static std::unordered_map<unsigned, bool> keys_;
     inline static bool alt_ = false;

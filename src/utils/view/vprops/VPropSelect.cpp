@@ -2,12 +2,17 @@
 
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/scene/controls/Select.h"
+#include "orvane/scene/controls/SelectSettings.h"
 #include "utils/model/props/Prop.h"
 
 namespace utils {
 
 std::shared_ptr<rt::DisplayObject> VPropSelect::createVControl() {
     auto made = theme->createSelect();
+    // The choices open beside the field, not in a dialog over the editor. The select has its own
+    // copy of the theme's record.
+    if (made->settings)
+        made->settings->isCallout = true;
     made->minClickDisabledTime = MIN_DISABLED_MS;
     // Disabled for as long as its callout is open.
     made->maxClickDisabledTime = 0;

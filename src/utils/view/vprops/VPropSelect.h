@@ -1,5 +1,6 @@
-// A choice list of the prop's allowed values (asked again at every refresh), the value chosen;
-// choosing writes the entry into the prop, so it is parsed, and dispatches its input.
+// A choice list of the prop's allowed values (asked again at every refresh), the value chosen,
+// whose choices open in a callout; choosing writes the entry into the prop, so it is parsed, and
+// dispatches its input.
 #pragma once
 
 #include "utils/view/vprops/VProp.h"

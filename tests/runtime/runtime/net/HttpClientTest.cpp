@@ -3,6 +3,7 @@
 #include "common/TestHttpServer.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <functional>

@@ -89,7 +89,12 @@ void VEditorParagraph::setup(const std::shared_ptr<editorstory::ParagraphEditor>
     if (cmain->scene && cmain->scene->instance())
         stage = cmain->scene->instance()->stage();
     kl = std::make_unique<orvane::KeyboardListener>(stage);
-    kl->up = [this](unsigned key) { onKeyUp(key); };
+    kl->up = [this](unsigned key) {
+        // The list's own keys stop here: listeners added later (a track editor enabled again
+        // after a story played) do not act on them as well.
+        if (onKeyUp(key) && kl)
+            kl->stopImmediatePropagation();
+    };
 }
 
 void VEditorParagraph::place(const std::shared_ptr<utils::Properties>& sheet) {
@@ -228,18 +233,22 @@ bool VEditorParagraph::textFieldFocused() const {
     return stage && stage->focus();
 }
 
-void VEditorParagraph::onKeyUp(unsigned key) {
+bool VEditorParagraph::onKeyUp(unsigned key) {
     if (!editor || (keysActive && !keysActive()) || textFieldFocused())
-        return;
+        return false;
     auto* sheets = sheetsOf(cmain);
     const bool selected = !editor->selectedSteps.empty();
     const bool ctrl = orvane::KeyboardListener::ctrl();
-    if (key == KEY_C && ctrl) {
+    const bool command =
+        ((key == KEY_C || key == KEY_V) && ctrl) || key == KEY_UP || key == KEY_DOWN || key == KEY_DELETE;
+    if (!command)
+        return false;
+    if (key == KEY_C) {
         if (selected && sheets)
             sheets->copiedSteps = editor->selectedSteps;
-    } else if (key == KEY_V && ctrl) {
+    } else if (key == KEY_V) {
         if (!sheets || !sheets->copiedSteps || sheets->copiedSteps->empty())
-            return;
+            return true;
         const auto copied = *sheets->copiedSteps;
         editor->copyFrom(copied, selected ? editor->selectedSteps.back() : nullptr);
         sheets->copiedSteps.reset();
@@ -251,7 +260,7 @@ void VEditorParagraph::onKeyUp(unsigned key) {
             editor->move(1);
     } else if (key == KEY_DELETE) {
         if (!selected || !cmain->ui)
-            return;
+            return true;
         std::weak_ptr<void> life = shared_from_this();
         cmain->ui->showConfirm("Delete these steps?")
             .then([this, life](bool yes) {
@@ -262,6 +271,7 @@ void VEditorParagraph::onKeyUp(unsigned key) {
             })
             .otherwise([](const orvane::Reason&) {});
     }
+    return true;
 }
 
 } // namespace match3

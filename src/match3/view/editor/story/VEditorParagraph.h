@@ -61,7 +61,9 @@ public:
     const std::vector<std::shared_ptr<utils::VProperties>>& stepViews() const { return stepViews_; }
     // A right-click at the stage point.
     void onRightClick(const rt::Point& stagePoint);
-    void onKeyUp(unsigned key);
+    // A key release; true when it is one of the list's keys and they act now (it then goes to
+    // no listener added after this view's).
+    bool onKeyUp(unsigned key);
     void toggle(const std::shared_ptr<utils::VProperties>& view);
     void clearSelection();
 

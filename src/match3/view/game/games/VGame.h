@@ -8,8 +8,8 @@
 // skips it.
 #pragma once
 
-#include "match3/controller/app/seams/IVGameTutorial.h"
 #include "match3/controller/game/seams/IVGame.h"
+#include "match3/controller/game/seams/IVGameTutorial.h"
 #include "match3/view/game/VGameContainer.h"
 #include "match3/view/game/animations/VAnimation.h"
 #include "match3/view/game/games/VGameData.h"
@@ -126,6 +126,7 @@ public:
     // The objective's item (as getVObjectiveByObjective), and the booster bar's button of the booster.
     std::shared_ptr<rt::DisplayObject> getTutorialObjective(const Objective& objective) const override;
     std::shared_ptr<rt::DisplayObject> getTutorialBooster(const Booster& booster) const override;
+    IVGameTutorial& getTutorial() override { return *this; }
 
     // The move's gems show their hint; hideHighlightedMove ends it.
     virtual void playHighlightedMove(const Move& move);

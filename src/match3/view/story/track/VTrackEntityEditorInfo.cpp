@@ -1,5 +1,6 @@
 #include "match3/view/story/track/VTrackEntityEditorInfo.h"
 
+#include "match3/controller/app/CMain.h"
 #include "match3/model/track/TrackAsset.h"
 #include "match3/model/track/TrackEntity.h"
 #include "match3/view/story/track/VTrackEntity.h"
@@ -59,9 +60,11 @@ void VTrackEntityEditorInfo::setup(const Data& data) {
     includeLabel = data.includeLabel;
     entity = ventity->entity;
     if (includeDetails && includeLabel) {
+        // The editor's theme when the app has one, so that the label reads like its panels.
+        const std::shared_ptr<orvane::MiniGameTheme>& styled = cmain->themeEditor ? cmain->themeEditor : theme;
         std::shared_ptr<orvane::TextSettings> settings;
-        if (theme) {
-            settings = theme->textSettingsDefault->cloneSettings();
+        if (styled && styled->textSettingsDefault) {
+            settings = styled->textSettingsDefault->cloneSettings();
         } else {
             settings = std::make_shared<orvane::TextSettings>();
         }
@@ -69,8 +72,8 @@ void VTrackEntityEditorInfo::setup(const Data& data) {
         settings->setSize(44);
         settings->width = 500;
         settings->height = 50;
-        label = theme ? theme->createText(settings) : std::make_shared<orvane::Text>(500, 50);
-        if (!theme)
+        label = styled ? styled->createText(settings) : std::make_shared<orvane::Text>(500, 50);
+        if (!styled)
             label->setSettings(settings);
         label->setPivotX(250);
         label->setPivotY(25);

@@ -133,7 +133,7 @@ void VTrackZone::layoutTiles() {
     if (!gridLooked_) {
         gridLooked_ = true;
         if (cmain && cmain->cassets)
-            gridCell_ = cmain->cassets->getAtlasTexture("editor/editor", "tile_iso_big");
+            gridCell_ = cmain->cassets->getAtlasTexture(CAssets::EDITOR_ATLAS, CAssets::EDITOR_GRID_TILE);
     }
     const auto& cell = gridCell_;
     if (!cell || cell->width() <= 0 || cell->height() <= 0)

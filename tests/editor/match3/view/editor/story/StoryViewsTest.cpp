@@ -18,6 +18,7 @@
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/scene/OrvaneScene.h"
 #include "orvane/scene/containers/FiniteList.h"
+#include "orvane/scene/display/KeyboardListener.h"
 #include "orvane/scene/text/Input.h"
 #include "orvane/scene/text/InputTextField.h"
 #include "runtime/classic/DisplayObjectContainer.h"
@@ -198,6 +199,24 @@ TEST_F(StoryViews, DeleteAsksFirstAndTheArrowsMoveTheSelection) {
     EXPECT_EQ(seconds("A"), (std::vector<double>{1, 3, 4, 5}));
     EXPECT_EQ(a->stepViews().size(), 4u);
     EXPECT_TRUE(a->vselectedItems.empty());
+}
+
+// The release of a list key goes to no keyboard listener made after the list (the track editor's
+// is made again after every story playback); its press, other keys and inactive keys go on.
+TEST_F(StoryViews, TheListsKeyReleasesStopAtIt) {
+    auto a = openParagraph("A");
+    a->toggle(a->stepViews()[1]);
+    orvane::KeyboardListener later(app->scene->instance()->stage());
+    std::vector<std::string> heard;
+    later.down = [&](unsigned key) { heard.push_back("down " + std::to_string(key)); };
+    later.up = [&](unsigned key) { heard.push_back("up " + std::to_string(key)); };
+    press(VEditorParagraph::KEY_DOWN);
+    EXPECT_EQ(seconds("A"), (std::vector<double>{1, 3, 2, 4, 5}));
+    press(32);
+    shownView.reset(); // another tab shows: the list's keys do not act
+    press(VEditorParagraph::KEY_UP);
+    EXPECT_EQ(seconds("A"), (std::vector<double>{1, 3, 2, 4, 5}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"down 40", "down 32", "up 32", "down 38", "up 38"}));
 }
 
 TEST_F(StoryViews, TheStepKeysActOnlyOnTheParagraphTabAndOutsideTextFields) {
