@@ -12,11 +12,8 @@ namespace road {
 
 void acceptPrivacy(Player& player) {
     // The prompt may come before the language table: its button is looked for by the text the game
-    // shows once it has one.
-    const std::string key = "lib.privacy.both.accept";
-    player.waitUntil("the privacy prompt's accept button",
-                     [&] { return player.findButton(player.text(key)).has_value(); });
-    player.tapButton(player.text(key));
+    // shows once it has one (text() waits for the table).
+    player.tapButton(player.text("lib.privacy.both.accept"));
 }
 
 void readStory(Player& player) {
