@@ -5,14 +5,15 @@
 #include "road/support/Road.h"
 #include "road/support/Steps.h"
 
-#include "match3/view/tutorial/VTutorial.h"
 #include "orvane/minigames/view/VMiniGameDialog.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,33 @@ bool red(const std::vector<road::ShownGem>& gems, const road::Cell& cell) {
                        [&](const road::ShownGem& g) { return g.cell == cell && g.colour == WANTED; });
 }
 
+// The longest line of one colour that the swap makes through either gem it moves: four or more make
+// a power gem, whose blast takes gems of every colour.
+int longest(const std::vector<road::ShownGem>& gems, const road::Swap& swap) {
+    std::map<std::pair<int, int>, std::string> colour;
+    for (const road::ShownGem& g : gems)
+        colour[{g.cell.column, g.cell.row}] = g.colour;
+    std::swap(colour[{swap.from.column, swap.from.row}], colour[{swap.to.column, swap.to.row}]);
+    const auto at = [&](int x, int y) {
+        const auto it = colour.find({x, y});
+        return it == colour.end() ? std::string() : it->second;
+    };
+    int best = 0;
+    for (const road::Cell& c : {swap.from, swap.to}) {
+        const std::string mine = at(c.column, c.row);
+        if (mine.empty())
+            continue;
+        const auto count = [&](int dx, int dy) {
+            int n = 0;
+            while (at(c.column + dx * (n + 1), c.row + dy * (n + 1)) == mine)
+                ++n;
+            return n;
+        };
+        best = std::max({best, 1 + count(-1, 0) + count(1, 0), 1 + count(0, -1) + count(0, 1)});
+    }
+    return best;
+}
+
 TEST(LosingRoad, MovesRunOutTheContinueOfferIsRefusedAndTheLifeStaysSpent) {
     road::GameData data;
     bool failed = false;
@@ -33,40 +61,27 @@ TEST(LosingRoad, MovesRunOutTheContinueOfferIsRefusedAndTheLifeStaysSpent) {
         road::openFirstTask(player, 1);
         road::playFromPreview(player);
 
-        const std::string offer = player.text("game.failure.moves.title");
-        const std::string won = player.text("lib.general.tapToContinue");
-        for (int moves = 0;; ++moves) {
-            // The hint shows once the board has come to rest.
-            player.waitUntil("the board at rest or the level's end", [&] {
-                return player.findText(offer) || player.findText(won) || !player.hintedMove().empty();
-            });
-            if (player.findText(offer))
-                break;
-            ASSERT_FALSE(player.findText(won)) << "the level was won after " << moves << " moves";
-            // The tutorial's guided moves are the only ones it lets through.
-            if (player.findShown<match3::VTutorial>()) {
-                player.playHint();
-                continue;
+        // Only swaps that leave the red gems be and line up three gems, no more, as high on the board as
+        // can be (fewer gems fall into the gap and line up again); none left, the hint's move.
+        const auto poor = [](const std::vector<road::ShownGem>& gems,
+                             const std::vector<road::Swap>& swaps) -> std::optional<road::Swap> {
+            std::optional<road::Swap> chosen;
+            int least = 0;
+            for (const road::Swap& swap : swaps) {
+                if (swap.colour == WANTED || red(gems, swap.from) || red(gems, swap.to) || longest(gems, swap) > 3)
+                    continue;
+                const int low = std::max(swap.from.row, swap.to.row);
+                if (!chosen || low < least) {
+                    chosen = swap;
+                    least = low;
+                }
             }
-            const auto gems = player.gemsShown();
-            std::vector<road::Swap> poor;
-            for (const road::Swap& swap : road::swapsShown(gems))
-                if (swap.colour != WANTED && !red(gems, swap.from) && !red(gems, swap.to))
-                    poor.push_back(swap);
-            if (poor.empty()) {
-                player.playHint();
-                continue;
-            }
-            const auto from = player.findCell(poor.front().from);
-            const auto to = player.findCell(poor.front().to);
-            ASSERT_TRUE(from && to);
-            std::cout << "road: drag " << from->what << " onto " << to->what << " (" << poor.front().colour << ")"
-                      << std::endl;
-            player.drag(*from, *to);
-        }
+            return chosen;
+        };
+        ASSERT_EQ(road::playSwaps(player, poor), road::LevelEnd::continueOffer);
 
         // The offer: extra moves for coins; the player closes it instead.
-        player.waitForText(offer);
+        player.waitForText(player.text("game.failure.moves.title"));
         player.waitForButton(player.text("game.failure.continue"));
         player.closeDialog();
 

@@ -1,16 +1,18 @@
 // The game closed and started again: a new player wins the first level, closes the window with its
 // close button as soon as the main screen is back, and starts the game again. The second start asks
 // nothing again (no privacy prompt, no opening story), shows the coins won, and the first task goes
-// on with the second level; the stand-in holds one member and one win.
+// on with the second level; the device keeps the terms accepted, the stand-in one member and one win.
 #include "road/support/Road.h"
 #include "road/support/Steps.h"
 
 #include "match3/view/story/dialogue/VDialogueBubble.h"
 #include "orvane/minigames/view/VMiniGameDialog.h"
+#include "pwk/entry/GameProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -23,7 +25,8 @@ TEST(RestartRoad, AGameClosedByItsWindowAndStartedAgainKeepsTheProgress) {
         road::readStory(player);
         road::openFirstTask(player, 1);
         road::playFromPreview(player);
-        ASSERT_EQ(road::playHints(player), road::LevelEnd::won);
+        // The level asks for red gems.
+        ASSERT_EQ(road::playSwaps(player, road::preferring("red")), road::LevelEnd::won);
         road::endWonLevel(player);
         player.waitForText("1/2");
         player.closeDialog();
@@ -67,6 +70,13 @@ TEST(RestartRoad, AGameClosedByItsWindowAndStartedAgainKeepsTheProgress) {
     });
     ASSERT_TRUE(done) << "the second start did not reach the end";
     EXPECT_EQ(second, 0);
+
+    // The terms accepted at the first start stay accepted on the device, at the prompt's version.
+    std::ifstream record(pwk::GameProgram::dataFolder() / "records" / "shared" / "privacy.json");
+    ASSERT_TRUE(record) << "no privacy record on the device";
+    const auto privacy = nlohmann::json::parse(record);
+    for (const char* kind : {"both", "tou", "pp"})
+        EXPECT_EQ(privacy[kind]["version"], 1) << kind << ": " << privacy.dump();
 
     EXPECT_EQ(data.column("SELECT id FROM members").size(), 1u) << "one player, one member";
     EXPECT_EQ(data.actions("level/success").size(), 1u);

@@ -1,14 +1,38 @@
 #include "road/support/Steps.h"
 
+#include "match3/view/game/gems/VGem.h"
 #include "match3/view/story/dialogue/VDialogue.h"
 #include "match3/view/story/dialogue/VDialogueBubble.h"
+#include "match3/view/tutorial/VTutorial.h"
 #include "pwk/view/game/games/VGamePWK.h"
+#include "runtime/display/DisplayObject.h"
 
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <utility>
 
 namespace road {
+
+namespace {
+
+// Every gem the board draws, where and how: it changes from one frame to the next while anything on
+// the board moves, grows, shrinks or fades.
+std::string boardLook(const Player& player) {
+    std::ostringstream look;
+    player.eachShown([&](rt::DisplayObject& object) {
+        if (auto* view = dynamic_cast<match3::VGem*>(&object)) {
+            const rt::Point at = view->localToGlobal({0, 0});
+            look << at.x << ',' << at.y << ',' << view->scaleX() << ',' << view->alpha() << ';';
+        }
+    });
+    return look.str();
+}
+
+// A fifth of a second.
+constexpr int STILL_FRAMES = 12;
+
+} // namespace
 
 void acceptPrivacy(Player& player) {
     // The prompt may come before the language table: its button is looked for by the text the game
@@ -148,6 +172,66 @@ LevelEnd playHints(Player& player) {
         }
         player.playHint();
     }
+}
+
+std::optional<LevelEnd> waitForRest(Player& player) {
+    const std::string won = player.text("lib.general.tapToContinue");
+    const std::string offer = player.text("game.failure.moves.title");
+    std::optional<LevelEnd> end;
+    std::string last;
+    int still = 0;
+    player.waitUntil("the board at rest or the level's end", [&] {
+        if (player.findText(won))
+            end = LevelEnd::won;
+        else if (player.findText(offer))
+            end = LevelEnd::continueOffer;
+        std::string look = boardLook(player);
+        still = !look.empty() && look == last ? still + 1 : 0;
+        last = std::move(look);
+        return end || still >= STILL_FRAMES;
+    });
+    return end;
+}
+
+LevelEnd playSwaps(Player& player, const SwapChoice& choose) {
+    const std::string won = player.text("lib.general.tapToContinue");
+    const std::string offer = player.text("game.failure.moves.title");
+    for (int moves = 0;; ++moves) {
+        if (const std::optional<LevelEnd> end = waitForRest(player)) {
+            std::cout << "road: the level ended after " << moves << " moves" << std::endl;
+            return *end;
+        }
+        const std::string before = boardLook(player);
+        // The tutorial's guided moves are the only ones it lets through.
+        const auto gems = player.gemsShown();
+        const std::optional<Swap> swap =
+            player.findShown<match3::VTutorial>() ? std::nullopt : choose(gems, swapsShown(gems));
+        if (!swap) {
+            player.playHint();
+        } else {
+            const auto from = player.findCell(swap->from);
+            const auto to = player.findCell(swap->to);
+            if (!from || !to)
+                player.stop("a swap's gem is outside the board's window");
+            std::cout << "road: drag " << from->what << " onto " << to->what << " (" << swap->colour << ")"
+                      << std::endl;
+            player.drag(*from, *to);
+        }
+        // The move's answer (a board that does not answer has ended the level).
+        player.waitUntil("the board's answer to the move",
+                         [&] { return player.findText(won) || player.findText(offer) || boardLook(player) != before; });
+    }
+}
+
+SwapChoice preferring(const std::string& colour) {
+    return [colour](const std::vector<ShownGem>&, const std::vector<Swap>& swaps) -> std::optional<Swap> {
+        if (swaps.empty())
+            return std::nullopt;
+        for (auto swap = swaps.rbegin(); swap != swaps.rend(); ++swap)
+            if (swap->colour == colour)
+                return *swap;
+        return swaps.back();
+    };
 }
 
 } // namespace road
