@@ -3,8 +3,10 @@
 #include "common/SourceRoot.h"
 #include "match3/model/game/gems/Gem.h"
 #include "match3/model/game/gems/types/Type.h"
+#include "match3/model/player/Booster.h"
 #include "match3/view/game/gems/VGem.h"
 #include "match3/view/game/grids/VGrid.h"
+#include "match3/view/player/VBooster.h"
 #include "orvane/display/AlertButton.h"
 #include "orvane/localization/Lang.h"
 #include "orvane/minigames/MiniGameScene.h"
@@ -326,6 +328,16 @@ bool Player::tappable(const rt::DisplayObject& object) const {
             return false;
     }
     return true;
+}
+
+std::optional<Spot> Player::findBooster(const std::string& type) const {
+    std::optional<Spot> found;
+    eachShown([&](rt::DisplayObject& object) {
+        auto* button = dynamic_cast<match3::VBooster*>(&object);
+        if (!found && button && button->booster && button->booster->type == type && tappable(*button))
+            found = spotOf(*button, "the booster " + type);
+    });
+    return found;
 }
 
 std::optional<Spot> Player::findCloseButton() const {

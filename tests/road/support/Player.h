@@ -90,6 +90,9 @@ public:
     std::vector<Spot> findButtons(const std::string& text) const;
     // The first of them.
     std::optional<Spot> findButton(const std::string& text) const;
+    // A booster's button (in the level preview or on the board) that a tap reaches, by the booster's
+    // type ("bomb", "killOne"…).
+    std::optional<Spot> findBooster(const std::string& type) const;
     // The close button of the topmost dialog shown, when a tap reaches it.
     std::optional<Spot> findCloseButton() const;
     // Whether a tap at the centre of the object reaches it (or what it holds): shown, on the window,

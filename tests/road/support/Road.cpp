@@ -97,6 +97,19 @@ std::vector<std::string> GameData::column(const std::string& sql) const {
     });
 }
 
+void GameData::mergeMemberData(const nlohmann::ordered_json& patch) {
+    const nlohmann::ordered_json saved = member();
+    nlohmann::ordered_json merged = saved["data"];
+    merged.merge_patch(patch);
+    devserver::Database db(database());
+    db.transaction([&] {
+        db.prepare("UPDATE members SET data = ? WHERE id = ?")
+            .bind(1, merged.dump())
+            .bind(2, saved["id"].get<std::int64_t>())
+            .run();
+    });
+}
+
 int play(GameData& data, const std::function<void(Player&)>& body, const Options& options) {
     if (pwk::GameProgram::dataFolder().parent_path() != data.path())
         throw std::logic_error("road::play: the data folder is not the road's");
