@@ -1,9 +1,14 @@
 #include "road/support/Player.h"
 
 #include "common/SourceRoot.h"
+#include "match3/model/game/gems/Gem.h"
+#include "match3/model/game/gems/types/Type.h"
+#include "match3/model/player/Booster.h"
 #include "match3/view/game/gems/VGem.h"
 #include "match3/view/game/grids/VGrid.h"
+#include "match3/view/player/VBooster.h"
 #include "orvane/display/AlertButton.h"
+#include "orvane/localization/Lang.h"
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/view/VMiniGameDialog.h"
 #include "orvane/scene/OrvaneScene.h"
@@ -110,7 +115,12 @@ pwk::CMainPWK& Player::game() const {
     return *game;
 }
 
-std::string Player::text(const std::string& key, const orvane::Value& params) const {
+std::string Player::text(const std::string& key, const orvane::Value& params) {
+    if (game().lang.language() == orvane::Lang().language()) {
+        if (running_)
+            stop("a wait's condition asked for a text before the language table was read");
+        waitUntil("the language table", [&] { return game().lang.language() != orvane::Lang().language(); });
+    }
     return game().lang.t(key, params);
 }
 
@@ -320,6 +330,16 @@ bool Player::tappable(const rt::DisplayObject& object) const {
     return true;
 }
 
+std::optional<Spot> Player::findBooster(const std::string& type) const {
+    std::optional<Spot> found;
+    eachShown([&](rt::DisplayObject& object) {
+        auto* button = dynamic_cast<match3::VBooster*>(&object);
+        if (!found && button && button->booster && button->booster->type == type && tappable(*button))
+            found = spotOf(*button, "the booster " + type);
+    });
+    return found;
+}
+
 std::optional<Spot> Player::findCloseButton() const {
     const orvane::VMiniGameDialog* top = nullptr;
     eachShown([&](rt::DisplayObject& object) {
@@ -404,6 +424,27 @@ std::vector<Cell> Player::hintedMove() const {
     if (hinted.size() == 1 && hinted.front().scale < 0.95)
         return {hinted.front().cell};
     return {};
+}
+
+std::vector<ShownGem> Player::gemsShown() const {
+    std::vector<ShownGem> gems;
+    match3::VGrid* grid = board();
+    if (!grid || !grid->touchTarget)
+        return gems;
+    const rt::DisplayObject& target = *grid->touchTarget;
+    eachShown([&](rt::DisplayObject& object) {
+        auto* view = dynamic_cast<match3::VGem*>(&object);
+        if (!view || !view->isOnGrid || !view->gem)
+            return;
+        const rt::Point at = target.globalToLocal(view->localToGlobal({0, 0}));
+        const Cell cell{match3::VGrid::fromPixels(at.x), match3::VGrid::fromPixels(at.y)};
+        if (std::hypot(at.x - match3::VGrid::toPixels(cell.column), at.y - match3::VGrid::toPixels(cell.row)) > 2)
+            return;
+        const auto& type = view->gem->type;
+        const bool plain = type && type->type.empty() && !view->gem->power;
+        gems.push_back({cell, plain ? type->match : std::string()});
+    });
+    return gems;
 }
 
 std::vector<std::string> Player::shownTexts() const {
@@ -518,14 +559,27 @@ void Player::expectScreen(const std::string& golden, const screenshot::ImageDiff
     const std::shared_ptr<rt::BitmapData> shot = scene->drawToBitmapData(*scene->stage());
     if (!shot)
         stop("the screen could not be drawn");
+    expectShot(golden, *shot, tolerance);
+}
+
+void Player::expectView(const std::string& golden, rt::DisplayObject& object,
+                        const screenshot::ImageDiff::Tolerance& tolerance) {
+    const std::shared_ptr<rt::BitmapData> shot = game().scene->instance()->drawToBitmapData(object);
+    if (!shot)
+        stop("the view could not be drawn");
+    expectShot(golden, *shot, tolerance);
+}
+
+void Player::expectShot(const std::string& golden, const rt::BitmapData& shot,
+                        const screenshot::ImageDiff::Tolerance& tolerance) {
     const auto goldens = testsupport::sourceRoot() / "tests/golden";
     if (std::getenv("ORVANE_UPDATE_GOLDENS")) {
-        screenshot::GoldenCheck::update(golden, *shot, goldens);
+        screenshot::GoldenCheck::update(golden, shot, goldens);
         std::cout << "road: wrote the golden " << golden << std::endl;
         return;
     }
     const auto outcome = screenshot::GoldenCheck::check(
-        golden, *shot, goldens, std::filesystem::current_path() / "screenshot-failures", tolerance);
+        golden, shot, goldens, std::filesystem::current_path() / "screenshot-failures", tolerance);
     EXPECT_TRUE(outcome.matches) << golden << ": " << outcome.message << "\n  capture: " << outcome.capture.string();
 }
 

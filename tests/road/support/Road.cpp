@@ -3,6 +3,7 @@
 #include "common/SourceRoot.h"
 #include "devserver/Database.h"
 #include "orvane/log/Log.h"
+#include "orvane/utils/TimeUtils.h"
 #include "pwk/entry/GameProgram.h"
 #include "pwk/entry/ProgramOptions.h"
 #include "runtime/loop/Loop.h"
@@ -96,6 +97,19 @@ std::vector<std::string> GameData::column(const std::string& sql) const {
     });
 }
 
+void GameData::mergeMemberData(const nlohmann::ordered_json& patch) {
+    const nlohmann::ordered_json saved = member();
+    nlohmann::ordered_json merged = saved["data"];
+    merged.merge_patch(patch);
+    devserver::Database db(database());
+    db.transaction([&] {
+        db.prepare("UPDATE members SET data = ? WHERE id = ?")
+            .bind(1, merged.dump())
+            .bind(2, saved["id"].get<std::int64_t>())
+            .run();
+    });
+}
+
 int play(GameData& data, const std::function<void(Player&)>& body, const Options& options) {
     if (pwk::GameProgram::dataFolder().parent_path() != data.path())
         throw std::logic_error("road::play: the data folder is not the road's");
@@ -106,6 +120,8 @@ int play(GameData& data, const std::function<void(Player&)>& body, const Options
     program.settings = testsupport::sourceRoot() / "settings.sample.json";
     pwk::GameProgram game(program, testsupport::sourceRoot());
     rt::Random::shared().seed(options.seed);
+    // Each start is a fresh program: its wall clock starts from the system's, as a new process's does.
+    orvane::TimeUtils::useSystemClock();
     if (options.steppedTime)
         game.clock = std::make_shared<rt::ManualClock>();
     const unsigned logLevel = orvane::Log::globalLogLevel();

@@ -61,6 +61,12 @@ public:
     // The first column of each row of a read-only query with no parameters.
     std::vector<std::string> column(const std::string& sql) const;
 
+    // What the stand-in holds of a player who has played on, set between two starts (the stand-in is
+    // not running then) as the next start reads it: the one member's saved data merged with `patch`
+    // (a JSON merge patch). For a road that needs a player further on than it can honestly play in
+    // its time; coins and purchases stay the road's own.
+    void mergeMemberData(const nlohmann::ordered_json& patch);
+
 private:
     std::filesystem::path path_;
     std::optional<std::string> oldXdg_;
