@@ -146,4 +146,35 @@ TEST(EditorRoad, AnEntityOfZoneOneIsPickedDraggedFlippedGivenADroppedPictureAndS
     }
 }
 
+TEST(EditorRoad, WhatIsPublishedTheGameShows) {
+    road::GameData data;
+    const auto liveZone = [&] {
+        return data.column("SELECT data FROM content WHERE key = 'track/zone/1' AND live = 1");
+    };
+    road::edit(data, [&](road::Player& author) {
+        editTheBakery(author);
+        author.tapButton("Publish");
+        author.waitForText("WARNING: Are you sure you want to publish the changes?");
+        author.tapButton(author.text("lib.general.ok"));
+        author.waitForText("Fetched latest versions. Proceed to publish?");
+        author.tapButton(author.text("lib.general.ok"));
+        author.waitUntil("the zone published", [&] {
+            const auto versions = zoneVersions(data, "1");
+            return versions.size() == 2 && liveZone() == std::vector{versions[1]};
+        });
+    });
+    // The player who starts the game afterwards sees the bakery where the author left it, flipped,
+    // in its new picture.
+    road::play(data, [&](road::Player& player) {
+        road::readStory(player);
+        player.waitForButton(player.text("lib.general.play"));
+        player.waitUntil("the bakery", [&] { return entityView(player, BAKERY) != nullptr; });
+        const auto* bakery = entityView(player, BAKERY);
+        EXPECT_EQ(bakery->x, 820);
+        EXPECT_EQ(bakery->y, 1350);
+        EXPECT_TRUE(showsPicture(player, BAKERY, "track\\images\\bakery", true));
+        player.expectScreen("road_editor_published_in_game");
+    });
+}
+
 } // namespace
