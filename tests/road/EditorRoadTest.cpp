@@ -1,7 +1,8 @@
 // An author's work in the story editor on zone 1, done with the mouse and with files dropped from
 // the desktop: the bakery picked by a click, dragged with Ctrl held, flipped through the choice's
 // callout in its sheet and given another picture by a drop on its file prop, then saved; the zone
-// the stand-in then holds keeps all of it and nothing else.
+// the stand-in then holds keeps all of it and nothing else. Published, the game started afterwards
+// shows it so. A zone nobody touched saves as it was loaded.
 #include "road/support/Road.h"
 #include "road/support/Steps.h"
 
@@ -175,6 +176,23 @@ TEST(EditorRoad, WhatIsPublishedTheGameShows) {
         EXPECT_TRUE(showsPicture(player, BAKERY, "track\\images\\bakery", true));
         player.expectScreen("road_editor_published_in_game");
     });
+}
+
+// A picture dropped on the window at once, before the editor is ready, is let go; the zone nobody
+// touched then saves exactly as it was loaded.
+TEST(EditorRoad, AnEarlyDropIsLetGoAndAnUntouchedZoneSavesAsItWasLoaded) {
+    road::GameData data;
+    road::edit(data, [&](road::Player& author) {
+        author.dropFiles({300, 300}, {testsupport::sourceRoot() / "assets/SD/track/images/tree.png"});
+        road::acceptPrivacy(author);
+        author.tapButton("Track");
+        waitForEntity(author, BAKERY);
+        author.tapButton("Save");
+        author.waitUntil("the zone saved", [&] { return zoneVersions(data, "1").size() == 2; });
+    });
+    const auto versions = zoneVersions(data, "1");
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(versions[1], versions[0]);
 }
 
 } // namespace
