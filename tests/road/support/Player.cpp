@@ -579,12 +579,6 @@ void Player::releaseKeys() {
     }
 }
 
-void Player::typeKey(int key) {
-    std::cout << "road: type the key " << SDL_GetKeyName(key) << std::endl;
-    pushKey(key, true);
-    pushKey(key, false);
-}
-
 void Player::dropFiles(const Pixel& at, const std::vector<std::filesystem::path>& files) {
     std::cout << "road: drop " << files.size() << " file(s) at " << at.x << "," << at.y << std::endl;
     SDL_WarpMouseInWindow(session_.window.handle(), static_cast<int>(std::lround(at.x)),

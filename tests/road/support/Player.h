@@ -135,8 +135,6 @@ public:
     void release(int key);
     // Releases every key still held (the road's end does, so the next road starts with none).
     void releaseKeys();
-    // Types the key: a press and a release.
-    void typeKey(int key);
 
     // --- Files dropped on the window from another program, as the desktop delivers them: the pointer
     // moved to the point first (a drop lands where the pointer is), then SDL's drop events (begin,
