@@ -228,6 +228,9 @@ TEST_F(WindowInput, ADropLandsAtThePointerInTheWindow) {
         points.emplace_back(drop.stageX(), drop.stageY());
     });
     SDL_SetWindowPosition(window.handle(), 70, 40);
+    int left = 0, top = 0;
+    SDL_GetWindowPosition(window.handle(), &left, &top);
+    ASSERT_EQ(std::pair(left, top), std::pair(70, 40)) << "the window lies away from the screen's corner";
     SDL_WarpMouseInWindow(window.handle(), 12, 30);
     SDL_Event e{};
     e.type = SDL_DROPBEGIN;
