@@ -554,6 +554,94 @@ void Player::closeWindow() {
         stop("the window stayed open");
 }
 
+namespace {
+
+unsigned modifierOf(int key) {
+    switch (key) {
+    case SDLK_LCTRL:
+        return KMOD_LCTRL;
+    case SDLK_RCTRL:
+        return KMOD_RCTRL;
+    case SDLK_LSHIFT:
+        return KMOD_LSHIFT;
+    case SDLK_RSHIFT:
+        return KMOD_RSHIFT;
+    case SDLK_LALT:
+        return KMOD_LALT;
+    case SDLK_RALT:
+        return KMOD_RALT;
+    default:
+        return KMOD_NONE;
+    }
+}
+
+} // namespace
+
+void Player::pushKey(int key, bool down) {
+    unsigned mod = KMOD_NONE;
+    for (int held : held_)
+        mod |= modifierOf(held);
+    SDL_SetModState(static_cast<SDL_Keymod>(mod));
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.windowID = SDL_GetWindowID(session_.window.handle());
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    event.key.keysym.mod = static_cast<Uint16>(mod);
+    if (SDL_PushEvent(&event) != 1)
+        stop(std::string("SDL refused the key event: ") + SDL_GetError());
+    frames(1);
+}
+
+void Player::hold(int key) {
+    if (std::find(held_.begin(), held_.end(), key) != held_.end())
+        return;
+    std::cout << "road: hold the key " << SDL_GetKeyName(key) << std::endl;
+    held_.push_back(key);
+    pushKey(key, true);
+}
+
+void Player::release(int key) {
+    const auto found = std::find(held_.begin(), held_.end(), key);
+    if (found == held_.end())
+        return;
+    std::cout << "road: release the key " << SDL_GetKeyName(key) << std::endl;
+    held_.erase(found);
+    pushKey(key, false);
+}
+
+void Player::releaseKeys() {
+    try {
+        while (!held_.empty())
+            release(held_.back());
+    } catch (const RoadStopped&) {
+        held_.clear();
+    }
+}
+
+void Player::dropFiles(const Pixel& at, const std::vector<std::filesystem::path>& files) {
+    std::cout << "road: drop " << files.size() << " file(s) at " << at.x << "," << at.y << std::endl;
+    SDL_WarpMouseInWindow(session_.window.handle(), static_cast<int>(std::lround(at.x)),
+                          static_cast<int>(std::lround(at.y)));
+    const auto push = [&](std::uint32_t type, const std::filesystem::path* file) {
+        SDL_Event event{};
+        event.type = type;
+        event.drop.windowID = SDL_GetWindowID(session_.window.handle());
+        // The window frees each file's name, as SDL's own drop events ask.
+        event.drop.file = file ? SDL_strdup(file->c_str()) : nullptr;
+        if (SDL_PushEvent(&event) != 1) {
+            SDL_free(event.drop.file);
+            stop(std::string("SDL refused the drop event: ") + SDL_GetError());
+        }
+    };
+    push(SDL_DROPBEGIN, nullptr);
+    for (const auto& file : files)
+        push(SDL_DROPFILE, &file);
+    push(SDL_DROPCOMPLETE, nullptr);
+    frames(1);
+}
+
 void Player::expectScreen(const std::string& golden, const screenshot::ImageDiff::Tolerance& tolerance) {
     const auto& scene = game().scene->instance();
     const std::shared_ptr<rt::BitmapData> shot = scene->drawToBitmapData(*scene->stage());

@@ -142,6 +142,19 @@ public:
     // The window's close button; returns once the program's window is closed.
     void closeWindow();
 
+    // --- Keys: SDL key events pushed into the window's queue, each followed by a frame. A key is an
+    // SDL key code (SDLK_LCTRL, SDLK_z…); the modifiers among the held keys go with every key event.
+    // Presses the key and keeps it held until release(key).
+    void hold(int key);
+    void release(int key);
+    // Releases every key still held (the road's end does, so the next road starts with none).
+    void releaseKeys();
+
+    // --- Files dropped on the window from another program, as the desktop delivers them: the pointer
+    // moved to the point first (a drop lands where the pointer is), then SDL's drop events (begin,
+    // one per file, complete) pushed into the window's queue, and a frame.
+    void dropFiles(const Pixel& at, const std::vector<std::filesystem::path>& files);
+
     // --- The screen: the whole window drawn now, held against tests/golden/NAME.png (or written there
     // with ORVANE_UPDATE_GOLDENS=1).
     void expectScreen(const std::string& golden, const screenshot::ImageDiff::Tolerance& tolerance = {});
@@ -164,8 +177,11 @@ private:
                     const screenshot::ImageDiff::Tolerance& tolerance);
     void push(int type, const Pixel& at, bool pressed);
 
+    void pushKey(int key, bool down);
+
     pwk::GameProgram::Session& session_;
     bool running_ = false;
+    std::vector<int> held_;
 };
 
 } // namespace road

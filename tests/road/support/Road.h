@@ -92,4 +92,21 @@ struct Options {
 // it open).
 int play(GameData& data, const std::function<void(Player&)>& body, const Options& options = {});
 
+// Starts the story editor as an author starts it (`pwk::EditorProgram`: the game's start-up with the
+// editor's host, a one-time editor credential and the stand-in in this process) over the data
+// folder and runs the body as its author, as `play` does; the window is scale × 1620 × 960. What the
+// editor saves and publishes stays in the data folder's stand-in, so that a `play` over the same
+// GameData afterwards plays it:
+//
+//     road::edit(data, [](road::Player& author) {
+//         author.tapButton("Publish");
+//         …
+//     });
+//     road::play(data, [](road::Player& player) { … });   // the game shows what was published
+//
+// The editor's switches are static and stay set for the rest of its process; once it has ended
+// they are put back as they were before it started, so that the game after it is the game as a
+// player's own process starts it.
+int edit(GameData& data, const std::function<void(Player&)>& body, const Options& options = {});
+
 } // namespace road
