@@ -96,6 +96,17 @@ std::vector<std::string> GameData::column(const std::string& sql) const {
     });
 }
 
+void GameData::write(const std::string& sql, const std::vector<std::string>& parameters) const {
+    devserver::Database db(database());
+    db.transaction([&] {
+        auto statement = db.prepare(sql);
+        for (std::size_t i = 0; i < parameters.size(); ++i)
+            statement.bind(static_cast<int>(i + 1), std::string_view(parameters[i]));
+        while (statement.step()) {
+        }
+    });
+}
+
 int play(GameData& data, const std::function<void(Player&)>& body, const Options& options) {
     if (pwk::GameProgram::dataFolder().parent_path() != data.path())
         throw std::logic_error("road::play: the data folder is not the road's");

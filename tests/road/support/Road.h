@@ -61,6 +61,11 @@ public:
     // The first column of each row of a read-only query with no parameters.
     std::vector<std::string> column(const std::string& sql) const;
 
+    // What the stand-in holds, set between two starts, as the server's operator sets a member up (a
+    // player further on in the game, or with coins and boosters): a statement run on its database with
+    // its text parameters bound in order. Never while the game runs.
+    void write(const std::string& sql, const std::vector<std::string>& parameters = {}) const;
+
 private:
     std::filesystem::path path_;
     std::optional<std::string> oldXdg_;
