@@ -43,8 +43,8 @@ constexpr int BOOSTERS_LEVEL = 28;
 // A level of many yellow gems to collect in few moves.
 constexpr int LOST_LEVEL = 26;
 
-// Frames of a board with nothing changing on it before a road reads its moves.
-constexpr int REST_FRAMES = 10;
+// Frames of a board with nothing changing on it before a road reads its moves: longer than a swap.
+constexpr int REST_FRAMES = 30;
 
 match3::CGameRun* runOf(const road::Player& player) {
     match3::VGrid* grid = player.board();
@@ -238,6 +238,12 @@ TEST(EditionRoad, StoryBubbleFirstWinsBonusFlightThenPreviewBoardAndContinueFurt
 
         road::endWonLevel(player);
         player.waitForText(player.text("tasks.title"));
+        // The game saves the player's progress a while after the level: one look at the stand-in every
+        // half second.
+        int frames = 0;
+        player.waitUntil("the progress on the server", [&] {
+            return ++frames % 30 == 0 && data.member()["data"]["episodes"]["default"]["lid"] == "2";
+        });
     });
     ASSERT_EQ(data.actions("level/success").size(), 1u) << "the first level was not won";
     const std::int64_t premium = data.member()["premium"].get<std::int64_t>();
