@@ -263,6 +263,7 @@ TEST(EditionRoad, StoryBubbleFirstWinsBonusFlightThenPreviewBoardAndContinueFurt
                    player.spotOf(*booster).opacity >= 1;
         });
         player.frames(30);
+        EXPECT_TRUE(player.findText("25")) << "the preview's objective: the level's 25 red gems";
         player.expectScreen("road_edition_preview_boosters");
 
         road::playFromPreview(player);
