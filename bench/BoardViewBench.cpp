@@ -14,7 +14,6 @@
 #include "match3/controller/game/input/CInput.h"
 #include "match3/controller/game/seams/BoardGeometry.h"
 #include "match3/controller/game/seams/IVGame.h"
-#include "match3/controller/game/seams/ScriptedTouchSource.h"
 #include "match3/model/game/gems/Gem.h"
 #include "match3/model/game/moves/MoveSwap.h"
 #include "match3/model/game/moves/MoveTap.h"
@@ -25,6 +24,7 @@
 #include "runtime/display/Scene.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextureAtlas.h"
+#include "testing/match3/controller/game/seams/ScriptedTouchSource.h"
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>

@@ -9,6 +9,8 @@ endif()
 
 set(ORVANE_SETUP_HINT "run: bash scripts/setup")
 
+include(${CMAKE_CURRENT_LIST_DIR}/LayerCheck.cmake)
+
 # Precompiled headers: the standard and JSON headers nearly every unit includes; the tests add
 # GoogleTest and GoogleMock, which dominate their compile time.
 set(ORVANE_RUNTIME_PCH <string> <vector> <memory> <functional>)
@@ -92,6 +94,7 @@ function(orvane_library name)
   foreach(source IN LISTS sources)
     set_property(GLOBAL APPEND PROPERTY "ORVANE_OWNERS:${source}" ${name})
   endforeach()
+  set_property(GLOBAL APPEND PROPERTY ORVANE_LIBRARIES ${name})
 endfunction()
 
 # Stops the configure step when a source under src/ is in no library or in two.

@@ -12,6 +12,7 @@ target_compile_options(game PRIVATE ${ORVANE_WARNINGS})
 target_compile_definitions(game PRIVATE ORVANE_SOURCE_ROOT="${PROJECT_SOURCE_DIR}")
 target_link_libraries(game PRIVATE entry)
 set_target_properties(game PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+set_property(GLOBAL APPEND PROPERTY ORVANE_LIBRARIES game)
 
 # The story editor: the game's start-up with the editor's host, and the `storyeditor` executable.
 # Only this program links the editor, so the game holds no editor code and no local server.
@@ -26,3 +27,4 @@ target_compile_options(storyeditor PRIVATE ${ORVANE_WARNINGS})
 target_compile_definitions(storyeditor PRIVATE ORVANE_SOURCE_ROOT="${PROJECT_SOURCE_DIR}")
 target_link_libraries(storyeditor PRIVATE editorentry)
 set_target_properties(storyeditor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+set_property(GLOBAL APPEND PROPERTY ORVANE_LIBRARIES storyeditor)

@@ -3,6 +3,7 @@
 #include "assetgen/BlockFont.h"
 #include "assetgen/Canvas.h"
 #include "assetgen/GamePack.h"
+#include "assetgen/SoundPack.h"
 #include "common/ManualLoop.h"
 #include "common/SourceRoot.h"
 #include "common/TempDir.h"
@@ -12,11 +13,16 @@
 #include "runtime/display/NullRenderer.h"
 #include "runtime/display/SubTexture.h"
 #include "runtime/display/TextureAtlas.h"
+#include "runtime/sound/SdlMixer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -205,4 +211,92 @@ TEST_F(AssetPackTest, TheBoardDeathsOutlastTheirReleasesAndTheCheckCatchesAShort
     for (const char* name :
          {"cell_highlight", "cell_target_interior", "cell_target_exterior", "particle_1", "particle_5", "timer_2"})
         EXPECT_NE(grid.find(std::string("\"grid/") + name + "\""), std::string::npos) << name;
+}
+
+namespace {
+
+nlohmann::json readJson(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in);
+}
+
+// Every step of the sample chapters.
+std::vector<nlohmann::json> contentSteps() {
+    std::vector<nlohmann::json> steps;
+    for (const auto& entry : std::filesystem::directory_iterator(sourceRoot() / "content/story/chapter")) {
+        const nlohmann::json chapter = readJson(entry.path());
+        for (const auto& paragraph : chapter["paragraphs"])
+            for (const auto& step : paragraph["steps"]) {
+                nlohmann::json noted = step;
+                noted["chapter"] = entry.path().stem().string();
+                steps.push_back(noted);
+            }
+    }
+    return steps;
+}
+
+} // namespace
+
+TEST(SoundPackTest, EverySoundTheStoryNamesIsInThePackAndPlaysForAMoment) {
+    const assetgen::SoundPack::Files files = assetgen::SoundPack::build();
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::set<std::string> named;
+    for (const auto& step : contentSteps())
+        if (step.value("t", "") == "s" || step.value("t", "") == "sound")
+            named.insert(step.value("so", ""));
+    ASSERT_GE(named.size(), 5u);
+    for (const std::string& name : named) {
+        SCOPED_TRACE(name);
+        const auto found = files.find("sounds/track/" + name + ".mp3");
+        ASSERT_NE(found, files.end());
+        const auto sound = rt::SdlMixer::decode(text(found->second));
+        ASSERT_TRUE(sound->available());
+        EXPECT_GE(sound->lengthMs(), 300);
+        EXPECT_LE(sound->lengthMs(), 2000);
+    }
+}
+
+// Against the committed pack, which the first test holds to the generator's.
+TEST(GamePackTest, EveryAnimationTheStoryAsksOfAnEntityIsInThatEntitysSkeleton) {
+    const auto zoneOf = [](const std::string& chapter) {
+        const auto config = readJson(sourceRoot() / "content/story/config.json");
+        for (const auto& entry : config["story"]["chapters"])
+            if (entry["id"] == chapter)
+                return entry["zone"].get<std::string>();
+        return std::string();
+    };
+    const auto animationsOf = [](std::string file) {
+        std::replace(file.begin(), file.end(), '\\', '/');
+        std::set<std::string> names;
+        const auto path = sourceRoot() / "assets/SD" / (file + ".json");
+        if (!std::filesystem::exists(path))
+            return names;
+        const nlohmann::json skeleton = readJson(path);
+        for (const auto& animation : skeleton["animations"])
+            names.insert(animation["name"].get<std::string>());
+        return names;
+    };
+    int asked = 0;
+    for (const auto& step : contentSteps()) {
+        const std::string wanted = step.contains("s") ? step["s"].value("a", "") : std::string();
+        if (step.value("t", "") != "a" || wanted.empty() || wanted == "none" || wanted == "auto")
+            continue;
+        const auto zone = readJson(sourceRoot() / "content/track/zone" / (zoneOf(step["chapter"]) + ".json"));
+        for (const auto& entity : zone["entities"]) {
+            const std::string id = entity["i"];
+            const auto groups = entity.value("g", nlohmann::json());
+            const bool inGroup = step.contains("g") &&
+                                 (groups == step["g"] || (groups.is_array() && std::find(groups.begin(), groups.end(),
+                                                                                         step["g"]) != groups.end()));
+            const bool targeted = step.contains("i")   ? id == step["i"]
+                                  : step.contains("g") ? inGroup
+                                                       : step.contains("f") && id.substr(0, id.find('#')) == step["f"];
+            if (!targeted)
+                continue;
+            SCOPED_TRACE(id + " \"" + wanted + "\"");
+            ++asked;
+            EXPECT_TRUE(animationsOf(entity["s"]["file"]).count(wanted)) << "the entity has no such animation";
+        }
+    }
+    EXPECT_GE(asked, 4) << "the story asks for splash, party, idle and light";
 }

@@ -3,6 +3,7 @@
 #include "runtime/display/BitmapData.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "devserver/InstallSource.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

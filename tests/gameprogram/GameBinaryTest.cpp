@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -77,11 +78,12 @@ TEST_F(GameBinaryTest, TheReadyScreenAsThePlayerSeesItFirst) {
     const auto file = data.path() / "ready.png";
     const Outcome shot = game("--headless --settings settings.sample.json --screenshot '" + file.string() + "'");
     ASSERT_EQ(shot.status, 0) << shot.output;
-    // The story's first title fades in on the real clock when the shot is taken, so the cover's
-    // shade varies by a few tens of levels from run to run; its texts and their places still count.
-    screenshot::ImageDiff::Tolerance fading;
-    fading.channel = 48;
-    gameprogram_test::expectShot(file, 540, 960, "game_ready", fading);
+    // The village behind the story's bands at the introduction's first pause. The fountain plays
+    // its own animations on the real clock, so its jet varies from run to run; the rest counts.
+    screenshot::ImageDiff::Tolerance moving;
+    moving.channel = 48;
+    moving.fraction = 0.005;
+    gameprogram_test::expectShot(file, 540, 960, "game_ready", moving);
 }
 
 TEST_F(GameBinaryTest, TheProgramHoldsNoneOfTheSampleSecrets) {
@@ -109,6 +111,44 @@ TEST_F(GameBinaryTest, RefusesSettingsWithoutTheStoreKeyAndAPlainRemoteServer) {
     const Outcome none = game("--headless --exit-on-ready --settings '" + (data.path() / "none.json").string() + "'");
     EXPECT_EQ(none.status, 2) << none.output;
     EXPECT_NE(none.output.find("not found"), std::string::npos) << none.output;
+}
+
+TEST_F(GameBinaryTest, SetsUpTheDesktopStoreWithTheTestKeyBesideItsSettingsFileAndRefusesABrokenOne) {
+    // The settings in a folder of their own, the store's key named beside them.
+    auto json = nlohmann::ordered_json::parse(std::ifstream(testsupport::sourceRoot() / "settings.sample.json"));
+    const auto folder = data.path() / "elsewhere";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(testsupport::fixturesRoot() / "devserver" / "test_store_private.pem",
+                               folder / "store.pem");
+    const auto write = [&](const nlohmann::ordered_json& settings) {
+        std::ofstream(folder / "settings.json") << settings.dump();
+        return "--headless --exit-on-ready --verbose --settings '" + (folder / "settings.json").string() + "'";
+    };
+    json["billingPrivateKey"] = "store.pem";
+    const Outcome ready = game(write(json));
+    ASSERT_EQ(ready.status, 0) << ready.output;
+    EXPECT_NE(ready.output.find("setup ok"), std::string::npos) << ready.output;
+    EXPECT_EQ(ready.output.find("AndroidIAB not supported"), std::string::npos) << ready.output;
+    for (const auto& secret : secrets())
+        EXPECT_EQ(ready.output.find(secret), std::string::npos) << "the output holds a setting's value";
+
+    const struct {
+        const char* setting;
+        const char* value;
+        const char* said;
+    } broken[] = {
+        {"billingConfirm", "maybe", "billingConfirm:"},
+        {"billingPrivateKey", "missing.pem", "billingPrivateKey: cannot read"},
+        {"billingCatalogue", "{}", "billingCatalogue: not a JSON list"},
+    };
+    for (const auto& b : broken) {
+        SCOPED_TRACE(b.setting);
+        auto changed = json;
+        changed[b.setting] = b.value;
+        const Outcome refused = game(write(changed));
+        EXPECT_EQ(refused.status, 2) << refused.output;
+        EXPECT_NE(refused.output.find(b.said), std::string::npos) << refused.output;
+    }
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "DialogApp.h"
 #include "ScreenshotFiles.h"
 #include "match3/controller/app/CMain.h"
+#include "match3/controller/app/CMainFactories.h"
 #include "match3/controller/assets/CAssets.h"
 #include "match3/controller/game/boosters/CBoosters.h"
 #include "match3/controller/game/objectives/CObjectives.h"
+#include "match3/controller/story/StoryFactories.h"
 #include "match3/model/game/games/Game.h"
 #include "match3/model/game/objectives/ObjectiveMoves.h"
 #include "match3/model/levels/Episode.h"
@@ -16,6 +18,7 @@
 #include "match3/view/game/boosters/VBoosterPrompt.h"
 #include "match3/view/game/games/VGame.h"
 #include "match3/view/game/games/messages/VGameContinueDialog.h"
+#include "match3/viewcontroller/VCMain.h"
 #include "orvane/minigames/MiniGameUI.h"
 #include "orvane/minigames/view/VMiniGameDialogViewStack.h"
 #include "orvane/minigames/view/VMiniGameRoot.h"
@@ -70,26 +73,34 @@ void leave(Played& played) {
     }
 }
 
-TEST(BoardMessagesScreenshot, TheContinueDialogOverALostLevel) {
-    gl_test::withDialogApp(true, [](match3::CMain& app, testing_support::ManualLoop& loop) {
-        app.playerBoosters().all.push_back(match3::CBoosters::createBooster("moves"));
-        Played played = playSecondLevel(app, loop);
-        auto& moves = static_cast<match3::ObjectiveMoves&>(*played.run->game->objectiveLimit);
-        moves.moves = 0;
-        moves.signalUpdated.dispatch();
-        played.run->cobjectives->check().done();
-        for (int i = 0; i < 150; ++i)
-            loop.advance(10);
-        auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app.ui);
-        auto dialog = std::dynamic_pointer_cast<match3::VGameContinueDialog>(ui.root()->layerDialogs->current);
-        ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->pack.booster->type, "moves");
-        screenshot_assets::expectGolden("board_continue_dialog", gl_test::capture(app));
-        dialog->closeByUser();
-        for (int i = 0; i < 100; ++i)
-            loop.advance(10);
-        leave(played);
-    });
+TEST(BoardMessagesScreenshot, TheContinueDialogOverALostLevelWithThePuzzledHeroAboveIt) {
+    gl_test::withDialogApp(
+        true,
+        [](match3::CMain& app, testing_support::ManualLoop& loop) {
+            app.playerBoosters().all.push_back(match3::CBoosters::createBooster("moves"));
+            Played played = playSecondLevel(app, loop);
+            auto& moves = static_cast<match3::ObjectiveMoves&>(*played.run->game->objectiveLimit);
+            moves.moves = 0;
+            moves.signalUpdated.dispatch();
+            played.run->cobjectives->check().done();
+            for (int i = 0; i < 150; ++i)
+                loop.advance(10);
+            auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app.ui);
+            auto dialog = std::dynamic_pointer_cast<match3::VGameContinueDialog>(ui.root()->layerDialogs->current);
+            ASSERT_TRUE(dialog);
+            EXPECT_EQ(dialog->pack.booster->type, "moves");
+            // The hero pops in on the modal layer, above the dialog and its dimmer, 100 from the left.
+            auto& main = dynamic_cast<match3::VCMain&>(app.vcmain());
+            ASSERT_TRUE(main.vcharacter);
+            EXPECT_EQ(main.vcharacter.view()->parent(), ui.root()->layerModal.get());
+            EXPECT_GT(main.vcharacter.view()->getBounds(ui.root().get()).height, 200);
+            screenshot_assets::expectGolden("board_continue_dialog", gl_test::capture(app));
+            dialog->closeByUser();
+            for (int i = 0; i < 100; ++i)
+                loop.advance(10);
+            leave(played);
+        },
+        [](match3::CMainFactories& factories) { match3::StoryFactories::addEditionTo(factories); });
 }
 
 TEST(BoardMessagesScreenshot, AnOpenBoosterPromptWithItsCrosshair) {

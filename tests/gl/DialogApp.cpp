@@ -34,6 +34,7 @@
 #include "orvane/scene/text/Text.h"
 #include "pwk/controller/assets/CAssetsPWK.h"
 #include "pwk/view/theme/PWKTheme.h"
+#include "pwk/viewcontroller/game/VCGameSetPWK.h"
 #include "runtime/classic/Sprite.h"
 #include "runtime/classic/Stage.h"
 #include "runtime/display/Quad.h"
@@ -48,31 +49,6 @@
 
 namespace gl_test {
 
-namespace {
-
-// The objectives band until the board's objectives view is there: a grey strip with its text.
-class ObjectivesBand : public orvane::Container {
-public:
-    explicit ObjectivesBand(match3::Match3Theme& theme) {
-        band_ = addChild(std::make_shared<rt::Quad>(100, 160, 0xD8D0C0));
-        label_ = addChild(theme.createText());
-        label_->setText("Objectives");
-        resize(100, 160);
-    }
-    void setW(double value) override {
-        orvane::Container::setW(value);
-        orvane::Container::setWidth(*band_, value);
-        label_->setWidth(value);
-        label_->setHeight(160);
-    }
-
-private:
-    std::shared_ptr<rt::Quad> band_;
-    std::shared_ptr<orvane::Text> label_;
-};
-
-} // namespace
-
 void withDialogApp(bool edition, const std::function<void(match3::CMain&, testing_support::ManualLoop&)>& body,
                    const std::function<void(match3::CMainFactories&)>& adjust) {
     testing_support::ManualLoop loop;
@@ -84,15 +60,14 @@ void withDialogApp(bool edition, const std::function<void(match3::CMain&, testin
     orvane::AssetFolder::setApplicationDirectory(screenshot_assets::kSource);
     auto& makers = match3::Match3Theme::viewMakers();
     const match3::Match3ViewMakers saved = makers;
-    makers.objectivesView = [](match3::Match3Theme& theme, match3::CGameRun&, const std::string&, bool) {
-        return std::make_shared<ObjectivesBand>(theme);
-    };
     {
         auto facade = std::make_shared<orvane::ExternalAPI>();
         facade->setDevice(std::make_shared<orvane::DeviceAPI>(
             std::make_shared<rt::ScriptedDevice>(rt::ScriptedDevice::Screen{540, 960, 540, 960, 160})));
         match3::CMainFactories factories;
         factories.assets = [](match3::CMain& made) { return std::make_shared<pwk::CAssetsPWK>(&made); };
+        // The board's view-controllers, which list a previewed level's objectives.
+        factories.runViewControllers = &pwk::VCGameSetPWK::forAnyRun;
         if (edition)
             factories.theme = [](match3::CMain& made, const std::string& lang) {
                 return orvane::MiniGameTheme::create<pwk::PWKTheme>(&made, lang);
@@ -116,6 +91,14 @@ void withDialogApp(bool edition, const std::function<void(match3::CMain&, testin
         app->assets->setDefinition("SD");
         bool loaded = false;
         app->cassets->loadAtlas(match3::CAssets::MAIN, match3::CAssets::SC, match3::CAssets::EX)
+            .then([&loaded](const auto&) { loaded = true; })
+            .done();
+        for (int i = 0; i < 200 && !loaded; ++i)
+            loop.advance(5);
+        ASSERT_TRUE(loaded);
+        // The board's pictures, which a previewed level's objectives show.
+        loaded = false;
+        app->cassets->loadAtlas(match3::CAssets::GRID, match3::CAssets::SC, match3::CAssets::EX)
             .then([&loaded](const auto&) { loaded = true; })
             .done();
         for (int i = 0; i < 200 && !loaded; ++i)

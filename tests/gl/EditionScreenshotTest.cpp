@@ -15,6 +15,8 @@
 #include "match3/model/player/Collection.h"
 #include "match3/model/player/PackOfBoosters.h"
 #include "match3/model/player/Player.h"
+#include "match3/view/game/objectives/VObjectivesBackground.h"
+#include "match3/view/levels/VLevelPreviewBoosters.h"
 #include "match3/view/levels/VLevelPreviewDialog.h"
 #include "match3/view/player/VBoosterPurchaseDialog.h"
 #include "match3/view/player/VLivesDialog.h"
@@ -34,6 +36,8 @@
 #include "orvane/scene/containers/Container.h"
 #include "orvane/scene/text/Text.h"
 #include "pwk/controller/assets/CAssetsPWK.h"
+#include "pwk/controller/levels/CGamePWK.h"
+#include "pwk/view/player/VBoosterPWK.h"
 #include "pwk/view/theme/PWKTheme.h"
 #include "runtime/classic/Sprite.h"
 #include "runtime/classic/Stage.h"
@@ -50,14 +54,24 @@
 namespace {
 
 TEST(EditionScreenshot, ThePreviewOfTheEighthLevelInTheEditionsLook) {
-    gl_test::withDialogApp(true, [](match3::CMain& app, testing_support::ManualLoop& loop) {
-        const auto preview = gl_test::showEighthLevelPreview(app, loop);
-        const auto& dialog = preview.dialog;
-        ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->title->text(), app.lang.t("lib.general.level") + " 8");
-        EXPECT_EQ(dialog->play->textLabel(), app.lang.t("lib.general.play"));
-        screenshot_assets::expectGolden("edition_levels_preview_8", gl_test::capture(app));
-    });
+    gl_test::withDialogApp(
+        true,
+        [](match3::CMain& app, testing_support::ManualLoop& loop) {
+            const auto preview = gl_test::showEighthLevelPreview(app, loop);
+            const auto& dialog = preview.dialog;
+            ASSERT_TRUE(dialog);
+            EXPECT_EQ(dialog->title->text(), app.lang.t("lib.general.level") + " 8");
+            EXPECT_EQ(dialog->play->textLabel(), app.lang.t("lib.general.play"));
+            // The level's objectives on the edition's inset, and the edition's booster button.
+            EXPECT_TRUE(std::dynamic_pointer_cast<match3::VObjectivesBackground>(dialog->vobjectives));
+            ASSERT_EQ(dialog->vboosters->vboosters.size(), 1u);
+            EXPECT_TRUE(std::dynamic_pointer_cast<pwk::VBoosterPWK>(dialog->vboosters->vboosters.front()));
+            screenshot_assets::expectGolden("edition_levels_preview_8", gl_test::capture(app));
+        },
+        // The edition's runs, whose objectives show the edition's skins.
+        [](match3::CMainFactories& factories) {
+            factories.game = [](match3::CMain& made) { return std::make_shared<pwk::CGamePWK>(&made); };
+        });
 }
 
 TEST(EditionScreenshot, ThePurchaseDialogOfThreeBombsInTheEditionsLook) {

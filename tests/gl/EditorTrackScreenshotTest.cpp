@@ -65,7 +65,6 @@ protected:
         match3::CMainFactories factories;
         match3::StoryFactories::addTo(factories);
         factories.vcTrack = [](match3::CMain& made) { return std::make_shared<match3::VCTrackEditor>(&made); };
-        factories.vcStory = [](match3::CMain& made) { return std::make_shared<match3::VCStory>(&made); };
         headless = std::make_unique<storyrun::HeadlessApp>(screenshot_assets::kSource / "content", factories);
         match3::CMain& app = headless->app();
         app.scene->surface = std::make_shared<orvane::RendererSurface>(renderer, "GL");
@@ -87,11 +86,10 @@ protected:
         auto& vctrack = dynamic_cast<match3::VCTrackEditor&>(*app.vctrack);
         auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app.ui);
         match3::VTrack::setEditorMode(true);
-        view = std::make_shared<match3::VTrack>(&app);
+        app.createVTrack()->setupTrack(app.player, ctrack.track);
+        view = vctrack.vtrack;
         ui.root()->layerViews->addChild(view);
-        view->setup(ctrack.track);
         view->resize(540, 1920);
-        vctrack.vtrack = view;
         ASSERT_FALSE(headless->settle(vctrack.goToZoneView("1", 0)));
         editor().enableEdition();
         editor().showEntityEdition();

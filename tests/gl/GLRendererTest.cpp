@@ -1,12 +1,16 @@
 #include "GLTestSupport.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Mesh.h"
+#include "runtime/display/Painter.h"
 #include "runtime/display/TextureAtlas.h"
+
+#include <GLES2/gl2.h>
 
 #include <gtest/gtest.h>
 
 #include <numbers>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 using gl_test::pixelNear;
@@ -305,4 +309,34 @@ TEST_F(GLRendering, TheContextLostNoticeReachesTheSceneOnce) {
     EXPECT_EQ(lost, 1);
     EXPECT_FALSE(scene.contextValid());
     scene.render(); // draws nothing, throws nothing
+}
+
+namespace {
+// Leaves a GL error behind while it is drawn, as a faulty drawing would.
+class FaultyDrawing : public rt::DisplayObject {
+public:
+    void render(rt::Painter&) override { glEnable(0xDEAD); }
+    rt::Rectangle contentBounds(const rt::Matrix&) const override { return {0, 0, 1, 1}; }
+};
+} // namespace
+
+// With error checks on, a GL error is raised at the operation that met it, named; without them, at
+// the end of the frame.
+TEST_F(GLRendering, ErrorChecksRaiseTheErrorAtTheOperationThatMetIt) {
+    auto root = canvas(16);
+    root->addChild(std::make_shared<FaultyDrawing>());
+    // Another texture after it: the pending batch is drawn before it.
+    auto image = root->addChild(std::make_shared<Image>(texture(BitmapCodec::filled(4, 4, 0x00FF00, 255))));
+    const auto raised = [&](bool checks) {
+        scene.setErrorChecking(checks);
+        try {
+            read(*root);
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("nothing");
+    };
+    EXPECT_EQ(raised(true), "GLRenderer: GL error 0x0500 in drawBatch");
+    EXPECT_EQ(raised(false), "GLRenderer: GL error 0x0500");
+    EXPECT_FALSE(scene.errorChecking());
 }

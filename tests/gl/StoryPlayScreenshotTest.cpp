@@ -1,5 +1,6 @@
 // The story played by storyrun play over the repository's content and asset pack: the
-// introduction's second line, Grandma speaking to the hero over the track, drawn offscreen.
+// introduction's second line, Grandma speaking to the hero over the track, where the hero has
+// just landed on the square, drawn offscreen.
 // With ORVANE_UPDATE_GOLDENS set, the capture becomes the golden.
 #include "ScreenshotFiles.h"
 #include "common/TempDir.h"
@@ -20,7 +21,7 @@ TEST(StoryPlayScreenshot, ALineWithTwoCharactersOverTheTrack) {
     std::ostringstream out, err;
     const int code =
         storyrun::Cli::run({"play", "--content", (screenshot_assets::kSource / "content").string(), "--paragraph", "1",
-                            "--print", "steps", "--shot-at", "5.9", "--out", file.string()},
+                            "--print", "steps", "--shot-at", "5.4", "--out", file.string()},
                            in, out, err);
     ASSERT_EQ(code, 0) << err.str();
     // The moment drawn is the second line's, a good half second after it started.
@@ -28,8 +29,8 @@ TEST(StoryPlayScreenshot, ALineWithTwoCharactersOverTheTrack) {
     const auto line = printed.find("step d c1_intro_2 start ");
     ASSERT_NE(line, std::string::npos) << printed;
     const double start = std::atof(printed.c_str() + line + 24);
-    EXPECT_GT(5.9, start + 0.5) << printed;
-    EXPECT_LT(5.9, start + 1) << printed;
+    EXPECT_GT(5.4, start + 0.5) << printed;
+    EXPECT_LT(5.4, start + 1) << printed;
     const rt::BitmapData shot = rt::BitmapCodec::decode(screenshot_assets::readFile(file));
     ASSERT_EQ(shot.width, 1080u);
     ASSERT_EQ(shot.height, 1920u);

@@ -6,10 +6,12 @@
 #include "runtime/display/NativeMouseEvent.h"
 #include "runtime/display/ResizeEvent.h"
 #include "runtime/display/TouchEvent.h"
+#include "runtime/display/TouchInput.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -299,4 +301,45 @@ TEST_F(WindowInput, ClosingEndsTheRunAndTellsTheListeners) {
     EXPECT_FALSE(window.isOpen());
     window.close();
     EXPECT_EQ(closed, 1);
+}
+
+// Without touch points (the game's default) fingers come as the mouse does: the first is touch 0
+// and a second one is not heard while it is down; with them, each finger is a touch of its own.
+TEST_F(WindowInput, TheTouchInputModeDecidesWhetherEveryFingerIsATouch) {
+    const auto finger = [this](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        window.handleEvent(e);
+    };
+    const auto touchIds = [this] {
+        std::vector<int> ids;
+        for (const auto& round : rounds)
+            for (const Seen& seen : round)
+                if (std::find(ids.begin(), ids.end(), seen.id) == ids.end())
+                    ids.push_back(seen.id);
+        return ids;
+    };
+    const rt::TouchInput::Mode before = rt::TouchInput::mode();
+    rt::TouchInput::setMode(rt::TouchInput::Mode::none);
+    finger(SDL_FINGERDOWN, 11, 0.1f, 0.1f);
+    finger(SDL_FINGERDOWN, 12, 0.9f, 0.9f);
+    frame();
+    finger(SDL_FINGERUP, 12, 0.9f, 0.9f);
+    finger(SDL_FINGERUP, 11, 0.1f, 0.1f);
+    frame();
+    EXPECT_EQ(touchIds(), (std::vector<int>{0}));
+
+    rounds.clear();
+    rt::TouchInput::setMode(rt::TouchInput::Mode::touchPoint);
+    finger(SDL_FINGERDOWN, 11, 0.1f, 0.1f);
+    finger(SDL_FINGERDOWN, 12, 0.9f, 0.9f);
+    frame();
+    finger(SDL_FINGERUP, 11, 0.1f, 0.1f);
+    finger(SDL_FINGERUP, 12, 0.9f, 0.9f);
+    frame();
+    EXPECT_EQ(touchIds().size(), 2u);
+    rt::TouchInput::setMode(before);
 }

@@ -84,3 +84,12 @@ TEST_F(BackHandlerStackTest, PopTakesOnlyTheTopAndRemoveTheUpperCopy) {
 }
 
 } // namespace
+
+TEST_F(BackHandlerStackTest, TheDevicesBannerSpeaksThePlayersLanguage) {
+    game->lang.change("fr", {{"lib.general.pressAgainToExit", "Appuyez encore une fois pour quitter."}});
+    press();
+    EXPECT_EQ(std::count(dialogs->shown.begin(), dialogs->shown.end(),
+                         std::string("banner: Appuyez encore une fois pour quitter.")),
+              1);
+    EXPECT_EQ(deviceBanners(), 0u);
+}

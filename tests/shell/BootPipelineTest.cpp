@@ -453,12 +453,17 @@ TEST_F(BootPipelineTest, PlainHttpAddressesServeOnlyThisMachine) {
             made.onLoadConnected = [] { return orvane::Promise<bool>::resolvedWith(true); };
         };
         dialogs->holdAlerts = true;
+        const std::size_t missingBefore = logCount("initServer: missing restUrlHttp in config");
+        const std::size_t refusedBefore = logCount("initServer: dataUrl in config is refused");
         bootGame();
         ASSERT_TRUE(runUntil([&] { return game->readyRuns > 0 || !alerts().empty(); }));
         EXPECT_EQ(game->readyRuns > 0, row.ready);
         if (!row.ready) {
             EXPECT_THAT(alerts().front(), HasSubstr("load.configInitFailed"));
-            EXPECT_TRUE(logHolds("initServer: missing restUrlHttp in config"));
+            // The message names the address refused.
+            const bool content = row.dataUrl == elsewhere;
+            EXPECT_EQ(logCount("initServer: missing restUrlHttp in config") > missingBefore, !content);
+            EXPECT_EQ(logCount("initServer: dataUrl in config is refused") > refusedBefore, content);
         } else {
             EXPECT_EQ(game->server->http->url, here);
         }

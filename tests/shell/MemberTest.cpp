@@ -165,3 +165,27 @@ TEST_F(MemberTest, TheMemberLanguageFollowsTheConfigurationTheMemberAndTheFallba
 }
 
 } // namespace
+
+TEST_F(MemberTest, TheMemberIsItsOwnFriendUnderMeAndItsSocialId) {
+    game = makeGame();
+    auto& member = *game->member;
+    member.me()->facebookId = "fb-42";
+    orvane::FacebookFriend bo;
+    bo.id = "fb-7";
+    bo.name = "Bo";
+    bo.isAppUser = false;
+    member.me()->facebookFriends.push_back(bo);
+    for (const char* asked : {"me", "fb-42"}) {
+        SCOPED_TRACE(asked);
+        const auto own = member.getFacebookFriend(asked);
+        ASSERT_TRUE(own);
+        EXPECT_EQ(own->id, "fb-42");
+        EXPECT_EQ(own->name, "me");
+        EXPECT_TRUE(own->isAppUser);
+    }
+    const auto friendOf = member.getFacebookFriend("fb-7");
+    ASSERT_TRUE(friendOf);
+    EXPECT_EQ(friendOf->name, "Bo");
+    EXPECT_FALSE(friendOf->isAppUser);
+    EXPECT_FALSE(member.getFacebookFriend("fb-8"));
+}

@@ -14,6 +14,8 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/NullRenderer.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/StatsDisplay.h"
+#include "runtime/display/TouchInput.h"
 #include "shell/support/ShellTest.h"
 
 #include <cmath>
@@ -206,3 +208,37 @@ TEST_F(MiniGameSceneTest, ASecondStopResolvesAtOnce) {
 }
 
 } // namespace
+
+// The display's switches reach the runtime when it starts, and the overlay follows the switch of a
+// running display.
+TEST_F(MiniGameSceneTest, TheDisplaySwitchesReachTheRuntime) {
+    struct Row {
+        bool on;
+        rt::TouchInput::Mode touch;
+    };
+    for (const Row& row : {Row{false, rt::TouchInput::Mode::none}, Row{true, rt::TouchInput::Mode::touchPoint}}) {
+        SCOPED_TRACE(row.on);
+        auto other = makeGame();
+        other->scene->showStats = row.on;
+        other->scene->enableErrorCheck = row.on;
+        other->scene->skipUnchangedFrames = row.on;
+        other->scene->enableMultitouch = row.on;
+        startDisplay(*other);
+        const auto& display = *other->scene->instance();
+        EXPECT_EQ(display.showStats(), row.on);
+        EXPECT_EQ(display.errorChecking(), row.on);
+        EXPECT_EQ(display.skipUnchangedFrames(), row.on);
+        EXPECT_EQ(rt::TouchInput::mode(), row.touch);
+    }
+
+    startDisplay(*game);
+    ASSERT_FALSE(scene().instance()->showStats());
+    scene().setShowStats(true);
+    EXPECT_TRUE(scene().showStats);
+    ASSERT_TRUE(scene().instance()->showStats());
+    scene().instance()->start();
+    loop.advance(1000);
+    EXPECT_GT(scene().instance()->stats()->fps(), 0);
+    scene().setShowStats(false);
+    EXPECT_FALSE(scene().instance()->showStats());
+}

@@ -245,6 +245,70 @@ TEST(StoryChapter, AHandWrittenCycleIsCutAndEveryWalkEnds) {
     EXPECT_TRUE(chapter->getAncestors(a).empty());
 }
 
+TEST(StoryChapter, ALongChainListedBackwardsIsWalkedOnce) {
+    // Each paragraph links to the one listed before it: a cycle check per link from scratch would
+    // walk the whole chain behind it every time.
+    constexpr int length = 20000;
+    std::vector<story_test::Node> nodes;
+    for (int i = length; i >= 1; --i)
+        nodes.push_back({std::to_string(i), i < length ? Ids{std::to_string(i + 1)} : Ids{}});
+    LogLines log;
+    auto chapter = chapterOf(nodes);
+    EXPECT_EQ(log.all(), "");
+    ASSERT_EQ(chapter->paragraphs.size(), static_cast<std::size_t>(length));
+    EXPECT_EQ(idsOf(chapter->heads), (Ids{"1"}));
+    EXPECT_EQ(idsOf(chapter->tails), (Ids{std::to_string(length)}));
+    EXPECT_EQ(chapter->paragraphs.back()->distance, static_cast<unsigned>(length - 1));
+    EXPECT_EQ(chapter->paragraphs[1]->id, "2");
+
+    // A link back from its end to its start is cut where the walk closes the cycle.
+    chapter->getParagraph(std::to_string(length))->nextIds.push_back("1");
+    chapter->path();
+    EXPECT_EQ(log.count("path: cycle"), 1u) << log.all();
+    EXPECT_EQ(chapter->paragraphs.back()->distance, static_cast<unsigned>(length - 1));
+}
+
+TEST(StoryChapter, ALinkToNoParagraphIsWarnedOfWithTheDocumentAndTheId) {
+    struct Case {
+        const char* document;
+        const char* name;
+        std::vector<std::string> warned;
+    };
+    const Case cases[] = {
+        {R"({"paragraphs": [{"id": "1", "next": ["2", "9"]}, {"id": "2"}]})",
+         "story/chapter/7",
+         {R"(read: story/chapter/7: paragraph "1" links to "9", which names no paragraph; the link is ignored)"}},
+        // Each unknown id once, with the first paragraph that names it; a link forward is no fault.
+        {R"({"paragraphs": [{"id": "1", "next": ["3", "x y"]}, {"id": "2", "next": ["x y", "3"]}, {"id": "3"}]})",
+         "story/chapter/7",
+         {R"(read: story/chapter/7: paragraph "1" links to "x y", which names no paragraph; the link is ignored)"}},
+        // A second paragraph of an id is left out with its links; the id still names the first.
+        {R"({"paragraphs": [{"id": "1", "next": ["2"]}, {"id": "2"}, {"id": "2", "next": ["8"]}]})",
+         "story/chapter/7",
+         {}},
+        // Without a name the chapter's id names the document.
+        {R"({"paragraphs": [{"id": "1", "next": ["1\n"]}]})",
+         "",
+         {R"(read: chapter "4": paragraph "1" links to "1\n", which names no paragraph; the link is ignored)"}},
+        {R"({"paragraphs": []})", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        LogLines log;
+        StoryChapter chapter("4", "Four", "1");
+        chapter.read(Value::parse(c.document), c.name);
+        std::vector<std::string> warned;
+        for (const std::string& line : log.lines)
+            if (line.find("names no paragraph") != std::string::npos)
+                warned.push_back(line.substr(line.find("read: ")));
+        EXPECT_EQ(warned, c.warned);
+        chapter.path();
+        for (const auto& p : chapter.paragraphs)
+            for (const auto& n : p->next)
+                EXPECT_EQ(chapter.getParagraph(n->id), n) << "only links to the chapter's paragraphs stay";
+    }
+}
+
 TEST(StoryChapter, AncestorsAreListedOncePerRoute) {
     auto chapter = chapterOf({{"A", {"B", "C"}}, {"B", {"D"}}, {"C", {"D"}}, {"D", {}}});
     EXPECT_EQ(idsOf(chapter->getAncestors(*chapter->getParagraph("D"))), (Ids{"B", "C", "A", "A"}));

@@ -154,6 +154,16 @@ TEST(Track, ZoneIdsSortAsTextAndNewIdsFollowTheLargestNumber) {
     zone->id = "intro";
     words.addZone(zone);
     EXPECT_EQ(words.getNewZoneId(), "1");
+
+    // A configuration's whole list at once sorts the same, keeping the zones in their order.
+    match3::Track listed;
+    listed.addZones(zones);
+    EXPECT_EQ(listed.zoneIds, (std::vector<std::string>{"10", "2", "9", "intro"}));
+    EXPECT_EQ(listed.zones, zones);
+    listed.addZones({zone});
+    EXPECT_EQ(listed.zoneIds, (std::vector<std::string>{"10", "2", "9", "intro", "intro"}));
+    EXPECT_THROW(listed.addZones({zone, nullptr}), std::logic_error);
+    EXPECT_EQ(listed.zones.size(), 5u) << "a list with a null zone adds none of it";
 }
 
 TEST(TrackZone, EntitiesKnowTheirZoneWhileInIt) {

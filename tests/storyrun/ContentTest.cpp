@@ -75,3 +75,45 @@ TEST(StoryContent, TheSampleChaptersShowEveryStepKindSequenceAndSelector) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StoryContent, ChapterOnesFirstTaskIsTheOneTheFirstStartIntroductionWaitsFor) {
+    const auto one = chapter("1");
+    ASSERT_EQ(one->heads.size(), 1u);
+    const auto& intro = one->heads.front();
+    EXPECT_EQ(intro->tasks, 0u) << "the introduction plays at the first start";
+    ASSERT_FALSE(intro->next.empty());
+    EXPECT_EQ(intro->next.front()->id, "5");
+    // The hero comes onto the square in it, and every step that moves the hero later shows it.
+    bool shown = false;
+    for (const auto& step : intro->steps) {
+        const Value json = step->toJSON();
+        if (json.value("i", "") == "hero\\skeleton#1" && json.contains("s") && json["s"].value("v", "") == "y")
+            shown = true;
+    }
+    EXPECT_TRUE(shown);
+}
+
+TEST(StoryContent, EveryLevelIsPublishedAndTheTasksReachTheLastOneOfTheDefaultGroup) {
+    const Value episodes = readContent("episodes/config.json");
+    std::size_t defaults = 0;
+    for (const Value& episode : episodes["episodes"]) {
+        SCOPED_TRACE(episode["id"].get<std::string>());
+        EXPECT_EQ(episode["published"].get<std::size_t>(), episode["levels"].size());
+        if (episode.value("group", "default") == "default")
+            defaults += episode["levels"].size();
+    }
+    // A task plays the default group's current level: the published missions' wins take the
+    // player through all of them.
+    std::size_t wins = 0;
+    for (const char* id : {"1", "2"}) {
+        const auto read = chapter(id);
+        for (const auto& paragraph : read->paragraphs)
+            if (paragraph->isPublished())
+                wins += paragraph->tasks;
+    }
+    EXPECT_GE(wins, defaults);
+}
+
+} // namespace

@@ -79,6 +79,9 @@ TEST(StoryRunPath, InvalidDocumentsGiveOneLine) {
          R"("tasks": expected a whole number from 0, got "3"; read as 0 (and 1 more))", true},
         {R"({"paragraphs": [{"id": "1", "steps": [{"t": "w", "seconds": "x\ny"}]}]})",
          R"("seconds": expected a number, got "x\ny"; read as 1)", true},
+        {R"({"id": "7", "paragraphs": [{"id": "1", "next": ["2", "9"]}, {"id": "2", "next": ["9", "a"]}]})",
+         R"(read: chapter "7": paragraph "1" links to "9", which names no paragraph; the link is ignored (and 1 more))",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.document.substr(0, 80));

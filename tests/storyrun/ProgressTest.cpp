@@ -152,8 +152,8 @@ TEST(StoryRunProgress, TheSampleStoryOpensItsIntroductionThenWhatFollows) {
     EXPECT_EQ(fresh.err, "");
     const auto ended = storyrun({"progress", "--content", contentFolder().string(), "--end", "1"});
     ASSERT_EQ(ended.code, ExitCodes::OK) << ended.err;
-    EXPECT_EQ(ended.out, "chapter \"1\"\nopen \"2\" 0/2 unseen\nopen \"12\" 0/3 unseen\nnext none\n"
-                         "record {\"chapter\":\"1\",\"tasks\":{\"2\":0,\"12\":0}}\n");
+    EXPECT_EQ(ended.out, "chapter \"1\"\nopen \"5\" 0/2 unseen\nopen \"6\" 0/3 unseen\nnext none\n"
+                         "record {\"chapter\":\"1\",\"tasks\":{\"5\":0,\"6\":0}}\n");
 }
 
 TEST(StoryRunProgress, ContentThatCannotStartTheGameFailsWithItsReason) {

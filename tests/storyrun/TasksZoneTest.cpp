@@ -23,15 +23,15 @@ TEST(StoryRunTasks, ChapterOnePrintsItsExpectedTable) {
 }
 
 TEST(StoryRunTasks, LevelsCountOverTheChapterAndMissionsOverEveryParagraph) {
-    // Chapter 2: arrival (0 tasks), nets (3), boat (4), lighthouse (5).
+    // Chapter 2: arrival (0 tasks), nets (20), boat (28), lighthouse (10).
     const auto outcome = storyrun({"tasks", (contentFolder() / "story" / "chapter" / "2.json").string()});
     ASSERT_EQ(outcome.code, ExitCodes::OK) << outcome.err;
     const auto table = lines(outcome.out);
-    ASSERT_EQ(table.size(), 13u);
+    ASSERT_EQ(table.size(), 59u);
     EXPECT_EQ(table[0], "Level | Distance | Missions | Name (x/total)");
-    EXPECT_EQ(table[1], "1 | 1 | 2 | nets (1/3)");
-    EXPECT_EQ(table[4], "4 | 2 | 3 | boat (1/4)");
-    EXPECT_EQ(table[12], "12 | 3 | 4 | lighthouse (5/5)");
+    EXPECT_EQ(table[1], "1 | 1 | 2 | nets (1/20)");
+    EXPECT_EQ(table[21], "21 | 2 | 3 | boat (1/28)");
+    EXPECT_EQ(table[58], "58 | 3 | 4 | lighthouse (10/10)");
     EXPECT_EQ(storyrun({"tasks"}).code, ExitCodes::USAGE);
 }
 
@@ -57,13 +57,37 @@ TEST(StoryRunZone, EntitiesAreNamedGroupedAndWarnedOf) {
 
     const auto atlas = storyrun({"zone", (fixtureFolder() / "zone-names.json").string(), "--atlas"});
     EXPECT_EQ(atlas.out, "track/images/tree\ntrack/images/bench\ntrack/images/lamp\n");
+
+    // With the asset table the file it lacks is warned of too, once.
+    const std::string assets = (contentFolder() / "track" / "assets.json").string();
+    const auto checked = storyrun({"zone", "--assets", assets, (fixtureFolder() / "zone-names.json").string()});
+    EXPECT_EQ(checked.code, ExitCodes::INVALID_DOCUMENT);
+    EXPECT_EQ(checked.out, outcome.out);
+    EXPECT_EQ(checked.err,
+              outcome.err + R"(buildZone: track/zone/zone-names: "bench#1" names the asset "track\\\\images\\bench", )"
+                            "which track/assets does not list\n");
+    const auto checkedAtlas =
+        storyrun({"zone", (fixtureFolder() / "zone-names.json").string(), "--atlas", "--assets", assets});
+    EXPECT_EQ(checkedAtlas.out, atlas.out);
+    EXPECT_EQ(checkedAtlas.err, checked.err);
+
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"zone", (fixtureFolder() / "zone-names.json").string(), "--assets"},
+             {"zone", "--assets", assets},
+             {"zone", "--assets", (fixtureFolder() / "missing.json").string(), assets},
+         }) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        EXPECT_EQ(storyrun(args).code, ExitCodes::USAGE);
+    }
 }
 
 TEST(StoryRunZone, EverySampleZoneBuildsWithoutAWarning) {
+    const std::string assets = (contentFolder() / "track" / "assets.json").string();
     for (const char* zone : {"1", "2"}) {
         SCOPED_TRACE(zone);
         const auto outcome =
-            storyrun({"zone", (contentFolder() / "track" / "zone" / (std::string(zone) + ".json")).string()});
+            storyrun({"zone", (contentFolder() / "track" / "zone" / (std::string(zone) + ".json")).string(), "--assets",
+                      assets});
         EXPECT_EQ(outcome.code, ExitCodes::OK);
         EXPECT_EQ(outcome.err, "");
     }

@@ -5,6 +5,7 @@
 #include "assetgen/Canvas.h"
 #include "assetgen/FontBaker.h"
 #include "assetgen/GamePack.h"
+#include "assetgen/SoundPack.h"
 #include "assetgen/TestSkeleton.h"
 #include "orvane/loading/formats/AssetFormatTexture.h"
 #include "runtime/display/BitmapCodec.h"
@@ -108,6 +109,8 @@ AssetPack::Files AssetPack::build() {
     for (auto& [path, bytes] : FontBaker::packFonts())
         files[path] = std::move(bytes);
     for (auto& [path, bytes] : GamePack::build())
+        files[path] = std::move(bytes);
+    for (auto& [path, bytes] : SoundPack::build())
         files[path] = std::move(bytes);
     return files;
 }

@@ -1,5 +1,6 @@
 // The asset pack drawn by code: the board atlas (seven gems of distinct shapes, cells, a
-// nine-slice panel, a trimmed spark, a white square), the block bitmap font and the test skeleton.
+// nine-slice panel, a trimmed spark, a white square), the block bitmap font, the test skeleton,
+// the game's pictures and skeletons and its sounds.
 // Every file by its path in the asset folder; the same build gives the same bytes.
 #pragma once
 

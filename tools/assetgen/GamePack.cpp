@@ -119,13 +119,23 @@ struct Part {
     double width, height, x, y;
 };
 
+// An animation that swells one part and brings it back: its name, the part, its length in
+// seconds and the scale at its height.
+struct Pulse {
+    std::string name;
+    std::string part;
+    double seconds;
+    double scaleX, scaleY;
+};
+
 // A skeleton of one bone per part under the root, with the named animations: those whose name
 // starts with "idle" breathe, the others hop and turn (by default "idle" and "anim"); with
-// variants also "wave#1" and "wave#2", leaning left and right; and any more named animations
-// (name, seconds) that pulse the first part.
+// variants also "wave#1" and "wave#2", leaning left and right; any more named animations
+// (name, seconds) that pulse the first part; and the pulses of other parts.
 std::string partSkeleton(const std::vector<Part>& parts, bool variants = false,
                          const std::vector<std::string>& animations = {"idle", "anim"},
-                         const std::vector<std::pair<std::string, double>>& more = {}) {
+                         const std::vector<std::pair<std::string, double>>& more = {},
+                         const std::vector<Pulse>& pulses = {}) {
     Json doc;
     doc["version"] = 1;
     Json bones = Json::array({Json{{"name", "root"}}});
@@ -173,33 +183,53 @@ std::string partSkeleton(const std::vector<Part>& parts, bool variants = false,
                                                                   scaleKey(seconds, 1, 1)})}}}};
         doc["animations"].push_back(extra);
     }
+    for (const Pulse& pulse : pulses) {
+        Json swell{{"name", pulse.name}, {"duration", pulse.seconds}};
+        swell["bones"] = Json{
+            {pulse.part,
+             Json{{"scale", Json::array({scaleKey(0, 1, 1), scaleKey(pulse.seconds / 2, pulse.scaleX, pulse.scaleY),
+                                         scaleKey(pulse.seconds, 1, 1)})}}}};
+        doc["animations"].push_back(swell);
+    }
     return doc.dump(2) + "\n";
 }
 
 // A character: a body in the character's colour, its corners rounder or squarer by its place in
-// the list, and a face.
-rt::BitmapData characterBody(const std::string& id, std::size_t index) {
+// the list, and a face; drawn at the scale given (1 for the track's figure of 60 × 80).
+rt::BitmapData characterBody(const std::string& id, std::size_t index, double scale = 1) {
     const std::uint32_t base = colorOf(id);
-    const double round = 8 + static_cast<double>(index % 3) * 8;
-    Canvas body(60, 80);
-    body.fill(Shape::roundedRect(0, 0, 60, 80, round), darker(base));
-    body.fillGradient(Shape::roundedRect(4, 4, 52, 72, round - 2), colorOf(id, 0.72), base);
+    const double round = (8 + static_cast<double>(index % 3) * 8) * scale;
+    const double w = 60 * scale, h = 80 * scale, rim = 4 * scale;
+    Canvas body(static_cast<int>(w), static_cast<int>(h));
+    body.fill(Shape::roundedRect(0, 0, w, h, round), darker(base));
+    body.fillGradient(Shape::roundedRect(rim, rim, w - 2 * rim, h - 2 * rim, round - rim / 2), colorOf(id, 0.72), base);
     return body.toBitmap();
 }
 
-rt::BitmapData characterHead() {
-    Canvas head(48, 48);
-    head.fill(Shape::circle(24, 24, 23), 0x6B4A2E);
-    head.fillGradient(Shape::circle(24, 24, 20), 0xF6D7B8, 0xE0B08A);
-    head.fill(Shape::circle(17, 22, 3), 0x2A1A10);
-    head.fill(Shape::circle(31, 22, 3), 0x2A1A10);
-    head.fill(Shape::ellipse(24, 33, 6, 2.5), 0x9A3A2A);
+rt::BitmapData characterHead(double scale = 1) {
+    const auto at = [scale](const Shape& shape) { return shape.scaled(scale, 0, 0); };
+    Canvas head(static_cast<int>(48 * scale), static_cast<int>(48 * scale));
+    head.fill(at(Shape::circle(24, 24, 23)), 0x6B4A2E);
+    head.fillGradient(at(Shape::circle(24, 24, 20)), 0xF6D7B8, 0xE0B08A);
+    head.fill(at(Shape::circle(17, 22, 3)), 0x2A1A10);
+    head.fill(at(Shape::circle(31, 22, 3)), 0x2A1A10);
+    head.fill(at(Shape::ellipse(24, 33, 6, 2.5)), 0x9A3A2A);
     return head.toBitmap();
 }
 
+// The story's figures are drawn for the edition's stage: about 900 skeleton units tall (the
+// children 70 % of that), standing on the origin, so that at the edition's scale and pivot a
+// popped-in character shows its upper two thirds above the screen's bottom edge.
+constexpr double STORY_PICTURE = 2.5;
+constexpr double STORY_UNITS = 7.25;
+
+double storyHeight(const std::string& id) {
+    return id == "boy" || id == "girl" ? 0.7 : 1;
+}
+
 void addCharacter(AtlasBuilder& atlas, const std::string& id, std::size_t index) {
-    atlas.add(id + "/body", characterBody(id, index));
-    atlas.add(id + "/head", characterHead());
+    atlas.add(id + "/body", characterBody(id, index, STORY_PICTURE * storyHeight(id)));
+    atlas.add(id + "/head", characterHead(STORY_PICTURE * storyHeight(id)));
 }
 
 // "idle_" + each of the character's expressions, and "win".
@@ -210,7 +240,9 @@ std::string characterSkeleton(const std::string& id) {
         if (code.rfind(prefix, 0) == 0)
             animations.push_back("idle_" + code.substr(prefix.size()));
     animations.emplace_back("win");
-    return partSkeleton({{"body", 60, 80, 0, -40}, {"head", 48, 48, 0, -100}}, false, animations);
+    const double k = STORY_UNITS * storyHeight(id);
+    return partSkeleton({{"body", 60 * k, 80 * k, 0, -40 * k}, {"head", 48 * k, 48 * k, 0, -100 * k}}, false,
+                        animations);
 }
 
 // A character's portrait for the dialogues: a body in the character's colour and a face that shows
@@ -268,7 +300,7 @@ rt::BitmapData portrait(const std::string& id, std::size_t index, const std::str
 // skeleton, under one name.
 void addExport(GamePack::Files& files, const std::string& path,
                const std::vector<std::pair<Part, rt::BitmapData>>& parts, bool variants = false,
-               const std::vector<std::string>& animations = {"idle", "anim"}) {
+               const std::vector<std::string>& animations = {"idle", "anim"}, const std::vector<Pulse>& pulses = {}) {
     AtlasBuilder atlas(256);
     std::vector<Part> skeleton;
     for (const auto& [part, picture] : parts) {
@@ -279,7 +311,7 @@ void addExport(GamePack::Files& files, const std::string& path,
     const AtlasBuilder::Result built = atlas.build(path.substr(slash + 1) + ".png");
     files[path + ".png"] = rt::BitmapCodec::encodePng(built.image);
     files[path + ".atlas"] = bytesOf(built.xml);
-    files[path + ".json"] = bytesOf(partSkeleton(skeleton, variants, animations));
+    files[path + ".json"] = bytesOf(partSkeleton(skeleton, variants, animations, {}, pulses));
 }
 
 void addAtlas(GamePack::Files& files, const std::string& path, const AtlasBuilder& atlas) {
@@ -602,6 +634,58 @@ Shape checkShape(double cx, double cy, double r) {
                            {cx - r * 0.25, cy + r * 0.75}});
 }
 
+// A recessed panel: a dark rim, a shaded well that is darkest at its top edge, and a light lip
+// along the bottom, so light text reads on it.
+rt::BitmapData insetPanel(int width, int height, double radius, std::uint32_t rim, std::uint32_t top,
+                          std::uint32_t bottom) {
+    Canvas c(width, height);
+    c.fill(Shape::roundedRect(0, 0, width, height, radius), 0xFFF3D6, 0.55);
+    c.fill(Shape::roundedRect(0, 0, width, height - 3, radius), rim);
+    c.fillGradient(Shape::roundedRect(5, 5, width - 10, height - 11, std::max(2.0, radius - 5)), top, bottom);
+    c.fill(Shape::roundedRect(radius * 0.5, 5, width - radius, 8, 4), 0x000000, 0.18);
+    return c.toBitmap();
+}
+
+// The moves booster's spark: a white four-pointed star in a blue glow.
+rt::BitmapData movesSpark() {
+    Canvas c(48, 48);
+    c.fill(Shape::circle(24, 24, 22), 0x5AB0FF, 0.35);
+    c.fill(Shape::circle(24, 24, 15), 0x8AD0FF, 0.55);
+    c.fill(Shape::star(24, 24, 22, 6, 4, -kPi / 2), 0xFFFFFF);
+    c.fill(Shape::circle(24, 24, 5), 0xFFFFFF);
+    return c.toBitmap();
+}
+
+// The speech bubble's body, cut on the grid (29, 17, 20, 30): a rim round a warm face.
+rt::BitmapData dialogueBody() {
+    Canvas c(78, 77);
+    c.fill(Shape::roundedRect(0, 0, 78, 77, 24), 0x8A6A4A);
+    c.fillGradient(Shape::roundedRect(4, 4, 70, 69, 20), 0xFFFDF6, 0xF4E8D2);
+    return c.toBitmap();
+}
+
+// The speaker's name plate, cut on the grid (56, 0, 9, 75): a green band with round ends that
+// stretches across.
+rt::BitmapData dialogueNamePlate() {
+    Canvas c(121, 75);
+    c.fill(Shape::roundedRect(2, 4, 117, 67, 30), 0x0F4A1A);
+    c.fillGradient(Shape::roundedRect(6, 8, 109, 59, 26), 0x6AC05A, 0x2E8A3A);
+    c.fill(Shape::roundedRect(20, 12, 81, 12, 6), 0xFFFFFF, 0.25);
+    return c.toBitmap();
+}
+
+// The track's play button, 271 × 292: a green face whose right part carries a white arrow, so the
+// label sits left of it.
+rt::BitmapData playButton(std::uint32_t rim, std::uint32_t top, std::uint32_t bottom) {
+    Canvas c(271, 292);
+    c.fill(Shape::roundedRect(0, 0, 271, 292, 60), rim);
+    c.fillGradient(Shape::roundedRect(8, 8, 255, 276, 54), top, bottom);
+    c.fill(Shape::roundedRect(36, 20, 199, 44, 22), 0xFFFFFF, 0.25);
+    c.fill(Shape::polygon({{196, 112}, {246, 146}, {196, 180}}), darker(bottom, 0.7));
+    c.fill(Shape::polygon({{192, 108}, {242, 142}, {192, 176}}), 0xFFFFFF);
+    return c.toBitmap();
+}
+
 // The edition's skins on the main atlas: buttons in four colours and two sizes, the dialog, its
 // close and cross buttons, the callout, the currency backdrop, the progress bars, the loading icon
 // and the small icons the HUD and the dialogs show.
@@ -622,6 +706,9 @@ void addEditionSkins(AtlasBuilder& main) {
         main.add(base + "_small_down",
                  skinPanel(103, 90, 28, colour.rim, darker(colour.top, 0.85), darker(colour.bottom, 0.85)));
     }
+    // A switched-off button of either size: grey, so that a white label with its outline reads on it.
+    main.add("button_grey_up", skinPanel(147, 127, 40, 0x4A4A4A, 0xA8A8A8, 0x707070));
+    main.add("button_grey_small_up", skinPanel(103, 90, 28, 0x4A4A4A, 0xA8A8A8, 0x707070));
     main.add("button_red_cross_up", roundIcon(100, 0x7A0A14, 0xF06A6A, 0xC0202C, crossMark(50, 50, 24), 0xFFFFFF));
     main.add("button_red_cross_down", roundIcon(100, 0x5A0810, 0xC05050, 0x901820, crossMark(50, 50, 24), 0xEEEEEE));
     main.add("button_green_check_up", roundIcon(100, 0x1E6A10, 0x8AE07A, 0x2E9A2A, checkShape(50, 52, 26), 0xFFFFFF));
@@ -634,6 +721,13 @@ void addEditionSkins(AtlasBuilder& main) {
         c.fillGradient(Shape::roundedRect(10, 10, 738, 200, 40), 0xF05A64, 0xB02030);
         c.fill(Shape::roundedRect(40, 30, 678, 36, 18), 0xFFFFFF, 0.2);
         main.add("dialog_background", c.toBitmap());
+    }
+    // The same panel without the title band, for dialogs that open without a title.
+    {
+        Canvas c(758, 400);
+        c.fill(Shape::roundedRect(0, 0, 758, 400, 48), 0x6B4423);
+        c.fillGradient(Shape::roundedRect(10, 10, 738, 380, 40), 0xFFF3D6, 0xF0DDB0);
+        main.add("dialog_background_plain", c.toBitmap());
     }
     main.add("callout_background", skinPanel(82, 125, 30, 0x6B4423, 0xFFFBF2, 0xF4E6C8));
     main.add("callout_arrow", [] {
@@ -682,8 +776,9 @@ void addEditionSkins(AtlasBuilder& main) {
     main.add("button_cogwheel_down",
              roundIcon(100, 0x2A2A2A, 0xBBBBBB, 0x777777, Shape::star(50, 50, 30, 20, 8, 0), 0x444444));
     main.add("objective_check", roundIcon(60, 0x1E6A10, 0x8AE07A, 0x2E9A2A, checkShape(30, 31, 16), 0xFFFFFF));
-    main.add("objectives_inset", skinPanel(315, 193, 60, 0x6B4423, 0xFFF3D6, 0xE2C48E));
-    main.add("dialog_inset_background", skinPanel(100, 100, 24, 0xC8A878, 0xF4E6C8, 0xEADCC4));
+    main.add("objectives_inset", insetPanel(315, 193, 60, 0x3A2410, 0x6A4422, 0x8A5A30));
+    main.add("dialog_inset_background", insetPanel(100, 100, 24, 0x6B4423, 0x9A6A3A, 0xB88450));
+    main.add("particle_moves2", movesSpark());
     main.add("banner_background", bannerHalf());
     main.add("objective_score_bg", scoreGaugeBackground());
     main.add("objective_score_bar", scoreGaugeRing());
@@ -693,8 +788,8 @@ void addEditionSkins(AtlasBuilder& main) {
         c.fill(Shape::star(22, 22, 17, 7, 5, -kPi / 2), 0xFFD23C);
         return c.toBitmap();
     }());
-    main.add("button_play_up", skinPanel(271, 292, 60, 0x1E6A10, 0x8AE07A, 0x2E9A2A));
-    main.add("button_play_down", skinPanel(271, 292, 60, 0x144A0A, 0x6AB05A, 0x207A20));
+    main.add("button_play_up", playButton(0x1E6A10, 0x8AE07A, 0x2E9A2A));
+    main.add("button_play_down", playButton(0x144A0A, 0x6AB05A, 0x207A20));
     main.add("icon_check_unchecked", skinPanel(60, 60, 14, 0x6B4423, 0xFFFBF2, 0xEADCC4));
     main.add("icon_check_checked", roundIcon(60, 0x1E6A10, 0x8AE07A, 0x2E9A2A, checkShape(30, 31, 16), 0xFFFFFF));
 }
@@ -1257,7 +1352,8 @@ GamePack::Files GamePack::build() {
     main.add("heart", heart(48));
     main.add("coin", coin(48));
     main.add("icon_coin", coin(64));
-    main.add("icon_life", heart(64));
+    // Large enough to hold the lives count over it.
+    main.add("icon_life", heart(110));
     main.add("button_booster_wood_up", boosterButton(0x5A3414, 0xC8925A, 0x8A5A2A, true));
     main.add("button_booster_wood_down", boosterButton(0x3A220C, 0x9A6A3A, 0x6A4220, true));
     main.add("button_booster_white_up", boosterButton(0xB89A70, 0xFFFBF2, 0xEADCC4, false));
@@ -1276,8 +1372,8 @@ GamePack::Files GamePack::build() {
     }
     addEditionSkins(main);
     main.add("game_header_background", headerBar());
-    main.add("dialogue_background", plainPanel(0x8A6A4A, 0xFFFDF6, 0xF4E8D2));
-    main.add("dialogue_name_background", plainPanel(0x1E6A2A, 0x6AC05A, 0x2E8A3A));
+    main.add("dialogue_background", dialogueBody());
+    main.add("dialogue_name_background", dialogueNamePlate());
     main.add("dialog_inset_click_background", plainPanel(0xB89A70, 0xFFF6E4, 0xEEDFC4));
     main.add("task_reward", giftPicture());
     main.add("bank_background", bankBackground());
@@ -1298,7 +1394,7 @@ GamePack::Files GamePack::build() {
                 }()}},
               false, {"idle", "open", "idle_open", "end"});
 
-    AtlasBuilder characterAtlas(512);
+    AtlasBuilder characterAtlas(1024);
     for (std::size_t i = 0; i < characters().size(); ++i)
         addCharacter(characterAtlas, characters()[i], i);
     addAtlas(files, "SD/characters", characterAtlas);
@@ -1460,11 +1556,14 @@ GamePack::Files GamePack::build() {
             files[std::string("SD/track/backgrounds/zone_") + zone.id + "_background_" + std::to_string(i) + ".png"] =
                 rt::BitmapCodec::encodePng(cutTile(painting, i, 1024));
     }
+    // The animations the story's steps name: the fountain's "splash" (its jet shoots up) and
+    // "party", the lighthouse's "light" (its lamp swells).
     addExport(files, "SD/track/skeletal/fountain/skeleton",
-              {{{"basin", 120, 50, 0, -25}, fountainBasin()}, {{"jet", 30, 60, 0, -70}, fountainJet()}}, true);
+              {{{"basin", 120, 50, 0, -25}, fountainBasin()}, {{"jet", 30, 60, 0, -70}, fountainJet()}}, true,
+              {"idle", "anim", "party"}, {{"splash", "jet", 1.2, 1.3, 2.4}});
     addExport(files, "SD/track/skeletal/lighthouse/skeleton",
-              {{{"tower", 60, 200, 0, -100}, lighthouseTower()}, {{"light", 50, 44, 0, -220}, lighthouseLight()}},
-              true);
+              {{{"tower", 60, 200, 0, -100}, lighthouseTower()}, {{"light", 50, 44, 0, -220}, lighthouseLight()}}, true,
+              {"idle", "anim"}, {{"light", "light", 1.6, 1.8, 1.8}});
     addExport(files, "SD/track/skeletal/hero/skeleton",
               {{{"body", 60, 80, 0, -40}, characterBody("hero", 0)}, {{"head", 48, 48, 0, -100}, characterHead()}},
               true);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace devserver {

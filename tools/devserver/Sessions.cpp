@@ -3,6 +3,7 @@
 #include "devserver/Clock.h"
 #include "devserver/JsonInput.h"
 #include "devserver/Secrets.h"
+#include <nlohmann/json.hpp>
 
 #include <nlohmann/json.hpp>
 

@@ -13,7 +13,6 @@
 #include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/controller/game/seams/BoardGeometry.h"
 #include "match3/controller/game/seams/IVGame.h"
-#include "match3/controller/game/seams/ScriptedTouchSource.h"
 #include "match3/controller/game/trigger/CTrigger.h"
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
@@ -25,6 +24,7 @@
 #include "match3/model/player/Collection.h"
 #include "pwk/view/game/games/VGamePWK.h"
 #include "runtime/display/DisplayObject.h"
+#include "testing/match3/controller/game/seams/ScriptedTouchSource.h"
 
 #include <algorithm>
 #include <cmath>

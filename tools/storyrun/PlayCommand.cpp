@@ -331,20 +331,23 @@ int PlayCommand::run(const std::vector<std::string>& args, std::ostream& out, st
         loads.push_back(asVoid(assets.loadAtlas(atlas, match3::CAssets::SC, match3::CAssets::EX)));
     if (const auto failed = headless.settle(orvane::Promise<void>::all(std::move(loads))))
         return refuse("the story's pictures do not load: " + *failed);
+    // The track view and the overlay as the story library's entries make them for the main screen,
+    // without the HUD; the main screen holds them.
     auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app.ui);
-    auto& vctrack = dynamic_cast<match3::VCTrack&>(*app.vctrack);
+    auto& vctrack = match3::VCTrack::of(app);
     auto& ctrack = dynamic_cast<match3::CTrack&>(*app.ctrack);
-    auto vtrack = std::make_shared<match3::VTrack>(&app);
+    auto& main = dynamic_cast<match3::VCMain&>(app.vcmain());
+    main.vtrack = app.createVTrack();
+    main.vtrack->setupTrack(app.player, ctrack.track);
+    const auto vtrack = main.vtrack.view();
     ui.root()->layerViews->addChild(vtrack);
-    vtrack->setup(ctrack.track);
     vtrack->resize(match3::CMain::DESIGN_WIDTH, match3::CMain::DESIGN_HEIGHT);
-    vctrack.vtrack = vtrack;
     if (const auto failed = headless.settle(vctrack.goToZoneView(chapter->zone, 0)))
         return refuse("the zone did not load: " + *failed);
-    auto dialogue = std::make_shared<match3::VDialogue>(&app);
+    main.vdialogue = app.createVDialogue();
+    const auto dialogue = match3::VCStory::of(app).vdialogue;
     ui.root()->layerViews->addChild(dialogue);
     dialogue->resize(match3::CMain::DESIGN_WIDTH, match3::CMain::DESIGN_HEIGHT);
-    dynamic_cast<match3::VCMain&>(app.vcmain()).vdialogue = dialogue;
     app.external()->setAnalytics(std::make_shared<EventLog>(lines));
 
     auto& player = dynamic_cast<TracingStory&>(*app.vcstory);

@@ -262,13 +262,13 @@ int ShotCommand::run(const std::vector<std::string>& args, std::ostream& out, st
                                                      match3::CAssets::EX_TRACK)))
             return refuse("the clouds do not load from the asset folder");
 
-        auto& vctrack = dynamic_cast<match3::VCTrack&>(*app.vctrack);
-        auto view = std::make_shared<match3::VTrack>(&app);
+        // The track view as the story library's entry makes it for the main screen.
+        auto& vctrack = match3::VCTrack::of(app);
+        app.createVTrack()->setupTrack(app.player, ctrack.track);
+        const auto view = vctrack.vtrack;
         auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app.ui);
         ui.root()->layerViews->addChild(view);
-        view->setup(ctrack.track);
         view->resize(options->width, options->height);
-        vctrack.vtrack = view;
         // One zone travels as the game does; several are loaded and shown together, the first lowest.
         std::optional<std::string> failed;
         if (options->zones.size() == 1) {

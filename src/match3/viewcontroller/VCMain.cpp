@@ -6,7 +6,6 @@
 #include "match3/controller/app/seams/IVCPlayer.h"
 #include "match3/controller/app/seams/IVCStory.h"
 #include "match3/controller/app/seams/IVCTasks.h"
-#include "match3/controller/app/seams/IVMainViews.h"
 #include "match3/controller/game/seams/IVGame.h"
 #include "match3/model/story/StoryParagraph.h"
 #include "match3/view/theme/Match3Theme.h"
@@ -59,11 +58,8 @@ void VCMain::init() {
     player = cmain->player;
 
     vtrack = cmain->createVTrack();
-    if (vtrack) {
-        if (auto* track = dynamic_cast<IVTrackView*>(vtrack.get()))
-            track->setupTrack(player, cmain->ctrack ? cmain->ctrack->getTrack() : nullptr);
-        layer->addChild(vtrack);
-    }
+    vtrack->setupTrack(player, cmain->ctrack ? cmain->ctrack->getTrack() : nullptr);
+    layer->addChild(vtrack.view());
 
     vui_ = std::make_shared<VUI>(cmain);
     VUI::Data data;
@@ -87,11 +83,8 @@ void VCMain::init() {
     layer->addChild(vui_);
 
     vdialogue = cmain->createVDialogue();
-    if (vdialogue) {
-        if (auto* dialogue = dynamic_cast<IVDialogue*>(vdialogue.get()))
-            dialogue->setupPlayer(player);
-        layer->addChild(vdialogue);
-    }
+    vdialogue->setupPlayer(player);
+    layer->addChild(vdialogue.view());
 
     resize(WIDTH ? WIDTH : ui->width(), HEIGHT ? HEIGHT : ui->height());
     if (!resized_)
@@ -101,9 +94,9 @@ void VCMain::init() {
 void VCMain::resize(double width, double height) {
     const orvane::Spacing safe = cmain->getSpacing();
     if (vtrack)
-        vtrack->resize(width, height);
+        vtrack.view()->resize(width, height);
     if (vdialogue)
-        vdialogue->resize(width, height);
+        vdialogue.view()->resize(width, height);
     if (vui_) {
         vui_->setY(safe.paddingT);
         vui_->resize(width, height - safe.paddingT - safe.paddingB);
@@ -111,7 +104,7 @@ void VCMain::resize(double width, double height) {
 }
 
 void VCMain::showTrack() {
-    for (const auto& view : {vtrack, vdialogue})
+    for (const auto& view : {vtrack.view(), vdialogue.view()})
         if (view)
             view->setVisible(true);
     if (vui_) {
@@ -132,7 +125,7 @@ void VCMain::removeGame() {
 }
 
 orvane::Promise<void> VCMain::showGame(std::shared_ptr<IVGame> shown) {
-    for (const auto& view : {vtrack, vdialogue})
+    for (const auto& view : {vtrack.view(), vdialogue.view()})
         if (view)
             view->setVisible(false);
     if (vui_)
@@ -160,15 +153,13 @@ orvane::Promise<void> VCMain::showDialogue() {
     return played(vui_ ? vui_->hide() : nullptr).then([this, life] {
         if (life.expired())
             return orvane::Promise<void>::resolvedWith();
-        auto* dialogue = dynamic_cast<IVDialogue*>(vdialogue.get());
-        return played(dialogue ? dialogue->show() : nullptr);
+        return played(vdialogue ? vdialogue->show() : nullptr);
     });
 }
 
 orvane::Promise<void> VCMain::hideDialogue() {
     std::weak_ptr<void> life = lifeToken();
-    auto* dialogue = dynamic_cast<IVDialogue*>(vdialogue.get());
-    return played(dialogue ? dialogue->hide() : nullptr).then([this, life] {
+    return played(vdialogue ? vdialogue->hide() : nullptr).then([this, life] {
         if (life.expired() || !vui_)
             return orvane::Promise<void>::resolvedWith();
         return played(vui_->show());
@@ -177,34 +168,26 @@ orvane::Promise<void> VCMain::hideDialogue() {
 
 orvane::Promise<void> VCMain::showCharacter(const std::string& character, const std::string& expression, bool isLeft,
                                             double position) {
-    auto* shown = dynamic_cast<IVCharacter*>(vcharacter.get());
-    if (vcharacter && (!shown || shown->character() != character)) {
-        vcharacter->removeFromParent(true);
+    if (vcharacter && vcharacter->character() != character) {
+        vcharacter.view()->removeFromParent(true);
         vcharacter.reset();
-        shown = nullptr;
     }
     if (!vcharacter) {
-        if (!cmain->vcstory)
+        // An app without a story has no character to show.
+        if (!cmain->vcstory || !(vcharacter = cmain->vcstory->createVCharacter(isLeft)))
             return orvane::Promise<void>::resolvedWith();
-        vcharacter = cmain->vcstory->createVCharacter(isLeft);
-        shown = dynamic_cast<IVCharacter*>(vcharacter.get());
-        if (!vcharacter || !shown) {
-            vcharacter.reset();
-            return orvane::Promise<void>::resolvedWith();
-        }
-        // Above the dialogue overlay's bubbles' layer: the top of the view layer.
-        if (orvane::MiniGameUI* ui = host())
-            if (const auto root = ui->root())
-                root->layerViews->addChild(vcharacter);
     }
-    vcharacter->setVisible(true);
-    shown->setupCharacter(character, expression);
-    return played(shown->playScreen(3, position));
+    // Above the dialogs and their dimmer, and above a board view added to the view layer since.
+    if (orvane::MiniGameUI* ui = host())
+        if (const auto root = ui->root(); root && vcharacter.view()->parent() != root->layerModal.get())
+            root->layerModal->addChild(vcharacter.view());
+    vcharacter.view()->setVisible(true);
+    vcharacter->setupCharacter(character, expression);
+    return played(vcharacter->playScreen(3, position));
 }
 
 orvane::Promise<void> VCMain::hideCharacter() {
-    auto* shown = dynamic_cast<IVCharacter*>(vcharacter.get());
-    return played(shown ? shown->hideScreen() : nullptr);
+    return played(vcharacter ? vcharacter->hideScreen() : nullptr);
 }
 
 IVUI* VCMain::vui() {
@@ -216,11 +199,12 @@ void VCMain::dispose() {
         ui->signalResized().remove(resized_);
     resized_ = 0;
     removeGame();
-    for (auto* view : {&vcharacter, &vdialogue, &vtrack})
-        if (*view) {
-            (*view)->removeFromParent(true);
-            view->reset();
-        }
+    for (const auto& view : {vcharacter.view(), vdialogue.view(), vtrack.view()})
+        if (view)
+            view->removeFromParent(true);
+    vcharacter.reset();
+    vdialogue.reset();
+    vtrack.reset();
     if (vui_) {
         vui_->removeFromParent(true);
         vui_.reset();

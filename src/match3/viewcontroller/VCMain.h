@@ -1,9 +1,12 @@
 // The main screen: the track view at the bottom of the view layer, the HUD over it and the story's
 // dialogue overlay on top, all three replaced by a level's board view while it is played, and the
-// story's characters popped in and out. Without the story's views the HUD is the screen.
+// story's characters popped in and out on the modal layer. Without the story's views (the null
+// ones) the HUD is the screen.
 #pragma once
 
 #include "match3/controller/app/seams/IVCMainScreen.h"
+#include "match3/controller/app/seams/IVMainViews.h"
+#include "match3/controller/app/seams/SeamedView.h"
 #include "match3/viewcontroller/VCController.h"
 #include "runtime/signal/Signal.h"
 
@@ -11,9 +14,8 @@
 #include <string>
 
 namespace orvane {
-class Container;
 class MiniGameUI;
-} // namespace orvane
+}
 namespace rt {
 class DisplayObject;
 }
@@ -32,13 +34,15 @@ public:
     ~VCMain() override;
 
     std::shared_ptr<VUI> vui_;
-    std::shared_ptr<orvane::Container> vtrack;
-    std::shared_ptr<orvane::Container> vdialogue;
-    std::shared_ptr<orvane::Container> vcharacter;
+    // The factory table's views, or the app's null ones; empty until init.
+    SeamedView<IVTrackView> vtrack;
+    SeamedView<IVDialogue> vdialogue;
+    // On the modal layer, above the dialogs and their dimmer and above a board view shown later.
+    SeamedView<IVCharacter> vcharacter;
     std::shared_ptr<IVGame> vgame;
 
-    // The track view, the HUD and the dialogue overlay on the view layer, laid out now and on every
-    // resize. Nothing without a display or a match-3 theme.
+    // The track view set up with the player and the track, the HUD and the dialogue overlay on the
+    // view layer, laid out now and on every resize. Nothing without a display or a match-3 theme.
     void init() override;
     // The track, the dialogue overlay and the HUD visible.
     void showTrack() override;
@@ -46,8 +50,8 @@ public:
     orvane::Promise<void> showGame(std::shared_ptr<IVGame> shown) override;
     orvane::Promise<void> hideGame() override;
     // The HUD out, then the overlay in; and back.
-    virtual orvane::Promise<void> showDialogue();
-    virtual orvane::Promise<void> hideDialogue();
+    orvane::Promise<void> showDialogue() override;
+    orvane::Promise<void> hideDialogue() override;
     // A view of another character is replaced, one of the same is reused (on its side), and its
     // entrance plays; settles when it ends.
     virtual orvane::Promise<void> showCharacter(const std::string& character = "hero",

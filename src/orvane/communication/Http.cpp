@@ -158,6 +158,24 @@ Http::UrlPolicy Http::urlPolicy(std::string_view url) {
     return https || isLoopbackHost(host) ? UrlPolicy::Allowed : UrlPolicy::Insecure;
 }
 
+std::string Http::resolveUnder(std::string_view folder, std::string_view reference) {
+    const std::size_t scheme = reference.find("://");
+    if (scheme != std::string_view::npos && reference.find_first_of("/?#") == scheme + 1)
+        return std::string(reference);
+    const std::size_t cut = folder.find_first_of("?#");
+    std::string base(folder.substr(0, cut));
+    if (!reference.empty() && reference.front() == '/') {
+        const std::size_t hostAt = base.find("://");
+        const std::size_t path = base.find('/', hostAt == std::string::npos ? 0 : hostAt + 3);
+        if (path != std::string::npos)
+            base.resize(path);
+        return base + std::string(reference);
+    }
+    if (base.empty() || base.back() != '/')
+        base += '/';
+    return base + std::string(reference);
+}
+
 Promise<Value> Http::request(std::string_view method, const std::string& url, const Value& data, bool amf,
                              unsigned timeout) {
     if (DEBUG_LOG_REQUESTS)

@@ -33,6 +33,10 @@ public:
     static bool isAllowedUrl(std::string_view url) { return urlPolicy(url) == UrlPolicy::Allowed; }
     // "localhost", "[::1]" or 127.a.b.c in four decimal parts.
     static bool isLoopbackHost(std::string_view host);
+    // An address named relative to a folder: one with a scheme as it is, "/path" on the folder's
+    // host, any other below the folder ("action/payment" under "https://h/rest" is
+    // "https://h/rest/action/payment"). The folder's query and fragment are dropped.
+    static std::string resolveUnder(std::string_view folder, std::string_view reference);
 
     // The text of one field value: a text as it is, a number in decimal, true or false, an object or
     // a list as its JSON text.

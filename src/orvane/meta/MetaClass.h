@@ -5,6 +5,8 @@
 #include "orvane/meta/MetaAnnotation.h"
 #include "orvane/meta/MetaProperty.h"
 #include "orvane/utils/Value.h"
+#include "runtime/display/Point.h"
+#include "runtime/display/Rectangle.h"
 
 #include <concepts>
 #include <cstdint>
@@ -106,7 +108,10 @@ public:
 
     // The class of a declared C++ type; nullptr for an untyped Value and for a class that maps itself.
     template <class T> static const MetaClass* typeOf() {
-        if constexpr (std::same_as<T, Value> || (!MetaDescribed<T> && (OwnFromJSON<T> || OwnToJSON<T>))) {
+        // Untyped, as far as descriptions go: values, classes that map themselves, and the display's
+        // points and rectangles, which JSONUtils maps by their coordinates.
+        if constexpr (std::same_as<T, Value> || (!MetaDescribed<T> && (OwnFromJSON<T> || OwnToJSON<T>)) ||
+                      std::same_as<T, rt::Point> || std::same_as<T, rt::Rectangle>) {
             return nullptr;
         } else if constexpr (std::same_as<T, bool>) {
             return &boolean();

@@ -90,9 +90,19 @@ MiniGame::MiniGame(double build, std::shared_ptr<rt::classic::DisplayObjectConta
     push = std::make_shared<NullMiniGamePush>(this);
     messages = std::make_shared<NullMiniGameMessages>(this);
     errors = std::make_shared<MiniGameErrors>(this);
+    // The device's banners in the player's language.
+    if (const auto& device = external_->device())
+        device->texts = [this](const std::string& key) -> std::optional<std::string> {
+            if (!lang.has(key))
+                return std::nullopt;
+            return lang.t(key);
+        };
 }
 
-MiniGame::~MiniGame() = default;
+MiniGame::~MiniGame() {
+    if (const auto& device = external_->device())
+        device->texts = nullptr;
+}
 
 void MiniGame::setTheme(std::shared_ptr<ThemeHost> theme) {
     theme_ = std::move(theme);

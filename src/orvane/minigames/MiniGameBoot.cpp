@@ -321,9 +321,10 @@ Promise<void> MiniGameBoot::initServer() {
         if (auto plain = textAt(config, "restUrlHttp"); plain && Http::isAllowedUrl(*plain))
             url = plain;
     }
-    const auto dataUrl = textAt(config, "dataUrl");
-    if (!url || (dataUrl && !Http::isAllowedUrl(*dataUrl)))
+    if (!url)
         throw std::runtime_error("initServer: missing restUrlHttp in config");
+    if (const auto dataUrl = textAt(config, "dataUrl"); dataUrl && !Http::isAllowedUrl(*dataUrl))
+        throw std::runtime_error("initServer: dataUrl in config is refused (https, or http to this machine only)");
     game->server->initHttpServer(*url);
     return memberInitShared();
 }

@@ -355,8 +355,9 @@ std::optional<FacebookFriend> MiniGameMember::getFacebookFriend(const std::strin
     const Member& member = *me();
     if (fbId == "me" || (member.facebookId && !fbId.empty() && fbId == *member.facebookId)) {
         FacebookFriend own;
-        own.id = fbId;
+        own.id = member.facebookId.value_or("me");
         own.name = "me";
+        own.isAppUser = true;
         return own;
     }
     for (const FacebookFriend& f : member.facebookFriends)

@@ -85,8 +85,9 @@ public:
     Value getLocalAccount();
     std::string getAccountDisplay(const Value& account) const;
 
-    // "me" or the member's own social id: a new record of that id named "me"; any other id: a copy
-    // of the member's friend of that id; none when the member has no such friend.
+    // "me" or the member's own social id: a new record of the member's own social id ("me" while it
+    // has none), named "me", an app user; any other id: a copy of the member's friend of that id;
+    // none when there is no such friend.
     std::optional<FacebookFriend> getFacebookFriend(const std::string& fbId);
 
 private:

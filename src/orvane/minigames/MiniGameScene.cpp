@@ -15,6 +15,7 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TouchInput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,12 @@ MiniGameScene::~MiniGameScene() {
         surface->attach(nullptr);
 }
 
+void MiniGameScene::setShowStats(bool on) {
+    showStats = on;
+    if (instance_)
+        instance_->setShowStats(on);
+}
+
 std::shared_ptr<DeviceAPI> MiniGameScene::device() const {
     return game->external() ? game->external()->device() : nullptr;
 }
@@ -102,8 +109,13 @@ Promise<void> MiniGameScene::setupScene() {
                 return game->ui->createRoot();
             return std::make_shared<rt::DisplayObjectContainer>();
         };
+        // Before the display exists: whether each finger is a touch of its own or touches come as the mouse.
+        rt::TouchInput::setMode(enableMultitouch ? rt::TouchInput::Mode::touchPoint : rt::TouchInput::Mode::none);
         instance_ = std::make_shared<OrvaneScene>(renderer, makeRoot, surface->nativeStage());
         instance_->setSimulateMultitouch(simulateMultitouch);
+        instance_->setSkipUnchangedFrames(skipUnchangedFrames);
+        instance_->setErrorChecking(enableErrorCheck);
+        instance_->setShowStats(showStats);
         instance_->addEventListener(rt::Event::ROOT_CREATED, [this](rt::Event&) { onRootCreated(); });
         surface->attach(instance_.get());
         attached_ = true;

@@ -43,6 +43,7 @@ public:
 
     // Where the display draws; none makes the start fail.
     std::shared_ptr<DisplaySurface> surface;
+    // Read when the display starts; setShowStats also shows or hides the overlay of a running display.
     bool showStats = false;
     bool enableErrorCheck = false;
     bool enableMultitouch = false;
@@ -79,6 +80,9 @@ public:
     Promise<bool> stop();
     // Shuts the game down, then asks the device to close the app where it can.
     void exit();
+
+    // The display's statistics overlay (frames per second, draw calls, memory), on or off.
+    void setShowStats(bool on);
 
     // Not on an installed app.
     bool fullscreenAllowed() const;

@@ -317,7 +317,7 @@ void MiniGameUI::onDebugKeyUp(rt::KeyboardEvent& event) {
     switch (event.keyCode()) {
     case KEY_STATS:
         if (game->scene)
-            game->scene->showStats = !game->scene->showStats;
+            game->scene->setShowStats(!game->scene->showStats);
         event.stopImmediatePropagation();
         log().info("onDebugKeyUp: toggled stats");
         break;
@@ -1357,7 +1357,7 @@ void MiniGameUI::addTestingOptions(VMiniGameOptionsDialog& dialog) {
     });
     row("Toggle FPS", [this, alive] {
         if (alive() && game->scene)
-            game->scene->showStats = !game->scene->showStats;
+            game->scene->setShowStats(!game->scene->showStats);
     });
     row("Test rating", [this, alive, weakDialog] {
         if (!alive())

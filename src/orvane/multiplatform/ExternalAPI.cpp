@@ -117,13 +117,13 @@ void ExternalAPI::setError(std::shared_ptr<ErrorAPI> error) {
 
 void ExternalAPI::dispose() {
     // Copies, so a service that changes a slot while disposing cannot pull another from under us.
+    // The game services, the share sheet and crash reports stay as they are: they let go of their
+    // native listeners when the facade lets go of them.
     const std::pair<const char*, std::shared_ptr<ExternalBaseAPI>> order[] = {
-        {"payment", payment_}, {"facebook", facebook_}, {"network", network_},
-        {"push", push_},       {"device", device_},     {"analytics", analytics_},
-        {"ads", ads_},         {"banners", banners_},   {"offerwall", offerwall_},
-        {"videos", videos_},   {"twitter", twitter_},   {"rating", rating_},
-        {"privacy", privacy_}, {"config", config_},     {"gamecenter", gamecenter_},
-        {"share", share_},     {"error", error_},
+        {"payment", payment_},     {"facebook", facebook_},   {"network", network_}, {"push", push_},
+        {"device", device_},       {"analytics", analytics_}, {"ads", ads_},         {"banners", banners_},
+        {"offerwall", offerwall_}, {"videos", videos_},       {"twitter", twitter_}, {"rating", rating_},
+        {"privacy", privacy_},     {"config", config_},
     };
     for (const auto& [slot, service] : order) {
         if (!service)

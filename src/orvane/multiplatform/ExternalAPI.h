@@ -70,10 +70,10 @@ public:
     const std::shared_ptr<ErrorAPI>& error() const { return error_; }
     void setError(std::shared_ptr<ErrorAPI> error);
 
-    // At a reboot: disposes every filled slot, payment, facebook, network, push, device,
-    // analytics, ads, banners, offerwall, videos, twitter, rating, privacy, config, and last
-    // gamecenter, share and error. A failing dispose is logged and the others still run. The
-    // slots keep their services.
+    // At a reboot: disposes the filled slots payment, facebook, network, push, device, analytics,
+    // ads, banners, offerwall, videos, twitter, rating, privacy and config, in this order; the
+    // game services, the share sheet and crash reports are left as they are. A failing dispose is
+    // logged and the others still run. The slots keep their services.
     void dispose();
 
 private:

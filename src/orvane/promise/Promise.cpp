@@ -1,6 +1,13 @@
 #include "orvane/promise/Promise.h"
 
+#include "orvane/Err.h"
 #include "orvane/log/Log.h"
+#include "orvane/promise/RethrownError.h"
+
+#include <execinfo.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace orvane::promise_detail {
 
@@ -36,8 +43,28 @@ void logOutcome(const std::string& category, int level, const std::string& messa
     }
 }
 
-void scheduleRethrowError(const Reason& reason) {
-    nextTick([reason] { reason.raise(); });
+CallSite CallSite::here() {
+    CallSite site;
+    site.count = backtrace(site.frames, kFrames);
+    return site;
+}
+
+void scheduleRethrowError(const Reason& reason, const CallSite& site) {
+    nextTick([reason, site] {
+        const auto* error = reason.as<std::exception>();
+        if (!error)
+            reason.raise();
+        std::string text = Err::textOf(*error) + "\nRethrown from:";
+        std::unique_ptr<char*, decltype(&std::free)> names(backtrace_symbols(site.frames, site.count), &std::free);
+        // The first frame is CallSite::here itself.
+        for (int i = 1; i < site.count; ++i)
+            text.append("\n\tat ").append(names ? names.get()[i] : "?");
+        try {
+            reason.raise();
+        } catch (...) {
+            throw RethrownError(text);
+        }
+    });
 }
 
 } // namespace orvane::promise_detail

@@ -111,8 +111,18 @@ template <class X> std::string describe(const X& value) {
 void logSilent(const char* what, const std::string& text);
 // Hands an outcome to the promise loggers; an error object one throws surfaces at the next tick.
 void logOutcome(const std::string& category, int level, const std::string& message);
-// Raises the reason as an uncaught error at the next tick, outside every promise.
-void scheduleRethrowError(const Reason& reason);
+// Where a rejection was asked to be raised: the return addresses of the call stack, named only
+// when an error is raised.
+struct CallSite {
+    static constexpr int kFrames = 24;
+    void* frames[kFrames];
+    int count = 0;
+    static CallSite here();
+};
+// Raises the reason as an uncaught error at the next tick, outside every promise: an error object
+// as a RethrownError (its text, a line break, "Rethrown from:" and the call site's stack, with
+// the error nested inside), any other reason as itself.
+void scheduleRethrowError(const Reason& reason, const CallSite& site = {});
 
 template <class X, class F, class R> void listen(const Promise<X>& promise, F onFulfilled, R onRejected) {
     promise.resolver()->add(
@@ -163,11 +173,13 @@ public:
             std::forward<F>(onCompleted), derived));
         return Promise<T>(std::move(derived));
     }
-    // A rejection of this promise is raised as an uncaught error at the next tick.
+    // A rejection of this promise is raised as an uncaught error at the next tick; an error object
+    // comes as a RethrownError that names this call's stack.
     void done() const {
         state("done");
-        promise_detail::listen(*this, nullptr,
-                               [](const Reason& reason) { promise_detail::scheduleRethrowError(reason); });
+        promise_detail::listen(*this, nullptr, [site = promise_detail::CallSite::here()](const Reason& reason) {
+            promise_detail::scheduleRethrowError(reason, site);
+        });
     }
     // Rejects this promise with a CancellationError(reason) unless it is settled; stops no work.
     void cancel(const std::string& reason) const {

@@ -2,8 +2,8 @@
 
 #include "orvane/Err.h"
 #include "orvane/log/Log.h"
+#include "runtime/display/FontRegistry.h"
 #include "runtime/store/AppStorage.h"
-#include "runtime/text/FontRegistry.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -7,6 +7,8 @@
 #include "orvane/meta/MetaProperty.h"
 #include "orvane/utils/ObjectUtils.h"
 #include "orvane/utils/Value.h"
+#include "runtime/display/Point.h"
+#include "runtime/display/Rectangle.h"
 
 #include <concepts>
 #include <cstddef>
@@ -33,6 +35,7 @@ public:
     static Value parse(std::string_view text);
 
     // Fills the instance from a set JSON value: a class's own fromJSON wins; a plain object Value is deep-merged;
+    // a display point or rectangle takes the coordinates the object names (as numbers, NaN when unreadable);
     // a described class takes each key that names one of its settable properties. Other keys are ignored and
     // properties the JSON does not name keep their values.
     template <class T> static T& fromJSON(T& instance, const Value& json) {
@@ -45,6 +48,14 @@ public:
             }
         } else if constexpr (OwnFromJSON<T>) {
             instance.fromJSON(json);
+        } else if constexpr (std::same_as<T, rt::Point>) {
+            readCoordinate(json, "x", instance.x);
+            readCoordinate(json, "y", instance.y);
+        } else if constexpr (std::same_as<T, rt::Rectangle>) {
+            readCoordinate(json, "x", instance.x);
+            readCoordinate(json, "y", instance.y);
+            readCoordinate(json, "width", instance.width);
+            readCoordinate(json, "height", instance.height);
         } else {
             static_assert(MetaDescribed<T>, "JSONUtils.fromJSON: the class has neither a description nor fromJSON");
             fillInstance(MetaClass::of<T>(), &instance, json);
@@ -83,8 +94,9 @@ public:
         return target;
     }
 
-    // A JSON value of plain objects, arrays and basic values; a described instance writes the properties of its
-    // class's to-JSON list, in order.
+    // A JSON value of plain objects, arrays and basic values; a display point is {"x", "y"} and a rectangle
+    // {"x", "y", "width", "height"}; a described instance writes the properties of its class's to-JSON list,
+    // in order.
     template <class T> static Value toJSON(const T& value) {
         if constexpr (std::same_as<T, Value>) {
             return value;
@@ -107,6 +119,10 @@ public:
             return value ? toJSON(*value) : Value();
         } else if constexpr (MetaOptionalType<T>) {
             return value ? toJSON(*value) : Value();
+        } else if constexpr (std::same_as<T, rt::Point>) {
+            return Value{{"x", value.x}, {"y", value.y}};
+        } else if constexpr (std::same_as<T, rt::Rectangle>) {
+            return Value{{"x", value.x}, {"y", value.y}, {"width", value.width}, {"height", value.height}};
         } else if constexpr (OwnToJSON<T>) {
             return value.toJSON();
         } else {
@@ -176,6 +192,13 @@ public:
     static const MetaClass* itemClass(const MetaClass& cls, const std::string& property);
 
 private:
+    // A coordinate of a point or rectangle from an object's key, when the key is there.
+    static void readCoordinate(const Value& json, const char* key, double& out) {
+        if (!json.is_object())
+            return;
+        if (const auto it = json.find(key); it != json.end())
+            out = toNumber(*it);
+    }
     static void fillInstance(const MetaClass& cls, void* instance, const Value& json);
     static Value writeInstance(const MetaClass& cls, const void* instance);
 

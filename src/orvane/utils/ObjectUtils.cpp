@@ -7,7 +7,9 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace orvane {
@@ -161,14 +163,27 @@ Value diffOf(const Value* a, const Value* b, ObjectUtils::Equality equality) {
         // Strict: the mark can only be read as the mark, so an object's own "--l" cannot travel.
         const bool guarded = strict ? !a->is_array() : marked;
         const char* where = strict ? "an object" : "an object with a length";
+        // The patch's entries are appended, never searched for: a's keys come once each, and of b's
+        // only those a holds as null can be there already, where a's walk noted them. A long list
+        // makes its patch in time linear in it.
         Value patch; // made on its first entry
+        const auto append = [&patch](const std::string& key, Value value) {
+            if (patch.is_null()) {
+                patch = Value::object();
+            }
+            patch.get_ref<Value::object_t&>().emplace_back(key, std::move(value));
+        };
+        std::unordered_map<std::string, std::size_t> nullAt;
         forEachKey(*a, [&](const std::string& key, const Value& av) {
             Value d = diffOf(&av, child(*b, key), equality);
             if (!d.is_null()) {
                 if (guarded && key == kListMark) {
                     unpatchable("a key \"" + kListMark + "\" changes in " + std::string(where));
                 }
-                patch[key] = std::move(d);
+                if (av.is_null()) {
+                    nullAt.emplace(key, patch.is_null() ? 0 : patch.size());
+                }
+                append(key, std::move(d));
             }
         });
         forEachKey(*b, [&](const std::string& key, const Value& bv) {
@@ -176,11 +191,16 @@ Value diffOf(const Value* a, const Value* b, ObjectUtils::Equality equality) {
                 if (guarded && key == kListMark) {
                     unpatchable("a key \"" + kListMark + "\" is added to " + std::string(where));
                 }
-                patch[key] = carried(bv, strict);
+                if (const auto noted = nullAt.find(key); noted != nullAt.end()) {
+                    (patch.get_ref<Value::object_t&>().begin() + static_cast<std::ptrdiff_t>(noted->second))->second =
+                        carried(bv, strict);
+                } else {
+                    append(key, carried(bv, strict));
+                }
             }
         });
         if (!patch.is_null() && marked) {
-            patch[kListMark] = 1;
+            append(kListMark, 1);
         }
         return patch;
     }

@@ -20,13 +20,16 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "runtime/loop/Loop.h"
+#include "runtime/loop/ManualClock.h"
 #include "runtime/loop/RealClock.h"
 #include "runtime/native/DesktopDevice.h"
+#include "runtime/native/DesktopStoreBilling.h"
 #include "runtime/native/Settings.h"
 #include "runtime/platform/Window.h"
 #include "runtime/store/AppStorage.h"
 #include "runtime/store/SharedRecordStore.h"
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -38,6 +41,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* APP_NAME = "orvane";
+constexpr const char* BILLING_KEY = "billingPrivateKey";
 // Frames drawn after ready before the screen counts as still: the hand-over's fades are over.
 constexpr int STILL_FRAMES = 90;
 
@@ -100,9 +104,8 @@ fs::path GameProgram::dataFolder() {
     return rt::AppStorage::forApp(APP_NAME).root();
 }
 
-PWKConfig GameProgram::prepare() {
+void GameProgram::mergeSettings(const fs::path& file) {
     rt::Settings& settings = rt::Settings::shared();
-    const fs::path file = options_.settings ? *options_.settings : ProgramOptions::defaultSettingsFile();
     try {
         if (!settings.mergeFile(file))
             throw SettingError("settings file \"" + file.string() + "\": not found");
@@ -111,6 +114,22 @@ PWKConfig GameProgram::prepare() {
     } catch (const std::exception& error) {
         throw SettingError(error.what());
     }
+    // The store's test key beside the settings file that names it.
+    if (const auto key = settings.get(BILLING_KEY); key && !key->empty() && fs::path(*key).is_relative())
+        settings.set(BILLING_KEY, (fs::absolute(file).parent_path() / *key).lexically_normal().string());
+}
+
+std::shared_ptr<rt::DesktopStoreBilling> GameProgram::makeBilling() {
+    try {
+        return std::make_shared<rt::DesktopStoreBilling>(rt::DesktopStoreBilling::fromSettings());
+    } catch (const std::exception& error) {
+        throw SettingError(error.what());
+    }
+}
+
+PWKConfig GameProgram::prepare() {
+    rt::Settings& settings = rt::Settings::shared();
+    mergeSettings(options_.settings ? *options_.settings : ProgramOptions::defaultSettingsFile());
     std::string server;
     if (options_.server) {
         server = withoutTrailingSlash(*options_.server);
@@ -143,14 +162,50 @@ void GameProgram::preparePackage(const fs::path& package) const {
     std::ofstream(package / "config/versions_light.json") << R"({"config": {"config.json": 1}})";
     fs::copy(root_ / "content/lang", package / "assets/lang", fs::copy_options::recursive);
     fs::copy(root_ / "assets/SD", package / "assets/SD", fs::copy_options::recursive);
+    fs::copy(root_ / "assets/sounds", package / "assets/sounds", fs::copy_options::recursive);
+}
+
+bool GameProgram::Session::runUntil(const std::function<bool()>& done) {
+    if (done())
+        return true;
+    if (loop.clock().isManual()) {
+        const double frame = 1000.0 / loop.frameRate();
+        const auto realMs = [] {
+            using namespace std::chrono;
+            return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+        };
+        if (!(startedMs >= 0))
+            startedMs = realMs() - loop.now();
+        while (window.isOpen()) {
+            window.pumpEvents(0);
+            loop.advance(frame);
+            if (done())
+                return true;
+            // Never ahead of the real time, so that the server's answers and the game's time-outs
+            // keep the proportions they have for a player.
+            for (double ahead = loop.now() - (realMs() - startedMs); ahead >= 1 && window.isOpen();
+                 ahead = loop.now() - (realMs() - startedMs))
+                window.pumpEvents(ahead);
+        }
+        return done();
+    }
+    const rt::FrameHandlerId check = loop.addFrameHandler([&](double) {
+        if (done())
+            loop.quit();
+    });
+    window.run(loop);
+    loop.removeFrameHandler(check);
+    return done();
 }
 
 int GameProgram::run() {
     if (options_.verbose)
         orvane::Log::setLogListener([](const std::string& line) { std::cerr << line << "\n"; });
     PWKConfig config;
+    std::shared_ptr<rt::DesktopStoreBilling> billing;
     try {
         config = prepare();
+        billing = makeBilling();
     } catch (const std::exception& error) {
         std::cerr << name << ": " << error.what() << "\n";
         return EXIT_BAD_START;
@@ -161,7 +216,7 @@ int GameProgram::run() {
     const auto store = std::make_shared<rt::SharedRecordStore>(rt::AppStorage(data / "records"));
     orvane::LocalData::setSharedStore(store);
 
-    rt::Loop loop(std::make_shared<rt::RealClock>());
+    rt::Loop loop(clock ? std::shared_ptr<rt::Clock>(clock) : std::make_shared<rt::RealClock>());
     rt::Loop::setCurrent(&loop);
     int status = EXIT_READY;
     {
@@ -186,6 +241,7 @@ int GameProgram::run() {
         wiring.surface = surface;
         wiring.config = config;
         wiring.device = device;
+        wiring.billing = billing;
         // Nobody answers the privacy prompt of a run that exits by itself: its terms count as read.
         if (exits)
             wiring.servicesWired = [](orvane::ExternalAPI& facade) {
@@ -239,7 +295,13 @@ int GameProgram::run() {
                 }
                 window.close();
             });
-        window.run(loop);
+        Session session{loop, window, *entry};
+        if (drive)
+            drive(session);
+        else if (clock)
+            session.runUntil([] { return false; });
+        else
+            window.run(loop);
         if (frames)
             loop.removeFrameHandler(frames);
         entry.reset();

@@ -1,7 +1,7 @@
 // The game on this machine: the settings file and the command line, the game server (the stand-in
-// in this process on a free loopback port unless --server names one), the installed app's package
-// and records in the user's data folder, the window and the loop, and the entry. Exits at ready
-// or with a screenshot when asked.
+// in this process on a free loopback port unless --server names one), the store that sells the
+// coins, the installed app's package and records in the user's data folder, the window and the
+// loop, and the entry. Exits at ready or with a screenshot when asked.
 #pragma once
 
 #include "pwk/entry/Main.h"
@@ -17,6 +17,13 @@ namespace devserver {
 class DevServer;
 class Settings;
 } // namespace devserver
+
+namespace rt {
+class DesktopStoreBilling;
+class Loop;
+class ManualClock;
+class Window;
+} // namespace rt
 
 namespace pwk {
 
@@ -39,6 +46,13 @@ public:
     // SettingError naming the setting or the file. Starts the stand-in when there is no --server.
     PWKConfig prepare();
 
+    // Merges the settings file into the process's table; a relative "billingPrivateKey" names a file
+    // beside it. Throws SettingError naming the file or the fault.
+    static void mergeSettings(const std::filesystem::path& file);
+    // The store on this machine, from the table: its catalogue, its test key and how a purchase is
+    // confirmed (the game's purchase sheet unless "billingConfirm" says). Throws SettingError.
+    static std::shared_ptr<rt::DesktopStoreBilling> makeBilling();
+
     // The user's data folder of the game (records, package, the stand-in's database).
     static std::filesystem::path dataFolder();
 
@@ -51,6 +65,28 @@ public:
     int windowHeight = 960;
     std::function<void(devserver::Settings&)> standInMade;
     std::function<void(Main::Wiring&)> wiringMade;
+
+    // What a driver has of the running program: its loop, its window and its entry.
+    struct Session {
+        rt::Loop& loop;
+        rt::Window& window;
+        Main& entry;
+
+        // Runs the loop as the program does (frames, timers, the window's events) until `done` holds
+        // after a frame or the window is closed; whether `done` holds. On a manual clock each turn
+        // handles the window's events and moves time by one frame, never ahead of the real time.
+        bool runUntil(const std::function<bool()>& done);
+
+        // On a manual clock: the real time, in steady milliseconds, at which the loop's time was 0.
+        double startedMs = -1;
+    };
+    // Called in place of running the loop until the window closes; when it returns the program ends
+    // as when its window is closed. A road test plays the game through it; the game leaves it unset.
+    std::function<void(Session&)> drive;
+    // The loop's time; the real clock when unset. With a manual clock every frame lasts exactly one
+    // frame period however long the machine takes to draw it (and the time waits for the real time
+    // when drawing is quicker), so the game's rules see the same frames on any machine.
+    std::shared_ptr<rt::ManualClock> clock;
 
     const std::unique_ptr<devserver::DevServer>& standIn() const { return standIn_; }
 

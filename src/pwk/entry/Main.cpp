@@ -4,10 +4,7 @@
 #include "match3/controller/payments/CPayments.h"
 #include "match3/controller/push/CPush.h"
 #include "match3/controller/story/StoryFactories.h"
-#include "match3/view/story/dialogue/VDialogue.h"
-#include "match3/view/story/track/VTrack.h"
 #include "match3/viewcontroller/shop/VCShop.h"
-#include "match3/viewcontroller/story/VCTrack.h"
 #include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGame.h"
 #include "orvane/minigames/MiniGameApp.h"
@@ -35,13 +32,13 @@
 #include "orvane/multiplatform/rating/RatingAPIPlayStore.h"
 #include "orvane/multiplatform/share/ShareAPIMobile.h"
 #include "pwk/controller/app/CMainPWK.h"
+#include "pwk/entry/PurchaseSheet.h"
 #include "pwk/entry/Version.h"
 #include "pwk/view/shop/ShopViewMakersPWK.h"
 #include "pwk/viewcontroller/game/VCGameSetPWK.h"
-#include "pwk/viewcontroller/story/VCStoryPWK.h"
-#include "pwk/viewcontroller/story/VCTasksPWK.h"
 #include "runtime/classic/DisplayObjectContainer.h"
 #include "runtime/classic/Stage.h"
+#include "runtime/native/DesktopStoreBilling.h"
 #include "runtime/native/DeviceExtension.h"
 
 #include <stdexcept>
@@ -50,18 +47,8 @@ namespace pwk {
 
 match3::CMainFactories Main::factories() {
     match3::CMainFactories table;
-    match3::StoryFactories::addTo(table);
+    match3::StoryFactories::addEditionTo(table);
     table.runViewControllers = &VCGameSetPWK::forAnyRun;
-    table.vcStory = [](match3::CMain& app) { return std::make_shared<VCStoryPWK>(&app); };
-    table.vcTasks = [](match3::CMain& app) { return std::make_shared<VCTasksPWK>(&app); };
-    // The main screen's track view is the one the track view-controller moves.
-    table.vTrack = [](match3::CMain& app) {
-        auto view = std::make_shared<match3::VTrack>(&app);
-        if (const auto track = std::dynamic_pointer_cast<match3::VCTrack>(app.vctrack))
-            track->vtrack = view;
-        return view;
-    };
-    table.vDialogue = [](match3::CMain& app) { return std::make_shared<match3::VDialogue>(&app); };
     // The store's coins: the server holds the balance; the game's shop shows the items.
     table.payments = [](match3::CMain& app) { return std::make_shared<match3::CPayments>(&app); };
     table.vcShop = [](match3::CMain& app) {
@@ -79,6 +66,10 @@ Main::Main(Wiring wiring) : wiring_(std::move(wiring)) {
         throw std::logic_error("Main: no document object");
     if (!wiring_.device)
         wiring_.device = rt::DeviceExtension::shared();
+    if (!wiring_.billing)
+        wiring_.billing = rt::StoreBilling::shared();
+    if (auto desktop = std::dynamic_pointer_cast<rt::DesktopStoreBilling>(wiring_.billing))
+        desktop->setSheet(PurchaseSheet::of([this]() -> orvane::MiniGame* { return game_.get(); }));
     orvane::MiniGame::boot = [this] { boot(); };
     boot();
 }
@@ -96,6 +87,8 @@ Main::~Main() {
     if (game_)
         game_->dispose();
     game_.reset();
+    if (auto desktop = std::dynamic_pointer_cast<rt::DesktopStoreBilling>(wiring_.billing))
+        desktop->setSheet(nullptr);
     orvane::MiniGame::boot = nullptr;
 }
 
@@ -119,7 +112,7 @@ void Main::boot() {
         device->setDialogs(std::make_shared<orvane::StageDialogs>(*stage));
     facade->setDevice(device);
     device->idProvider = std::make_shared<orvane::DeviceIdProviderPlayStoreAttribution>();
-    auto payment = std::make_shared<orvane::PaymentAPIPlayStore>(config.storePublicKey);
+    auto payment = std::make_shared<orvane::PaymentAPIPlayStore>(config.storePublicKey, wiring_.billing);
     facade->setPayment(payment);
     payment->acceptLocalPayment = true;
     facade->setPush(std::make_shared<orvane::PushAPIAndroid>(config.pushSenderId));

@@ -13,6 +13,7 @@
 
 namespace rt {
 class DeviceExtension;
+class StoreBilling;
 namespace classic {
 class DisplayObjectContainer;
 }
@@ -39,6 +40,9 @@ public:
         PWKConfig config;
         // The native device; the desktop one when none.
         std::shared_ptr<rt::DeviceExtension> device;
+        // The store's billing; the process's when none. The desktop one confirms each purchase
+        // on the game's purchase sheet.
+        std::shared_ptr<rt::StoreBilling> billing;
         // The device service's dialogs for each boot; alerts on the stage when unset.
         std::function<std::shared_ptr<orvane::DeviceDialogs>()> dialogs;
         // Seen once every slot is wired, before the game is built.

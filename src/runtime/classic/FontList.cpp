@@ -1,7 +1,7 @@
 #include "runtime/classic/FontList.h"
 
+#include "runtime/display/FontRegistry.h"
 #include "runtime/text/FontLibrary.h"
-#include "runtime/text/FontRegistry.h"
 
 #include <fontconfig/fontconfig.h>
 

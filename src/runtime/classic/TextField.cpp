@@ -3,8 +3,9 @@
 #include "runtime/classic/MouseEvent.h"
 #include "runtime/classic/SystemBrowser.h"
 #include "runtime/classic/TextEvent.h"
+#include "runtime/display/FontRegistry.h"
+#include "runtime/text/FontChoice.h"
 #include "runtime/text/FontLibrary.h"
-#include "runtime/text/FontRegistry.h"
 #include "runtime/text/TextLayout.h"
 
 #include <cairo-ft.h>
@@ -21,6 +22,25 @@ namespace {
 
 constexpr double kGutter = 2;
 
+// The render pattern of one face, prepared as fontconfig prepares the faces it matches (so that the
+// machine's rendering settings still apply), for the family the name stands for.
+FcPattern* preparedFace(const std::string& family, const FontChoice::File& file, bool bold, bool italic) {
+    int count = 0;
+    FcPattern* font = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.path.c_str()), file.index, nullptr, &count);
+    if (!font)
+        return nullptr;
+    FcPattern* request = FcPatternCreate();
+    FcPatternAddString(request, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(request, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(request, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, request, FcMatchPattern);
+    FcDefaultSubstitute(request);
+    FcPattern* prepared = FcFontRenderPrepare(nullptr, request, font);
+    FcPatternDestroy(request);
+    FcPatternDestroy(font);
+    return prepared;
+}
+
 cairo_font_face_t* faceFor(const std::string& name, bool bold, bool italic) {
     // The font library owns fontconfig's set-up and its release at exit.
     FontLibrary::shared();
@@ -28,20 +48,27 @@ cairo_font_face_t* faceFor(const std::string& name, bool bold, bool italic) {
     const auto key = std::make_tuple(name, bold, italic);
     if (const auto it = faces.find(key); it != faces.end())
         return it->second;
-    FcPattern* pattern = FcPatternCreate();
+    FcPattern* pattern = nullptr;
     if (const auto font = FontRegistry::find(name)) {
+        pattern = FcPatternCreate();
         FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(font->file.c_str()));
         FcPatternAddInteger(pattern, FC_INDEX, int(font->faceIndex));
     } else {
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
-        FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-        FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result;
-        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-            FcPatternDestroy(pattern);
-            pattern = match;
+        const std::string family(FontChoice::family(name));
+        pattern = preparedFace(family, FontChoice::file(name, bold, italic), bold, italic);
+        if (!pattern) {
+            // The project's file is not on this machine: fontconfig's pick for its family stands in.
+            pattern = FcPatternCreate();
+            FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+            FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+            FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+            FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+            FcDefaultSubstitute(pattern);
+            FcResult result;
+            if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+                FcPatternDestroy(pattern);
+                pattern = match;
+            }
         }
     }
     cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(pattern);

@@ -19,7 +19,7 @@ class TextField : public DisplayObject {
 public:
     enum class AutoSize { none, left, center, right };
 
-    // Defaults of a field: "Arial" (as fontconfig matches it), 12 pixels, black, left.
+    // Defaults of a field: "Arial" (drawn with the project's default font file), 12 pixels, black, left.
     static TextFormat defaultFormat();
 
     TextField();

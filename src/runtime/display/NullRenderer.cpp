@@ -20,6 +20,7 @@ TextureHandle NullRenderer::createTexture(const TextureLayout& layout) {
                                  std::to_string(kMaxTextureSize));
     const TextureHandle handle = nextTexture_++;
     textures_.emplace(handle, layout);
+    contentChanged();
     return handle;
 }
 
@@ -27,6 +28,7 @@ void NullRenderer::uploadTexture(TextureHandle texture, const BitmapData&, std::
     if (!textures_.count(texture))
         throw std::logic_error("uploadTexture: no such texture");
     ++uploadsPending_;
+    contentChanged();
     std::weak_ptr<Renderer> self = weak_from_this();
     Loop::current().nextTick([this, self, done = std::move(done)] {
         if (self.expired())
@@ -40,6 +42,7 @@ void NullRenderer::uploadTexture(TextureHandle texture, const BitmapData&, std::
 
 void NullRenderer::destroyTexture(TextureHandle texture) {
     textures_.erase(texture);
+    contentChanged();
 }
 
 const TextureLayout* NullRenderer::textureLayout(TextureHandle texture) const {
@@ -53,6 +56,8 @@ void NullRenderer::beginFrame(const RenderTarget& target) {
     if (target.kind == RenderTarget::Kind::texture && !textures_.count(target.texture))
         throw std::logic_error("beginFrame: no such target texture");
     inFrame_ = true;
+    if (target.kind == RenderTarget::Kind::texture)
+        contentChanged();
     frame_ = Frame{target, {}};
     scissors_.clear();
     stencilDepth_ = 0;

@@ -184,7 +184,7 @@ void Painter::drawMaskShape(const DisplayObject& mask, const Matrix& matrix) {
 void Painter::useField(const DistanceFieldRenderer::Params* field) {
     if (field ? field_ && *field_ == *field : !field_)
         return;
-    auto* renderer = dynamic_cast<DistanceFieldRenderer*>(renderer_);
+    auto* renderer = renderer_->distanceField();
     if (field && !renderer)
         return; // drawn plainly
     flush();

@@ -5,6 +5,7 @@
 
 #include "runtime/display/BlendMode.h"
 #include "runtime/display/ColorMatrix.h"
+#include "runtime/display/DistanceFieldRenderer.h"
 #include "runtime/display/Rectangle.h"
 #include "runtime/display/TextureSmoothing.h"
 
@@ -112,8 +113,29 @@ public:
     // Pixels per window pixel of the back buffer (above 1 on high-density screens).
     virtual double contentScaleFactor() const { return 1; }
 
+    // What draws distance-field glyphs for this renderer (the renderer itself when it is one); null
+    // when it draws them plainly.
+    virtual DistanceFieldRenderer* distanceField() { return dynamic_cast<DistanceFieldRenderer*>(this); }
+
+    // With checking on, the GPU's errors are looked at after every operation and raised there, named;
+    // without it, only at the end of each frame. A renderer without a GPU ignores it.
+    virtual void setErrorChecking(bool on) { errorChecking_ = on; }
+    bool errorChecking() const { return errorChecking_; }
+
+    // Changes whenever a texture's pixels may have changed (an upload, a frame drawn into a texture,
+    // a texture made or destroyed): a frame drawn the same as the one before over the same version
+    // looks the same.
+    std::uint64_t contentVersion() const { return contentVersion_; }
+
     // Set by the scene; the renderer calls it when the GPU context is lost.
     std::function<void()> onContextLost;
+
+protected:
+    void contentChanged() { ++contentVersion_; }
+
+private:
+    bool errorChecking_ = false;
+    std::uint64_t contentVersion_ = 0;
 };
 
 } // namespace rt

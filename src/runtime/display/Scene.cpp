@@ -3,8 +3,10 @@
 #include "runtime/display/BitmapCodec.h"
 #include "runtime/display/BitmapFont.h"
 #include "runtime/display/ConcreteTexture.h"
+#include "runtime/display/FrameRecorder.h"
 #include "runtime/display/ResizeEvent.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/StatsDisplay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +91,8 @@ Point Scene::windowToStage(double x, double y) const {
 void Scene::nextFrame(double seconds) {
     if (disposed_)
         return;
+    if (stats_)
+        stats_->frame(seconds, lastDrawCount_);
     if (started_)
         advanceTime(seconds);
     if (rendering_)
@@ -113,15 +117,67 @@ void Scene::render() {
     target.projection = Rectangle{0, 0, stage_->stageWidth(), stage_->stageHeight()};
     target.clearColor = stage_->color();
     target.clearAlpha = 1;
+    if (skipUnchanged_) {
+        renderRecorded(target);
+        return;
+    }
     painter_.begin(target, nullptr);
     try {
         painter_.renderObject(*stage_);
+        if (stats_)
+            painter_.renderObject(*stats_);
         painter_.end();
     } catch (...) {
         painter_.abandon();
         throw;
     }
     lastDrawCount_ = painter_.drawCount();
+    ++framesDrawn_;
+}
+
+void Scene::renderRecorded(const RenderTarget& target) {
+    Painter& painter = *recordingPainters_[recording_];
+    painter.begin(target, nullptr);
+    try {
+        painter.renderObject(*stage_);
+        if (stats_)
+            painter.renderObject(*stats_);
+        painter.end();
+    } catch (...) {
+        painter.abandon();
+        throw;
+    }
+    const FrameRecorder& frame = *recorders_[recording_];
+    const std::uint64_t version = renderer_->contentVersion();
+    if (drawnValid_ && version == drawnVersion_ && frame.sameFrameAs(*recorders_[1 - recording_])) {
+        ++framesSkipped_;
+        return;
+    }
+    drawnValid_ = false;
+    frame.replay();
+    lastDrawCount_ = painter.drawCount();
+    ++framesDrawn_;
+    drawnVersion_ = version;
+    drawnValid_ = true;
+    recording_ = 1 - recording_;
+}
+
+void Scene::setShowStats(bool on) {
+    if (on && !stats_)
+        stats_ = std::make_shared<StatsDisplay>();
+    else if (!on)
+        stats_.reset();
+}
+
+void Scene::setSkipUnchangedFrames(bool on) {
+    skipUnchanged_ = on;
+    drawnValid_ = false;
+    if (on && !recorders_[0]) {
+        for (int i = 0; i < 2; ++i) {
+            recorders_[i] = std::make_unique<FrameRecorder>(*renderer_);
+            recordingPainters_[i] = std::make_unique<Painter>(*recorders_[i]);
+        }
+    }
 }
 
 std::shared_ptr<BitmapData> Scene::drawToBitmapData(DisplayObject& object, std::shared_ptr<BitmapData> out,

@@ -24,8 +24,10 @@ namespace rt {
 struct BitmapData;
 class BitmapFont;
 class DisplayObject;
+class FrameRecorder;
 class Renderer;
 class Stage;
+class StatsDisplay;
 class Texture;
 
 class Scene : public EventDispatcher {
@@ -79,6 +81,21 @@ public:
     // Draw calls of the last frame drawn.
     std::size_t lastDrawCount() const { return lastDrawCount_; }
 
+    // The statistics overlay (frames per second, draw calls, memory), drawn above the stage while on.
+    bool showStats() const { return stats_ != nullptr; }
+    void setShowStats(bool on);
+    const StatsDisplay* stats() const { return stats_.get(); }
+    // The renderer's GPU error checks after every operation.
+    void setErrorChecking(bool on) { renderer_->setErrorChecking(on); }
+    bool errorChecking() const { return renderer_->errorChecking(); }
+    // Frames that would draw the same as the frame before, over the same textures, are left
+    // undrawn (nothing is presented); each frame is first recorded to tell.
+    bool skipUnchangedFrames() const { return skipUnchanged_; }
+    void setSkipUnchangedFrames(bool on);
+    // Screen frames drawn and left undrawn since the scene began.
+    std::size_t framesDrawn() const { return framesDrawn_; }
+    std::size_t framesSkipped() const { return framesSkipped_; }
+
     // A bitmap of the object as it is drawn (of the whole stage for the stage), at window pixels:
     // the object's bounds in its parent (its mask's bounds when it has a mask) give the area. The
     // buffer is offscreen, so objects larger than the stage are drawn whole. The background is
@@ -109,6 +126,7 @@ public:
 
 private:
     void handleContextLost();
+    void renderRecorded(const RenderTarget& target);
 
     std::shared_ptr<Renderer> renderer_;
     RootFactory rootFactory_;
@@ -127,6 +145,17 @@ private:
     bool contextValid_ = true;
     bool disposed_ = false;
     std::size_t lastDrawCount_ = 0;
+    std::size_t framesDrawn_ = 0;
+    std::size_t framesSkipped_ = 0;
+    std::shared_ptr<StatsDisplay> stats_;
+    bool skipUnchanged_ = false;
+    // Two recorders with their painters: one records the frame, the other holds the frame drawn
+    // before (drawn over textures of that version); they swap at each frame drawn.
+    std::unique_ptr<FrameRecorder> recorders_[2];
+    std::unique_ptr<Painter> recordingPainters_[2];
+    int recording_ = 0;
+    std::uint64_t drawnVersion_ = 0;
+    bool drawnValid_ = false;
     MouseCursor mouseCursor_ = MouseCursor::automatic;
     std::map<std::string, std::shared_ptr<BitmapFont>, std::less<>> fonts_;
 };

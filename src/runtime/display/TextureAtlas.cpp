@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <unordered_set>
 
 namespace rt {
 
@@ -63,14 +65,16 @@ void TextureAtlas::addRegionsFromXml(std::string_view xml) {
         bool rotated;
     };
     std::vector<Parsed> found;
+    // The names so far, looked up rather than searched: a description of many regions reads in time
+    // linear in them.
+    std::unordered_set<std::string> names;
     const double scale = texture_->scale();
     for (const pugi::xml_node& sub : root.children("SubTexture")) {
         std::string name = sub.attribute("name").as_string();
         if (name.empty())
             throw FormatError(where() + "a SubTexture has no name");
-        for (const Parsed& earlier : found)
-            if (earlier.name == name)
-                throw FormatError(where() + "region \"" + name + "\" is given twice");
+        if (!names.insert(name).second)
+            throw FormatError(where() + "region \"" + name + "\" is given twice");
         const double x = number(sub, "x", name), y = number(sub, "y", name);
         const double width = number(sub, "width", name), height = number(sub, "height", name);
         const std::string numbers =

@@ -37,6 +37,12 @@ public:
     Point getMovement(const DisplayObject* space = nullptr) const;
     // The target is the object or lies inside it.
     bool isTouching(const DisplayObject* object) const;
+    // The same touch as if it had begun on another object.
+    Touch retargeted(std::shared_ptr<DisplayObject> target) const {
+        Touch out = *this;
+        out.target_ = std::move(target);
+        return out;
+    }
 
 private:
     friend class TouchProcessor;

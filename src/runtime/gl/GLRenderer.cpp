@@ -270,7 +270,12 @@ void GLRenderer::notifyContextLost() {
         onContextLost();
 }
 
-void GLRenderer::checkErrors() {
+void GLRenderer::checkOperation(const char* operation) {
+    if (errorChecking() && !released_ && !contextLost_)
+        checkErrors(operation);
+}
+
+void GLRenderer::checkErrors(const char* operation) {
     GLenum first = GL_NO_ERROR;
     // A lost context reports errors on every call; a handful tells enough.
     for (int i = 0; i < 8; ++i) {
@@ -287,7 +292,8 @@ void GLRenderer::checkErrors() {
     if (first != GL_NO_ERROR) {
         char code[16];
         std::snprintf(code, sizeof code, "0x%04X", first);
-        throw std::runtime_error(std::string("GLRenderer: GL error ") + code);
+        throw std::runtime_error(std::string("GLRenderer: GL error ") + code +
+                                 (operation ? std::string(" in ") + operation : std::string()));
     }
 }
 
@@ -318,6 +324,7 @@ TextureHandle GLRenderer::createTexture(const TextureLayout& layout) {
     }
     const TextureHandle handle = nextHandle_++;
     textures_.emplace(handle, t);
+    contentChanged();
     return handle;
 }
 
@@ -327,6 +334,7 @@ void GLRenderer::uploadTexture(TextureHandle handle, const BitmapData& bitmap, s
         bitmap.height != static_cast<std::uint32_t>(t.layout.height) ||
         bitmap.rgba.size() != std::size_t{bitmap.width} * bitmap.height * 4)
         throw std::logic_error("uploadTexture: the bitmap does not have the texture's size");
+    contentChanged();
     if (t.name) {
         const std::uint8_t* pixels = bitmap.rgba.data();
         std::vector<std::uint8_t> premultiplied;
@@ -375,6 +383,7 @@ void GLRenderer::destroyTexture(TextureHandle handle) {
             glDeleteTextures(1, &t.name);
     }
     textures_.erase(it);
+    contentChanged();
 }
 
 void GLRenderer::applyTextureState(GLTexture& t, TextureSmoothing smoothing, bool repeat) {
@@ -476,8 +485,10 @@ void GLRenderer::beginFrame(const RenderTarget& target) {
     if (target.projection.isEmpty())
         throw std::logic_error("beginFrame: the projection is empty");
     GLTexture* into = nullptr;
-    if (target.kind == RenderTarget::Kind::texture)
+    if (target.kind == RenderTarget::Kind::texture) {
         into = &texture(target.texture, "beginFrame");
+        contentChanged();
+    }
 
     inFrame_ = true;
     target_ = target;
@@ -562,6 +573,7 @@ void GLRenderer::beginFrame(const RenderTarget& target) {
     glViewport(viewX_, viewY_, viewW_, viewH_);
     glEnable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
+    checkOperation("beginFrame");
 }
 
 void GLRenderer::applyBlend(BlendMode mode) {
@@ -742,22 +754,27 @@ void GLRenderer::drawBatch(const DrawBatch& batch) {
     glUniform1f(program.alphaTest, maskDraw_ == MaskDraw::none ? -1.0f : 0.0f);
     submit(batch.vertices, batch.numVertices, batch.indices, batch.numIndices, program);
     ++frameDraws_;
+    checkOperation("drawBatch");
 }
 
 void GLRenderer::pushScissor(const Rectangle& rect) {
     if (!inFrame_)
         throw std::logic_error("pushScissor: outside a frame");
     scissors_.push_back(rect);
-    if (!released_ && !contextLost_ && frameError_.empty())
+    if (!released_ && !contextLost_ && frameError_.empty()) {
         applyScissor();
+        checkOperation("pushScissor");
+    }
 }
 
 void GLRenderer::popScissor() {
     if (scissors_.empty())
         throw std::logic_error("popScissor: no scissor to pop");
     scissors_.pop_back();
-    if (!released_ && !contextLost_ && frameError_.empty())
+    if (!released_ && !contextLost_ && frameError_.empty()) {
         applyScissor();
+        checkOperation("popScissor");
+    }
 }
 
 void GLRenderer::drawTargetQuad() {
@@ -797,8 +814,10 @@ void GLRenderer::beginMask(MaskStep step, bool inverted) {
     } else {
         maskDraw_ = inverted ? MaskDraw::popInverted : MaskDraw::pop;
     }
-    if (drawing)
+    if (drawing) {
         applyStencil();
+        checkOperation("beginMask");
+    }
 }
 
 void GLRenderer::endMask() {
@@ -810,8 +829,10 @@ void GLRenderer::endMask() {
         --stencilDepth_;
     }
     maskDraw_ = MaskDraw::none;
-    if (!released_ && !contextLost_ && frameError_.empty())
+    if (!released_ && !contextLost_ && frameError_.empty()) {
         applyStencil();
+        checkOperation("endMask");
+    }
 }
 
 void GLRenderer::readPixels(BitmapData& out) {

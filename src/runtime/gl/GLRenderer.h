@@ -36,6 +36,7 @@ public:
     void readPixels(BitmapData& out) override;
     void endFrame() override;
     void setDistanceField(const Params* params) override;
+    DistanceFieldRenderer* distanceField() override { return this; }
 
     // Calls the context-lost notice once; also called when GL reports the context lost.
     void notifyContextLost();
@@ -97,7 +98,10 @@ private:
     void applyDistanceField();
     void submit(const DrawVertex* vertices, std::size_t numVertices, const std::uint16_t* indices,
                 std::size_t numIndices, const Program& program);
-    void checkErrors();
+    // Raises the first GL error pending, naming the operation when there is one.
+    void checkErrors(const char* operation = nullptr);
+    // With error checking on: the errors of the operation just made.
+    void checkOperation(const char* operation);
 
     std::function<void()> present_;
     void* context_ = nullptr; // the EGL context the objects live in

@@ -137,6 +137,13 @@ DesktopStoreBilling::Options DesktopStoreBilling::fromSettings() {
         options.privateKeyPem = readFile(*key);
     options.packageName = settings.get("billingPackage", options.packageName);
     options.accountId = settings.get("billingAccount", "");
+    const std::string confirm = settings.get("billingConfirm", "ask");
+    if (confirm == "accept")
+        options.confirm = Confirm::Accept;
+    else if (confirm == "cancel")
+        options.confirm = Confirm::Cancel;
+    else if (confirm != "ask")
+        throw std::runtime_error("billingConfirm: \"ask\", \"accept\" or \"cancel\"");
     return options;
 }
 
@@ -190,7 +197,7 @@ bool DesktopStoreBilling::setup(const std::string& publicKey) {
         SetupResult result;
         result.ok = ok;
         if (!ok)
-            result.failure = {CODE_SETUP, "the store's public key does not parse", {}, {}};
+            result.failure = {CODE_SETUP, "payment.invalidStoreKey", {}, {}};
         setupAnswered.dispatch(result);
     });
     return true;
@@ -234,20 +241,50 @@ void DesktopStoreBilling::purchase(const std::string& productId, int quantity, c
     const std::string account = accountId.empty() ? options_.accountId : accountId;
     later([this, productId, quantity, account] {
         if (!setUp_)
-            return purchaseFailed.dispatch({"-1", "billing is not set up", {}, productId});
-        if (quantity != 1 || !product(productId))
-            return purchaseFailed.dispatch({CODE_UNAVAILABLE, "Item unavailable", {}, productId});
+            return purchaseFailed.dispatch({"-1", "payment.notSetUp", {}, productId});
+        const Product* sold = product(productId);
+        if (quantity != 1 || !sold)
+            return purchaseFailed.dispatch({CODE_UNAVAILABLE, "payment.itemUnavailable", {}, productId});
         if (ownedIds_.count(productId))
-            return purchaseFailed.dispatch({CODE_ALREADY_OWNED, "Item already owned", {}, productId});
-        Purchase bought = makePurchase(productId, account);
-        // The store's extension checks each purchase against the key it was set up with.
-        if (!verify(keys_->storeKey.get(), bought.signedData, bought.signature))
-            return purchaseFailed.dispatch(
-                {CODE_VERIFICATION, "Purchase signature verification failed", {}, productId});
-        ownedPurchases_[productId] = bought;
-        ownedIds_.insert(productId);
-        purchasesUpdated.dispatch(std::vector<Purchase>{bought});
+            return purchaseFailed.dispatch({CODE_ALREADY_OWNED, "payment.alreadyOwned", {}, productId});
+        if (options_.confirm == Confirm::Cancel)
+            return purchaseFailed.dispatch({CODE_CANCELLED, "payment.cancelled", {}, productId});
+        if (options_.confirm == Confirm::Accept || !sheet_)
+            return deliver(productId, account);
+        std::weak_ptr<int> life = life_;
+        auto answered = std::make_shared<bool>(false);
+        auto answer = [this, life, answered, productId, account](bool yes) {
+            if (life.expired() || *answered)
+                return;
+            *answered = true;
+            // The store answers as a loop event of its own, whenever the sheet closed.
+            later([this, yes, productId, account] {
+                if (yes)
+                    deliver(productId, account);
+                else
+                    purchaseFailed.dispatch({CODE_CANCELLED, "payment.cancelled", {}, productId});
+            });
+        };
+        try {
+            sheet_(*sold, answer);
+        } catch (...) {
+            // A sheet that cannot be shown sells nothing.
+            answer(false);
+        }
     });
+}
+
+void DesktopStoreBilling::deliver(const std::string& productId, const std::string& account) {
+    // Sold while the sheet was up: the first purchase holds it.
+    if (ownedIds_.count(productId))
+        return purchaseFailed.dispatch({CODE_ALREADY_OWNED, "payment.alreadyOwned", {}, productId});
+    Purchase bought = makePurchase(productId, account);
+    // The store's extension checks each purchase against the key it was set up with.
+    if (!verify(keys_->storeKey.get(), bought.signedData, bought.signature))
+        return purchaseFailed.dispatch({CODE_VERIFICATION, "payment.invalidSignature", {}, productId});
+    ownedPurchases_[productId] = bought;
+    ownedIds_.insert(productId);
+    purchasesUpdated.dispatch(std::vector<Purchase>{bought});
 }
 
 void DesktopStoreBilling::finishPurchase(const Purchase& /*purchase*/) {
@@ -266,7 +303,7 @@ void DesktopStoreBilling::queryPurchases() {
 void DesktopStoreBilling::consume(const std::string& productId) {
     later([this, productId] {
         if (!ownedIds_.erase(productId))
-            return consumeFailed.dispatch({CODE_NOT_OWNED, "Item not owned", {}, {}});
+            return consumeFailed.dispatch({CODE_NOT_OWNED, "payment.notOwned", {}, {}});
         ownedPurchases_.erase(productId);
         consumed.dispatch(productId);
     });

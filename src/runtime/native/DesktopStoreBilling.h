@@ -1,11 +1,14 @@
-// Store billing on the desktop: sells from a local catalogue, signs each purchase record (order id,
-// product id, purchase time, token, package name, the buyer's account) with a test private key and checks it
-// with the public key given at set-up, as the store's extension does. Owned products stay owned
-// until consumed, so buying one again answers "already owned" (code "7").
+// Store billing on the desktop: sells from a local catalogue, asks the buyer to confirm each purchase
+// (through the app's purchase sheet, or by a setting for runs nobody watches), signs each purchase
+// record (order id, product id, purchase time, token, package name, the buyer's account) with a test
+// private key and checks it with the public key given at set-up, as the store's extension does. Owned
+// products stay owned until consumed, so buying one again answers "already owned" (code "7"). The
+// messages of its failures are dotted codes ("payment.alreadyOwned"), which an app can put in words.
 #pragma once
 
 #include "runtime/native/StoreBilling.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,17 +26,24 @@ public:
     static constexpr const char* CODE_VERIFICATION = "-1003";
     static constexpr const char* CODE_SETUP = "3";
 
+    // How a purchase is confirmed: by the purchase sheet (every purchase goes through while the app
+    // has none), or by the setting alone, yes or no.
+    enum class Confirm { Ask, Accept, Cancel };
+    // Shows the sheet for the product; the answer (true: buy) may come later, at most once.
+    using Sheet = std::function<void(const Product& product, std::function<void(bool)> answer)>;
+
     struct Options {
         std::vector<Product> catalogue;
         std::string privateKeyPem;
         std::string packageName = "orvane.pwk";
         // The account of purchases made without one.
         std::string accountId;
+        Confirm confirm = Confirm::Ask;
     };
 
     // Settings: "billingCatalogue" (a JSON list of {id, price, currency, localizedPrice}),
-    // "billingPrivateKey" (a PEM file), "billingPackage", "billingAccount". Throws
-    // std::runtime_error naming the setting that cannot be read.
+    // "billingPrivateKey" (a PEM file), "billingPackage", "billingAccount", "billingConfirm"
+    // ("ask", "accept" or "cancel"). Throws std::runtime_error naming the setting that cannot be read.
     static Options fromSettings();
 
     explicit DesktopStoreBilling(Options options);
@@ -46,6 +56,10 @@ public:
     void finishPurchase(const Purchase& purchase) override;
     void queryPurchases() override;
     void consume(const std::string& productId) override;
+
+    // The app's purchase sheet; none takes every purchase as confirmed.
+    void setSheet(Sheet sheet) { sheet_ = std::move(sheet); }
+    bool hasSheet() const { return static_cast<bool>(sheet_); }
 
     const std::set<std::string>& owned() const { return ownedIds_; }
     std::size_t finishedCount() const { return finished_; }
@@ -60,6 +74,9 @@ protected:
     const Product* product(const std::string& productId) const;
 
 private:
+    // The purchase once the buyer has said yes, as a loop event.
+    void deliver(const std::string& productId, const std::string& accountId);
+
     struct Keys;
 
     Options options_;
@@ -68,6 +85,7 @@ private:
     std::map<std::string, Purchase> ownedPurchases_;
     std::set<std::string> ownedIds_;
     std::size_t finished_ = 0;
+    Sheet sheet_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

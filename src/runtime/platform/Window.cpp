@@ -8,6 +8,7 @@
 #include "runtime/display/NativeMouseEvent.h"
 #include "runtime/display/Scene.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TouchInput.h"
 #include "runtime/display/TouchProcessor.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/platform/SdlKeyCodes.h"
@@ -168,6 +169,7 @@ void Window::attach(Scene* scene) {
         scene_->mouseCursorChanged = nullptr;
     scene_ = scene;
     fingers_.clear();
+    primaryFinger_.reset();
     if (scene_) {
         // The scene may outlive the window.
         scene_->mouseCursorChanged = [this, alive = std::weak_ptr<bool>(alive_)] {
@@ -382,6 +384,16 @@ void Window::handleEvent(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+        const bool single = TouchInput::mode() == TouchInput::Mode::none;
+        if (single) {
+            // Touches come as the mouse does: one finger, touch 0, until it lifts.
+            if (!primaryFinger_ && e.type == SDL_FINGERDOWN)
+                primaryFinger_ = e.tfinger.fingerId;
+            if (primaryFinger_ != e.tfinger.fingerId)
+                return;
+            if (e.type == SDL_FINGERUP)
+                primaryFinger_.reset();
+        }
         if (classic_) {
             const int id = static_cast<int>(e.tfinger.fingerId & 0x7FFFFFFF);
             const double px = e.tfinger.x * pixelWidth_, py = e.tfinger.y * pixelHeight_;
@@ -397,7 +409,7 @@ void Window::handleEvent(const SDL_Event& e) {
         if (it == fingers_.end()) {
             if (e.type != SDL_FINGERDOWN)
                 return;
-            it = fingers_.emplace(e.tfinger.fingerId, nextFinger_++).first;
+            it = fingers_.emplace(e.tfinger.fingerId, single ? 0 : nextFinger_++).first;
         }
         const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::began
                                  : e.type == SDL_FINGERUP ? TouchPhase::ended

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -123,6 +124,8 @@ private:
     unsigned mods_ = 0; // SDL's modifier flags of the last key event
     // Touch-screen fingers by SDL's id, numbered from 2 (0 and 1 are the mouse's).
     std::unordered_map<std::int64_t, int> fingers_;
+    // Without touch points: the one finger that acts as the mouse.
+    std::optional<std::int64_t> primaryFinger_;
     int nextFinger_ = 2;
     std::shared_ptr<classic::Stage> classic_;
     std::shared_ptr<classic::StageView> classicView_;

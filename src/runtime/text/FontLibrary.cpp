@@ -1,11 +1,12 @@
 #include "runtime/text/FontLibrary.h"
 
 #include "runtime/display/BitmapFont.h"
+#include "runtime/display/FontRegistry.h"
 #include "runtime/display/FormatError.h"
 #include "runtime/display/Scene.h"
 #include "runtime/text/BitmapTextFont.h"
+#include "runtime/text/FontChoice.h"
 #include "runtime/text/FontFace.h"
-#include "runtime/text/FontRegistry.h"
 #include "runtime/text/SystemFont.h"
 
 #include <fontconfig/fontconfig.h>
@@ -13,6 +14,7 @@
 #include FT_FREETYPE_H
 #include <hb.h>
 
+#include <iostream>
 #include <stdexcept>
 
 namespace rt {
@@ -91,10 +93,13 @@ std::shared_ptr<TextFont> FontLibrary::systemFont(std::string_view name, bool bo
     if (auto it = systemFonts_.find(NameKey(name, bold)); it != systemFonts_.end())
         return it->second;
     std::shared_ptr<FontFace> chosen;
-    if (auto registered = FontRegistry::find(name)) {
+    if (auto registered = FontRegistry::find(name))
         chosen = face(registered->file, registered->faceIndex);
-    } else {
-        FcPattern* pattern = familyPattern(std::string(name), bold);
+    else
+        chosen = projectFace(FontChoice::file(name, bold));
+    if (!chosen) {
+        // The project's file is not on this machine: fontconfig's pick for its family stands in.
+        FcPattern* pattern = familyPattern(std::string(FontChoice::family(name)), bold);
         FcResult result = FcResultNoMatch;
         FcPattern* match = FcFontMatch(nullptr, pattern, &result);
         FcPatternDestroy(pattern);
@@ -116,6 +121,22 @@ std::shared_ptr<TextFont> FontLibrary::systemFont(std::string_view name, bool bo
     return font;
 }
 
+std::shared_ptr<FontFace> FontLibrary::projectFace(const FontChoice::File& file) {
+    if (missing_.contains(file.path))
+        return nullptr;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file.path, error)) {
+        try {
+            return face(file.path, file.index);
+        } catch (const FormatError&) {
+            // Unreadable: treated as absent.
+        }
+    }
+    missing_.insert(file.path);
+    std::cerr << "fonts: " << file.path.string() << " is missing or unreadable (bash scripts/setup installs it)\n";
+    return nullptr;
+}
+
 std::shared_ptr<FontFace> FontLibrary::face(const std::filesystem::path& file, unsigned index) {
     auto key = std::make_pair(file, index);
     if (auto it = faces_.find(key); it != faces_.end())
@@ -126,9 +147,14 @@ std::shared_ptr<FontFace> FontLibrary::face(const std::filesystem::path& file, u
 }
 
 std::shared_ptr<FontFace> FontLibrary::fallbackFace(const std::string& family, bool bold, char32_t c) {
-    auto [it, added] = fallbackSets_.try_emplace(NameKey(family, bold), nullptr);
+    for (const FontChoice::File& file : FontChoice::fallbacks(bold))
+        if (auto found = projectFace(file); found && found->hasCharacter(c))
+            return found;
+    // Asked for the family the name stands for, so that the machine's aliases of the name (other
+    // fonts registered as "Arial") do not come first.
+    auto [it, added] = fallbackSets_.try_emplace(NameKey(FontChoice::family(family), bold), nullptr);
     if (added) {
-        FcPattern* pattern = familyPattern(family, bold);
+        FcPattern* pattern = familyPattern(std::string(FontChoice::family(family)), bold);
         FcResult result = FcResultNoMatch;
         it->second = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
         FcPatternDestroy(pattern);

@@ -1,11 +1,14 @@
 // Finds the font a text field names: a bitmap font registered with the current scene, else a
-// system font (a font registered by file under that name, else fontconfig's best match for the
-// family and weight). Faces, system fonts and fallback lists are kept for the process.
+// system font (a font registered by file under that name, else the project's file for the family,
+// FontChoice). Faces, system fonts and fallback lists are kept for the process.
 #pragma once
+
+#include "runtime/text/FontChoice.h"
 
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,14 +43,16 @@ public:
 
     // Throws FormatError for a file that holds no usable face.
     std::shared_ptr<FontFace> face(const std::filesystem::path& file, unsigned index);
-    // The first face installed in the family's fallback order that has the character; null when
-    // none has it.
+    // The first of the project's fallback faces that has the character, else the first in
+    // fontconfig's order for the family; null when none has it.
     std::shared_ptr<FontFace> fallbackFace(const std::string& family, bool bold, char32_t c);
 
     hb_buffer_t* shapingBuffer() { return buffer_; }
 
 private:
     using NameKey = std::pair<std::string, bool>;
+    // The face of one of the project's files; null (said once) when the machine lacks it.
+    std::shared_ptr<FontFace> projectFace(const FontChoice::File& file);
     struct Bound {
         std::weak_ptr<BitmapFont> font;
         std::weak_ptr<TextFont> wrapper;
@@ -60,6 +65,7 @@ private:
     // Fontconfig's sorted font sets, one per family and weight.
     std::map<NameKey, void*> fallbackSets_;
     std::unordered_map<const BitmapFont*, Bound> bitmapFonts_;
+    std::set<std::filesystem::path> missing_;
 };
 
 } // namespace rt

@@ -244,7 +244,7 @@ void TextField::drawGlyphs(Painter& painter) {
     if (font_->kind() == TextFont::Kind::bitmap) {
         const BitmapFont& bitmap = *static_cast<const BitmapTextFont&>(*font_).bitmapFont();
         smoothing = bitmap.smoothing();
-        if (style_ && dynamic_cast<DistanceFieldRenderer*>(&renderer)) {
+        if (style_ && renderer.distanceField()) {
             const ConcreteTexture& root = bitmap.texture()->root();
             const double glyphScale = layout_.fontSize() / font_->nativeSize();
             const Matrix& m = painter.modelview();

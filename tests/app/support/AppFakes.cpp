@@ -6,6 +6,7 @@
 #include "match3/controller/app/seams/NullCLevels.h"
 #include "match3/controller/app/seams/NullCPush.h"
 #include "match3/controller/app/seams/NullCTasks.h"
+#include "match3/controller/app/seams/NullVCLevels.h"
 #include "match3/controller/app/seams/NullVCPlayer.h"
 #include "match3/controller/app/seams/NullVCTasks.h"
 #include "match3/controller/datastore/CDataStore.h"
@@ -123,7 +124,7 @@ match3::CMainFactories countingFactories(std::shared_ptr<Journal> built, std::sh
     f.vcMain = counted("vcMain", [journal](CMain&) { return std::make_shared<FakeMainScreen>(journal); });
     const auto plain = [](CMain& app) { return std::make_shared<VCController>(&app); };
     f.vcPlayer = counted("vcPlayer", [](CMain& app) { return std::make_shared<NullVCPlayer>(&app); });
-    f.vcLevels = counted("vcLevels", plain);
+    f.vcLevels = counted("vcLevels", [](CMain&) { return std::make_shared<NullVCLevels>(); });
     f.vcEpisodes = counted("vcEpisodes", plain);
     f.vcBoosters = counted("vcBoosters", plain);
     f.vcTrack = counted("vcTrack", [journal](CMain&) { return std::make_shared<FakeTrackView>(journal); });

@@ -75,11 +75,12 @@ public:
         character_ = character;
         this->expression = expression;
     }
+    void setSide(bool isLeft) override { left = isLeft; }
     // Lasts the hold.
     std::shared_ptr<rt::Animatable> playScreen(double wait, double position) override;
     std::shared_ptr<rt::Animatable> hideScreen() override { return nullptr; }
 
-    const bool left;
+    bool left;
     std::string expression;
 
 private:
@@ -91,7 +92,7 @@ class FakeStoryViews : public match3::IVCStory {
 public:
     explicit FakeStoryViews(Story& story) : story_(story) {}
     orvane::Promise<void> playOn() override { return orvane::Promise<void>::resolvedWith(); }
-    std::shared_ptr<orvane::Container> createVCharacter(bool isLeft) override {
+    match3::SeamedView<match3::IVCharacter> createVCharacter(bool isLeft) override {
         ++story_.characters;
         return std::make_shared<FakeCharacter>(story_, isLeft);
     }

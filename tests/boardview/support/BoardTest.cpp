@@ -4,7 +4,6 @@
 #include "match3/controller/game/help/CHelp.h"
 #include "match3/controller/game/input/CInput.h"
 #include "match3/controller/game/seams/BoardGeometry.h"
-#include "match3/controller/game/seams/ScriptedTouchSource.h"
 #include "match3/model/game/Grid.h"
 #include "match3/model/game/games/Game.h"
 #include "match3/model/game/gems/Gem.h"
@@ -16,6 +15,7 @@
 #include "orvane/log/Log.h"
 #include "pwk/controller/game/CGameRunnerPWK.h"
 #include "runtime/display/Quad.h"
+#include "testing/match3/controller/game/seams/ScriptedTouchSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,8 +87,13 @@ std::shared_ptr<rt::Quad> part(const char* name, double w, double h) {
 int playHintedMoves(match3::CGameRun& run, testing_support::ManualLoop& loop,
                     const orvane::Promise<std::shared_ptr<match3::LevelResult>>& result) {
     auto touch = std::dynamic_pointer_cast<match3::ScriptedTouchSource>(run.cinput->touchListener);
-    if (!touch)
-        return -1;
+    if (!touch) {
+        touch = std::make_shared<match3::ScriptedTouchSource>();
+        if (run.cinput->touchListener)
+            run.cinput->touchListener->dispose();
+        run.cinput->touchListener = touch;
+        run.cinput->listen();
+    }
     const double p = match3::BoardGeometry::pitch();
     const auto centre = [p](double cell) { return cell * p + p / 2; };
     int moves = 0;

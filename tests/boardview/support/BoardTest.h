@@ -61,9 +61,9 @@ template <class D> D* firstShown(rt::DisplayObject* root) {
 }
 // A named quad of that size, a stand-in for a part of a screen.
 std::shared_ptr<rt::Quad> part(const char* name, double w, double h);
-// Plays the run's hinted moves by touch, a quarter second apart, until the result settles (at most
-// 2000 rounds); the number of moves made, or -1 when the board stopped on a move it cannot make
-// or before a result.
+// Plays the run's hinted moves by scripted touches (put in place of the board's own adapter), a
+// quarter second apart, until the result settles (at most 2000 rounds); the number of moves made,
+// or -1 when the board stopped on a move it cannot make or before a result.
 int playHintedMoves(match3::CGameRun& run, testing_support::ManualLoop& loop,
                     const orvane::Promise<std::shared_ptr<match3::LevelResult>>& result);
 

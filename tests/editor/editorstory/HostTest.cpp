@@ -77,14 +77,6 @@ protected:
         orvane::Http::DEBUG_LOG_REQUESTS = true;
         match3::CMainFactories made;
         match3::StoryFactories::addTo(made);
-        made.vcStory = [](CMain& cmain) { return std::make_shared<match3::VCStory>(&cmain); };
-        // The main screen's track view is the one the track view-controller moves, as in the program.
-        made.vTrack = [](CMain& cmain) {
-            auto view = std::make_shared<match3::VTrack>(&cmain);
-            if (const auto track = std::dynamic_pointer_cast<match3::VCTrack>(cmain.vctrack))
-                track->vtrack = view;
-            return view;
-        };
         app = orvane::MiniGame::create<CMain>(sprite, makeFacade(), 1.2, "15:3", made);
         app->config["restUrl"] = restUrl();
         app->config["dataUrl"] = restUrl();

@@ -64,7 +64,6 @@ protected:
             ui = std::make_shared<shell_testing::RecordingUiHost>(&cmain);
             return ui;
         };
-        made.vcStory = [](CMain& cmain) { return std::make_shared<match3::VCStory>(&cmain); };
         app = orvane::MiniGame::create<CMain>(sprite, makeFacade(), 1.2, "15:3", made);
         app->config["restUrl"] = restUrl();
         app->config["dataUrl"] = restUrl();

@@ -91,7 +91,6 @@ void TrackEditorTest::startEditor(const std::filesystem::path& assetRoot, bool k
         return editorStore;
     };
     made.vcTrack = [](match3::CMain& cmain) { return std::make_shared<match3::VCTrackEditor>(&cmain); };
-    made.vcStory = [](match3::CMain& cmain) { return std::make_shared<match3::VCStory>(&cmain); };
     app = orvane::MiniGame::create<match3::CMain>(sprite, makeFacade(), 1.2, "15:3", made);
     app->config["restUrl"] = restUrl();
     app->config["dataUrl"] = restUrl();
@@ -111,11 +110,11 @@ void TrackEditorTest::startEditor(const std::filesystem::path& assetRoot, bool k
     auto clouds =
         settle(app->cassets->loadTexture(match3::CAssets::TRACK_CLOUDS, match3::CAssets::SC, match3::CAssets::EX));
     ASSERT_TRUE(clouds->value);
-    vtrack = std::make_shared<match3::VTrack>(app.get());
+    // The track view as the story library's entry makes it for the main screen.
+    app->createVTrack()->setupTrack(app->player, track().track);
+    vtrack = views().vtrack;
     std::dynamic_pointer_cast<rt::DisplayObjectContainer>(app->scene->instance()->root())->addChild(vtrack);
-    vtrack->setup(track().track);
     vtrack->resize(1080, 1920);
-    views().vtrack = vtrack;
     auto travel = settle(views().goToZoneView("1", 0));
     ASSERT_TRUE(travel->value) << testing_support::describe(*travel->reason);
     vzone = *travel->value;

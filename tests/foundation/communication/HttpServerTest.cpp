@@ -230,6 +230,25 @@ TEST_F(HttpServerTest, OnlyHttpsOrPlainHttpToThisMachineIsContacted) {
     EXPECT_EQ(code(*broken->reason), HttpErrorEvent::ERROR);
 }
 
+TEST(HttpResolveTest, AnAddressNamedUnderAFolderFollowsTheFolderUnlessItHasAScheme) {
+    const struct {
+        const char* folder;
+        const char* reference;
+        const char* url;
+    } rows[] = {
+        {"http://127.0.0.1:4000/rest", "action/payment", "http://127.0.0.1:4000/rest/action/payment"},
+        {"http://127.0.0.1:4000/rest/", "action/payment", "http://127.0.0.1:4000/rest/action/payment"},
+        {"https://game.example/g/rest?x=1", "action/payment", "https://game.example/g/rest/action/payment"},
+        {"https://game.example/g/rest", "/pay", "https://game.example/pay"},
+        {"https://game.example", "/pay", "https://game.example/pay"},
+        {"https://game.example/rest", "https://pay.example/verify", "https://pay.example/verify"},
+        // Only a scheme before the first slash makes an address absolute.
+        {"https://game.example/rest", "a/b://c", "https://game.example/rest/a/b://c"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Http::resolveUnder(row.folder, row.reference), row.url) << row.folder << " " << row.reference;
+}
+
 TEST_F(HttpServerTest, AFailingStatusIsAnInputOutputFailureWithItsStatusAndBody) {
     server.serve("/gone", TestHttpServer::Reply(404, "no such page"));
     auto reply = settle(Http::request("GET", server.url("/gone"), Value{{"q", "a b"}}));

@@ -68,10 +68,13 @@ std::vector<std::string> EntryTest::sampleValues(const std::vector<std::string>&
 }
 
 void EntryTest::startEntry() {
-    const std::filesystem::path package = packageApp() / "assets" / "SD";
-    if (!std::filesystem::exists(package))
-        std::filesystem::copy(testsupport::sourceRoot() / "assets" / "SD", package,
-                              std::filesystem::copy_options::recursive);
+    // The pack's pictures and sounds, as the program packages them.
+    for (const char* folder : {"SD", "sounds"}) {
+        const std::filesystem::path package = packageApp() / "assets" / folder;
+        if (!std::filesystem::exists(package))
+            std::filesystem::copy(testsupport::sourceRoot() / "assets" / folder, package,
+                                  std::filesystem::copy_options::recursive);
+    }
     wiring.config = sampleConfig();
     entry = std::make_unique<pwk::Main>(wiring);
 }

@@ -10,6 +10,7 @@
 #include "orvane/multiplatform/analytics/AnalyticsAPI.h"
 #include "orvane/multiplatform/analytics/AnalyticsService.h"
 #include "orvane/scene/controls/Button.h"
+#include "orvane/scene/display/TouchListener.h"
 #include "orvane/scene/text/Text.h"
 #include "runtime/display/Quad.h"
 #include "shellui/support/ShellUiTest.h"
@@ -391,6 +392,36 @@ TEST_F(TutorialTest, TheThemesOverlayParts) {
     auto square = theme().createTutorial();
     EXPECT_FALSE(square->ctl() || square->ctr() || square->cbr() || square->cbl());
     EXPECT_FALSE(theme().tutorialCornerTexture);
+}
+
+// With a touch catcher, a tap in the zone goes to the step's trigger object instead of what the
+// zone shows, and ends the step through it.
+TEST_F(TutorialTest, ATouchCatcherOverTheZoneSendsItsTouchesToTheTrigger) {
+    int shownTaps = 0, triggerTaps = 0;
+    auto shown = theme().createButton("shown");
+    shown->resize(200, 100);
+    shown->setPosition(600, 300);
+    shown->click = [&] { ++shownTaps; };
+    ui->root()->layerViews->addChild(shown);
+    auto trigger = box(100, 1500);
+    orvane::TouchListener heard(trigger);
+    heard.click = [&] { ++triggerTaps; };
+
+    TutorialOptions options = targeting({shown});
+    options.trigger = trigger;
+    step(options); // the host makes the view at the first step
+    view().addTouchCatcher();
+    auto ended = testing_support::watch(step(options));
+    // The catcher lies over the zone exactly, at the bottom of the overlay.
+    ASSERT_GT(view().layerOverlay->numChildren(), 0);
+    const auto catcher = view().layerOverlay->getChildAt(0);
+    EXPECT_EQ(catcher->getBounds(view().layerOverlay.get()), view().pixelZone());
+    tap(*shown);
+    advance(1000);
+    EXPECT_EQ(shownTaps, 0);
+    EXPECT_EQ(triggerTaps, 1);
+    ASSERT_TRUE(ended->value);
+    EXPECT_EQ(*ended->value, Value(true));
 }
 
 } // namespace

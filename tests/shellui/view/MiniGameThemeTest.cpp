@@ -1,5 +1,6 @@
 #include "orvane/minigames/view/MiniGameTheme.h"
 
+#include "orvane/minigames/MiniGameAssets.h"
 #include "orvane/minigames/view/MiniGameDialogSettings.h"
 #include "orvane/minigames/view/MiniGameThemeModifier.h"
 #include "orvane/minigames/view/MiniGameThemeModifierApp.h"
@@ -112,6 +113,23 @@ TEST_F(MiniGameThemeTest, DerivedTextSizesFollowTheMostDerivedDefault) {
     EXPECT_EQ(large->inboxMessageMembersSettings->size(), 24);
     EXPECT_EQ(large->inboxMessageDetailsSettings->size(), 21);
     EXPECT_EQ(large->dialogSettings->textSettings->size(), 30);
+}
+
+// The message body is a copy of the default record: its own object, left-aligned, growing downwards,
+// and untouched by a later change of the default.
+TEST_F(MiniGameThemeTest, TheMessageBodyIsACopyOfTheDefaultAndTheThemeReachesTheShellsAssets) {
+    const auto& body = theme().inboxMessageTextSettings;
+    ASSERT_NE(body, nullptr);
+    EXPECT_NE(body, theme().textSettingsDefault);
+    EXPECT_EQ(body->horizontalAlign(), "left");
+    EXPECT_TRUE(body->autoSizeV());
+    EXPECT_EQ(body->size(), theme().textSettingsDefault->size());
+    EXPECT_EQ(body->font(), theme().textSettingsDefault->font());
+    theme().textSettingsDefault->setSize(99);
+    EXPECT_EQ(body->size(), 20);
+
+    ASSERT_NE(uiGame->assets, nullptr);
+    EXPECT_EQ(theme().assets(), uiGame->assets);
 }
 
 TEST_F(MiniGameThemeTest, ModifiersAreLookedUpByKeyWithTheDefaultOnlyForLanguages) {

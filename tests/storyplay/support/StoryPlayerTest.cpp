@@ -62,8 +62,9 @@ std::string label(const match3::StoryStep& step) {
 orvane::Promise<void> RecordingStory::playStep(std::shared_ptr<match3::StoryStep> step) {
     const std::size_t index = steps.size();
     steps.push_back({label(*step), clock ? clock() : 0});
-    auto note = [this, index] {
-        if (index < steps.size())
+    // A step may end after the app has gone.
+    auto note = [this, index, life = lifeToken()] {
+        if (!life.expired() && index < steps.size())
             steps[index].end = clock ? clock() : 0;
     };
     return match3::VCStory::playStep(step).then(note, [note](const orvane::Reason& reason) {
@@ -118,21 +119,23 @@ void StoryPlayerTest::startPlayer() {
     loads.push_back(asVoid(assets.loadAtlas("dialogues", match3::CAssets::SC, match3::CAssets::EX)));
     expectDone(orvane::Promise<void>::all(std::move(loads)));
 
+    // The main screen's track view and overlay as the story library's entries make them, without
+    // the HUD; the main screen takes them off when the app goes.
     auto& ui = dynamic_cast<orvane::MiniGameUI&>(*app->ui);
-    vtrack = std::make_shared<match3::VTrack>(app.get());
-    ui.root()->layerViews->addChild(vtrack);
-    vtrack->setup(track().track);
-    vtrack->resize(1080, 1920);
-    vctrack().vtrack = vtrack;
+    auto& main = dynamic_cast<match3::VCMain&>(app->vcmain());
+    main.vtrack = app->createVTrack();
+    main.vtrack->setupTrack(app->player, track().track);
+    ui.root()->layerViews->addChild(main.vtrack.view());
+    main.vtrack.view()->resize(1080, 1920);
+    vtrack = vctrack().vtrack;
+    ASSERT_EQ(vtrack, main.vtrack.view());
     expectDone(vctrack().goToZoneView(story().getCurrentChapter()->zone, 0));
 
-    dialogue = std::make_shared<match3::VDialogue>(app.get());
-    ui.root()->layerViews->addChild(dialogue);
-    dialogue->resize(1080, 1920);
-    // The main screen's, as its start-up makes them: it takes them off when the app goes.
-    auto& main = dynamic_cast<match3::VCMain&>(app->vcmain());
-    main.vtrack = vtrack;
-    main.vdialogue = dialogue;
+    main.vdialogue = app->createVDialogue();
+    ui.root()->layerViews->addChild(main.vdialogue.view());
+    main.vdialogue.view()->resize(1080, 1920);
+    dialogue = storyPlayer().vdialogue;
+    ASSERT_EQ(dialogue, main.vdialogue.view());
     loop.flush();
     mark();
 }

@@ -11,6 +11,8 @@
 #include "match3/controller/app/seams/NullVCStory.h"
 #include "match3/controller/app/seams/NullVCTasks.h"
 #include "match3/controller/app/seams/NullVCTrack.h"
+#include "match3/controller/app/seams/NullVDialogue.h"
+#include "match3/controller/app/seams/NullVTrackView.h"
 #include "match3/controller/assets/CAssets.h"
 #include "match3/controller/datastore/CDataStore.h"
 #include "match3/controller/levels/CEpisodes.h"
@@ -24,6 +26,7 @@
 #include "match3/model/player/Player.h"
 #include "match3/model/story/StoryChapter.h"
 #include "match3/view/theme/Match3Theme.h"
+#include "match3/view/ui/AppAccount.h"
 #include "match3/viewcontroller/VCController.h"
 #include "match3/viewcontroller/VCMain.h"
 #include "match3/viewcontroller/levels/VCEpisodes.h"
@@ -35,6 +38,7 @@
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/MiniGameServer.h"
+#include "orvane/minigames/MiniGameUI.h"
 #include "orvane/minigames/seams/NullMiniGameFacebook.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/multiplatform/ExternalAPI.h"
@@ -80,6 +84,9 @@ void CMain::initObjects() {
     facebook = createFacebook();
     server = createServer();
     ui = createUI();
+    // The coin badges of the shell's dialogs show the player's balance.
+    if (auto* shell = dynamic_cast<orvane::MiniGameUI*>(ui.get()))
+        shell->account = std::make_shared<AppAccount>(*this);
     cassets = createAssets();
     assets = cassets;
     cplayer = createPlayer();
@@ -193,7 +200,7 @@ std::shared_ptr<IVCPlayer> CMain::createVCPlayer() {
     return made(factories_.vcPlayer, *this, [this] { return std::make_shared<VCPlayer>(this); });
 }
 
-std::shared_ptr<VCController> CMain::createVCLevels() {
+std::shared_ptr<IVCLevels> CMain::createVCLevels() {
     return made(factories_.vcLevels, *this, [this] { return std::make_shared<VCLevels>(this); });
 }
 
@@ -201,12 +208,16 @@ std::shared_ptr<VCController> CMain::createVCEpisodes() {
     return made(factories_.vcEpisodes, *this, [this] { return std::make_shared<VCEpisodes>(this); });
 }
 
-std::shared_ptr<orvane::Container> CMain::createVTrack() {
-    return factories_.vTrack ? factories_.vTrack(*this) : nullptr;
+SeamedView<IVTrackView> CMain::createVTrack() {
+    if (!factories_.vTrack)
+        return std::make_shared<NullVTrackView>();
+    return factories_.vTrack(*this).required("CMain: the vTrack entry");
 }
 
-std::shared_ptr<orvane::Container> CMain::createVDialogue() {
-    return factories_.vDialogue ? factories_.vDialogue(*this) : nullptr;
+SeamedView<IVDialogue> CMain::createVDialogue() {
+    if (!factories_.vDialogue)
+        return std::make_shared<NullVDialogue>();
+    return factories_.vDialogue(*this).required("CMain: the vDialogue entry");
 }
 
 std::shared_ptr<VCController> CMain::createVCBoosters() {
@@ -343,9 +354,11 @@ void CMain::dispose() {
         vcstory->dispose();
     if (vctrack)
         vctrack->dispose();
-    for (const auto& controller : {vcboosters, vcepisodes, vclevels})
+    for (const auto& controller : {vcboosters, vcepisodes})
         if (controller)
             controller->dispose();
+    if (vclevels)
+        vclevels->dispose();
     if (vcplayer)
         vcplayer->dispose();
     if (vcmain_)

@@ -71,7 +71,7 @@ public:
     std::shared_ptr<ICPush> cpush;
 
     std::shared_ptr<IVCPlayer> vcplayer;
-    std::shared_ptr<VCController> vclevels;
+    std::shared_ptr<IVCLevels> vclevels;
     std::shared_ptr<VCController> vcepisodes;
     std::shared_ptr<VCController> vcboosters;
     std::shared_ptr<IVCTrack> vctrack;
@@ -109,10 +109,10 @@ public:
     // The device's screen margins.
     orvane::Spacing getSpacing() const;
 
-    // The main screen's track view and dialogue overlay from the factory table; none without an
-    // entry.
-    std::shared_ptr<orvane::Container> createVTrack();
-    std::shared_ptr<orvane::Container> createVDialogue();
+    // The main screen's track view and dialogue overlay from the factory table, the null ones
+    // without an entry; an entry that makes nothing throws.
+    SeamedView<IVTrackView> createVTrack();
+    SeamedView<IVDialogue> createVDialogue();
 
     // The factory table's board view-controllers put into a new level run before its init;
     // nothing without that entry.
@@ -151,7 +151,7 @@ protected:
     virtual std::shared_ptr<ICPush> createPush();
     virtual std::shared_ptr<IVCMainScreen> createVCMain();
     virtual std::shared_ptr<IVCPlayer> createVCPlayer();
-    virtual std::shared_ptr<VCController> createVCLevels();
+    virtual std::shared_ptr<IVCLevels> createVCLevels();
     virtual std::shared_ptr<VCController> createVCEpisodes();
     virtual std::shared_ptr<VCController> createVCBoosters();
     virtual std::shared_ptr<IVCTrack> createVCTrack();

@@ -1,8 +1,12 @@
 // The makers of the app controller's objects, given to the app when it is made. The game program
 // fills the entries of the objects that libraries above the app provide (story, track, tasks,
 // board views, the social network, payments, push); an empty entry leaves the app's own object
-// or a null one. Each maker runs once per app, in the app's fixed order.
+// or its explicit null one. Each entry is typed by the seam its caller drives, so a maker of an
+// object that lacks the seam does not compile; a maker that runs and makes nothing stops the
+// start. Each maker runs once per app, in the app's fixed order.
 #pragma once
+
+#include "match3/controller/app/seams/SeamedView.h"
 
 #include <functional>
 #include <memory>
@@ -37,14 +41,18 @@ class ICStory;
 class ICTasks;
 class ICTrack;
 class ICTutorialScripts;
+class IVCLevels;
 class IVCMainScreen;
 class IVCStory;
 class IVCTasks;
 class IVCTrack;
+class IVDialogue;
+class IVTrackView;
 class VCController;
 
 struct CMainFactories {
     template <class T> using Maker = std::function<std::shared_ptr<T>(CMain&)>;
+    template <class Seam> using ViewMaker = std::function<SeamedView<Seam>(CMain&)>;
 
     // The theme of a language.
     std::function<std::shared_ptr<orvane::MiniGameTheme>(CMain&, const std::string&)> theme;
@@ -70,7 +78,7 @@ struct CMainFactories {
 
     Maker<IVCMainScreen> vcMain;
     Maker<IVCPlayer> vcPlayer;
-    Maker<VCController> vcLevels;
+    Maker<IVCLevels> vcLevels;
     Maker<VCController> vcEpisodes;
     Maker<VCController> vcBoosters;
     Maker<IVCTrack> vcTrack;
@@ -78,10 +86,10 @@ struct CMainFactories {
     Maker<IVCTasks> vcTasks;
     Maker<VCController> vcShop;
 
-    // The main screen's story views (toolkit containers that are also the main screen's
-    // IVTrackView and IVDialogue); none leaves the HUD alone on the main screen.
-    Maker<orvane::Container> vTrack;
-    Maker<orvane::Container> vDialogue;
+    // The main screen's story views, made when the main screen is built; none gives the null
+    // views, which show nothing, so the HUD is alone on the main screen.
+    ViewMaker<IVTrackView> vTrack;
+    ViewMaker<IVDialogue> vDialogue;
 
     // Gives a new level run the board presentation's view-controllers of its kind, before the
     // run's init; without it a run keeps its null ones, as headless runs do.

@@ -1,9 +1,7 @@
 #include "match3/controller/levels/CGame.h"
 
 #include "match3/controller/app/CMain.h"
-#include "match3/controller/app/seams/IRunViews.h"
 #include "match3/controller/app/seams/IVCLevels.h"
-#include "match3/controller/app/seams/NullVCLevels.h"
 #include "match3/controller/game/CGameRun.h"
 #include "match3/controller/game/CGameRunMatch3.h"
 #include "match3/controller/levels/CLevels.h"
@@ -51,14 +49,12 @@ std::shared_ptr<CGameRun> CGame::createRunner() {
 
 void CGame::prepareRun(CGameRun& run) {
     cmain->giveRunViewControllers(run);
-    if (runViews)
-        runViews->give(run);
 }
 
 IVCLevels& CGame::vclevels() {
-    static NullVCLevels none;
-    auto* levels = dynamic_cast<IVCLevels*>(cmain->vclevels.get());
-    return levels ? *levels : none;
+    if (!cmain->vclevels)
+        throw std::logic_error("CGame: the app has no level view-controller");
+    return *cmain->vclevels;
 }
 
 CLevels& CGame::clevels() {

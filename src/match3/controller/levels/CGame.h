@@ -15,7 +15,6 @@ namespace match3 {
 
 class CGameRun;
 class CLevels;
-class IRunViews;
 class IVCLevels;
 class Level;
 class LevelNext;
@@ -28,10 +27,6 @@ public:
 
     using CController::cmain;
 
-    // Each run gets the board views of the app's factory table before its init (none: the engine's
-    // null views), then this hook, when set, sees the run.
-    std::shared_ptr<IRunViews> runViews;
-
     // The match-3 run.
     std::shared_ptr<CGameRun> createRunner() override;
 
@@ -43,6 +38,8 @@ public:
     orvane::Promise<std::shared_ptr<LevelNext>> endLevel(std::shared_ptr<LevelResult> result);
 
 protected:
+    // The board views of the app's factory table, before the run's init (none: the engine's null
+    // views).
     void prepareRun(CGameRun& run) override;
 
     // Back to the track, the result applied; on a success the life given back, the coins credited

@@ -183,7 +183,7 @@ Promise<std::shared_ptr<StoryChapter>> CStory::loadChapter(const std::string& id
 }
 
 StoryChapter& CStory::buildChapter(const Value& document, StoryChapter& chapter) {
-    chapter.read(document);
+    chapter.read(document, CDataStore::getChapterKey(chapter.id));
     return chapter;
 }
 

@@ -1,6 +1,7 @@
 #include "match3/controller/story/CTrack.h"
 
 #include "match3/controller/app/CMain.h"
+#include "match3/controller/app/seams/IVCTrack.h"
 #include "match3/controller/datastore/CDataStore.h"
 #include "match3/controller/story/ContentId.h"
 #include "match3/model/story/StoryJSON.h"
@@ -13,6 +14,8 @@
 #include "orvane/log/Log.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace match3 {
 
@@ -68,6 +71,19 @@ std::size_t kindFolderEnd(std::string_view file, std::size_t at) {
     return std::string_view::npos;
 }
 
+// The zone's getAvailableId, each name's search starting above the number it last gave: while a
+// zone is built its ids are only added to, so a thousand entries of one file cost no thousand
+// searches from 1 each.
+std::string availableId(const TrackZone& zone, const std::string& name,
+                        std::unordered_map<std::string, unsigned long long>& firstFree) {
+    unsigned long long& n = firstFree.try_emplace(name, 1).first->second;
+    std::string candidate;
+    do
+        candidate = name + "#" + std::to_string(n++);
+    while (zone.entitiesById.contains(candidate));
+    return candidate;
+}
+
 } // namespace
 
 Value CTrack::ZONES = Value{{"zones", Value::array({Value{{"id", "1"}, {"height", 1024}}})}};
@@ -88,15 +104,18 @@ void CTrack::setZonesData(const Value& data) {
         StoryJSON::wrongType(log(), "zones", "an array", *zones, "no zones");
         return;
     }
+    std::vector<std::shared_ptr<TrackZone>> read;
+    read.reserve(zones->size());
     for (const Value& entry : *zones) {
         if (!entry.is_object()) {
             StoryJSON::wrongType(log(), "zones", "objects in the array", entry, "nothing");
             continue;
         }
-        track->addZone(std::make_shared<TrackZone>(StoryJSON::text(entry, "id", "", log()),
+        read.push_back(std::make_shared<TrackZone>(StoryJSON::text(entry, "id", "", log()),
                                                    StoryJSON::text(entry, "name", "", log()),
                                                    StoryJSON::whole(entry, "height", 0, log())));
     }
+    track->addZones(std::move(read));
 }
 
 Value CTrack::getZonesData() const {
@@ -194,6 +213,10 @@ TrackZone& CTrack::buildZone(const Value& document, TrackZone& zone) {
         StoryJSON::wrongType(log(), "entities", "an array", *entries, "no entities");
         return zone;
     }
+    // Files the asset table lacks, each warned of once; none are looked for before a table came.
+    const IVCTrack* views = cmain ? cmain->vctrack.get() : nullptr;
+    std::unordered_set<std::string> unlisted;
+    std::unordered_map<std::string, unsigned long long> firstFree;
     for (const Value& entry : *entries) {
         if (!entry.is_object()) {
             StoryJSON::wrongType(log(), "entities", "objects in the array", entry, "nothing");
@@ -209,11 +232,16 @@ TrackZone& CTrack::buildZone(const Value& document, TrackZone& zone) {
         }
         std::shared_ptr<TrackEntity> entity = createEntity(entry);
         if (entity->id.find('#') == std::string::npos) {
-            entity->id = zone.getAvailableId(getFileName(entity->file()));
+            entity->id = availableId(zone, getFileName(entity->file()), firstFree);
             // Every entry carries an id; one that lost it keeps its entity under a fresh one.
             if (id.empty())
                 log().warn("buildZone: an entry without id is named", entity->id);
         }
+        const std::string file = entity->file();
+        if (views && views->listsAsset(file) == false && unlisted.insert(file).second)
+            log().warn("buildZone: " + CDataStore::getZoneKey(zone.id) + ": " + StoryJSON::shown(Value(entity->id)) +
+                       " names the asset " + StoryJSON::shown(Value(file)) + ", which " + CDataStore::KEY_STORY_ASSETS +
+                       " does not list");
         zone.addEntity(std::move(entity));
     }
     return zone;
@@ -287,11 +315,12 @@ void CTrack::removeEntity(const std::shared_ptr<TrackEntity>& entity) {
 
 std::vector<std::string> CTrack::getAtlasFiles(const TrackZone& zone) {
     std::vector<std::string> files;
+    std::unordered_set<std::string> listed;
     for (const auto& entity : zone.entities) {
         if (!entity->isImage())
             continue;
         std::string file = slashed(entity->file());
-        if (std::find(files.begin(), files.end(), file) == files.end())
+        if (listed.insert(file).second)
             files.push_back(std::move(file));
     }
     return files;

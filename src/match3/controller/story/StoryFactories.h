@@ -1,5 +1,8 @@
 // The story library's entries of the app's factory table: the story, track and tasks controllers,
-// the track view-controller and the task dialog flow.
+// the story player, the track view-controller, the task dialog flow and the main screen's track
+// view and dialogue overlay. The game, the story editor, the tools and the tests all take their
+// story from here, so that the track view on screen is the one the track view-controller moves
+// and the overlay the one the story player drives.
 #pragma once
 
 namespace match3 {
@@ -10,8 +13,12 @@ class StoryFactories {
 public:
     StoryFactories() = delete;
 
-    // Fills the story, track, tasks, track view and task dialog entries; the others stay as they are.
+    // The engine's story: picture characters, the plain task list. Fills the story entries; the
+    // others stay as they are.
     static void addTo(CMainFactories& factories);
+    // The same with the edition's story player (skeletal characters) and task flow (its reward
+    // header), as the game ships.
+    static void addEditionTo(CMainFactories& factories);
 };
 
 } // namespace match3

@@ -2,15 +2,16 @@
 
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/app/seams/ICTasks.h"
+#include "match3/controller/app/seams/IVCLevels.h"
 #include "match3/controller/app/seams/IVCMainScreen.h"
 #include "match3/controller/app/seams/IVCTasks.h"
-#include "match3/controller/app/seams/IVGameTutorial.h"
 #include "match3/controller/app/seams/IVUI.h"
 #include "match3/controller/game/CGameRun.h"
 #include "match3/controller/game/help/CHelp.h"
 #include "match3/controller/game/input/CInput.h"
 #include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/controller/game/seams/IVGame.h"
+#include "match3/controller/game/seams/IVGameTutorial.h"
 #include "match3/model/game/Grid.h"
 #include "match3/model/game/games/Game.h"
 #include "match3/model/game/objectives/Objective.h"
@@ -21,7 +22,6 @@
 #include "match3/view/levels/VLevelPreviewBoosters.h"
 #include "match3/view/levels/VLevelPreviewDialog.h"
 #include "match3/view/player/VBooster.h"
-#include "match3/viewcontroller/levels/VCLevels.h"
 #include "orvane/Err.h"
 #include "orvane/log/Log.h"
 #include "orvane/minigames/MiniGameUI.h"
@@ -87,8 +87,7 @@ void CTutorial::setClosable(const std::shared_ptr<orvane::VMiniGameDialog>& dial
 }
 
 std::shared_ptr<orvane::VMiniGameDialog> CTutorial::previewDialog() const {
-    auto* levels = dynamic_cast<VCLevels*>(cmain->vclevels.get());
-    return levels ? levels->vlevelDialog : nullptr;
+    return cmain->vclevels ? cmain->vclevels->previewDialog() : nullptr;
 }
 
 Promise<bool> CTutorial::intro() {
@@ -178,13 +177,13 @@ CTutorial::untilSettled(const std::function<void(const std::shared_ptr<orvane::V
         rt::SlotId slot = 0;
     };
     auto waiting = std::make_shared<Waiting>();
-    auto* levels = dynamic_cast<VCLevels*>(cmain->vclevels.get());
+    IVCLevels* levels = cmain->vclevels.get();
     std::weak_ptr<void> life = lifeToken();
     auto check = [waiting, levels, life] {
         if (!waiting->listSettled || (waiting->previewShown && !waiting->previewSettled))
             return;
         if (levels && waiting->slot && !life.expired())
-            levels->signalPreviewShown.remove(waiting->slot);
+            levels->previewShown().remove(waiting->slot);
         waiting->slot = 0;
         waiting->done.resolve(true);
     };
@@ -200,7 +199,7 @@ CTutorial::untilSettled(const std::function<void(const std::shared_ptr<orvane::V
                 check();
             });
         };
-        waiting->slot = levels->signalPreviewShown.add(follow);
+        waiting->slot = levels->previewShown().add(follow);
     }
     const auto list = cmain->vctasks->taskDialog();
     if (list) {
@@ -248,7 +247,7 @@ Promise<bool> CTutorial::boosterBeforeGame(std::shared_ptr<Booster> booster) {
         const auto held = weak.lock();
         if (life.expired() || !held)
             return {};
-        const auto preview = std::dynamic_pointer_cast<VLevelPreviewDialog>(previewDialog());
+        const auto preview = cmain->vclevels ? cmain->vclevels->previewDialog() : nullptr;
         const auto button = preview && preview->vboosters ? preview->vboosters->getVBooster(*held) : nullptr;
         return button ? TutorialTarget{button} : TutorialTarget{};
     });
@@ -406,7 +405,7 @@ Promise<void> CTutorial::levelCheck(CGameRun& run) {
 // --- the scripts' building blocks --------------------------------------------------------------
 
 IVGameTutorial* CTutorial::boardScreen(CGameRun& run) {
-    return dynamic_cast<IVGameTutorial*>(run.vgame.get());
+    return run.vgame ? &run.vgame->getTutorial() : nullptr;
 }
 
 rt::Rectangle CTutorial::zoneOf(CGameRun& run, double left, double top, double width, double height) {

@@ -16,10 +16,18 @@ using orvane::Value;
 Hidden::Hidden(std::string type, std::string variant, std::vector<GridPoint> shape)
     : type(std::move(type)), variant(variant.empty() ? this->type : std::move(variant)), shape(std::move(shape)) {}
 
+static bool withinBounds(int v) {
+    return v >= -Hidden::MAX_COORDINATE && v <= Hidden::MAX_COORDINATE;
+}
+
 static GridPoint readPoint(const Value& json, std::string_view op, std::string_view what) {
     if (!json.is_array() || json.size() != 2)
         LevelJSONUtils::fail(op, std::string(what) + " must be [x, y], got " + json.dump());
-    return {LevelJSONUtils::toInt(json[0], op, what), LevelJSONUtils::toInt(json[1], op, what)};
+    const GridPoint p{LevelJSONUtils::toInt(json[0], op, what), LevelJSONUtils::toInt(json[1], op, what)};
+    if (!withinBounds(p.x) || !withinBounds(p.y))
+        LevelJSONUtils::fail(op, std::string(what) + " lies beyond " + std::to_string(Hidden::MAX_COORDINATE) +
+                                     " cells, got " + json.dump());
+    return p;
 }
 
 std::shared_ptr<Hidden> Hidden::fromJSON(const Value& json) {
@@ -30,8 +38,12 @@ std::shared_ptr<Hidden> Hidden::fromJSON(const Value& json) {
     if (const Value* rect = LevelJSONUtils::find(json, "rect")) {
         if (!rect->is_array() || rect->size() != 2)
             LevelJSONUtils::fail(op, "rect must be [w, h]");
-        hidden = std::make_shared<HiddenRectangle>(LevelJSONUtils::toUnsigned((*rect)[0], op, "rect"),
-                                                   LevelJSONUtils::toUnsigned((*rect)[1], op, "rect"));
+        const unsigned width = LevelJSONUtils::toUnsigned((*rect)[0], op, "rect");
+        const unsigned height = LevelJSONUtils::toUnsigned((*rect)[1], op, "rect");
+        if (width > unsigned(MAX_COORDINATE) || height > unsigned(MAX_COORDINATE))
+            LevelJSONUtils::fail(op, "rect sides lie beyond " + std::to_string(MAX_COORDINATE) + " cells, got " +
+                                         rect->dump());
+        hidden = std::make_shared<HiddenRectangle>(width, height);
     } else {
         std::vector<GridPoint> points;
         if (const Value* shape = LevelJSONUtils::find(json, "shape")) {
@@ -69,9 +81,12 @@ double Hidden::getAngle() const {
 
 std::vector<GridPoint> Hidden::getCoords() const {
     std::vector<GridPoint> coords;
-    coords.reserve(shape.size());
-    if (shape.empty())
+    if (shape.empty() || !withinBounds(reference.x) || !withinBounds(reference.y))
         return coords;
+    for (const GridPoint& p : shape)
+        if (!withinBounds(p.x) || !withinBounds(p.y))
+            return coords;
+    coords.reserve(shape.size());
     const double angle = getAngle();
     const GridPoint first = shape.front();
     for (std::size_t i = 0; i < shape.size(); ++i) {
@@ -91,7 +106,10 @@ std::vector<GridPoint> Hidden::getCoords() const {
 }
 
 bool Hidden::canPlace(const Grid& grid) const {
-    for (const GridPoint& p : getCoords()) {
+    const std::vector<GridPoint> coords = getCoords();
+    if (coords.empty() && !shape.empty())
+        return false;
+    for (const GridPoint& p : coords) {
         const Cell* cell = grid.getCell(p.x, p.y);
         if (cell == nullptr || cell->hidden != nullptr)
             return false;

@@ -23,6 +23,9 @@ public:
     static constexpr std::string_view ORIENTATION_E = "e";
     static constexpr std::string_view ORIENTATION_S = "s";
     static constexpr std::string_view ORIENTATION_W = "w";
+    // No board comes near: a document's shape points, reference and rectangle sides lie within
+    // this many cells of 0, so that turning and moving a shape never overflows.
+    static constexpr int MAX_COORDINATE = 4096;
 
     // An empty variant takes the type.
     explicit Hidden(std::string type = std::string(DEFAULT_TYPE), std::string variant = {},
@@ -44,6 +47,7 @@ public:
 
     double getAngle() const;
     // The board cells of the shape: later points turned about the first, then moved by the reference.
+    // Empty when a point or the reference lies beyond MAX_COORDINATE (a shape made in code).
     std::vector<GridPoint> getCoords() const;
     // Every coordinate on a cell of the grid that no hidden shape covers.
     bool canPlace(const Grid& grid) const;

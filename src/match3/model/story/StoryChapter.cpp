@@ -140,17 +140,61 @@ void StoryChapter::path() {
         p->next.clear();
         p->prev.clear();
     }
-    for (const auto& p : paragraphs) {
-        for (const std::string& nextId : p->nextIds) {
-            const auto target = getParagraph(nextId);
-            if (!target)
-                continue;
-            if (reaches(*target, *p)) {
-                log().error("path: cycle", p->id, "->", target->id);
+    // Each paragraph's links resolved in nextIds order; a link that names no paragraph is none.
+    std::unordered_map<const StoryParagraph*, std::size_t> index;
+    index.reserve(paragraphs.size());
+    for (std::size_t i = 0; i < paragraphs.size(); ++i)
+        index.emplace(paragraphs[i].get(), i);
+    std::vector<std::vector<std::shared_ptr<StoryParagraph>>> links(paragraphs.size());
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+        links[i].reserve(paragraphs[i]->nextIds.size());
+        for (const std::string& nextId : paragraphs[i]->nextIds)
+            links[i].push_back(getParagraph(nextId));
+    }
+    // One walk from every paragraph not reached yet, in list order, following links in order: a link
+    // back to a paragraph the walk is still inside closes a cycle and is cut. Each paragraph and link
+    // is visited once, however long the chains.
+    enum class Walk : unsigned char { NEW, INSIDE, DONE };
+    std::vector<Walk> walk(paragraphs.size(), Walk::NEW);
+    struct Frame {
+        std::size_t paragraph;
+        std::size_t link;
+    };
+    std::vector<Frame> stack;
+    for (std::size_t root = 0; root < paragraphs.size(); ++root) {
+        if (walk[root] != Walk::NEW)
+            continue;
+        walk[root] = Walk::INSIDE;
+        stack.push_back({root, 0});
+        while (!stack.empty()) {
+            const std::size_t from = stack.back().paragraph;
+            std::vector<std::shared_ptr<StoryParagraph>>& out = links[from];
+            if (stack.back().link == out.size()) {
+                walk[from] = Walk::DONE;
+                stack.pop_back();
                 continue;
             }
-            p->next.push_back(target);
-            target->prev.push_back(p);
+            std::shared_ptr<StoryParagraph>& target = out[stack.back().link++];
+            if (!target)
+                continue;
+            const auto listed = index.find(target.get());
+            if (listed == index.end())
+                continue;
+            if (walk[listed->second] == Walk::INSIDE) {
+                log().error("path: cycle", paragraphs[from]->id, "->", target->id);
+                target.reset();
+            } else if (walk[listed->second] == Walk::NEW) {
+                walk[listed->second] = Walk::INSIDE;
+                stack.push_back({listed->second, 0});
+            }
+        }
+    }
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+        for (const auto& target : links[i]) {
+            if (!target)
+                continue;
+            paragraphs[i]->next.push_back(target);
+            target->prev.push_back(paragraphs[i]);
         }
     }
     heads.clear();
@@ -248,7 +292,7 @@ std::uint64_t StoryChapter::getTotalLevels() const {
     return total;
 }
 
-void StoryChapter::read(const Value& document) {
+void StoryChapter::read(const Value& document, std::string_view name) {
     if (!document.is_object()) {
         StoryJSON::wrongType(log(), "chapter", "an object", document, "a chapter without paragraphs");
         return;
@@ -271,6 +315,14 @@ void StoryChapter::read(const Value& document) {
         }
         add(std::move(paragraph));
     }
+    // The link is ignored; the author hears of each unknown id once.
+    const std::string shownName = name.empty() ? "chapter " + StoryJSON::shown(Value(id)) : std::string(name);
+    std::unordered_set<std::string_view> warned;
+    for (const auto& p : paragraphs)
+        for (const std::string& nextId : p->nextIds)
+            if (!getParagraph(nextId) && warned.insert(nextId).second)
+                log().warn("read: " + shownName + ": paragraph " + StoryJSON::shown(Value(p->id)) + " links to " +
+                           StoryJSON::shown(Value(nextId)) + ", which names no paragraph; the link is ignored");
 }
 
 std::shared_ptr<StoryParagraph> StoryChapter::readParagraph(const Value& item) {

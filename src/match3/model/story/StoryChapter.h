@@ -57,8 +57,9 @@ public:
     void disconnect(StoryParagraph& from, StoryParagraph& to);
     // Renames the paragraph and every link to it. An id that another paragraph has is refused.
     void setParagraphId(StoryParagraph& paragraph, std::string newId);
-    // Recomputes every derived field. A link of a hand-written document that would close a cycle
-    // is left out, with the error "path: cycle".
+    // Recomputes every derived field, in time linear in the paragraphs and links. A link of a
+    // hand-written document that closes a cycle (a link back to a paragraph that a walk from the
+    // heads, in list and link order, is still inside) is left out, with the error "path: cycle".
     void path();
 
     // Whether the child is reached from the parent over one or more links.
@@ -74,9 +75,10 @@ public:
     std::uint64_t getTotalLevels() const;
 
     // Reads a chapter document: "published" and the paragraphs with their steps and links. The
-    // document's "id" and "zone" are not read. Never throws on what the document holds; run
-    // path() after it.
-    void read(const orvane::Value& document);
+    // document's "id" and "zone" are not read. A link to an id that names no paragraph of the
+    // document is warned of once per id, the document named as `name` gives it ("chapter " + id
+    // when empty). Never throws on what the document holds; run path() after it.
+    void read(const orvane::Value& document, std::string_view name = {});
     // One entry of "paragraphs": id, name, tasks, each step made by the step factory, and the
     // links; null, with a warning, for an entry that is no object.
     static std::shared_ptr<StoryParagraph> readParagraph(const orvane::Value& entry);

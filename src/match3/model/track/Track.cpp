@@ -16,6 +16,19 @@ void Track::addZone(std::shared_ptr<TrackZone> zone) {
     std::sort(zoneIds.begin(), zoneIds.end());
 }
 
+void Track::addZones(std::vector<std::shared_ptr<TrackZone>> added) {
+    for (const auto& zone : added)
+        if (!zone)
+            throw std::logic_error("Track.addZones: null zone");
+    zoneIds.reserve(zoneIds.size() + added.size());
+    zones.reserve(zones.size() + added.size());
+    for (auto& zone : added) {
+        zoneIds.push_back(zone->id);
+        zones.push_back(std::move(zone));
+    }
+    std::sort(zoneIds.begin(), zoneIds.end());
+}
+
 void Track::setZoneId(TrackZone& zone, std::string id) {
     const auto found = std::find(zoneIds.begin(), zoneIds.end(), zone.id);
     if (found != zoneIds.end())

@@ -23,6 +23,8 @@ public:
     std::vector<std::shared_ptr<TrackZone>> zonesDisplayed;
 
     void addZone(std::shared_ptr<TrackZone> zone);
+    // Each zone added in turn, zoneIds sorted once: a long zone list costs no sort per zone.
+    void addZones(std::vector<std::shared_ptr<TrackZone>> added);
     // The new id takes the old one's place in zoneIds, without a new sort.
     void setZoneId(TrackZone& zone, std::string id);
     std::shared_ptr<TrackZone> getZone(std::string_view zoneId) const;

@@ -52,10 +52,25 @@ void VLevelBeatFriendDialog::init() {
     addBlock(vme, vmePicture, vmeName);
     addBlock(vfriend, vfriendPicture, vfriendName);
     auto* cmain = dynamic_cast<CMain*>(game);
-    auto text = Match3Theme::of(*cmain)->createText();
+    const auto theme = Match3Theme::of(*cmain);
+    auto text = theme->createText();
     text->setWidth(kMessageW);
     text->setHeight(kMessageH);
     addMessage(text);
+    addShare(theme->createButtonMain(cmain->lang.t("lib.fb.share")));
+    addTweet(theme->createButtonMain(cmain->lang.t("lib.fb.tweet")));
+}
+
+void VLevelBeatFriendDialog::addShare(const std::shared_ptr<orvane::Button>& button) {
+    share = button;
+    share->click = [this] { return shareFn ? shareFn() : orvane::Promise<void>::resolvedWith(); };
+    addButton(share);
+}
+
+void VLevelBeatFriendDialog::addTweet(const std::shared_ptr<orvane::Button>& button) {
+    tweet = button;
+    tweet->click = [this] { return tweetFn ? tweetFn() : orvane::Promise<void>::resolvedWith(); };
+    addButton(tweet);
 }
 
 void VLevelBeatFriendDialog::setup(const Data& data) {
@@ -64,10 +79,6 @@ void VLevelBeatFriendDialog::setup(const Data& data) {
     friend_ = data.friend_;
     shareFn = data.shareFn;
     tweetFn = data.tweetFn;
-    if (share)
-        share->click = [this] { return shareFn ? shareFn() : orvane::Promise<void>::resolvedWith(); };
-    if (tweet)
-        tweet->click = [this] { return tweetFn ? tweetFn() : orvane::Promise<void>::resolvedWith(); };
     if (vmePicture)
         vmePicture->setFriend(me);
     if (vfriendPicture)

@@ -1,7 +1,6 @@
 // The dialog that offers to share that a friend's score was beaten: both players' pictures and
-// first names, a message, and the share and microblog buttons of the community's share dialog,
-// which the community library gives it through the theme's view makers. No flow of this game
-// shows it.
+// first names, a message, and the share and microblog buttons in the button row. No flow of this
+// game shows it.
 #pragma once
 
 #include "orvane/minigames/view/VMiniGameFacebookShareDialog.h"
@@ -41,9 +40,10 @@ public:
     std::shared_ptr<orvane::Text> vmeName;
     std::shared_ptr<orvane::Text> vfriendName;
 
-    // The base's, then both blocks and the message; the share and microblog buttons come from
-    // the subclass's addShare and addTweet.
+    // The base's, then both blocks, the message and the theme's share and microblog buttons.
     void init() override;
+    void addShare(const std::shared_ptr<orvane::Button>& button) override;
+    void addTweet(const std::shared_ptr<orvane::Button>& button) override;
     using orvane::VMiniGameFacebookShareDialog::setup;
     virtual void setup(const Data& data);
     // My block in the inner area's top-right corner, the friend's in its bottom-left one.

@@ -256,10 +256,6 @@ std::shared_ptr<orvane::Container> Match3Theme::createVObjectivesDialogView(CGam
                                         "dialog", onlyUnCompleteObjectives);
 }
 
-std::shared_ptr<VLevelBeatFriendDialog> Match3Theme::createLevelBeatFriendDialog() {
-    return fromMaker<VLevelBeatFriendDialog>(viewMakers().levelBeatFriend, "createLevelBeatFriendDialog", *this);
-}
-
 std::shared_ptr<VObjectives> Match3Theme::createVObjectivesGame(CGameRun& crun) {
     return fromMaker<VObjectives>(viewMakers().objectives, "createVObjectivesGame", *this, crun, "game", false);
 }
@@ -361,7 +357,28 @@ std::shared_ptr<orvane::Button> Match3Theme::createTrackButtonOptions() {
 }
 
 std::shared_ptr<VDialogueBubble> Match3Theme::createDialogueBubble(bool left) {
-    return fromMaker<VDialogueBubble>(viewMakers().dialogueBubble, "createDialogueBubble", *this, left);
+    // A white body with a dark line, and a green name plate with a white name.
+    constexpr double plateW = 200, plateH = 30;
+    DialogueBubbleParts parts;
+    parts.background = quad(100, 100, 0xFFFFFF);
+    auto lineSettings = textSettingsDefault->cloneSettings();
+    lineSettings->setColor(0x333333);
+    lineSettings->setHorizontalAlign("left");
+    lineSettings->setVerticalAlign("top");
+    parts.text = createText(lineSettings);
+    parts.titleBackground = quad(plateW, plateH, 0x2E9A3A);
+    auto titleSettings = textSettingsDefault->cloneSettings();
+    titleSettings->setColor(0xFFFFFF);
+    titleSettings->setBold(true);
+    titleSettings->width = static_cast<std::int32_t>(plateW);
+    titleSettings->height = static_cast<std::int32_t>(plateH);
+    parts.title = createText(titleSettings);
+    return createDialogueBubble(left, std::move(parts));
+}
+
+std::shared_ptr<VDialogueBubble> Match3Theme::createDialogueBubble(bool left, DialogueBubbleParts parts) {
+    return fromMaker<VDialogueBubble>(viewMakers().dialogueBubble, "createDialogueBubble", *this, left,
+                                      std::move(parts));
 }
 
 unsigned Match3Theme::getCoinsToParticlesNumber(std::uint32_t coins) {
@@ -394,6 +411,8 @@ Match3Theme::Animation Match3Theme::flyCoinsTo(std::uint32_t coins, Place from, 
     }
     const auto texture = cmain && cmain->cassets ? cmain->cassets->getMainTexture("icon_coin") : nullptr;
     Animation flight = flyTo(std::move(from), std::move(to), texture, getCoinsToParticlesNumber(coins));
+    if (!flight)
+        return nullptr;
     orvane::MiniGame* owner = game;
     std::weak_ptr<void> alive = weak_from_this();
     // The HUD reads the balance again once the coins are in.
@@ -410,10 +429,13 @@ Match3Theme::Animation Match3Theme::flyCoinsTo(std::uint32_t coins, Place from, 
 Match3Theme::Animation Match3Theme::flyTo(Place from, Place to, const std::shared_ptr<rt::Texture>& texture,
                                           unsigned amount, double time,
                                           const std::shared_ptr<rt::DisplayObjectContainer>& parent) {
-    if (!texture)
-        throw std::logic_error("flyTo: no texture to fly");
+    // A missing picture or nothing to fly is no reason to stop what called: nothing flies.
+    if (!texture) {
+        log().error("flyTo: no texture to fly; nothing flies");
+        return nullptr;
+    }
     if (amount == 0)
-        throw std::logic_error("flyTo: no particle to fly");
+        return nullptr;
     if (std::holds_alternative<std::monostate>(from))
         from = hudCentre();
     Particles particles = createFlyParticles(texture, amount, parent);

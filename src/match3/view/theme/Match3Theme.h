@@ -35,7 +35,6 @@ class Booster;
 class CMain;
 class Objective;
 class VBooster;
-class VLevelBeatFriendDialog;
 class VLevelPreviewBoosters;
 class VLives;
 class VLivesDialog;
@@ -83,8 +82,6 @@ public:
     virtual std::shared_ptr<VLivesDialog> createLivesDialog();
     // The level preview's row of before-game boosters.
     virtual std::shared_ptr<VLevelPreviewBoosters> createLevelPreviewBoosters();
-    // The friend-beaten dialog from the view makers.
-    virtual std::shared_ptr<VLevelBeatFriendDialog> createLevelBeatFriendDialog();
 
     // Purchase buttons.
     virtual std::shared_ptr<orvane::IconLabel> createIconLabelButtonPrice();
@@ -132,17 +129,21 @@ public:
     virtual std::shared_ptr<orvane::Progress> createTaskRewardProgress();
     virtual std::shared_ptr<orvane::Button> createTrackButtonPlay();
     virtual std::shared_ptr<orvane::Button> createTrackButtonOptions();
+    // The speech bubble of that side: a white body with a dark line, a green name plate with a white
+    // name; the second form holds the parts a theme drew.
     virtual std::shared_ptr<VDialogueBubble> createDialogueBubble(bool left);
+    std::shared_ptr<VDialogueBubble> createDialogueBubble(bool left, DialogueBubbleParts parts);
 
     // Fly particles.
     // 3 × ln(coins), clamped to 5..30, cut to a whole number (0 coins give 5).
     static unsigned getCoinsToParticlesNumber(std::uint32_t coins);
     // Coins from the start (else the HUD's centre) to the target (else the HUD's coin icon); the
-    // player's change is dispatched once they have landed.
+    // player's change is dispatched once they have landed. Null when nothing flies.
     virtual Animation flyCoinsTo(std::uint32_t coins, Place from = {}, Place to = {});
     // amount images of the texture on the parent (else the display root) fly in a cloud from the
     // start (else the HUD's centre) to the target in time seconds, one every 0.05 s, and are
-    // disposed when the flight ends. The whole lasts time + 0.05 × (amount − 1) seconds.
+    // disposed when the flight ends. The whole lasts time + 0.05 × (amount − 1) seconds. Without a
+    // texture (logged) or with no particle, nothing flies: null.
     virtual Animation flyTo(Place from, Place to, const std::shared_ptr<rt::Texture>& texture,
                             unsigned amount = FLY_PARTICLES, double time = FLY_TIME,
                             const std::shared_ptr<rt::DisplayObjectContainer>& parent = nullptr);

@@ -2,7 +2,6 @@
 
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/app/seams/IVCStory.h"
-#include "match3/controller/app/seams/IVMainViews.h"
 #include "orvane/scene/controls/Callout.h"
 #include "orvane/scene/controls/CalloutSettings.h"
 #include "orvane/scene/text/Text.h"
@@ -37,11 +36,16 @@ void VTutorial::addGradient(const std::shared_ptr<rt::DisplayObject>& g) {
 }
 
 void VTutorial::addHero() {
-    std::shared_ptr<orvane::Container> character =
-        cmain && cmain->vcstory ? cmain->vcstory->createVCharacter(true) : nullptr;
-    if (auto* shown = dynamic_cast<IVCharacter*>(character.get()))
-        shown->setupCharacter("hero", "happy");
-    hero = character ? std::shared_ptr<rt::DisplayObject>(character) : std::make_shared<orvane::Container>();
+    if (cmain && cmain->vcstory)
+        heroCharacter = cmain->vcstory->createVCharacter(true);
+    if (heroCharacter)
+        heroCharacter->setupCharacter("hero", "happy");
+    hero = heroCharacter ? std::shared_ptr<rt::DisplayObject>(heroCharacter.view())
+                         : std::make_shared<orvane::Container>();
+    // The hero's place is the point it stands on, the middle of the figure: the callout's anchor
+    // is that point, not the right edge of the figure's box.
+    orvane::Container::setWidth(*hero, 0);
+    orvane::Container::setHeight(*hero, 0);
     hero->setTouchable(false);
     addChild(hero);
 }
@@ -109,6 +113,9 @@ rt::Rectangle VTutorial::update() {
         hero->setPosition(heroX_, height - HERO_BOTTOM);
         hero->setScale(1);
     }
+    // Facing the screen's middle from either side.
+    if (heroCharacter)
+        heroCharacter->setSide(heroLeft);
     if (tapToContinue)
         tapToContinue->setPosition(std::floor((width - orvane::Container::getWidth(*tapToContinue)) / 2),
                                    height - TAP_BOTTOM);

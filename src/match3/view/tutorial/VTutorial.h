@@ -4,6 +4,8 @@
 // The theme builds it; the shell's overlay does the zone, the trigger and the skip.
 #pragma once
 
+#include "match3/controller/app/seams/IVMainViews.h"
+#include "match3/controller/app/seams/SeamedView.h"
 #include "orvane/minigames/view/VMiniGameTutorial.h"
 
 #include <memory>
@@ -45,6 +47,8 @@ public:
     CMain* cmain = nullptr;
     std::shared_ptr<rt::DisplayObject> gradient;
     std::shared_ptr<rt::DisplayObject> hero;
+    // The hero as a character, which turns to the side it stands on; empty for the stand-in.
+    SeamedView<IVCharacter> heroCharacter;
     std::shared_ptr<orvane::Callout> callout;
     std::shared_ptr<orvane::Text> tapToContinue;
     // On the left of the screen (the hero's side) unless the zone is there.

@@ -106,6 +106,10 @@ void VUI::showPremiumFront() {
         return;
     root->layerModal->addChild(premium);
     premium->setY(spacing.paddingT + cmain->getSpacing().paddingT);
+    // Under the overlay the options button cannot be reached; hidden, it does not show through
+    // beside the close button of the dialog in front.
+    if (options)
+        options->setVisible(false);
 }
 
 void VUI::showPremiumBack() {
@@ -114,6 +118,8 @@ void VUI::showPremiumBack() {
     // Back in its place among the HUD's children, after the lives badge.
     addChildAt(premium, std::min(1, numChildren()));
     premium->setY(spacing.paddingT);
+    if (options)
+        options->setVisible(true);
 }
 
 std::shared_ptr<orvane::Container> VUI::view() {

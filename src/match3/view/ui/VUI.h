@@ -57,7 +57,7 @@ public:
     std::shared_ptr<rt::Animatable> hide();
 
     // The coin badge into the modal layer at y 50 + the safe area's top (the first lift), and
-    // back into the HUD at y 50 (the last drop).
+    // back into the HUD at y 50 (the last drop); the options button is hidden in between.
     void showPremiumFront() override;
     void showPremiumBack() override;
     // Whether the coin badge is above the dialogs now.

@@ -25,10 +25,12 @@
 #include "orvane/Err.h"
 #include "orvane/log/Log.h"
 #include "orvane/minigames/MiniGameUI.h"
+#include "orvane/minigames/seams/IMiniGameFacebook.h"
 #include "orvane/promise/Deferred.h"
 #include "orvane/promise/Reason.h"
 #include "runtime/tween/Animatable.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -63,7 +65,7 @@ std::shared_ptr<VLevelResultDialog> VCLevels::createVLevelResult() {
 }
 
 std::shared_ptr<VLevelBeatFriendDialog> VCLevels::createVLevelBeatFriend() {
-    return Match3Theme::of(*cmain)->createLevelBeatFriendDialog();
+    return Match3Theme::of(*cmain)->createDialog<VLevelBeatFriendDialog>();
 }
 
 Promise<Next> VCLevels::showLevel(std::shared_ptr<Level> level) {
@@ -131,9 +133,13 @@ Promise<Next> VCLevels::showLevelDialog(std::shared_ptr<Level> level, std::share
                     }
                 }
             }
-            dialog->signalClosed.addOnce([this, life, level, chosen] {
-                if (!life.expired())
+            if (previewClosedSlot)
+                dialog->signalClosed.remove(previewClosedSlot);
+            previewClosedSlot = dialog->signalClosed.addOnce([this, life, level, chosen] {
+                if (!life.expired()) {
+                    previewClosedSlot = 0;
                     unloadLevel(level);
+                }
                 chosen.reject(Reason(orvane::Err::CANCELLED));
             });
             Match3Theme::of(*app)->dialogAutoSize(*dialog);
@@ -206,21 +212,22 @@ Promise<Next> VCLevels::playLevelNext(Next next) {
 }
 
 Promise<bool> VCLevels::showLevelBeatFriend(std::shared_ptr<LevelResult> result) {
-    // No placeholder recipient: without a friend there is nobody to tell.
-    if (!result || !result->level || !result->friend_)
+    if (!result || !result->level)
         return Promise<bool>::resolvedWith(false);
+    if (!result->friend_) {
+        auto placeholder = std::make_shared<orvane::FacebookFriend>();
+        placeholder->id = PLACEHOLDER_FRIEND_ID;
+        placeholder->name = PLACEHOLDER_FRIEND_NAME;
+        result->friend_ = std::move(placeholder);
+    }
     std::weak_ptr<void> life = lifeToken();
     orvane::Deferred<bool> outcome;
     loadLevelBeatFriend(result)
         .then([this, life, result, outcome](const std::shared_ptr<Level>&) {
             if (life.expired())
                 throw Reason(orvane::Err::REBOOTING);
-            // Kept here rather than in the UI's cache: its class is completed by the community library.
-            if (vlevelBeatFriend)
-                vlevelBeatFriend->cleanup();
-            else
-                vlevelBeatFriend = createVLevelBeatFriend();
-            auto dialog = vlevelBeatFriend;
+            auto dialog = host().getDialog<VLevelBeatFriendDialog>([this] { return createVLevelBeatFriend(); });
+            vlevelBeatFriend = dialog;
             std::weak_ptr<VLevelBeatFriendDialog> weak = dialog;
             CMain* app = cmain;
             auto shared = [this, app, weak, result, outcome](bool tweet) {
@@ -233,6 +240,8 @@ Promise<bool> VCLevels::showLevelBeatFriend(std::shared_ptr<LevelResult> result)
             };
             VLevelBeatFriendDialog::Data data;
             data.level = result->level;
+            if (cmain->facebook)
+                data.me = cmain->facebook->me();
             data.friend_ = *result->friend_;
             data.shareFn = [shared] { return shared(false); };
             data.tweetFn = [shared] { return shared(true); };
@@ -251,8 +260,24 @@ Promise<bool> VCLevels::showLevelBeatFriend(std::shared_ptr<LevelResult> result)
     return outcome.promise();
 }
 
-Promise<void> VCLevels::shareFriendBeaten(std::shared_ptr<LevelResult>, bool) {
-    return Promise<void>::rejectedWith(std::string(orvane::Err::ABSTRACT));
+Promise<void> VCLevels::shareFriendBeaten(std::shared_ptr<LevelResult> result, bool tweet) {
+    const auto& facebook = cmain->facebook;
+    if (!facebook || !result || !result->level)
+        return Promise<void>::rejectedWith(std::string(orvane::Err::CANCELLED));
+    const Level& level = *result->level;
+    const orvane::Value params{{"level", level.id},
+                               {"score", std::to_string(static_cast<long long>(std::max(0.0, level.score)))}};
+    const std::string text = lang().t("lib.levels.friendBeaten.text", params);
+    const orvane::Value& config = cmain->config;
+    const auto main = config.is_object() ? config.find("mainUrl") : config.end();
+    const std::string url = main != config.end() && main->is_string() ? main->get<std::string>() : std::string();
+    if (tweet)
+        return facebook->tweet(SHARE_TYPE, text, url).then([](bool) {});
+    const std::string picture = facebook->publicUrl() + SHARE_PICTURE + facebook->publicParams();
+    const std::optional<std::string> to =
+        result->friend_ ? std::optional<std::string>(result->friend_->id) : std::nullopt;
+    return facebook->share(SHARE_TYPE, lang().t("lib.levels.friendBeaten.title"), text, url, picture, to)
+        .then([](const orvane::Value&) {});
 }
 
 Promise<bool> VCLevels::showLevelOutOfReach(std::shared_ptr<Level> level) {

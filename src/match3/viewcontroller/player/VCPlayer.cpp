@@ -106,6 +106,10 @@ void VCPlayer::show(const std::shared_ptr<orvane::Deferred<void>>& result) {
         }
         Match3Theme::Place from = std::static_pointer_cast<rt::DisplayObject>(shown->buy);
         Match3Theme::Animation flight = theme->flyTo(from, to, texture, FLY_LIVES);
+        if (!flight) {
+            close();
+            return;
+        }
         flight->onComplete = [landed = std::move(flight->onComplete), close] {
             if (landed)
                 landed();

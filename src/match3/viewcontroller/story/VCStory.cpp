@@ -22,7 +22,6 @@
 #include "match3/view/story/track/VTrack.h"
 #include "match3/view/story/track/VTrackEntity.h"
 #include "match3/view/story/track/VTrackZone.h"
-#include "match3/viewcontroller/VCMain.h"
 #include "match3/viewcontroller/story/VCTrack.h"
 #include "orvane/localization/Lang.h"
 #include "orvane/log/Log.h"
@@ -74,9 +73,16 @@ VCStory::VCStory(CMain* cmain) : VCController(cmain) {}
 
 VCStory::~VCStory() = default;
 
-VDialogue* VCStory::dialogue() const {
-    auto* main = dynamic_cast<VCMain*>(&cmain->vcmain());
-    return main ? dynamic_cast<VDialogue*>(main->vdialogue.get()) : nullptr;
+VCStory& VCStory::of(CMain& cmain) {
+    auto* story = dynamic_cast<VCStory*>(cmain.vcstory.get());
+    if (!story)
+        throw std::logic_error("VCStory: the app's story player is of another kind");
+    return *story;
+}
+
+SeamedView<IVDialogue> VCStory::createVDialogue() {
+    vdialogue = std::make_shared<VDialogue>(cmain);
+    return vdialogue;
 }
 
 VCTrack* VCStory::vctrack() const {
@@ -118,6 +124,10 @@ orvane::Promise<bool> VCStory::play(std::shared_ptr<StoryParagraph> paragraph) {
         .then([this, life](bool done) {
             return life.expired() ? orvane::Promise<bool>::resolvedWith(done) : endStory().use(done);
         });
+}
+
+orvane::Promise<void> VCStory::playTask(std::shared_ptr<StoryParagraph> paragraph) {
+    return play(std::move(paragraph)).then([](bool) {});
 }
 
 orvane::Promise<void> VCStory::playOnly(std::shared_ptr<StoryParagraph> paragraph) {
@@ -298,7 +308,8 @@ orvane::Promise<void> VCStory::playParagraph(std::shared_ptr<StoryParagraph> par
 }
 
 orvane::Promise<void> VCStory::playStep(std::shared_ptr<StoryStep> step) {
-    const std::type_info& kind = typeid(*step);
+    const StoryStep& played = *step;
+    const std::type_info& kind = typeid(played);
     if (kind == typeid(StoryStepBlack))
         return playBlack(static_cast<const StoryStepBlack&>(*step));
     if (kind == typeid(StoryStepDialogue))
@@ -360,14 +371,11 @@ orvane::Promise<void> VCStory::playDialogue(const StoryStepDialogue& step) {
 
 orvane::Promise<void> VCStory::startStory() {
     cmain->beforeStory();
-    if (auto* main = dynamic_cast<VCMain*>(&cmain->vcmain()))
-        return main->showDialogue();
-    return Done::resolvedWith();
+    return cmain->vcmain().showDialogue();
 }
 
 orvane::Promise<void> VCStory::endStory() {
-    auto* main = dynamic_cast<VCMain*>(&cmain->vcmain());
-    Done hidden = main ? main->hideDialogue() : Done::resolvedWith();
+    Done hidden = cmain->vcmain().hideDialogue();
     std::weak_ptr<void> life = lifeToken();
     return hidden.then([this, life] {
         if (!life.expired())
@@ -421,7 +429,7 @@ std::shared_ptr<VCharacter> VCStory::createVCharacter(CMain* app, bool isLeft) {
     return std::make_shared<VCharacterImage>(app, isLeft);
 }
 
-std::shared_ptr<orvane::Container> VCStory::createVCharacter(bool isLeft) {
+SeamedView<IVCharacter> VCStory::createVCharacter(bool isLeft) {
     return std::make_shared<VCharacterScreen>(cmain, createVCharacter(cmain, isLeft));
 }
 
@@ -470,6 +478,7 @@ orvane::Promise<std::string> VCStory::getTextExport() {
 void VCStory::dispose() {
     if (VDialogue* overlay = dialogue())
         overlay->skipFn = nullptr;
+    vdialogue.reset();
 }
 
 } // namespace match3

@@ -36,11 +36,21 @@ public:
     explicit VCStory(CMain* cmain);
     ~VCStory() override;
 
+    // The app's story player; throws when the app holds another kind.
+    static VCStory& of(CMain& cmain);
+
+    // The main screen's dialogue overlay, which this player drives; made by the story library's
+    // factory entry when the main screen is built.
+    std::shared_ptr<VDialogue> vdialogue;
+    SeamedView<IVDialogue> createVDialogue();
+
     // Every complete unseen paragraph, in story mode; nothing, and no story mode, without one.
     orvane::Promise<void> playOn() override;
     // Story mode around the paragraph, its finish and what plays on after it. Rejects "cancelled"
     // at the end of the last chapter, after story mode is left.
     orvane::Promise<bool> play(std::shared_ptr<StoryParagraph> paragraph);
+    // play, for the task flow.
+    orvane::Promise<void> playTask(std::shared_ptr<StoryParagraph> paragraph) override;
     // Story mode around the paragraph alone, which stays unfinished.
     orvane::Promise<void> playOnly(std::shared_ptr<StoryParagraph> paragraph) override;
     // The paragraph's zone shown, the story replayed up to it (or the step) and applied at once.
@@ -49,8 +59,9 @@ public:
 
     // A picture character here; the edition's player makes skeletal ones.
     std::shared_ptr<VCharacter> createVCharacter(CMain* cmain, bool isLeft) override;
-    // The main screen's pop-in: a new character of this player's kind on its screen adapter.
-    std::shared_ptr<orvane::Container> createVCharacter(bool isLeft) override;
+    // The main screen's pop-in and the tutorial's hero: a new character of this player's kind on
+    // its screen adapter.
+    SeamedView<IVCharacter> createVCharacter(bool isLeft) override;
     // Each mention in one pass: the "characters." translation, else "{!" + name + "}".
     std::string replaceCharacterMentions(const std::string& input) override;
     // Every chapter's paragraphs with their dialogue keys.
@@ -73,7 +84,7 @@ protected:
     virtual orvane::Promise<void> playTrackAnimation(std::shared_ptr<StoryStepTrackAnimation> step);
 
     // The main screen's overlay and the track view-controller; none in an app without them.
-    VDialogue* dialogue() const;
+    VDialogue* dialogue() const { return vdialogue.get(); }
     VCTrack* vctrack() const;
 };
 

@@ -1,6 +1,7 @@
 #include "match3/viewcontroller/story/VCTasks.h"
 
 #include "match3/controller/app/CMain.h"
+#include "match3/controller/app/seams/IVCLevels.h"
 #include "match3/controller/app/seams/IVCMainScreen.h"
 #include "match3/controller/app/seams/IVCStory.h"
 #include "match3/controller/player/CPlayerBoosters.h"
@@ -19,7 +20,6 @@
 #include "match3/view/story/tasks/VTasksReward.h"
 #include "match3/view/theme/Match3Theme.h"
 #include "match3/view/ui/VUI.h"
-#include "match3/viewcontroller/levels/VCLevels.h"
 #include "orvane/Err.h"
 #include "orvane/localization/Lang.h"
 #include "orvane/log/Log.h"
@@ -133,7 +133,7 @@ Promise<void> VCTasks::playTask(const std::shared_ptr<Task>& task) {
 Promise<void> VCTasks::doTask(const std::shared_ptr<Task>& task) {
     if (CMain::TESTING_SKIP_LEVELS)
         return incrementTask(task);
-    auto* levels = dynamic_cast<VCLevels*>(cmain->vclevels.get());
+    IVCLevels* levels = cmain->vclevels.get();
     if (!levels)
         return Promise<void>::rejectedWith(Reason(orvane::Err::NOT_READY));
     const auto level = cstory().getTaskLevel(task.get());
@@ -261,10 +261,10 @@ Promise<void> VCTasks::seeTask(const std::shared_ptr<Task>& task) {
         });
 }
 
-Promise<void> VCTasks::playParagraph(const std::shared_ptr<StoryParagraph>&) {
+Promise<void> VCTasks::playParagraph(const std::shared_ptr<StoryParagraph>& paragraph) {
     if (!cmain->vcstory)
         return Promise<void>::resolvedWith();
-    return cmain->vcstory->playOn();
+    return cmain->vcstory->playTask(paragraph);
 }
 
 Promise<void> VCTasks::showNextTasks() {

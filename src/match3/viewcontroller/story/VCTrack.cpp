@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 #include <tuple>
 
 namespace match3 {
@@ -65,14 +66,42 @@ VCTrack::VCTrack(CMain* cmain) : VCController(cmain) {}
 
 VCTrack::~VCTrack() = default;
 
+VCTrack& VCTrack::of(CMain& cmain) {
+    auto* views = dynamic_cast<VCTrack*>(cmain.vctrack.get());
+    if (!views)
+        throw std::logic_error("VCTrack: the app's track view-controller is of another kind");
+    return *views;
+}
+
+SeamedView<IVTrackView> VCTrack::createVTrack() {
+    vtrack = std::make_shared<VTrack>(cmain);
+    return vtrack;
+}
+
 CTrack* VCTrack::ctrack() const {
     return dynamic_cast<CTrack*>(cmain->ctrack.get());
 }
 
 void VCTrack::setAssetData(const Value& table) {
     ASSET_DATA = table.is_object() ? table : Value::object();
-    for (const auto& [file, entry] : ASSET_DATA.items())
-        createTrackAsset(file);
+    listed_.emplace();
+    listed_->reserve(ASSET_DATA.size());
+    // Each record finds its entry here rather than by a search of the whole table.
+    struct Making {
+        VCTrack& track;
+        ~Making() { track.making_ = {}; }
+    } making{*this};
+    for (auto it = ASSET_DATA.begin(); it != ASSET_DATA.end(); ++it) {
+        listed_->insert(it.key());
+        making_ = {&it.key(), &*it};
+        createTrackAsset(it.key());
+    }
+}
+
+std::optional<bool> VCTrack::listsAsset(const std::string& file) const {
+    if (!listed_)
+        return std::nullopt;
+    return listed_->contains(file);
 }
 
 Value VCTrack::getAssetData() const {
@@ -86,7 +115,9 @@ Value VCTrack::getAssetData() const {
             if (open->second.second)
                 entry.erase("h");
         }
-        table[file] = std::move(entry);
+        // The records hold each file once: appended as they come, with no search for a member of the
+        // same name, so a table of many files is written in time linear in them.
+        table.get_ref<Value::object_t&>().emplace_back(file, std::move(entry));
     }
     return table;
 }
@@ -97,8 +128,13 @@ std::shared_ptr<TrackAsset> VCTrack::createTrackAsset(const std::string& file, u
     record->w = width ? width : 300;
     record->h = height ? height : 300;
     bool hasW = false, hasH = false;
-    const auto entry = ASSET_DATA.find(file);
-    if (entry != ASSET_DATA.end() && entry->is_object()) {
+    const Value* entry = nullptr;
+    if (making_.first && *making_.first == file) {
+        entry = making_.second;
+    } else if (const auto found = ASSET_DATA.find(file); found != ASSET_DATA.end()) {
+        entry = &*found;
+    }
+    if (entry && entry->is_object()) {
         const auto number = [&entry](const char* key) -> std::optional<double> {
             const auto it = entry->find(key);
             if (it == entry->end() || !it->is_number())
@@ -337,12 +373,9 @@ Promise<void> VCTrack::playChangeVEntity(const std::shared_ptr<VTrackEntity>& ve
         if (vzone)
             if (const auto it = vzone->ventitiesByEntity.find(entity.get()); it != vzone->ventitiesByEntity.end())
                 current = it->second;
-        if (const Failure& failure = std::get<0>(done)) {
-            // The state stays; the view shows it again as it was.
-            if (current)
-                current->applyState();
+        // The state stays, and the view as the out-transition left it.
+        if (const Failure& failure = std::get<0>(done))
             throw *failure;
-        }
         if (!current) {
             entity->update(state);
             return Promise<void>::resolvedWith();
@@ -472,6 +505,8 @@ std::vector<std::string> VCTrack::getUnusedAssetList() const {
 void VCTrack::purgeUnusedAssets() {
     for (const std::string& file : getUnusedAssetList()) {
         ASSET_DATA.erase(file);
+        if (listed_)
+            listed_->erase(file);
         _assets.erase(file);
         openSize_.erase(file);
         log().debug("purgeUnusedAssets: deleted", file);

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "match3/controller/app/seams/IVCTrack.h"
+#include "match3/controller/app/seams/IVMainViews.h"
+#include "match3/controller/app/seams/SeamedView.h"
 #include "match3/view/story/track/IVTrackEntities.h"
 #include "match3/view/story/track/VTrackEntity.h"
 #include "match3/viewcontroller/VCController.h"
@@ -14,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -38,12 +42,19 @@ public:
     explicit VCTrack(CMain* cmain);
     ~VCTrack() override;
 
+    // The app's track view-controller; throws when the app holds another kind.
+    static VCTrack& of(CMain& cmain);
+
+    // A new track view for the main screen, the one this view-controller moves from now on; the
+    // story library's factory entry makes it so.
+    SeamedView<IVTrackView> createVTrack();
+
     // By file, as entities name it.
     std::map<std::string, std::shared_ptr<TrackAsset>, std::less<>> _assets;
     // The last travel request; a failed one is forgotten.
     std::optional<std::string> goingToZoneId;
     std::optional<ZonePromise> goingToZonePromise;
-    // The track view of the main screen, given by it; without one travels only load.
+    // The track view of the main screen, made by createVTrack; without one travels only load.
     std::shared_ptr<VTrack> vtrack;
     // The story editor host's file service; none in the game.
     std::shared_ptr<orvane::FileAPI> fileAPI;
@@ -52,6 +63,8 @@ public:
     void setAssetData(const orvane::Value& table) override;
     // {file: record JSON} for every record, without the sizes still waiting for a texture.
     orvane::Value getAssetData() const override;
+    // Looked up in the files of the last table taken, less those purged since.
+    std::optional<bool> listsAsset(const std::string& file) const override;
 
     std::shared_ptr<VTrackEntity> createVEntity(const std::shared_ptr<TrackEntity>& entity) override;
     const TrackStateAssets* loadedAssets(std::string_view file) const override;
@@ -117,6 +130,10 @@ private:
     std::map<std::string, TrackStateAssets, std::less<>> loaded_;
     // Files whose table entry left the width or the height to the first loaded texture.
     std::map<std::string, std::pair<bool, bool>, std::less<>> openSize_;
+    // The files of the table setAssetData took; none before it did.
+    std::optional<std::unordered_set<std::string>> listed_;
+    // The file and entry of the table that setAssetData is making a record of.
+    std::pair<const std::string*, const orvane::Value*> making_{};
 };
 
 } // namespace match3

@@ -60,13 +60,13 @@ public:
     void dispose() override;
 
     // The configuration's fbPublicUrl, else publicUrl; "" without either.
-    std::string publicUrl() const;
+    std::string publicUrl() const override;
     // "?v=" + fbPublicVersion when set, else "".
-    std::string publicParams() const;
+    std::string publicParams() const override;
     // The member's friends list.
     const std::vector<FacebookFriend>& friends() const;
     // The player's own profile, made on first use and kept.
-    const FacebookFriend& me();
+    const FacebookFriend& me() override;
     // "me" or the member's own social id: a record of that id named "me"; else the member's friend
     // of that id; none when there is no such friend.
     std::optional<FacebookFriend> getFriend(const std::string& friendId) const;
@@ -104,9 +104,9 @@ public:
     Promise<Value> share(const std::string& type, const std::string& title, const std::string& message,
                          const std::string& url, const std::string& picture,
                          const std::optional<std::string>& to = std::nullopt,
-                         const std::optional<std::string>& ref = std::nullopt);
+                         const std::optional<std::string>& ref = std::nullopt) override;
     // Opens the microblog's compose page; true at once, with no login or network check.
-    Promise<bool> tweet(const std::string& type, const std::string& message, const std::string& url);
+    Promise<bool> tweet(const std::string& type, const std::string& message, const std::string& url) override;
     Promise<Value> openGraph(const std::string& title, const std::string& image, const std::string& desc,
                              const std::string& action, const std::string& object,
                              const std::optional<std::string>& path = std::nullopt);

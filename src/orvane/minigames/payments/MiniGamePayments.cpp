@@ -1,5 +1,7 @@
 #include "orvane/minigames/payments/MiniGamePayments.h"
 
+#include "orvane/Err.h"
+#include "orvane/communication/Http.h"
 #include "orvane/log/Log.h"
 #include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGame.h"
@@ -69,8 +71,13 @@ void MiniGamePayments::init() {
     const auto& external = game->external();
     const auto& payment = external ? external->payment() : nullptr;
     const Value& config = game->config;
-    if (payment && config.contains("paymentUrl") && config["paymentUrl"].is_string())
-        payment->setPaymentUrl(config["paymentUrl"].get<std::string>());
+    if (payment && config.contains("paymentUrl") && config["paymentUrl"].is_string()) {
+        // Named under the REST endpoint, so the route follows the server the game talks to.
+        const std::string url = config["paymentUrl"].get<std::string>();
+        const bool rest = config.contains("restUrl") && config["restUrl"].is_string();
+        payment->setPaymentUrl(url.empty() || !rest ? url
+                                                    : Http::resolveUnder(config["restUrl"].get<std::string>(), url));
+    }
     if (config.contains("items") && config["items"].is_object() && config["items"].contains("prices")) {
         const Value& prices = config["items"]["prices"];
         const bool kongregate =
@@ -119,6 +126,13 @@ void MiniGamePayments::initAfterConnect() {
         log().info("payment verified", verified.txn, verified.amount);
         if (const auto& analytics = game->external()->analytics())
             analytics->revenue("payment", verified.eurosNETCents(), verified.trackingData());
+        // The server has queued its "payment" message by now: fetch it rather than wait for a reply.
+        if (game->polling)
+            game->polling->get().otherwise([](const Reason&) { return Value(); }).done();
+    });
+    payment->signalPaymentUnverified.add([this, life](const Reason& why) {
+        if (!life.expired())
+            onPaymentUnverified(why);
     });
     payment->signalPaymentReceived.add([this, life](const Payment& received) {
         if (life.expired())
@@ -139,6 +153,20 @@ void MiniGamePayments::checkTransactions() {
     const auto& me = game->member ? game->member->me() : nullptr;
     if (payment && me)
         payment->checkTransactions(game->serverId(), me->memberId.value_or(""));
+}
+
+void MiniGamePayments::onPaymentUnverified(const Reason& why) {
+    const std::string code = why.message();
+    log().warn("a purchase is not verified yet:", code);
+    if (!game->ui)
+        return;
+    // Paid and kept: the player learns that the coins come later, never the server's code.
+    const bool unanswered = code == Err::REQUEST_FAILED;
+    game->ui
+        ->showAlert(game->lang.t(unanswered ? "lib.payments.error.pending" : "lib.payments.error.refused"),
+                    game->lang.t("lib.payments.error.title"))
+        .otherwise([](const Reason&) { return false; })
+        .done();
 }
 
 void MiniGamePayments::onNetworkChanged(bool available) {
@@ -326,10 +354,15 @@ Promise<void> MiniGamePayments::purchaseItem(const Item& item, const std::option
         .otherwise([this, life](const Reason& reason) -> Promise<void> {
             if (!life.expired() && game->errors) {
                 const std::string code = reason.message();
+                // A store or server code without words of the language reaches the log, not the screen.
+                const bool worded = game->lang.has("error." + code) || game->lang.has("lib.error." + code);
+                if (!worded)
+                    log().warn("purchaseItem: failed", code);
+                const Reason shown = worded ? reason : Reason(Err(Err::UNKNOWN_ERROR));
                 if (code == "payment.itemNotLoaded")
-                    game->errors->handleWarning(reason);
+                    game->errors->handleWarning(shown);
                 else if (code != "cancelled" && !reason.isCancellation())
-                    game->errors->handleError(reason, game->lang.t("lib.error.payment.failed"));
+                    game->errors->handleError(shown, game->lang.t("lib.error.payment.failed"));
             }
             return Promise<void>::rejectedWith(reason);
         })

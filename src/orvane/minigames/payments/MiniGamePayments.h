@@ -71,6 +71,9 @@ protected:
     // The purchase-complete dialog; settles with its button when it has left.
     Promise<std::shared_ptr<rt::DisplayObject>> showPurchaseComplete();
     void onNetworkChanged(bool available);
+    // A purchase paid now whose verification is refused or unanswered: the alert that its coins
+    // come once the server has accepted it.
+    void onPaymentUnverified(const Reason& why);
     Promise<void> offerwallItemsReceived();
 
 private:

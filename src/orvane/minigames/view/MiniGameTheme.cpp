@@ -405,6 +405,11 @@ std::shared_ptr<rt::Texture> MiniGameTheme::brandTexture() {
     return _brandTexture;
 }
 
+const std::shared_ptr<MiniGameAssets>& MiniGameTheme::assets() const {
+    static const std::shared_ptr<MiniGameAssets> none;
+    return game ? game->assets : none;
+}
+
 unsigned MiniGameTheme::width() const {
     return game && game->scene ? game->scene->width : 0;
 }

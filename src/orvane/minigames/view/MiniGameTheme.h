@@ -47,6 +47,7 @@ class Input;
 class InputAutoComplete;
 class InputSettings;
 class MiniGame;
+class MiniGameAssets;
 class MiniGameChatItem;
 class MiniGameInboxMessage;
 class MiniGameInboxRecipient;
@@ -154,6 +155,8 @@ public:
     virtual std::shared_ptr<rt::Texture> loadingTexture();
     virtual std::shared_ptr<rt::Texture> backgroundTexture();
     virtual std::shared_ptr<rt::Texture> brandTexture();
+    // The game's shell assets; null before the game has made them.
+    const std::shared_ptr<MiniGameAssets>& assets() const;
     // The display host's design size.
     unsigned width() const;
     unsigned height() const;

@@ -6,7 +6,9 @@
 #include "orvane/scene/display/NextTap.h"
 #include "orvane/scene/text/Text.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Quad.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TouchEvent.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/tween/Juggler.h"
 
@@ -74,6 +76,35 @@ void VMiniGameTutorial::addCorners(const std::shared_ptr<rt::DisplayObject>& tl,
         corner->setTouchable(false);
         layerOverlay->addChild(corner);
     }
+}
+
+void VMiniGameTutorial::addTouchCatcher(std::shared_ptr<rt::DisplayObject> d) {
+    if (!d) {
+        auto quad = std::make_shared<rt::Quad>(100, 100, 0xFFFFFF);
+        quad->setAlpha(0);
+        d = quad;
+    }
+    if (_touchCatcher)
+        _touchCatcher->removeFromParent();
+    _touchCatcher = d;
+    layerOverlay->addChildAt(d, 0);
+    d->addEventListener(rt::Event::TOUCH, [this, life = std::weak_ptr<int>(life_)](rt::Event& e) {
+        if (life.expired() || !_trigger || !_touchCatcher)
+            return;
+        const auto& event = e.as<rt::TouchEvent>();
+        std::vector<rt::Touch> touches;
+        for (const rt::Touch& touch : event.touches())
+            if (touch.phase() != rt::TouchPhase::hover && touch.isTouching(_touchCatcher.get()))
+                touches.push_back(touch.retargeted(_trigger));
+        if (touches.empty())
+            return;
+        // The trigger may end the step and be dropped while it hears the touch.
+        const auto trigger = _trigger;
+        rt::TouchEvent forwarded(std::move(touches), event.timestamp(), event.shiftKey(), event.ctrlKey());
+        rt::TouchEvent::Visited visited;
+        forwarded.dispatchFrom(*trigger, visited);
+        e.stopImmediatePropagation();
+    });
 }
 
 void VMiniGameTutorial::addLabel(const std::shared_ptr<Text>& t) {
@@ -313,6 +344,7 @@ rt::Rectangle VMiniGameTutorial::update() {
     place(or_(), zone.right(), 0, width - zone.right(), height);
     place(ot(), zone.x, 0, zone.width, zone.y);
     place(ob(), zone.x, zone.bottom(), zone.width, height - zone.bottom());
+    place(_touchCatcher, zone.x, zone.y, zone.width, zone.height);
 
     const std::array<rt::Point, 4> cornerPoints{rt::Point{zone.x, zone.y}, rt::Point{zone.right(), zone.y},
                                                 rt::Point{zone.right(), zone.bottom()},

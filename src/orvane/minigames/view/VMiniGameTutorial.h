@@ -46,6 +46,10 @@ public:
     // Pivot at its right edge, half-way down; it bobs along its axis.
     void addArrow(const std::shared_ptr<rt::DisplayObject>& o);
     void addNext(const std::shared_ptr<Button>& b);
+    // Optional: a piece over the zone (a transparent 100 × 100 quad without one) at the bottom of the
+    // overlay layer; while a trigger object is set, every touch on it but a hover goes to the trigger
+    // instead and stops there.
+    void addTouchCatcher(std::shared_ptr<rt::DisplayObject> d = nullptr);
 
     // Per step.
     using Container::setup;
@@ -114,6 +118,7 @@ protected:
     std::shared_ptr<Button> _triggerButton;
     Button::ClickHandler _triggerButtonClick;
     std::shared_ptr<rt::DelayedCall> _skipTween;
+    std::shared_ptr<rt::DisplayObject> _touchCatcher;
     Deferred<Value> _deferred;
 
 private:

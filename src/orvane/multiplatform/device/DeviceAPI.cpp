@@ -186,7 +186,15 @@ void DeviceAPI::deactivateHandler() {
     signalDeactivated.dispatch();
 }
 
+std::string DeviceAPI::textOf(const std::string& key, const std::string& builtIn) const {
+    if (texts)
+        if (auto text = texts(key))
+            return *text;
+    return builtIn;
+}
+
 void DeviceAPI::dispose() {
+    texts = nullptr;
     removeActivationHandlers();
     removeOrientationChangedHandlers();
     signalActivated.removeAll();

@@ -11,7 +11,9 @@
 #include "runtime/native/DeviceExtension.h"
 #include "runtime/signal/Signal.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,10 @@ public:
 
     // The source of the device id; replaceable at any time.
     std::shared_ptr<DeviceIDProvider> idProvider;
+    // The player's language for the service's own texts (its banners): the text of a key, or none
+    // to keep the built-in English one. The game sets it when it is made; none before, and none once
+    // the service is disposed.
+    std::function<std::optional<std::string>(const std::string& key)> texts;
     // Where the dialogs are drawn; without them every dialog settles with "cancelled".
     void setDialogs(std::shared_ptr<DeviceDialogs> dialogs) { dialogs_ = std::move(dialogs); }
     const std::shared_ptr<DeviceDialogs>& dialogs() const { return dialogs_; }
@@ -90,6 +96,8 @@ public:
     Promise<std::string> showSelect(const std::vector<std::string>& options, const std::string& text,
                                     const std::string& title = "");
     Promise<bool> showBanner(const std::string& text, double duration = 2, bool clickToHide = true);
+    // The language's text of the key, else the built-in one.
+    std::string textOf(const std::string& key, const std::string& builtIn) const;
 
     // Detaches the activation and orientation listeners and empties the three signals.
     void dispose() override;

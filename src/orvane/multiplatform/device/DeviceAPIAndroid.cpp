@@ -38,7 +38,7 @@ bool DeviceAPIAndroid::onKeyDown(unsigned keyCode) {
     if (tapAgainToExit_ == TAPEXIT_NONE) {
         tapAgainToExit_ = TAPEXIT_SHOWN;
         std::weak_ptr<void> life = lifeToken();
-        showBanner("Press again to exit.", EXIT_BANNER_SECONDS, false).always([this, life] {
+        showBanner(textOf(EXIT_AGAIN, "Press again to exit."), EXIT_BANNER_SECONDS, false).always([this, life] {
             if (!life.expired())
                 tapAgainToExit_ = TAPEXIT_NONE;
         });

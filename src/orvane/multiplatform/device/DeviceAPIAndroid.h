@@ -13,6 +13,8 @@ public:
     static constexpr unsigned TAPEXIT_EXITING = 3;
     // Seconds the banner stays, and how soon after it a second press leaves.
     static constexpr double EXIT_BANNER_SECONDS = 3;
+    // The language key of the banner's text.
+    static constexpr const char* EXIT_AGAIN = "lib.general.pressAgainToExit";
     static constexpr double EXIT_READY_SECONDS = 0.3;
     static constexpr double EXIT_DELAY_MS = 100;
 

@@ -78,6 +78,9 @@ public:
     rt::Signal<const Payment&> signalPaymentReceived;
     // The payment server accepted a transaction and returned its amounts.
     rt::Signal<const Payment&> signalPaymentVerified;
+    // A purchase of this run, credited on the device, that the payment server refused or could not
+    // be asked about: the code of the refusal, or "request.failed". It stays stored for the next check.
+    rt::Signal<const Reason&> signalPaymentUnverified;
 
     void dispose() override;
 

@@ -138,6 +138,8 @@ void PaymentAPIMobile::verifTransaction(const Value& o, std::optional<Deferred<P
                 if (!local && d) {
                     d->reject(Reason(Err(Err::REQUEST_FAILED)));
                     purchaseSettled(*d);
+                } else if (d) {
+                    signalPaymentUnverified.dispatch(Reason(Err(Err::REQUEST_FAILED)));
                 }
             });
 
@@ -216,6 +218,8 @@ void PaymentAPIMobile::send(const Value& o, bool local, std::optional<Deferred<P
                 if (!local && d) {
                     d->reject(Reason(Err(Err::REQUEST_FAILED, why)));
                     purchaseSettled(*d);
+                } else if (d) {
+                    signalPaymentUnverified.dispatch(Reason(Err(Err::REQUEST_FAILED, why)));
                 }
             });
 }
@@ -249,6 +253,8 @@ void PaymentAPIMobile::onReply(const Value& o, bool local, std::optional<Deferre
             signalPaymentVerified.dispatch(*payment);
             payment->rawData = o;
         }
+        if (local && d && refused && !already)
+            signalPaymentUnverified.dispatch(Reason(Err(JSONUtils::toText(reply["error"]))));
         if (!local) {
             if (d) {
                 if (payment)

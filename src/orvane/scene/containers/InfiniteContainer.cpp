@@ -186,7 +186,16 @@ const SetterTable<InfiniteContainer>& InfiniteContainer::setters() {
         t.field("multipleSelection", &InfiniteContainer::multipleSelection)
             .writer("itemWidth", &InfiniteContainer::setItemWidth)
             .writer("itemHeight", &InfiniteContainer::setItemHeight)
-            .writer("selectedIndex", &InfiniteContainer::setSelectedIndex);
+            .add("items",
+                 [](InfiniteContainer& list, const Value& v) {
+                     list.setItems(v.is_null() ? nullptr : std::make_shared<const Value>(v));
+                 })
+            .writer("selectedIndex", &InfiniteContainer::setSelectedIndex)
+            .add("selectedIndices", [](InfiniteContainer& list, const Value& v) {
+                std::vector<std::uint32_t> indices;
+                JSONUtils::store(indices, v);
+                list.setSelectedIndices(indices);
+            });
         return t;
     }();
     return table;

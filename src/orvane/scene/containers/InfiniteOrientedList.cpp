@@ -17,4 +17,17 @@ void InfiniteOrientedList::setVertical(bool value) {
     update();
 }
 
+const SetterTable<InfiniteOrientedList>& InfiniteOrientedList::setters() {
+    static const SetterTable<InfiniteOrientedList> table = [] {
+        SetterTable<InfiniteOrientedList> t(InfiniteContainer::setters());
+        t.writer("vertical", &InfiniteOrientedList::setVertical);
+        return t;
+    }();
+    return table;
+}
+
+bool InfiniteOrientedList::setProperty(std::string_view name, const Value& value) {
+    return setters().apply(*this, name, value);
+}
+
 } // namespace orvane

@@ -14,6 +14,12 @@ public:
     // A change switches between one column and one row and lays the list out again.
     void setVertical(bool value);
 
+    // setup's table: the base's entries and vertical.
+    static const SetterTable<InfiniteOrientedList>& setters();
+
+protected:
+    bool setProperty(std::string_view name, const Value& value) override;
+
 private:
     bool vertical_ = false;
 };

@@ -8,6 +8,7 @@
 #include <concepts>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -55,11 +56,35 @@ public:
         it->second(target, value);
         return true;
     }
+    // Sets every property the object names; other keys, and a value that is no object, change nothing.
+    void applyObject(T& target, const Value& object) const {
+        if (!object.is_object())
+            return;
+        for (auto it = object.begin(); it != object.end(); ++it)
+            apply(target, it.key(), it.value());
+    }
     bool has(std::string_view name) const { return entries_.find(name) != entries_.end(); }
     const std::map<std::string, Setter, std::less<>>& entries() const { return entries_; }
 
 private:
     std::map<std::string, Setter, std::less<>> entries_;
 };
+
+// A style record given by its fields, as a setup record names it: a copy of the current record (a
+// new one when there is none) with the fields the object names set through R::fields(), nested
+// records the same way. A value that is no object leaves the current record as it is.
+template <class R> std::shared_ptr<R> recordWithFields(const std::shared_ptr<R>& current, const Value& fields) {
+    if (!fields.is_object())
+        return current;
+    std::shared_ptr<R> out;
+    if (!current)
+        out = std::make_shared<R>();
+    else if constexpr (requires { current->cloneSettings(); })
+        out = current->cloneSettings();
+    else
+        out = current->clone();
+    R::fields().applyObject(*out, fields);
+    return out;
+}
 
 } // namespace orvane

@@ -1,5 +1,8 @@
 #include "orvane/scene/controls/ButtonSettings.h"
 
+#include "orvane/scene/containers/SetterTable.h"
+#include "orvane/scene/text/TextSettings.h"
+
 namespace orvane {
 
 std::shared_ptr<ButtonSettings> ButtonSettings::clone() const {
@@ -26,6 +29,29 @@ ButtonSettings& ButtonSettings::copyTo(ButtonSettings& target) const {
     if (background)
         target.background = background->clone();
     return target;
+}
+
+const SetterTable<ButtonSettings>& ButtonSettings::fields() {
+    static const SetterTable<ButtonSettings> table = [] {
+        SetterTable<ButtonSettings> t;
+        t.field("paddingL", &ButtonSettings::paddingL)
+            .field("paddingR", &ButtonSettings::paddingR)
+            .field("paddingT", &ButtonSettings::paddingT)
+            .field("paddingB", &ButtonSettings::paddingB)
+            .writer("padding", &ButtonSettings::setPadding)
+            .field("gap", &ButtonSettings::gap)
+            .field("offsetX", &ButtonSettings::offsetX)
+            .field("offsetY", &ButtonSettings::offsetY)
+            .field("iconInLayout", &ButtonSettings::iconInLayout)
+            .field("iconOffsetX", &ButtonSettings::iconOffsetX)
+            .field("iconOffsetY", &ButtonSettings::iconOffsetY)
+            .field("w", &ButtonSettings::w)
+            .field("h", &ButtonSettings::h)
+            .add("textSettings",
+                 [](ButtonSettings& s, const Value& v) { s.textSettings = recordWithFields(s.textSettings, v); });
+        return t;
+    }();
+    return table;
 }
 
 } // namespace orvane

@@ -9,6 +9,8 @@
 
 namespace orvane {
 
+template <class T> class SetterTable;
+
 class ButtonSettings {
 public:
     void setPadding(int value) { paddingL = paddingR = paddingT = paddingB = value; }
@@ -16,6 +18,9 @@ public:
     std::shared_ptr<ButtonSettings> clone() const;
     // Numbers and flags always; text settings and background only when this record has them.
     ButtonSettings& copyTo(ButtonSettings& target) const;
+
+    // The fields a setup record may give the record by name; the background is not one of them.
+    static const SetterTable<ButtonSettings>& fields();
 
     int paddingL = 0;
     int paddingR = 0;

@@ -360,6 +360,7 @@ const SetterTable<Callout>& Callout::setters() {
     static const SetterTable<Callout> table = [] {
         SetterTable<Callout> t(Container::setters());
         t.field("autoResize", &Callout::autoResize)
+            .add("settings", [](Callout& c, const Value& v) { c.settings = recordWithFields(c.settings, v); })
             .writer("text", &Callout::setText)
             .writer("follow", &Callout::setFollow);
         return t;

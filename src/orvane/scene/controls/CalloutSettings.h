@@ -14,6 +14,8 @@ class Texture;
 
 namespace orvane {
 
+template <class T> class SetterTable;
+
 class Callout;
 class TextSettings;
 
@@ -23,6 +25,10 @@ public:
 
     // The texture, grid and factory are shared; the text settings are cloned.
     std::shared_ptr<CalloutSettings> clone() const;
+
+    // The fields a setup record may give the record by name; the textures and the factory are not
+    // among them.
+    static const SetterTable<CalloutSettings>& fields();
 
     // What the theme instantiates for this style; null stands for a plain Callout.
     Factory constr;

@@ -217,4 +217,17 @@ void InputAutoComplete::dispose() {
     Container::dispose();
 }
 
+const SetterTable<InputAutoComplete>& InputAutoComplete::setters() {
+    static const SetterTable<InputAutoComplete> table = [] {
+        SetterTable<InputAutoComplete> t(Container::setters());
+        t.add("spacing", [](InputAutoComplete& a, const Value& v) { a.spacing.setup(v); });
+        return t;
+    }();
+    return table;
+}
+
+bool InputAutoComplete::setProperty(std::string_view name, const Value& value) {
+    return setters().apply(*this, name, value);
+}
+
 } // namespace orvane

@@ -52,6 +52,9 @@ public:
     void setH(double value) override;
     void dispose() override;
 
+    // setup's table: the container's entries and spacing (by its fields).
+    static const SetterTable<InputAutoComplete>& setters();
+
     rt::Signal<const Value&> signalSelected;
     Spacing spacing;
     std::shared_ptr<Input> input;
@@ -64,6 +67,7 @@ public:
     std::weak_ptr<rt::DisplayObjectContainer> parentUsed;
 
 protected:
+    bool setProperty(std::string_view name, const Value& value) override;
     virtual void select();
     void detach();
 

@@ -1,6 +1,7 @@
 #include "orvane/scene/controls/Select.h"
 
 #include "orvane/scene/controls/SelectOption.h"
+#include "orvane/scene/controls/SelectSettings.h"
 
 #include <algorithm>
 
@@ -93,6 +94,7 @@ const SetterTable<Select>& Select::setters() {
     static const SetterTable<Select> table = [] {
         SetterTable<Select> t(Button::setters());
         t.add("value", [](Select& s, const Value& v) { s.setValue(v); });
+        t.add("settings", [](Select& s, const Value& v) { s.settings = recordWithFields(s.settings, v); });
         t.add("values", [](Select& s, const Value& v) { s.setValues(v); });
         return t;
     }();

@@ -1,5 +1,6 @@
 #include "orvane/scene/controls/SelectSettings.h"
 
+#include "orvane/scene/containers/SetterTable.h"
 #include "orvane/scene/controls/ButtonSettings.h"
 #include "orvane/scene/text/TextSettings.h"
 
@@ -19,6 +20,30 @@ std::shared_ptr<SelectSettings> SelectSettings::clone() const {
     if (optionSpacing)
         optionSpacing->copyTo(*s->optionSpacing);
     return s;
+}
+
+const SetterTable<SelectSettings>& SelectSettings::fields() {
+    static const SetterTable<SelectSettings> table = [] {
+        SetterTable<SelectSettings> t;
+        t.add("buttonSettings",
+              [](SelectSettings& s, const Value& v) { s.buttonSettings = recordWithFields(s.buttonSettings, v); })
+            .add("optionTextSettings",
+                 [](SelectSettings& s, const Value& v) {
+                     s.optionTextSettings = recordWithFields(s.optionTextSettings, v);
+                 })
+            .add("optionSpacing",
+                 [](SelectSettings& s, const Value& v) {
+                     if (!v.is_object())
+                         return;
+                     auto spacing = std::make_shared<Spacing>(s.optionSpacing ? *s.optionSpacing : Spacing());
+                     spacing->setup(v);
+                     s.optionSpacing = std::move(spacing);
+                 })
+            .field("optionGap", &SelectSettings::optionGap)
+            .field("isCallout", &SelectSettings::isCallout);
+        return t;
+    }();
+    return table;
 }
 
 } // namespace orvane

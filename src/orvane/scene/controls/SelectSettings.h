@@ -13,6 +13,8 @@ class Texture;
 
 namespace orvane {
 
+template <class T> class SetterTable;
+
 class ButtonSettings;
 class TextSettings;
 
@@ -20,6 +22,9 @@ class SelectSettings {
 public:
     // A deep copy; both buttonSettings and optionTextSettings must be set.
     std::shared_ptr<SelectSettings> clone() const;
+
+    // The fields a setup record may give the record by name; the icon texture is not one of them.
+    static const SetterTable<SelectSettings>& fields();
 
     std::shared_ptr<ButtonSettings> buttonSettings;
     std::shared_ptr<TextSettings> optionTextSettings;

@@ -37,6 +37,14 @@ Input::Input(std::shared_ptr<InputSettings> settings, bool multiline) : settings
 
 Input::~Input() = default;
 
+void Input::setSettings(std::shared_ptr<InputSettings> settings) {
+    if (!settings || !settings->textSettings)
+        throw std::logic_error("Input.settings: the settings and their text settings must be given");
+    settings_ = std::move(settings);
+    setW(w());
+    setH(h());
+}
+
 std::shared_ptr<InputTextField> Input::createTextField(bool multiline) {
     return std::make_shared<InputTextField>(settings_->textSettings, multiline, settings_->textFontEmbedded);
 }
@@ -154,7 +162,8 @@ void Input::dispose() {
 const SetterTable<Input>& Input::setters() {
     static const SetterTable<Input> table = [] {
         SetterTable<Input> t(Container::setters());
-        t.writer("text", &Input::setText)
+        t.add("settings", [](Input& i, const Value& v) { i.setSettings(recordWithFields(i.settings(), v)); })
+            .writer("text", &Input::setText)
             .writer("placeHolder", &Input::setPlaceHolder)
             .writer("maxChars", &Input::setMaxChars);
         return t;

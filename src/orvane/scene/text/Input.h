@@ -43,6 +43,9 @@ public:
     void setH(double value) override;
 
     const std::shared_ptr<InputSettings>& settings() const { return settings_; }
+    // The box is laid out again with the record's paddings and gap; the text keeps the text
+    // settings it was made with. Throws std::logic_error without a record or its text settings.
+    void setSettings(std::shared_ptr<InputSettings> settings);
     const std::shared_ptr<rt::DisplayObject>& background() const { return background_; }
     const std::shared_ptr<InputTextField>& inputText() const { return inputText_; }
     const std::shared_ptr<Button>& cancel() const { return cancel_; }

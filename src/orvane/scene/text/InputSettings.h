@@ -7,6 +7,8 @@
 
 namespace orvane {
 
+template <class T> class SetterTable;
+
 class TextSettings;
 
 class InputSettings {
@@ -14,6 +16,9 @@ public:
     void setPadding(std::int32_t value) { paddingL = paddingR = paddingT = paddingB = value; }
     // The text settings are cloned.
     std::shared_ptr<InputSettings> clone() const;
+
+    // The fields a setup record may give the record by name.
+    static const SetterTable<InputSettings>& fields();
 
     std::shared_ptr<TextSettings> textSettings;
     // The classic editor draws with fonts of the app (false: the device's).

@@ -189,4 +189,17 @@ void InputTextField::dispose() {
     Container::dispose();
 }
 
+const SetterTable<InputTextField>& InputTextField::setters() {
+    static const SetterTable<InputTextField> table = [] {
+        SetterTable<InputTextField> t(Container::setters());
+        t.writer("text", &InputTextField::setText).writer("placeHolder", &InputTextField::setPlaceHolder);
+        return t;
+    }();
+    return table;
+}
+
+bool InputTextField::setProperty(std::string_view name, const Value& value) {
+    return setters().apply(*this, name, value);
+}
+
 } // namespace orvane

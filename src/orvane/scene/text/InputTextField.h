@@ -50,6 +50,9 @@ public:
     void setW(double value) override;
     void setH(double value) override;
 
+    // setup's table: the container's entries, text and placeHolder.
+    static const SetterTable<InputTextField>& setters();
+
     const std::shared_ptr<Text>& textField() const { return textField_; }
     const std::shared_ptr<Text>& textFieldPlaceholder() const { return placeholder_; }
     // The native overlay: the classic stage, when one exists.
@@ -62,6 +65,9 @@ public:
     rt::Signal<> signalKeyUp;
     // The last key release in the editor (13 is Enter).
     std::optional<rt::KeyboardEvent> keyEvent;
+
+protected:
+    bool setProperty(std::string_view name, const Value& value) override;
 
 private:
     void updatePlaceholder();

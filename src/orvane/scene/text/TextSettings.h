@@ -12,6 +12,8 @@
 
 namespace orvane {
 
+template <class T> class SetterTable;
+
 class TextSettings : public rt::TextFormat {
 public:
     using StylePtr = std::shared_ptr<rt::DistanceFieldStyle>;
@@ -21,7 +23,12 @@ public:
                           std::string_view verticalAlign = "center", bool autoScale = true,
                           std::string autoSize = "none", bool autoBatchable = true);
 
-    // Each call makes a new style object.
+    // The widest outline the fonts' distance fields hold, in field units, where a text drawn at half
+    // its font's size still shows its glyphs' outline rather than their boxes.
+    static constexpr double WIDEST_OUTLINE = 0.25;
+
+    // Each call makes a new style object. An outline's width is its share of the widest outline:
+    // 1 (or more) is the widest, 0.25 a quarter of it.
     static StylePtr outline(double width = 0.25, std::uint32_t color = 0x000000, double alpha = 1,
                             double softness = 0.125, double threshold = 0.5);
     static StylePtr shadow(double blur = 0.2, double offsetX = 2, double offsetY = 2, std::uint32_t color = 0x000000,
@@ -37,6 +44,10 @@ public:
     void setAutoSizeH(bool on);
     bool autoSizeV() const;
     void setAutoSizeV(bool on);
+
+    // The fields a setup record may give the record by name (the format's, the sizing modes, the
+    // box, the fallback record by its own fields); the style is not one of them.
+    static const SetterTable<TextSettings>& fields();
 
     bool autoScale = true;
     std::string autoSize = "none";

@@ -1,8 +1,8 @@
 #include "pwk/controller/tutorial/CTutorialPWK.h"
 
-#include "match3/controller/app/seams/IVGameTutorial.h"
 #include "match3/controller/game/CGameRun.h"
 #include "match3/controller/game/input/CInput.h"
+#include "match3/controller/game/seams/IVGameTutorial.h"
 #include "match3/model/game/games/Game.h"
 #include "match3/model/game/objectives/Objective.h"
 #include "orvane/Err.h"

@@ -52,7 +52,10 @@ std::shared_ptr<orvane::VMiniGamePaymentItem> ShopViewMakersPWK::pricePoint(PWKT
         sticker->setScale9Grid(rt::Rectangle{56, 0, 9, 75});
         tile->addStickerBackground(sticker);
     }
-    tile->addStickerLabel(theme.createText(theme.textSettingsDialogueTitle->cloneSettings()));
+    // One line on the band, shrunk to fit its width when long.
+    auto tag = theme.createText(theme.textSettingsDialogueTitle->cloneSettings());
+    tag->setWordWrap(false);
+    tile->addStickerLabel(tag);
     return tile;
 }
 

@@ -8,6 +8,8 @@
 #include "match3/view/ui/VLives.h"
 #include "match3/view/ui/VPremium.h"
 #include "orvane/minigames/view/MiniGameDialogSettings.h"
+#include "orvane/minigames/view/VMiniGameDialogAlert.h"
+#include "orvane/minigames/view/VMiniGameDialogConfirm.h"
 #include "orvane/minigames/view/VMiniGameLoading.h"
 #include "orvane/scene/controls/Button.h"
 #include "orvane/scene/controls/ButtonBackgroundImage.h"
@@ -21,9 +23,13 @@
 #include "orvane/scene/text/Text.h"
 #include "orvane/scene/text/TextSettings.h"
 #include "orvane/scene/textures/ScaleGridTexture.h"
+#include "pwk/view/player/VBoosterPWK.h"
 #include "pwk/view/theme/SplashImages.h"
+#include "pwk/view/theme/VBandlessDialog.h"
 #include "pwk/view/theme/VLoading.h"
 #include "runtime/display/Texture.h"
+
+#include <algorithm>
 
 namespace pwk {
 
@@ -32,9 +38,10 @@ namespace {
 using orvane::ButtonSettings;
 using orvane::TextSettings;
 
-// The widest outline the fonts' distance fields hold when drawn at half size: a wider one fills
-// each glyph's box, so a word shows on a dark block.
-constexpr double FULL_OUTLINE = 0.25;
+constexpr double OPTIONS_TEXT_SIZE = 40;
+// The band-less dialog panel: its stretchable centre, and the top padding of a dialog on it.
+const rt::Rectangle PLAIN_DIALOG_GRID{60, 60, 638, 280};
+constexpr int PLAIN_DIALOG_PADDING_T = 90;
 
 std::shared_ptr<TextSettings> copyOf(const std::shared_ptr<TextSettings>& from, double size, std::uint32_t color,
                                      double height = -1) {
@@ -48,10 +55,10 @@ std::shared_ptr<TextSettings> copyOf(const std::shared_ptr<TextSettings>& from, 
 // A skin's record: its two textures with the stretchable centre, when the atlas has them; else the
 // record keeps its background.
 void skin(ButtonSettings& settings, const std::shared_ptr<rt::Texture>& up, const std::shared_ptr<rt::Texture>& down,
-          std::optional<rt::Rectangle> grid) {
+          std::optional<rt::Rectangle> grid, const std::shared_ptr<rt::Texture>& disabled = nullptr) {
     if (!up)
         return;
-    auto background = std::make_shared<orvane::ButtonBackgroundImage>(up, down ? down : up);
+    auto background = std::make_shared<orvane::ButtonBackgroundImage>(up, down ? down : up, disabled);
     background->setScale9Grid(grid);
     settings.background = background;
 }
@@ -62,7 +69,7 @@ void buttonText(ButtonSettings& settings, const std::shared_ptr<TextSettings>& f
     settings.textSettings->setSize(size);
     settings.textSettings->height = static_cast<std::int32_t>(size);
     settings.textSettings->setColor(color);
-    settings.textSettings->style = TextSettings::outline(FULL_OUTLINE, outline, 1);
+    settings.textSettings->style = TextSettings::outline(1, outline, 1);
 }
 
 std::shared_ptr<orvane::Image> imageOf(const std::shared_ptr<rt::Texture>& texture, bool centred = false) {
@@ -157,7 +164,10 @@ void PWKTheme::init() {
     const rt::Rectangle large{70, 62, 7, 3};
     const rt::Rectangle small{50, 44, 3, 2};
 
-    skin(*buttonSettings, mainTexture("button_white_up"), mainTexture("button_white_down"), large);
+    // A switched-off button is grey, so that its label and price still read.
+    const auto greyed = mainTexture("button_grey_up");
+    const auto greyedSmall = mainTexture("button_grey_small_up");
+    skin(*buttonSettings, mainTexture("button_white_up"), mainTexture("button_white_down"), large, greyed);
     buttonText(*buttonSettings, special, 56, 0x3F311F, 0xFFEFDA);
     buttonSettings->w = 400;
     buttonSettings->h = 140;
@@ -172,11 +182,12 @@ void PWKTheme::init() {
     for (const auto& row : large3) {
         *row.record = buttonSettings->clone();
         skin(**row.record, mainTexture(std::string("button_") + row.colour + "_up"),
-             mainTexture(std::string("button_") + row.colour + "_down"), large);
+             mainTexture(std::string("button_") + row.colour + "_down"), large, greyed);
         buttonText(**row.record, special, 56, 0xFFFFFF, row.outline);
     }
     buttonSettingsSmall = buttonSettings->clone();
-    skin(*buttonSettingsSmall, mainTexture("button_white_small_up"), mainTexture("button_white_small_down"), small);
+    skin(*buttonSettingsSmall, mainTexture("button_white_small_up"), mainTexture("button_white_small_down"), small,
+         greyedSmall);
     buttonText(*buttonSettingsSmall, special, 40, 0x3F311F, 0xFFEFDA);
     buttonSettingsSmall->w = 200;
     buttonSettingsSmall->h = 90;
@@ -191,14 +202,21 @@ void PWKTheme::init() {
     for (const auto& row : small3) {
         *row.record = buttonSettingsSmall->clone();
         skin(**row.record, mainTexture(std::string("button_") + row.colour + "_small_up"),
-             mainTexture(std::string("button_") + row.colour + "_small_down"), small);
+             mainTexture(std::string("button_") + row.colour + "_small_down"), small, greyedSmall);
         buttonText(**row.record, special, 40, 0xFFFFFF, row.outline);
     }
-    buttonSettingsToggle = buttonSettings->clone();
+    // The options' labels share one size, small enough for the longest to fit in two lines.
+    buttonSettingsOptions = buttonSettings->clone();
+    buttonText(*buttonSettingsOptions, special, OPTIONS_TEXT_SIZE, 0x3F311F, 0xFFEFDA);
+    buttonSettingsOptions->textSettings->height = static_cast<std::int32_t>(2 * OPTIONS_TEXT_SIZE);
+    buttonSettingsOptions->paddingL = buttonSettingsOptions->paddingR = 30;
+    buttonSettingsToggle = buttonSettingsOptions->clone();
     if (const auto unchecked = mainTexture("icon_check_unchecked"))
         buttonSettingsCheck->background =
             std::make_shared<orvane::ButtonBackgroundImage>(unchecked, mainTexture("icon_check_checked"));
-    selectSettings->buttonSettings = buttonSettings->clone();
+    selectSettings->buttonSettings = buttonSettingsOptions->clone();
+    selectSettings->optionTextSettings = copyOf(special, OPTIONS_TEXT_SIZE, 0x3F311F);
+    selectSettings->optionTextSettings->setHorizontalAlign("left");
 
     buttonSettingsCurrency = std::make_shared<ButtonSettings>();
     skin(*buttonSettingsCurrency, mainTexture("currency_background"), nullptr, rt::Rectangle{57, 0, 60, 85});
@@ -281,6 +299,92 @@ std::shared_ptr<orvane::VMiniGameLoading> PWKTheme::createLoadingModal() {
     return modal;
 }
 
+std::shared_ptr<match3::VObjectives> PWKTheme::createVObjectivesGame(match3::CGameRun& crun) {
+    const auto texture = mainTexture("objectives_inset");
+    const auto& make = viewMakers().objectivesBackground;
+    if (!texture || !make)
+        return Match3Theme::createVObjectivesGame(crun);
+    match3::ObjectivesBackdrop backdrop;
+    auto inset = imageOf(texture);
+    inset->setScale9Grid(rt::Rectangle{106, 0, 103, 193});
+    backdrop.background = inset;
+    backdrop.spacing = orvane::Value{{"padding", 20}};
+    backdrop.height = 193;
+    return make(*this, crun, false, backdrop);
+}
+
+std::shared_ptr<match3::VObjectives> PWKTheme::createVObjectivesDialog(match3::CGameRun& crun,
+                                                                       bool onlyUnCompleteObjectives) {
+    const auto texture = mainTexture("dialog_inset_background");
+    const auto& make = viewMakers().objectivesBackground;
+    if (!texture || !make)
+        return Match3Theme::createVObjectivesDialog(crun, onlyUnCompleteObjectives);
+    match3::ObjectivesBackdrop backdrop;
+    auto inset = imageOf(texture);
+    inset->setScale9Grid(rt::Rectangle{26, 27, 47, 46});
+    backdrop.background = inset;
+    backdrop.spacing = orvane::Value{{"marginL", 70}, {"marginR", 70}};
+    backdrop.height = 230;
+    return make(*this, crun, onlyUnCompleteObjectives, backdrop);
+}
+
+std::shared_ptr<orvane::ScaleGridTexture> PWKTheme::bandlessPanel() const {
+    const auto plain = mainTexture("dialog_background_plain");
+    return plain ? std::make_shared<orvane::ScaleGridTexture>(plain, PLAIN_DIALOG_GRID) : nullptr;
+}
+
+std::shared_ptr<orvane::VMiniGameDialogAlert> PWKTheme::createDialogAlert() {
+    const auto bandless = bandlessPanel();
+    if (!bandless)
+        return Match3Theme::createDialogAlert();
+    auto dialog = createDialog<VBandlessDialog<orvane::VMiniGameDialogAlert>>();
+    dialog->setBandless(bandless, PLAIN_DIALOG_PADDING_T);
+    dialog->title->setVisible(false);
+    dialog->addMessage(createText(dialogSettings->textSettings));
+    auto accept = createButtonMain(st("Ok", "lib.general.ok"));
+    accept->setW(std::max(200.0, accept->w()));
+    dialog->addAccept(accept);
+    dialogAutoSize(*dialog);
+    return dialog;
+}
+
+std::shared_ptr<orvane::VMiniGameDialogConfirm>
+PWKTheme::createDialogConfirm(const std::shared_ptr<orvane::IconLabel>& price) {
+    const auto bandless = bandlessPanel();
+    if (!bandless)
+        return Match3Theme::createDialogConfirm(price);
+    auto dialog = createDialog<VBandlessDialog<orvane::VMiniGameDialogConfirm>>();
+    dialog->setBandless(bandless, PLAIN_DIALOG_PADDING_T);
+    dialog->title->setVisible(false);
+    dialog->addMessage(createText(dialogSettings->textSettings));
+    auto reject = createButton(st("Cancel", "lib.general.cancel"));
+    reject->setW(std::max(200.0, reject->w()));
+    dialog->addReject(reject);
+    auto accept = createButtonMain(st("Ok", "lib.general.ok"));
+    dialog->addAccept(accept);
+    if (price) {
+        dialog->addPrice(price);
+        if (const auto& label = accept->label()) {
+            rt::TextFormat format = label->format();
+            format.setHorizontalAlign("left");
+            label->setFormat(format);
+        }
+    }
+    accept->setW(std::max(200.0, accept->w()));
+    dialogAutoSize(*dialog);
+    return dialog;
+}
+
+std::shared_ptr<orvane::Button> PWKTheme::createOptionsButton(const OptionalText& text,
+                                                              const std::shared_ptr<rt::Texture>& icon) {
+    return createButtonFromSettings(*buttonSettingsOptions, text, icon);
+}
+
+std::shared_ptr<orvane::ProgressBar> PWKTheme::createProgressBar() {
+    auto text = copyOf(textSettingsTaskProgress, 36, 0x333333);
+    return createProgressBar("yellow", text);
+}
+
 std::shared_ptr<rt::DisplayObject> PWKTheme::createObjectiveComplete(const match3::Objective& objective) {
     const auto texture = mainTexture("objective_check");
     if (!texture)
@@ -330,10 +434,16 @@ std::shared_ptr<orvane::IconLabel> PWKTheme::createIconLabelButtonPrice() {
     return createIconLabelImage(mainTexture("icon_button_coin"), "?", iconLabelSettingsButtonTag);
 }
 
+std::shared_ptr<match3::VBooster> PWKTheme::createBoosterInstance(bool ingame) {
+    if (!cmain || !mainTexture("button_booster_wood_up") || !mainTexture("button_booster_white_up"))
+        return Match3Theme::createBoosterInstance(ingame);
+    return std::make_shared<VBoosterPWK>(cmain, ingame);
+}
+
 std::shared_ptr<orvane::Text> PWKTheme::createBoosterQuantityText() {
     auto settings = textSettingsSpecial->cloneSettings();
     settings->setColor(0xFFFFFF);
-    settings->style = TextSettings::outline(FULL_OUTLINE, 0x5E1E0B, 1);
+    settings->style = TextSettings::outline(1, 0x5E1E0B, 1);
     return createText(settings);
 }
 
@@ -483,12 +593,36 @@ std::shared_ptr<match3::VLivesDialog> PWKTheme::createLivesDialog() {
     count->width = 150;
     count->style = TextSettings::outline(0.25, 0x910E1C, 1, 0.02);
     dialog->addLives(createText(count));
+    dialog->livesOffsetX = 15;
+    dialog->livesOffsetY = 10;
     dialog->addLifeNext(createText());
     dialog->addCountDown(createText());
     dialog->addBuy(createButtonPurchase(t("lives.dialog.refill")));
     dialog->addAsk(createButtonBlue(t("lives.dialog.friends")));
     dialogAutoSize(*dialog);
     return dialog;
+}
+
+std::shared_ptr<match3::VDialogueBubble> PWKTheme::createDialogueBubble(bool left) {
+    const auto body = mainTexture("dialogue_background");
+    const auto plate = mainTexture("dialogue_name_background");
+    if (!body || !plate)
+        return Match3Theme::createDialogueBubble(left);
+    constexpr double plateW = 340;
+    match3::DialogueBubbleParts parts;
+    auto background = imageOf(body);
+    background->setScale9Grid(rt::Rectangle{29, 17, 20, 30});
+    parts.background = background;
+    parts.text = createText(textSettingsDialogueText);
+    auto titleBackground = imageOf(plate);
+    titleBackground->setScale9Grid(rt::Rectangle{56, 0, 9, 75});
+    titleBackground->setWidth(plateW);
+    parts.titleBackground = titleBackground;
+    auto titleSettings = textSettingsDialogueTitle->cloneSettings();
+    titleSettings->width = static_cast<std::int32_t>(plateW);
+    parts.title = createText(titleSettings);
+    parts.titleOffsetY = -7;
+    return createDialogueBubble(left, std::move(parts));
 }
 
 std::shared_ptr<orvane::Button> PWKTheme::createTrackButtonOptions() {

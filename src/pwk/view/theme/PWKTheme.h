@@ -7,6 +7,7 @@
 
 namespace orvane {
 class IconLabelSettings;
+class ScaleGridTexture;
 class ProgressBar;
 } // namespace orvane
 
@@ -35,6 +36,21 @@ public:
     virtual std::shared_ptr<orvane::Button> createButtonSmallMain(const OptionalText& text = std::nullopt);
 
     std::shared_ptr<orvane::VMiniGameLoading> createLoadingModal() override;
+    // Alerts and confirmations open without a title: while they have none they stand on the panel
+    // without the title band, their message from near its top.
+    std::shared_ptr<orvane::VMiniGameDialogAlert> createDialogAlert() override;
+    std::shared_ptr<orvane::VMiniGameDialogConfirm>
+    createDialogConfirm(const std::shared_ptr<orvane::IconLabel>& price = nullptr) override;
+    // The options' buttons, all labelled in one size.
+    std::shared_ptr<orvane::Button> createOptionsButton(const OptionalText& text = std::nullopt,
+                                                        const std::shared_ptr<rt::Texture>& icon = nullptr) override;
+    // The score bar: the yellow bar over its groove, the score in the task progress's style.
+    std::shared_ptr<orvane::ProgressBar> createProgressBar() override;
+    // The panels over the main atlas's insets, the game's padded by 20 and 193 high, the dialogs'
+    // within side margins of 70 and 230 high; the engine's panels while the atlas lacks the insets.
+    std::shared_ptr<match3::VObjectives> createVObjectivesGame(match3::CGameRun& crun) override;
+    std::shared_ptr<match3::VObjectives> createVObjectivesDialog(match3::CGameRun& crun,
+                                                                 bool onlyUnCompleteObjectives = false) override;
     std::shared_ptr<rt::DisplayObject> createObjectiveComplete(const match3::Objective& objective) override;
     std::shared_ptr<orvane::Text> createObjectiveText(const match3::Objective& objective,
                                                       const std::string& mode) override;
@@ -43,6 +59,8 @@ public:
     std::shared_ptr<rt::DisplayObject> createObjectiveCoinsFly() override;
     std::shared_ptr<orvane::Text> createObjectivesCompleteContinueText() override;
     std::shared_ptr<orvane::IconLabel> createIconLabelButtonPrice() override;
+    // The edition's booster button; the plain one while the main atlas lacks its skins.
+    std::shared_ptr<match3::VBooster> createBoosterInstance(bool ingame) override;
     std::shared_ptr<orvane::Text> createBoosterQuantityText() override;
     std::shared_ptr<rt::DisplayObject> createBoosterIcon(const match3::Booster& booster) override;
     std::shared_ptr<orvane::Text> createBoosterPurchaseAmountText() override;
@@ -57,6 +75,10 @@ public:
     std::shared_ptr<orvane::Progress> createTaskRewardProgress() override;
     std::shared_ptr<orvane::Button> createTrackButtonPlay() override;
     std::shared_ptr<orvane::Button> createTrackButtonOptions() override;
+    // The bubble and its name plate from the main atlas, the name 7 pixels above the plate's middle;
+    // the engine's bubble while the atlas lacks them.
+    std::shared_ptr<match3::VDialogueBubble> createDialogueBubble(bool left) override;
+    using Match3Theme::createDialogueBubble;
     std::shared_ptr<orvane::VMiniGameCurrency> createCurrencyPremium() override;
     std::shared_ptr<match3::VLives> createCurrencyLives() override;
     std::shared_ptr<match3::VLivesDialog> createLivesDialog() override;
@@ -80,6 +102,8 @@ public:
     std::shared_ptr<orvane::ButtonSettings> buttonSettingsCurrency;
     std::shared_ptr<orvane::TextSettings> textSettingsCoins;
     std::shared_ptr<orvane::IconLabelSettings> iconLabelSettingsCoins;
+    // The options dialog's buttons.
+    std::shared_ptr<orvane::ButtonSettings> buttonSettingsOptions;
 
 protected:
     friend class orvane::MiniGameTheme;
@@ -91,8 +115,9 @@ protected:
     // A bar from "progress_background" and "progress_bar_" + colour with a label of the record.
     virtual std::shared_ptr<orvane::ProgressBar>
     createProgressBar(const std::string& color, const std::shared_ptr<orvane::TextSettings>& textSettings);
-    using MiniGameTheme::createProgressBar;
 
+    // The main atlas's panel without the title band; none without it.
+    std::shared_ptr<orvane::ScaleGridTexture> bandlessPanel() const;
     // The currency backdrop, the icon, a "?" label and the plus sign on a HUD badge.
     template <class Badge> void dressCurrency(Badge& badge, const std::string& icon);
     // The main atlas's texture; none before the atlas is loaded or when it lacks the name.

@@ -38,7 +38,9 @@ private:
 
 class VCMainTest : public main_testing::MainScreenAppTest {
 protected:
-    std::vector<bool> shown() { return {vcmain().vtrack->visible(), hud().visible(), vcmain().vdialogue->visible()}; }
+    std::vector<bool> shown() {
+        return {vcmain().vtrack.view()->visible(), hud().visible(), vcmain().vdialogue.view()->visible()};
+    }
 };
 
 TEST_F(VCMainTest, TheGameViewReplacesTheTrackOnceAndLeavesWithItsDisposal) {
@@ -95,14 +97,16 @@ TEST_F(VCMainTest, TheSameCharacterReplaysItsEntranceAndAnotherReplacesTheView) 
     auto hero = watch(vcmain().showCharacter());
     const auto view = vcmain().vcharacter;
     ASSERT_TRUE(view);
+    // Above the dialogs and their dimmer.
+    EXPECT_EQ(view.view()->parent(), ui().root()->layerModal.get());
     EXPECT_FALSE(hero->settled());
     advance(3600);
     EXPECT_TRUE(hero->value);
 
     auto again = watch(vcmain().showCharacter("hero", "happy", false));
     EXPECT_EQ(vcmain().vcharacter, view);
-    EXPECT_TRUE(dynamic_cast<main_testing::FakeCharacter&>(*view).left);
-    EXPECT_EQ(dynamic_cast<main_testing::FakeCharacter&>(*view).expression, "happy");
+    EXPECT_TRUE(dynamic_cast<main_testing::FakeCharacter&>(*view.view()).left);
+    EXPECT_EQ(dynamic_cast<main_testing::FakeCharacter&>(*view.view()).expression, "happy");
     advance(3600);
     EXPECT_TRUE(again->value);
     EXPECT_EQ(story.characters, 1);
@@ -110,7 +114,7 @@ TEST_F(VCMainTest, TheSameCharacterReplaysItsEntranceAndAnotherReplacesTheView) 
 
     auto other = watch(vcmain().showCharacter("grandma"));
     EXPECT_NE(vcmain().vcharacter, view);
-    EXPECT_FALSE(view->parent());
+    EXPECT_FALSE(view.view()->parent());
     EXPECT_EQ(story.characters, 2);
     EXPECT_EQ(story.entrances, 3);
     advance(3600);

@@ -278,3 +278,46 @@ TEST(JSONMapper, IndentedStringOfAnInstance) {
                                                           "\tdata: Object\n"
                                                           "\t\ta: 1\n");
 }
+
+namespace {
+// A view's placement: a point, a rectangle and a path of points.
+struct Placement {
+    rt::Point at;
+    rt::Rectangle area;
+    std::vector<rt::Point> path;
+
+    static const orvane::MetaClass& metaClass() {
+        static const orvane::MetaClass& cls = orvane::MetaBuilder<Placement>("models.Placement")
+                                                  .field("at", &Placement::at)
+                                                  .field("area", &Placement::area)
+                                                  .field("path", &Placement::path)
+                                                  .annotateClass("ToJSON", {{"attributes", "at,area,path"}})
+                                                  .build();
+        return cls;
+    }
+};
+} // namespace
+
+TEST(JSONMapper, PointsAndRectanglesTravelAsTheirCoordinates) {
+    EXPECT_EQ(JSONUtils::toJSON(rt::Point{1.5, -2}), J(R"({"x": 1.5, "y": -2})"));
+    EXPECT_EQ(JSONUtils::toJSON(rt::Rectangle{1, 2, 30, 40}), J(R"({"x": 1, "y": 2, "width": 30, "height": 40})"));
+
+    Placement p;
+    p.area = {5, 6, 7, 8};
+    // Named coordinates change, the others stay; texts are read as numbers; a bare number maps nothing.
+    JSONUtils::fromJSON(p, J(R"({"at": {"x": "12.5px", "y": 3}, "area": {"width": 70},
+                                 "path": [{"x": 1, "y": 1}, {"y": 2}, 4]})"));
+    EXPECT_EQ(p.at, (rt::Point{12.5, 3}));
+    EXPECT_EQ(p.area.x, 5);
+    EXPECT_EQ(p.area.width, 70);
+    EXPECT_EQ(p.area.height, 8);
+    ASSERT_EQ(p.path.size(), 3u);
+    EXPECT_EQ(p.path[1], (rt::Point{0, 2}));
+    EXPECT_EQ(p.path[2], (rt::Point{0, 0}));
+
+    const Value written = JSONUtils::toJSON(p);
+    EXPECT_EQ(written["area"], J(R"({"x": 5, "y": 6, "width": 70, "height": 8})"));
+    const Placement back = JSONUtils::fromJSON(Placement{}, written);
+    EXPECT_EQ(JSONUtils::toJSON(back), written);
+    EXPECT_TRUE(std::isnan(JSONUtils::fromJSON(rt::Point{}, J(R"({"x": "left"})")).x));
+}

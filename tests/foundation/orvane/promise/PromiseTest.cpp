@@ -1,8 +1,10 @@
 #include "PromiseTesting.h"
 
+#include "orvane/Err.h"
 #include "orvane/log/Log.h"
 #include "orvane/promise/CallbackQueue.h"
 #include "orvane/promise/CancellationError.h"
+#include "orvane/promise/RethrownError.h"
 
 #include <stdexcept>
 #include <string>
@@ -336,7 +338,19 @@ TEST_F(Core, DoneRaisesARejectionOutsideThePromise) {
     pending.promise().done();
     flush();
     ASSERT_EQ(uncaught.size(), 2u);
-    EXPECT_EQ(uncaught[0], error); // the error object itself, type and all
+    // An error object comes with the text of where done() was called, the error itself nested.
+    const std::string text = uncaughtTexts()[0];
+    EXPECT_EQ(text.rfind(orvane::Err::textOf(std::logic_error("broken")) + "\nRethrown from:\n\tat ", 0), 0u) << text;
+    try {
+        std::rethrow_exception(uncaught[0]);
+    } catch (const orvane::RethrownError& rethrown) {
+        try {
+            std::rethrow_if_nested(rethrown);
+            ADD_FAILURE() << "nothing nested";
+        } catch (const std::logic_error& original) {
+            EXPECT_STREQ(original.what(), "broken");
+        }
+    }
     EXPECT_EQ(uncaughtTexts()[1], "text:notReady");
     pending.reject("late");
     flush();

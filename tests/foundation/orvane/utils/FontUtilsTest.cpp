@@ -4,7 +4,7 @@
 #include "common/TempDir.h"
 #include "orvane/Err.h"
 #include "orvane/log/Log.h"
-#include "runtime/text/FontRegistry.h"
+#include "runtime/display/FontRegistry.h"
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -262,6 +263,8 @@ const DiffCase kDiffCases[] = {
     {"null stays null", R"({"a": null, "b": 1})", R"({"a": null, "b": 1})", "null"},
     {"null becomes 5", R"({"a": null})", R"({"a": 5})", R"({"a": 5})", false},
     {"element set to null", R"({"l": [1, 2, 3]})", R"({"l": [1, null, 3]})", R"({"l": {"1": "--delete", "--l": 1}})"},
+    {"null elements set", R"({"l": [null, 1, null, null]})", R"({"l": [2, 1, 3, null, 4]})",
+     R"({"l": {"0": 2, "2": 3, "4": 4, "--l": 1}})"},
     {"array becomes object", R"({"a": [1]})", R"({"a": {"0": 1}})", R"({"a": {"0": 1}})"},
     {"object becomes array", R"({"a": {"x": 1}})", R"({"a": [1]})", R"({"a": [1]})"},
     {"number becomes its text", R"({"a": 1})", R"({"a": "1"})", "null", false},
@@ -301,6 +304,26 @@ TEST(ObjectUtils, DiffMakesThePatchAndApplyDiffReadsItBack) {
             EXPECT_TRUE(sameContent(back, before)) << back.dump();
         }
     }
+}
+
+TEST(ObjectUtils, ALongListDiffsIntoItsIndexesInOrder) {
+    // Each index is appended to the patch, not searched for among the ones before it.
+    constexpr int length = 50000;
+    Value before = Value::array();
+    Value after = Value::array();
+    for (int i = 0; i < length; ++i) {
+        before.push_back(i % 3 == 0 ? Value() : Value(i));
+        after.push_back(i + 1);
+    }
+    const Value patch = ObjectUtils::diff(Value{{"l", before}}, Value{{"l", after}});
+    const Value& list = patch.at("l");
+    ASSERT_EQ(list.size(), static_cast<std::size_t>(length + 1));
+    int inOrder = 0;
+    for (auto it = list.begin(); inOrder < length && it.key() == std::to_string(inOrder) && *it == inOrder + 1; ++it)
+        ++inOrder;
+    EXPECT_EQ(inOrder, length) << "the first index out of order or wrong";
+    EXPECT_EQ(std::prev(list.end()).key(), "--l") << "the list mark last";
+    EXPECT_TRUE(ObjectUtils::diff(ObjectUtils::applyDiff(Value{{"l", before}}, patch), Value{{"l", after}}).is_null());
 }
 
 TEST(ObjectUtils, DiffRefusesChangesThePatchWouldCarryAsSomethingElse) {

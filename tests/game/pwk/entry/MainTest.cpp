@@ -5,7 +5,19 @@
 #include "devserver/DevServer.h"
 #include "devserver/Settings.h"
 #include "match3/controller/app/CMain.h"
+#include "match3/controller/app/seams/ICStory.h"
+#include "match3/controller/app/seams/ICTrack.h"
+#include "match3/model/story/StoryChapter.h"
+#include "match3/model/track/TrackEntity.h"
+#include "match3/model/track/TrackZone.h"
+#include "match3/view/story/dialogue/VDialogue.h"
+#include "match3/view/story/track/VTrack.h"
+#include "match3/view/story/track/VTrackEntity.h"
+#include "match3/view/story/track/VTrackZone.h"
 #include "match3/viewcontroller/VCController.h"
+#include "match3/viewcontroller/VCMain.h"
+#include "match3/viewcontroller/story/VCStory.h"
+#include "match3/viewcontroller/story/VCTrack.h"
 #include "orvane/log/Log.h"
 #include "orvane/minigames/Member.h"
 #include "orvane/minigames/MiniGameInbox.h"
@@ -17,6 +29,7 @@
 #include "orvane/minigames/ranking/MiniGameRanking.h"
 #include "orvane/minigames/view/VMiniGameOptionsDialog.h"
 #include "orvane/minigames/view/VMiniGameOptionsGroup.h"
+#include "orvane/minigames/view/VMiniGameRoot.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/analytics/AnalyticsAPI.h"
 #include "orvane/multiplatform/analytics/services/AnalyticsServiceAttribution.h"
@@ -248,6 +261,58 @@ TEST_F(EntryTest, TheLogHoldsNoSecretOrIdentifierOfTheSettings) {
         EXPECT_EQ(logs.find(value), std::string::npos) << "the log holds a setting's value";
     }
     EXPECT_EQ(logs.find("lv0001"), std::string::npos) << "the log holds an event token";
+}
+
+} // namespace
+} // namespace game_testing
+
+namespace game_testing {
+namespace {
+
+TEST_F(EntryTest, AtReadyTheMainScreenShowsTheTrackOnTheChaptersZoneWithItsEntities) {
+    startEntry();
+    ASSERT_TRUE(runUntilReadies(1)) << orvane::Log::logs();
+    auto& game = *entry->game();
+    auto& main = dynamic_cast<match3::VCMain&>(game.vcmain());
+    // The track view on screen is the one the track view-controller moves, set up with the track.
+    const auto view = std::dynamic_pointer_cast<match3::VTrack>(main.vtrack.view());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view, match3::VCTrack::of(game).vtrack);
+    EXPECT_EQ(view->parent(), dynamic_cast<orvane::MiniGameUI&>(*game.ui).root()->layerViews.get());
+    ASSERT_TRUE(view->track);
+    EXPECT_EQ(view->track, game.ctrack->getTrack());
+    // The first chapter's zone with a view for each of its entities.
+    const auto chapter = game.cstory->getCurrentChapter();
+    ASSERT_TRUE(chapter);
+    const auto vzone = view->getVTrackZone(chapter->zone);
+    ASSERT_TRUE(vzone);
+    ASSERT_TRUE(vzone->zone);
+    EXPECT_FALSE(vzone->zone->entities.empty());
+    EXPECT_EQ(vzone->ventities.size(), vzone->zone->entities.size());
+    // The overlay on screen is the story player's.
+    EXPECT_EQ(main.vdialogue.view(), match3::VCStory::of(game).vdialogue);
+}
+
+TEST_F(EntryTest, TheOpeningStoryMovesTheCameraOntoTheHeroWhoLandsOnTheSquare) {
+    startEntry();
+    ASSERT_TRUE(runUntilReadies(1)) << orvane::Log::logs();
+    auto& game = *entry->game();
+    const auto& vtrack = match3::VCTrack::of(game).vtrack;
+    ASSERT_TRUE(vtrack);
+    const auto vzone = vtrack->getVTrackZone("1");
+    ASSERT_TRUE(vzone);
+    const auto hero = vzone->getVEntity("hero\\skeleton#1");
+    ASSERT_TRUE(hero);
+    EXPECT_FALSE(hero->visible()) << "the hero arrives with the story";
+    const double reference = vtrack->referenceScale();
+    EXPECT_DOUBLE_EQ(vtrack->vzonesLayer->scaleX(), reference);
+    // The focus step zooms in on the hero, then the hero lands.
+    ASSERT_TRUE(runUntil([&] { return hero->visible() && hero->display && hero->display->alpha() == 1; }));
+    EXPECT_NEAR(vtrack->vzonesLayer->scaleX(), reference * 1.2, 1e-6);
+    EXPECT_TRUE(hero->display->visible());
+    EXPECT_EQ(hero->entity->state["v"], "y");
+    // The birds the opening starts with came from the pack.
+    EXPECT_TRUE(game.cassets->getSound("track/birds"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "pwk/entry/PWKConfig.h"
 #include "common/SourceRoot.h"
+#include "orvane/multiplatform/rating/RatingAPIMobile.h"
+#include "orvane/multiplatform/twitter/TwitterAPI.h"
 #include "pwk/entry/ProgramOptions.h"
 #include "runtime/native/Settings.h"
 
@@ -114,3 +116,12 @@ TEST(ProgramOptionsTest, ReadsTheSwitchesAndRefusesTheRest) {
 }
 
 } // namespace
+
+TEST(PWKConfigSample, CarriesTheIdentifiersTheGameNames) {
+    const auto config = pwk::PWKConfig::fromSettings(sample());
+    // The rater takes an id of the runtime's Android packages for the Android store.
+    EXPECT_EQ(config.storeAppId.rfind(orvane::RatingAPIMobile::ANDROID_PREFIX, 0), 0u) << config.storeAppId;
+    EXPECT_EQ(config.analyticsAppKey, "pwk.playstore");
+    const std::string host = sample().get(orvane::TwitterAPI::INTENT_HOST_SETTING, "");
+    EXPECT_EQ(host.rfind("https://", 0), 0u) << host;
+}

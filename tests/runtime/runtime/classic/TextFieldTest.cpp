@@ -8,7 +8,7 @@
 #include "runtime/classic/Stage.h"
 #include "runtime/classic/SystemBrowser.h"
 #include "runtime/classic/TextEvent.h"
-#include "runtime/text/FontRegistry.h"
+#include "runtime/display/FontRegistry.h"
 #include "runtime/text/TextLayout.h"
 
 #include <gtest/gtest.h>

@@ -64,6 +64,11 @@ TEST_F(AtlasAndFonts, BrokenAtlasDescriptionsFailClearlyAndKeepWhatWasThere) {
         std::string xml;
         std::string message; // part of the error
     };
+    // Twins are looked up, not searched for among every earlier region.
+    std::string many = "<TextureAtlas>";
+    for (int i = 0; i < 20000; ++i)
+        many += "<SubTexture name=\"r" + std::to_string(i) + "\" width=\"1\" height=\"1\"/>";
+    many += R"(<SubTexture name="r19999" width="1" height="1"/></TextureAtlas>)";
     const std::vector<Case> cases = {
         {"unclosed element", R"(<TextureAtlas><SubTexture name="a" x="1")", "broken XML"},
         {"not XML at all", "{\"frames\": {}}", "broken XML"},
@@ -87,6 +92,7 @@ TEST_F(AtlasAndFonts, BrokenAtlasDescriptionsFailClearlyAndKeepWhatWasThere) {
         {"same name twice", R"(<TextureAtlas><SubTexture name="twin" width="8" height="8"/>
             <SubTexture name="twin" x="8" width="8" height="8"/></TextureAtlas>)",
          "region \"twin\" is given twice"},
+        {"a twin after many regions", many, "region \"r19999\" is given twice"},
         {"absurd frame",
          R"(<TextureAtlas><SubTexture name="f" width="8" height="8" frameWidth="1e9" frameHeight="8"/></TextureAtlas>)",
          "the frame of region \"f\""},

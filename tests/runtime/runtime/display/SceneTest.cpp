@@ -3,6 +3,7 @@
 #include "runtime/display/EnterFrameEvent.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/ResizeEvent.h"
+#include "runtime/display/StatsDisplay.h"
 #include "runtime/tween/Juggler.h"
 
 #include <gtest/gtest.h>
@@ -133,4 +134,56 @@ TEST_F(Scenes, DisposeStopsFramesAndDisposesTheTree) {
     loop.advance(100);
     EXPECT_EQ(renderer->framesDrawn(), 0u);
     EXPECT_THROW(scene.start(), std::logic_error);
+}
+
+TEST_F(Scenes, UnchangedFramesAreLeftUndrawnWhenAsked) {
+    auto quad = stage.addChild(std::make_shared<rt::Quad>(100, 100, 0xFF0000));
+    const auto image = texture(8, 8);
+    auto picture = stage.addChild(std::make_shared<rt::Quad>(8, 8));
+    picture->setTexture(image);
+    scene.setSkipUnchangedFrames(true);
+    scene.render();
+    scene.render();
+    EXPECT_EQ(renderer->framesDrawn(), 1u);
+    EXPECT_EQ(scene.framesSkipped(), 1u);
+    // The drawn frame is the one a plain render draws.
+    EXPECT_EQ(renderer->lastFrame().draws.size(), 2u);
+
+    quad->setX(5); // a change on the display list
+    scene.render();
+    EXPECT_EQ(renderer->framesDrawn(), 2u);
+    scene.render();
+    EXPECT_EQ(renderer->framesDrawn(), 2u);
+    image->upload(rt::BitmapCodec::filled(8, 8, 0x00FF00, 255)); // new pixels, same batches
+    scene.render();
+    EXPECT_EQ(renderer->framesDrawn(), 3u);
+    scene.setWindowSize(1000, 960); // a new target
+    scene.render();
+    EXPECT_EQ(renderer->framesDrawn(), 4u);
+
+    scene.setSkipUnchangedFrames(false);
+    scene.render();
+    scene.render();
+    EXPECT_EQ(renderer->framesDrawn(), 6u);
+}
+
+TEST_F(Scenes, TheStatisticsOverlayShowsFramesDrawCallsAndMemoryAboveTheStage) {
+    stage.addChild(std::make_shared<rt::Quad>(100, 100, 0xFF0000));
+    scene.start();
+    loop.advance(1000.0 / 60 + 0.001);
+    const std::size_t without = renderer->lastFrame().draws.back().numVertices;
+    scene.setShowStats(true);
+    ASSERT_NE(scene.stats(), nullptr);
+    EXPECT_EQ(scene.stats()->parent(), nullptr); // on no display list
+    for (int i = 0; i < 60; ++i)
+        loop.advance(1000.0 / 60 + 0.001);
+    EXPECT_NEAR(scene.stats()->fps(), 60, 1);
+    EXPECT_EQ(scene.stats()->drawCalls(), scene.lastDrawCount());
+    EXPECT_GT(scene.stats()->memoryMB(), 0);
+    EXPECT_EQ(scene.stats()->text().rfind("FPS 6", 0), 0u) << scene.stats()->text();
+    // Drawn last: the box and its digits join the stage's last batch of plain colour.
+    EXPECT_GT(renderer->lastFrame().draws.back().numVertices, without + 4);
+    scene.setShowStats(false);
+    loop.advance(1000.0 / 60 + 0.001);
+    EXPECT_EQ(renderer->lastFrame().draws.back().numVertices, without);
 }

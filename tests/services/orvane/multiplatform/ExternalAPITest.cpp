@@ -20,6 +20,7 @@
 #include "orvane/multiplatform/videos/VideosAPI.h"
 #include "orvane/utils/ObjectUtils.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -94,9 +95,9 @@ std::vector<Slot> slots() {
     };
 }
 
-const Names disposalOrder{"payment", "facebook", "network",    "push",   "device",  "analytics",
-                          "ads",     "banners",  "offerwall",  "videos", "twitter", "rating",
-                          "privacy", "config",   "gamecenter", "share",  "error"};
+// The game services, the share sheet and crash reports are not disposed by the facade.
+const Names disposalOrder{"payment", "facebook",  "network", "push",    "device", "analytics", "ads",
+                          "banners", "offerwall", "videos",  "twitter", "rating", "privacy",   "config"};
 
 using ExternalAPITest = services_testing::ServicesTest;
 
@@ -147,7 +148,7 @@ TEST_F(ExternalAPITest, SettingTheSameDeviceAgainKeepsItAlive) {
     EXPECT_EQ(device->external(), &api);
 }
 
-TEST_F(ExternalAPITest, DisposesEveryFilledSlotInItsOrderAndKeepsTheReferences) {
+TEST_F(ExternalAPITest, DisposesTheFilledSlotsOfItsListInItsOrderAndKeepsTheReferences) {
     ExternalAPI api;
     auto disposed = std::make_shared<Names>();
     std::vector<std::shared_ptr<ExternalBaseAPI>> services;
@@ -161,7 +162,8 @@ TEST_F(ExternalAPITest, DisposesEveryFilledSlotInItsOrderAndKeepsTheReferences) 
     for (std::size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE(all[i].name);
         EXPECT_EQ(all[i].get(api), services[i]);
-        EXPECT_EQ(services[i]->external(), nullptr);
+        const bool listed = std::find(disposalOrder.begin(), disposalOrder.end(), all[i].name) != disposalOrder.end();
+        EXPECT_EQ(services[i]->external(), listed ? nullptr : &api);
     }
 }
 

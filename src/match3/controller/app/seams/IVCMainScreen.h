@@ -1,6 +1,6 @@
 // What the app controller asks of the main view-controller beside what a level run asks: the main
-// screen built, the track shown and its HUD. The main screen implements it; NullVCMainScreen stands
-// in.
+// screen built, the track shown, its HUD and the story's overlay shown and hidden. The main screen implements it;
+// NullVCMainScreen stands in.
 #pragma once
 
 #include "match3/controller/game/seams/IVCMain.h"
@@ -20,6 +20,9 @@ public:
     virtual orvane::Promise<void> showGame(std::shared_ptr<IVGame>) { return orvane::Promise<void>::resolvedWith(); }
     // The HUD; none before the main screen has made it, and none in a headless app.
     virtual IVUI* vui() { return nullptr; }
+    // The HUD out, then the story's dialogue overlay in; and back.
+    virtual orvane::Promise<void> showDialogue() { return orvane::Promise<void>::resolvedWith(); }
+    virtual orvane::Promise<void> hideDialogue() { return orvane::Promise<void>::resolvedWith(); }
     virtual void dispose() {}
 };
 

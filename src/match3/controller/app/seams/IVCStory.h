@@ -1,15 +1,13 @@
-// What the app controller asks of the story player: playing on from the player's progress, a
-// character view for the main screen and the editor's jump to a paragraph. The
-// story views implement it; NullVCStory stands in.
+// What the app controller asks of the story player: playing on from the player's progress or from
+// a task's paragraph, a character view for the main screen and the tutorial, and the editor's jump
+// to a paragraph. The story views implement it; NullVCStory stands in.
 #pragma once
 
+#include "match3/controller/app/seams/IVMainViews.h"
+#include "match3/controller/app/seams/SeamedView.h"
 #include "orvane/promise/Promise.h"
 
 #include <memory>
-
-namespace orvane {
-class Container;
-}
 
 namespace match3 {
 
@@ -22,10 +20,16 @@ public:
 
     // Plays a finished but unseen paragraph of the player, if any.
     virtual orvane::Promise<void> playOn() = 0;
-    // A character view for that side of the screen (an IVCharacter too); none without a story.
-    virtual std::shared_ptr<orvane::Container> createVCharacter(bool isLeft) {
+    // The paragraph of a complete task in story mode, then what plays on after it; rejects when it
+    // ends the last chapter.
+    virtual orvane::Promise<void> playTask(std::shared_ptr<StoryParagraph> paragraph) {
+        (void)paragraph;
+        return playOn();
+    }
+    // A character view for that side of the screen; the empty one without a story.
+    virtual SeamedView<IVCharacter> createVCharacter(bool isLeft) {
         (void)isLeft;
-        return nullptr;
+        return {};
     }
     // The story editor's jump to a paragraph.
     virtual orvane::Promise<void> skipTo(std::shared_ptr<StoryParagraph>) {

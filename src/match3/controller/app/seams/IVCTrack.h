@@ -6,6 +6,7 @@
 #include "orvane/promise/Promise.h"
 #include "orvane/utils/Value.h"
 
+#include <optional>
 #include <string>
 
 namespace match3 {
@@ -17,6 +18,8 @@ public:
     virtual void setAssetData(const orvane::Value& assets) = 0;
     // The asset table as "track/assets" holds it, for the editor to save; null when there is none.
     virtual orvane::Value getAssetData() const { return nullptr; }
+    // Whether the table setAssetData took lists the file; none while no table was taken.
+    virtual std::optional<bool> listsAsset(const std::string&) const { return std::nullopt; }
     // Duration 0 moves at once.
     virtual orvane::Promise<void> goToZone(const std::string& zoneId, double duration) = 0;
     // The picture or skeleton the state names; a missing file rejects.

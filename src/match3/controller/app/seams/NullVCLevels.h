@@ -1,5 +1,5 @@
 // The level view-controller of a headless app: the transitions and hooks pass at once, and no
-// preview is there to offer a retry, as if the player closed it.
+// preview is there to offer a level or a retry: as if the player closed it, or the level were not out.
 #pragma once
 
 #include "match3/controller/app/seams/IVCLevels.h"
@@ -27,6 +27,14 @@ public:
         return orvane::Promise<std::shared_ptr<LevelNext>>::rejectedWith(std::string(orvane::Err::CANCELLED));
     }
     void unloadLevel(std::shared_ptr<Level>) override {}
+    orvane::Promise<std::shared_ptr<LevelNext>> showLevel(std::shared_ptr<Level>) override {
+        return orvane::Promise<std::shared_ptr<LevelNext>>::rejectedWith(std::string(orvane::Err::NOT_READY));
+    }
+    std::shared_ptr<VLevelPreviewDialog> previewDialog() const override { return nullptr; }
+    rt::Signal<std::shared_ptr<VLevelPreviewDialog>>& previewShown() override { return previewShown_; }
+
+private:
+    rt::Signal<std::shared_ptr<VLevelPreviewDialog>> previewShown_;
 };
 
 } // namespace match3

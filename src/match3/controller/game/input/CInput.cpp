@@ -5,7 +5,7 @@
 #include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/controller/game/seams/BoardGeometry.h"
 #include "match3/controller/game/seams/IVCCell.h"
-#include "match3/controller/game/seams/ScriptedTouchSource.h"
+#include "match3/controller/game/seams/IVGame.h"
 #include "match3/controller/game/trigger/CTrigger.h"
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace match3 {
 
@@ -31,8 +32,13 @@ CInput::~CInput() {
 }
 
 void CInput::listen() {
-    if (!touchListener)
-        touchListener = std::make_shared<ScriptedTouchSource>();
+    if (!touchListener) {
+        if (!crun->vgame)
+            throw std::logic_error("CInput.listen: the run has no board view");
+        touchListener = crun->vgame->createTouchSource();
+        if (!touchListener)
+            throw std::logic_error("CInput.listen: the board view gave no touch adapter");
+    }
     touchListener->click = [this] { onTap(); };
 }
 

@@ -22,7 +22,8 @@ public:
     // Exactly one of the two modes is on.
     bool enabledMoves = true;
     bool enabledSelection = false;
-    // Set before listen to use the board's own adapter; listen makes a scripted one otherwise.
+    // The adapter on the board view's touch surface, made by listen; one set before listen is
+    // kept (a test's or a tool's scripted touches).
     std::shared_ptr<ITouchSource> touchListener;
     Cell* selectedCell = nullptr;
     unsigned selectedCellMode = 0;

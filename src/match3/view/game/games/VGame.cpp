@@ -17,6 +17,7 @@
 #include "match3/view/game/games/messages/VGameMessageObjectives.h"
 #include "match3/view/game/games/messages/VGameMessageSuccess.h"
 #include "match3/view/game/gems/VGem.h"
+#include "match3/view/game/grids/BoardTouchListener.h"
 #include "match3/view/game/grids/VGrid.h"
 #include "match3/view/game/grids/VGridLayers.h"
 #include "match3/view/game/objectives/VObjective.h"
@@ -409,6 +410,12 @@ IVGrid& VGame::getVGrid() {
 
 std::unique_ptr<IFrameListener> VGame::createFrameListener(std::function<void(double)> onFrame) {
     return std::make_unique<ScreenFrameListener>(shared_from_this(), std::move(onFrame));
+}
+
+std::shared_ptr<ITouchSource> VGame::createTouchSource() {
+    if (!vgrid || !vgrid->touchTarget)
+        throw std::logic_error("VGame.createTouchSource: not set up");
+    return std::make_shared<BoardTouchListener>(vgrid->touchTarget);
 }
 
 } // namespace match3

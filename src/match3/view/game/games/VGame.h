@@ -8,8 +8,8 @@
 // skips it.
 #pragma once
 
-#include "match3/controller/app/seams/IVGameTutorial.h"
 #include "match3/controller/game/seams/IVGame.h"
+#include "match3/controller/game/seams/IVGameTutorial.h"
 #include "match3/view/game/VGameContainer.h"
 #include "match3/view/game/animations/VAnimation.h"
 #include "match3/view/game/games/VGameData.h"
@@ -126,6 +126,7 @@ public:
     // The objective's item (as getVObjectiveByObjective), and the booster bar's button of the booster.
     std::shared_ptr<rt::DisplayObject> getTutorialObjective(const Objective& objective) const override;
     std::shared_ptr<rt::DisplayObject> getTutorialBooster(const Booster& booster) const override;
+    IVGameTutorial& getTutorial() override { return *this; }
 
     // The move's gems show their hint; hideHighlightedMove ends it.
     virtual void playHighlightedMove(const Move& move);
@@ -155,6 +156,8 @@ public:
     // What the rules engine uses.
     IVGrid& getVGrid() override;
     std::unique_ptr<IFrameListener> createFrameListener(std::function<void(double)> onFrame) override;
+    // A touch listener on the board window's touch target; throws before the screen is set up.
+    std::shared_ptr<ITouchSource> createTouchSource() override;
 
 protected:
     // Each adds its parts above what is there: this is the drawing order from the bottom.

@@ -24,9 +24,12 @@
 #include "match3/model/game/gems/spawns/SpawnFromGenerator.h"
 #include "match3/model/game/gems/spawns/SpawnReplace.h"
 #include "match3/model/game/gems/spawns/SpawnReplaceImmediate.h"
+#include "match3/view/game/games/VGame.h"
 #include "match3/view/game/grids/VGrid.h"
 #include "match3/view/game/grids/VGridLayers.h"
+#include "match3/view/game/objectives/limits/VObjectiveLimit.h"
 #include "match3/viewcontroller/game/gems/VCGem.h"
+#include "orvane/scene/text/Text.h"
 #include "orvane/utils/TweenUtils.h"
 #include "runtime/display/Quad.h"
 #include "runtime/loop/Loop.h"
@@ -313,9 +316,38 @@ std::shared_ptr<rt::Animatable> VGem::playAppearFlyFrom() {
     return start(line);
 }
 
+VObjectiveLimit* VGem::moveCounter() const {
+    return vgame ? dynamic_cast<VObjectiveLimit*>(vgame->vobjectiveLimit.get()) : nullptr;
+}
+
 std::shared_ptr<rt::Animatable> VGem::playAppearFlyFromLimit() {
     // The move counter lives in the game screen's HUD; without one the gem grows in place.
-    return playAppear();
+    VObjectiveLimit* limit = moveCounter();
+    if (!limit || !limit->label || !limit->label->stage() || !gem || !gem->cell)
+        return playAppear();
+    moveToForeground();
+    const auto* parent = this->parent();
+    if (!parent)
+        return playAppear();
+    const rt::Point l = parent->globalToLocal(limit->label->localToGlobal({0, 0}));
+    const double cx = gem->cell->gridX, cy = gem->cell->gridY;
+    isTweeningPosition = true;
+    auto self = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
+    rt::TweenVars path;
+    path.path("x", "y", {{l.x, l.y - 30}, {toPixels(cx + 0.5), toPixels(cy + 0.2)}, {toPixels(cx), toPixels(cy)}});
+    path.ease(rt::ease::easeInOutSine);
+    std::weak_ptr<rt::DisplayObject> weak = self;
+    path.onComplete([weak, this] {
+        if (weak.expired())
+            return;
+        isTweeningPosition = false;
+        moveToDefaultLayer();
+    });
+    auto line = std::make_shared<rt::Timeline>();
+    line->insert(rt::Tween::set(self, {{"scaleX", 0.3}, {"scaleY", 0.3}, {"x", l.x}, {"y", l.y}}), 0);
+    line->insert(rt::Tween::to(self, 0.4, {{"scaleX", 1}, {"scaleY", 1}}), 0);
+    line->insert(rt::Tween::to(self, 1.5, path), 0);
+    return start(line);
 }
 
 VGemPlay VGem::playDamaged() {
@@ -450,15 +482,17 @@ std::shared_ptr<rt::Animatable> VGem::playEmpoweredBy(Gem& empoweredBy) {
 }
 
 std::shared_ptr<rt::Animatable> VGem::playDieLimitExcess() {
-    // The move counter's kill flight belongs to the game screen's HUD; the timeline holds it
-    // once there is one, and the view vanishes at its end.
-    auto line = std::make_shared<rt::Timeline>();
+    // The replacing power flies in from the move counter; the view vanishes once it has landed.
+    std::shared_ptr<rt::Animatable> kill;
+    if (VObjectiveLimit* limit = moveCounter())
+        kill = limit->playKill(std::static_pointer_cast<VGem>(shared_from_this()));
+    auto line = orvane::TweenUtils::queue(kill);
     std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
     line->onComplete = [weak] {
         if (auto self = weak.lock())
             self->setScale(0);
     };
-    return start(line);
+    return line;
 }
 
 std::shared_ptr<rt::Animatable> VGem::playDieEmpoweredBy() {

@@ -30,6 +30,7 @@ class Gem;
 class Grid;
 class PropertyPower;
 class VCGem;
+class VObjectiveLimit;
 class VGame;
 class VGrid;
 
@@ -172,6 +173,8 @@ protected:
     void releaseStrandedVictims();
     std::shared_ptr<rt::Animatable> slideGhostOf(Gem& g);
     VGem* boardViewOf(const Gem& g) const;
+    // The HUD's move counter of the game screen holding a board view; none off the board.
+    VObjectiveLimit* moveCounter() const;
 
 private:
     std::unordered_map<const void*, orvane::Deferred<void>> deferreds_;

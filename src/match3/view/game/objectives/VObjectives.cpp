@@ -4,6 +4,7 @@
 #include "match3/model/game/games/Game.h"
 #include "match3/model/game/objectives/Objective.h"
 #include "match3/view/game/objectives/VObjective.h"
+#include "match3/view/game/objectives/VObjectivesBackground.h"
 #include "match3/view/theme/Match3Theme.h"
 #include "match3/viewcontroller/game/objectives/VCObjectives.h"
 #include "orvane/scene/layouts/LayoutHorizontal.h"
@@ -23,11 +24,31 @@ VObjectives::VObjectives(CGameRun& crun, std::string panelMode, bool onlyUncompl
 
 void VObjectives::registerMakers() {
     auto& makers = Match3Theme::viewMakers();
-    if (makers.objectives)
-        return;
-    makers.objectives = [](Match3Theme&, CGameRun& crun, const std::string& mode, bool onlyUncomplete) {
-        return std::make_shared<VObjectives>(crun, mode, onlyUncomplete);
-    };
+    if (!makers.objectives)
+        makers.objectives = [](Match3Theme&, CGameRun& crun, const std::string& mode, bool onlyUncomplete) {
+            return std::make_shared<VObjectives>(crun, mode, onlyUncomplete);
+        };
+    if (!makers.objectivesBackground)
+        makers.objectivesBackground = [](Match3Theme&, CGameRun& crun, bool onlyUncomplete,
+                                         const ObjectivesBackdrop& backdrop) -> std::shared_ptr<VObjectives> {
+            auto panel = std::make_shared<VObjectivesBackground>(crun, onlyUncomplete);
+            panel->spacing.setup(backdrop.spacing);
+            panel->addBackground(backdrop.background);
+            panel->setH(backdrop.height);
+            return panel;
+        };
+    // The app's own views (the level preview) hold the theme's panel of that mode.
+    if (!makers.objectivesView)
+        makers.objectivesView = [](Match3Theme& theme, CGameRun& crun, const std::string& mode,
+                                   bool onlyUncomplete) -> std::shared_ptr<orvane::Container> {
+            if (mode == DIALOG)
+                return theme.createVObjectivesDialog(crun, onlyUncomplete);
+            if (mode == GAME)
+                return theme.createVObjectivesGame(crun);
+            if (mode == EDITOR)
+                return theme.createVObjectivesEditor(crun);
+            return theme.createVObjectivesMessage(crun);
+        };
 }
 
 void VObjectives::setup(const orvane::Value& data) {

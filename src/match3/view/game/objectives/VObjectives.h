@@ -26,7 +26,8 @@ public:
 
     explicit VObjectives(CGameRun& crun, std::string mode = MESSAGE, bool onlyUncompleteObjectives = false);
 
-    // Fills the match-3 theme's panel maker with the engine's panel; once is enough.
+    // Fills the match-3 theme's empty panel makers: the engine's panel, the panel over a backdrop,
+    // and the theme's panel as a container for the app's views; once is enough.
     static void registerMakers();
 
     std::string mode;

@@ -29,7 +29,7 @@ public:
 
     std::string character;
     std::string expression;
-    const bool isLeft;
+    bool isLeft;
     std::shared_ptr<rt::DisplayObject> display;
     double scaleBase = 1;
     double scaleFlipped = 1;

@@ -19,6 +19,13 @@ void VCharacterScreen::setupCharacter(const std::string& character, const std::s
     figure->setup(character, expression);
 }
 
+void VCharacterScreen::setSide(bool isLeft) {
+    if (figure->isLeft == isLeft)
+        return;
+    figure->isLeft = isLeft;
+    figure->updateScale();
+}
+
 std::shared_ptr<rt::Animatable> VCharacterScreen::playScreen(double wait, double position) {
     figure->setVisible(true);
     return figure->playScreen(wait, position);

@@ -19,6 +19,7 @@ public:
 
     std::string character() const override;
     void setupCharacter(const std::string& character, const std::string& expression) override;
+    void setSide(bool isLeft) override;
     std::shared_ptr<rt::Animatable> playScreen(double wait, double position) override;
     std::shared_ptr<rt::Animatable> hideScreen() override;
 };

@@ -1,5 +1,5 @@
-// Fills the match-3 theme's story makers: the dialogue bubble of the engine's theme. Called by the
-// overlay before it asks for its bubbles; a maker already set stays.
+// Fills the match-3 theme's story makers: the dialogue bubble that holds the parts the theme drew.
+// Called by the overlay before it asks for its bubbles; a maker already set stays.
 #pragma once
 
 namespace match3 {

@@ -91,6 +91,10 @@ void VTrack::setup(std::shared_ptr<Track> value) {
         trackChanged_ = track->signalChanged.add([this] { reposition(); });
 }
 
+void VTrack::setupTrack(std::shared_ptr<Player>, std::shared_ptr<Track> shown) {
+    setup(std::move(shown));
+}
+
 bool VTrack::isDisplayed(std::string_view zoneId) const {
     return getVTrackZone(zoneId) != nullptr;
 }

@@ -4,6 +4,7 @@
 // is clipped to its rectangle and shows the editor's side bands.
 #pragma once
 
+#include "match3/controller/app/seams/IVMainViews.h"
 #include "match3/view/ui/VContainer.h"
 #include "orvane/promise/Promise.h"
 #include "runtime/signal/Signal.h"
@@ -30,7 +31,7 @@ class VTrackEditorInfo;
 class VTrackEntity;
 class VTrackZone;
 
-class VTrack : public VContainer {
+class VTrack : public VContainer, public IVTrackView {
 public:
     // Set by the story editor's host before the view is built.
     static inline bool EDITOR_MODE = false;
@@ -59,6 +60,8 @@ public:
     // Restacks on every change of the track.
     void setup(std::shared_ptr<Track> value);
     using VContainer::setup;
+    // The main screen's set-up: the track; the player is not read.
+    void setupTrack(std::shared_ptr<Player> player, std::shared_ptr<Track> track) override;
 
     bool isDisplayed(std::string_view zoneId) const;
     std::shared_ptr<VTrackZone> getVTrackZone(std::string_view zoneId) const;

@@ -79,7 +79,7 @@ TEST_F(AppBootTest, BootsToReadyWithTheStartKeysTheChapterAndItsZoneThenSetupAnd
     std::ifstream zoneFile(testsupport::sourceRoot() / "content/track/zone/1.json");
     EXPECT_EQ(story.zoneData, orvane::Value::parse(zoneFile));
     EXPECT_TRUE(view.assets.contains("track\\skeletal\\hero\\skeleton"));
-    EXPECT_EQ(dynamic_cast<app_testing::FakeEpisodes&>(*app->cepisodes).config["episodes"][0]["published"], 28);
+    EXPECT_EQ(dynamic_cast<app_testing::FakeEpisodes&>(*app->cepisodes).config["episodes"][0]["published"], 63);
 
     // The objects the shell holds are the app's, and the display takes the design size.
     EXPECT_EQ(app->assets.get(), app->cassets.get());

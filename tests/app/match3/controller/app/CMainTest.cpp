@@ -1,9 +1,12 @@
 // The app object without a server: the story editor's hooks replace set-up and ready and follow the
-// track's touchability around a story paragraph; the first theme is made through the factory table.
+// track's touchability around a story paragraph; the first theme is made through the factory table;
+// the main screen's views are the explicit null ones without an entry.
 #include "match3/controller/app/CMain.h"
 
 #include "app/support/AppTest.h"
 #include "match3/controller/app/seams/ICMainEditorModifier.h"
+#include "match3/controller/app/seams/NullVDialogue.h"
+#include "match3/controller/app/seams/NullVTrackView.h"
 #include "match3/controller/assets/CAssets.h"
 #include "match3/controller/levels/CEpisodes.h"
 #include "orvane/minigames/view/MiniGameTheme.h"
@@ -84,4 +87,21 @@ TEST_F(CMainTest, TheFirstThemeComesFromTheTableAndTheEmptyTableLeavesNullObject
     loop.flush();
     EXPECT_TRUE(set->value) << "the null story has no chapter to go to";
     EXPECT_TRUE(logHolds("setup: no current chapter"));
+}
+
+TEST_F(CMainTest, TheMainScreensViewsAreTheNullOnesWithoutAnEntryAndAnEntryThatMakesNoneStopsTheStart) {
+    auto plain = make({});
+    const auto track = plain->createVTrack();
+    const auto dialogue = plain->createVDialogue();
+    EXPECT_TRUE(std::dynamic_pointer_cast<match3::NullVTrackView>(track.view()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<match3::NullVDialogue>(dialogue.view()));
+    EXPECT_FALSE(dialogue->show()) << "the null overlay has nothing to play";
+    plain->dispose();
+
+    match3::CMainFactories empty;
+    empty.vTrack = [](match3::CMain&) { return match3::SeamedView<match3::IVTrackView>(); };
+    empty.vDialogue = [](match3::CMain&) { return match3::SeamedView<match3::IVDialogue>(); };
+    auto broken = make(std::move(empty));
+    EXPECT_THROW(broken->createVTrack(), std::logic_error);
+    EXPECT_THROW(broken->createVDialogue(), std::logic_error);
 }

@@ -49,16 +49,17 @@ protected:
             f.payments = [](CMain& a) { return std::make_shared<CPremiumLedger>(&a); };
             f.levels = [](CMain& a) { return std::make_shared<CLevels>(&a); };
             f.episodes = [](CMain& a) { return std::make_shared<CEpisodes>(&a); };
-            f.game = [this](CMain& a) {
+            f.game = [](CMain& a) {
                 auto game = std::make_shared<pwk::CGamePWK>(&a);
-                game->runViews = driver;
                 game->seed = SEED;
                 return game;
             };
-            // What the board views' sets would do; counts the runs before the driver sees them.
-            f.runViewControllers = [this](CGameRun&) {
+            // What the board views' sets would do, counting the runs before the driver sees them;
+            // then the driver takes the run over.
+            f.runViewControllers = [this](CGameRun& run) {
                 if (driver->runs == runsGivenViews)
                     ++runsGivenViews;
+                driver->give(run);
             };
             f.vcLevels = [this](CMain& a) {
                 vclevels = std::make_shared<RecordingVCLevels>(&a);

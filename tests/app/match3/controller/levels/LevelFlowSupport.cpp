@@ -5,7 +5,6 @@
 #include "match3/controller/game/input/CInput.h"
 #include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/controller/game/seams/BoardGeometry.h"
-#include "match3/controller/game/seams/ScriptedTouchSource.h"
 #include "match3/controller/game/trigger/CTrigger.h"
 #include "match3/controller/levels/CGame.h"
 #include "match3/controller/player/CPlayer.h"
@@ -21,6 +20,7 @@
 #include "pwk/view/game/games/VGamePWK.h"
 #include "runtime/display/Scene.h"
 #include "runtime/display/TouchPhase.h"
+#include "testing/match3/controller/game/seams/ScriptedTouchSource.h"
 
 namespace levels_testing {
 
@@ -75,6 +75,8 @@ void RunDriver::give(match3::CGameRun& run) {
     current_->run = run.weak_from_this();
     current_->play = plays[std::min<std::size_t>(static_cast<std::size_t>(runs), plays.size() - 1)];
     ++runs;
+    // The moves come as touches of a scripted source.
+    run.cinput->touchListener = std::make_shared<match3::ScriptedTouchSource>();
     watchIdle(current_);
 }
 

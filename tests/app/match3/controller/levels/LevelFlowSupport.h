@@ -1,10 +1,10 @@
 // The level flow's test doubles: a level view-controller that notes the flow's hooks and offers a
 // scripted number of retries, and a driver that the play flow gives every run it makes (through the
-// run views hook) and that plays each run on the manual clock: the engine's best move at every rest,
-// or a losing game on a move limit cut to one, or a quit; a won level's final scene gets its tap.
+// factory table's board views entry, after the views) and that plays each run on the manual clock:
+// the engine's best move at every rest, or a losing game on a move limit cut to one, or a quit; a
+// won level's final scene gets its tap.
 #pragma once
 
-#include "match3/controller/app/seams/IRunViews.h"
 #include "match3/controller/app/seams/IVCLevels.h"
 #include "match3/viewcontroller/VCController.h"
 
@@ -36,9 +36,19 @@ public:
     orvane::Promise<std::shared_ptr<match3::LevelNext>>
     showLevelDialog(std::shared_ptr<match3::Level> level, std::shared_ptr<match3::LevelResult> result) override;
     void unloadLevel(std::shared_ptr<match3::Level> level) override;
+    // The task flow's way in is not taken here: closed at once.
+    orvane::Promise<std::shared_ptr<match3::LevelNext>> showLevel(std::shared_ptr<match3::Level>) override {
+        return orvane::Promise<std::shared_ptr<match3::LevelNext>>::rejectedWith("cancelled");
+    }
+    std::shared_ptr<match3::VLevelPreviewDialog> previewDialog() const override { return nullptr; }
+    rt::Signal<std::shared_ptr<match3::VLevelPreviewDialog>>& previewShown() override { return previewShown_; }
+    void dispose() override { VCController::dispose(); }
+
+private:
+    rt::Signal<std::shared_ptr<match3::VLevelPreviewDialog>> previewShown_;
 };
 
-class RunDriver : public match3::IRunViews {
+class RunDriver {
 public:
     enum class Play { Win, Lose, Quit };
 
@@ -50,7 +60,8 @@ public:
     // Moves sent to the board.
     int moves = 0;
 
-    void give(match3::CGameRun& run) override;
+    // Takes the run over before its init.
+    void give(match3::CGameRun& run);
     // Plays the latest run one step: a move when it has come to rest since the last one.
     void pump();
 

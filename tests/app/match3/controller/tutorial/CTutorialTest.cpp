@@ -6,14 +6,12 @@
 #include "common/SourceRoot.h"
 #include "match3/controller/app/CMain.h"
 #include "match3/controller/app/seams/ICTasks.h"
-#include "match3/controller/app/seams/IRunViews.h"
 #include "match3/controller/game/CGameRun.h"
 #include "match3/controller/game/help/CHelp.h"
 #include "match3/controller/game/input/CInput.h"
 #include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/controller/game/seams/BoardGeometry.h"
 #include "match3/controller/game/seams/ICGame.h"
-#include "match3/controller/game/seams/ScriptedTouchSource.h"
 #include "match3/controller/levels/CEpisodes.h"
 #include "match3/controller/levels/CGame.h"
 #include "match3/model/levels/Episode.h"
@@ -44,6 +42,7 @@
 #include "runtime/display/Scene.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TouchPhase.h"
+#include "testing/match3/controller/game/seams/ScriptedTouchSource.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +122,10 @@ protected:
         auto base = adjustFactories;
         adjustFactories = [this, base](match3::CMainFactories& f) {
             base(f);
+            f.runViewControllers = [this](match3::CGameRun& run) {
+                if (editionViews)
+                    pwk::VCGameSetPWK::forAnyRun(run);
+            };
             f.tutorial = [this](match3::CMain& made) {
                 auto made_ = std::make_shared<NotingTutorial>(&made, shown);
                 tutorial = made_.get();
@@ -225,14 +228,10 @@ protected:
     std::vector<std::string> shown;
     NotingTutorial* tutorial = nullptr;
     std::string firstTask = "5";
+    // Whether the runs made get the edition's board views.
+    bool editionViews = false;
     std::shared_ptr<match3::CGameRun> run_;
     std::shared_ptr<match3::ScriptedTouchSource> touch_;
-};
-
-// Gives every run the edition's board views.
-class EditionViews : public match3::IRunViews {
-public:
-    void give(match3::CGameRun& run) override { pwk::VCGameSetPWK::forAnyRun(run); }
 };
 
 // The scripted levels, each with its steps in order and the restricted move of each move step.
@@ -392,6 +391,32 @@ TEST_F(TutorialTest, ASkippedStepEndsTheScriptAndHandsOverToTheBoosters) {
     EXPECT_EQ(shown, (std::vector<std::string>{"game.hidden.match", "boosters.killOne.intro"}));
 }
 
+TEST_F(TutorialTest, TheSkipEndsEveryStepItComesOnNotOnlyTheFirst) {
+    start();
+    for (const unsigned index : {20u, 30u, 20u}) {
+        SCOPED_TRACE("level index " + std::to_string(index));
+        shown.clear();
+        match3::CGameRun& run = startLevel(index);
+        for (int i = 0; i < 60 && shown.empty(); ++i)
+            advance(kFrameMs);
+        ASSERT_EQ(shown.size(), 1u);
+        // A move step that is not made: only the skip, after 30 s, ends it.
+        for (int i = 0; i < 31 * 60; ++i)
+            advance(kFrameMs);
+        ASSERT_TRUE(overlay()->button && overlay()->button->visible());
+        auto step = overlay()->promise();
+        tap(*overlay()->button);
+        for (int i = 0; i < 10; ++i)
+            advance(kFrameMs);
+        EXPECT_TRUE(step.rejected());
+        EXPECT_FALSE(tutorial->scriptRunning());
+        EXPECT_FALSE(run.cinput->restrictedCells);
+        for (int i = 0; i < 60; ++i)
+            advance(kFrameMs);
+        EXPECT_FALSE(overlayShown());
+    }
+}
+
 TEST_F(TutorialTest, AnInGameBoosterWaitsForALevelWithoutAScript) {
     start();
     booster("killOne")->setQuantity(2);
@@ -414,7 +439,7 @@ TEST_F(TutorialTest, TheInGameIntroductionPointsAtTheBoostersButtonOnTheBoard) {
     auto hammer = booster("killOne");
     hammer->setQuantity(1);
     // The edition's board screen, with a booster bar of one button standing in for the board's row.
-    dynamic_cast<match3::CGame&>(*app->cgame).runViews = std::make_shared<EditionViews>();
+    editionViews = true;
     auto level = levelAt(31);
     std::ifstream in(testsupport::sourceRoot() / "content/level" / (level->id + ".json"));
     level->levelData = Value::parse(in);
@@ -621,6 +646,9 @@ TEST_F(OverlayTest, TheHeroAndItsCalloutMakeRoomForTheZone) {
         ASSERT_TRUE(view().hero && view().callout && view().gradient);
         EXPECT_DOUBLE_EQ(view().hero->x(), c.heroX);
         EXPECT_DOUBLE_EQ(view().hero->y(), h - 300);
+        // The hero stands on its side, as a left character or a right one.
+        ASSERT_TRUE(view().heroCharacter);
+        EXPECT_EQ(dynamic_cast<main_testing::FakeCharacter&>(*view().heroCharacter.view()).left, c.heroX == 200);
         EXPECT_DOUBLE_EQ(view().callout->settings->offsetX, c.offsetX);
         EXPECT_DOUBLE_EQ(view().callout->settings->offsetY, c.offsetY);
         EXPECT_EQ(view().callout->settings->placement, c.placement);

@@ -123,6 +123,20 @@ TEST_F(Match3ThemeTest, AFlightWithoutAStartLeavesTheHudsCentreAndLeavesNothingB
     EXPECT_EQ(onRoot(), 0);
 }
 
+// A missing picture stops nothing that asked for a flight (the end of a won level among them):
+// nothing flies and the error is logged.
+TEST_F(Match3ThemeTest, AFlightWithoutATextureFliesNothing) {
+    EXPECT_EQ(theme().flyTo({}, rt::Point{100, 100}, nullptr), nullptr);
+    EXPECT_EQ(onRoot(), 0);
+    EXPECT_TRUE(logHolds("flyTo: no texture to fly; nothing flies"));
+    EXPECT_EQ(theme().flyTo({}, rt::Point{100, 100}, app->cassets->getMainTexture("icon_coin"), 0), nullptr);
+    EXPECT_EQ(onRoot(), 0);
+    auto ended =
+        testing_support::watch(orvane::Promise<bool>::delayTween(theme().flyTo({}, rt::Point{1, 1}, nullptr), true));
+    loop.flush();
+    EXPECT_TRUE(ended->value);
+}
+
 TEST_F(Match3ThemeTest, CoinsReachTheCoinIconAndThePlayerChangesWhenTheyLand) {
     int changes = 0;
     app->member->me()->signalChanged.add([&] { ++changes; });

@@ -129,13 +129,18 @@ TEST_F(VUITest, TheCoinBadgeStaysInFrontThroughAPurchaseAndTheShopOverIt) {
     ASSERT_TRUE(bought->reason);
     EXPECT_EQ(bought->reason->toString(), "cancelled");
 
-    // The next dialog's lift may come before the last one's drop.
+    // The next dialog's lift may come before the last one's drop; the options button, out of reach
+    // under the overlay, is hidden while the badge is lifted.
+    EXPECT_TRUE(hud().options->visible());
     hud().showPremiumFront();
+    EXPECT_FALSE(hud().options->visible());
     hud().showPremiumFront();
     hud().showPremiumBack();
     EXPECT_EQ(badge(), "modal 130");
+    EXPECT_FALSE(hud().options->visible());
     hud().showPremiumBack();
     EXPECT_EQ(badge(), "hud 50");
+    EXPECT_TRUE(hud().options->visible());
     // A drop without a lift changes nothing.
     hud().showPremiumBack();
     hud().showPremiumFront();

@@ -43,13 +43,16 @@ protected:
         auto adjust = adjustFactories;
         adjustFactories = [this, adjust](match3::CMainFactories& f) {
             adjust(f);
-            f.game = [this](match3::CMain& made) {
+            f.game = [](match3::CMain& made) {
                 auto game = std::make_shared<pwk::CGamePWK>(&made);
-                game->runViews = driver;
                 game->seed = SEED;
                 return game;
             };
-            f.runViewControllers = &pwk::VCGameSetPWK::forAnyRun;
+            // The edition's board views, then the driver takes the run over.
+            f.runViewControllers = [this](match3::CGameRun& run) {
+                pwk::VCGameSetPWK::forAnyRun(run);
+                driver->give(run);
+            };
         };
     }
     ~GameFlowE2E() override {
@@ -69,7 +72,7 @@ protected:
         return done();
     }
     std::vector<bool> mainViews() {
-        return {vcmain().vtrack->visible(), hud().visible(), vcmain().vdialogue->visible()};
+        return {vcmain().vtrack.view()->visible(), hud().visible(), vcmain().vdialogue.view()->visible()};
     }
 
     std::shared_ptr<RunDriver> driver = std::make_shared<RunDriver>();
@@ -99,9 +102,12 @@ TEST_F(GameFlowE2E, TheHudsPlayTheTaskAndThePreviewLeadIntoTheGameAndBack) {
     ASSERT_FALSE(screen.expired());
     EXPECT_TRUE(std::dynamic_pointer_cast<match3::VGame>(vcmain().vgame));
     const auto& layer = ui().root()->layerViews;
-    // On top, or under the hero who pops in beside the objectives banner.
-    const auto top = layer->getChildAt(layer->numChildren() - 1);
-    EXPECT_TRUE(top == screen.lock() || top == vcmain().vcharacter);
+    // On top of the view layer; the hero who pops in beside the objectives banner is on the modal
+    // layer above it.
+    EXPECT_EQ(layer->getChildAt(layer->numChildren() - 1), screen.lock());
+    if (vcmain().vcharacter) {
+        EXPECT_EQ(vcmain().vcharacter.view()->parent(), ui().root()->layerModal.get());
+    }
     EXPECT_EQ(mainViews(), (std::vector<bool>{false, false, false}));
 
     ASSERT_TRUE(play([this] { return !tasks->outcome.empty(); }));
@@ -110,8 +116,8 @@ TEST_F(GameFlowE2E, TheHudsPlayTheTaskAndThePreviewLeadIntoTheGameAndBack) {
     EXPECT_EQ(mainViews(), (std::vector<bool>{true, true, true}));
     EXPECT_FALSE(vcmain().vgame);
     EXPECT_TRUE(screen.expired() || !screen.lock()->parent());
-    // The hero's view stays for its next pop-in.
-    EXPECT_EQ(layer->numChildren(), vcmain().vcharacter ? 4 : 3);
+    // The hero's view stays on the modal layer for its next pop-in.
+    EXPECT_EQ(layer->numChildren(), 3);
 
     // The coins land on the badge, and the server holds the same balance.
     const std::string id = app->member->me()->memberId.value_or("");

@@ -1,16 +1,20 @@
 // The level preview over the content's episodes: its booster row by level index, its objectives
 // rebuilt for each level, Play or Retry, closing, the levels not published yet, the lives gate at
-// Play, and the rating prompt after a win from the configured level on.
+// Play, the rating prompt after a win from the configured level on, and the friend-beaten dialog
+// with its share and post through the social network.
 #include "match3/viewcontroller/levels/VCLevels.h"
 
 #include "app/support/MainScreenAppTest.h"
 #include "common/PromiseOutcome.h"
 #include "match3/controller/app/CMain.h"
+#include "match3/controller/app/CMainFactories.h"
+#include "match3/model/levels/Episode.h"
 #include "match3/model/levels/Level.h"
 #include "match3/model/levels/LevelNext.h"
 #include "match3/model/levels/LevelResult.h"
 #include "match3/model/player/Booster.h"
 #include "match3/model/player/Player.h"
+#include "match3/view/levels/VLevelBeatFriendDialog.h"
 #include "match3/view/levels/VLevelPreviewBoosters.h"
 #include "match3/view/levels/VLevelPreviewDialog.h"
 #include "match3/view/player/VBooster.h"
@@ -18,6 +22,7 @@
 #include "match3/view/theme/Match3Theme.h"
 #include "orvane/minigames/MiniGameMember.h"
 #include "orvane/minigames/MiniGameUI.h"
+#include "orvane/minigames/seams/NullMiniGameFacebook.h"
 #include "orvane/minigames/view/VMiniGameDialogAlert.h"
 #include "orvane/scene/controls/Button.h"
 #include "orvane/scene/text/Text.h"
@@ -125,8 +130,29 @@ TEST_F(VCLevelsTest, APreviewShowsOnlyItsOwnLevelsObjectivesAndRetryAfterAFailur
     EXPECT_NE(text("lib.general.retry").rfind("!{", 0), 0u);
 }
 
+// The preview is one dialog kept between showings: each showing hears its close once, and a showing
+// that did not end by a close (the player went on to play) leaves no listener for a later close.
+TEST_F(VCLevelsTest, TheKeptPreviewHearsACloseOnlyForItsLatestShowing) {
+    start();
+    std::shared_ptr<Flow> first, second;
+    const auto dialog = preview(levelAt(1), first);
+    ASSERT_TRUE(dialog);
+    const std::size_t listening = dialog->signalClosed.numListeners();
+    const auto again = preview(levelAt(2), second);
+    ASSERT_EQ(again, dialog);
+    EXPECT_EQ(dialog->signalClosed.numListeners(), listening);
+    dialog->closeByUser();
+    playOut();
+    ASSERT_TRUE(second->reason);
+    EXPECT_EQ(second->reason->toString(), "cancelled");
+    EXPECT_EQ(dialog->signalClosed.numListeners(), listening - 1);
+}
+
 TEST_F(VCLevelsTest, TheLastPublishedLevelOpensTheNextOneAndALevelOfNoEpisodeAreNotReady) {
     start();
+    // The sample publishes every level; the market's practice level, its fourth, is held back here.
+    ASSERT_TRUE(level("12")->episode);
+    level("12")->episode->published = 3;
     std::shared_ptr<Flow> flow;
     ASSERT_TRUE(preview(level("11"), flow));
     top<VLevelPreviewDialog>()->closeByUser();
@@ -200,16 +226,12 @@ TEST_F(VCLevelsTest, TheRatingPromptFollowsAWinFromLevelTwentyOn) {
     }
 }
 
-TEST_F(VCLevelsTest, ASuccessWithoutCoinsEndsAtOnceAndNoFriendSharesNothing) {
+TEST_F(VCLevelsTest, ASuccessWithoutCoinsEndsAtOnceAndOneWithCoinsFliesThemOff) {
     start();
     auto won = result(levelAt(3), LevelResult::TYPE_SUCCESS);
     auto flown = watch(vclevels().showLevelSuccess(won));
-    auto shared = watch(vclevels().showLevelBeatFriend(won));
     loop.flush();
     EXPECT_TRUE(flown->value);
-    ASSERT_TRUE(shared->value);
-    EXPECT_FALSE(*shared->value);
-    EXPECT_FALSE(topDialog());
 
     const std::size_t images = imagesOnRoot();
     won->coins = 100;
@@ -219,6 +241,95 @@ TEST_F(VCLevelsTest, ASuccessWithoutCoinsEndsAtOnceAndNoFriendSharesNothing) {
     advance(3000);
     EXPECT_TRUE(flown->value);
     EXPECT_EQ(imagesOnRoot(), images);
+}
+
+// The social network as the friend-beaten dialog reaches it: what it was asked to share or post.
+class NotedSocialNetwork : public orvane::NullMiniGameFacebook {
+public:
+    using NullMiniGameFacebook::NullMiniGameFacebook;
+    std::string publicUrl() const override { return "https://cdn.test/"; }
+    std::string publicParams() const override { return "?v=3"; }
+    orvane::Promise<orvane::Value> share(const std::string& type, const std::string& title, const std::string& message,
+                                         const std::string& url, const std::string& picture,
+                                         const std::optional<std::string>& to,
+                                         const std::optional<std::string>&) override {
+        shares.push_back({type, title, message, url, picture, to.value_or("-")});
+        return orvane::Promise<orvane::Value>::resolvedWith(orvane::Value::object());
+    }
+    orvane::Promise<bool> tweet(const std::string& type, const std::string& message, const std::string& url) override {
+        shares.push_back({type, "tweet", message, url, "", ""});
+        return orvane::Promise<bool>::resolvedWith(true);
+    }
+    std::vector<std::vector<std::string>> shares;
+};
+
+class VCLevelsBeatFriendTest : public VCLevelsTest {
+protected:
+    VCLevelsBeatFriendTest() {
+        adjustFactories = [this](match3::CMainFactories& factories) {
+            factories.facebook = [this](match3::CMain& made) {
+                auto network = std::make_shared<NotedSocialNetwork>(&made);
+                network_ = network.get();
+                return network;
+            };
+        };
+    }
+    // The dialog of a won level 3 (best score 4200) that names no friend, once on screen.
+    std::shared_ptr<match3::VLevelBeatFriendDialog> beaten(std::shared_ptr<testing_support::Outcome<bool>>& outcome) {
+        app->config["mainUrl"] = "https://game.test/";
+        auto won = result(levelAt(3), LevelResult::TYPE_SUCCESS);
+        won->level->score = 4200;
+        outcome = watch(vclevels().showLevelBeatFriend(won));
+        runUntil([this, &outcome] { return top<match3::VLevelBeatFriendDialog>() || outcome->settled(); });
+        playOut();
+        return top<match3::VLevelBeatFriendDialog>();
+    }
+    NotedSocialNetwork* network_ = nullptr;
+};
+
+TEST_F(VCLevelsBeatFriendTest, AResultThatNamesNoFriendShowsThePlaceholderAndClosingSharesNothing) {
+    start();
+    std::shared_ptr<testing_support::Outcome<bool>> outcome;
+    const auto dialog = beaten(outcome);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->friend_.id, match3::VCLevels::PLACEHOLDER_FRIEND_ID);
+    EXPECT_EQ(dialog->vfriendName->text(), match3::VCLevels::PLACEHOLDER_FRIEND_NAME);
+    EXPECT_EQ(dialog->share->textLabel(), text("lib.fb.share"));
+    EXPECT_EQ(dialog->tweet->textLabel(), text("lib.fb.tweet"));
+    dialog->closeByUser();
+    playOut();
+    ASSERT_TRUE(outcome->value);
+    EXPECT_FALSE(*outcome->value);
+    EXPECT_TRUE(network_->shares.empty());
+}
+
+TEST_F(VCLevelsBeatFriendTest, ShareAndPostGoThroughTheSocialNetworkAndHideTheDialog) {
+    start();
+    const std::string message =
+        app->lang.t("lib.levels.friendBeaten.text", orvane::Value{{"level", levelAt(3)->id}, {"score", "4200"}});
+    for (const bool post : {false, true}) {
+        SCOPED_TRACE(post ? "tweet" : "share");
+        network_->shares.clear();
+        std::shared_ptr<testing_support::Outcome<bool>> outcome;
+        const auto dialog = beaten(outcome);
+        ASSERT_TRUE(dialog);
+        tap(post ? *dialog->tweet : *dialog->share);
+        playOut();
+        ASSERT_TRUE(outcome->value);
+        EXPECT_TRUE(*outcome->value);
+        // Hidden, kept for the next use.
+        EXPECT_FALSE(dialog->visible());
+        ASSERT_EQ(network_->shares.size(), 1u);
+        const std::vector<std::string> expected =
+            post ? std::vector<std::string>{"friend_beaten", "tweet", message, "https://game.test/", "", ""}
+                 : std::vector<std::string>{"friend_beaten",
+                                            app->lang.t("lib.levels.friendBeaten.title"),
+                                            message,
+                                            "https://game.test/",
+                                            "https://cdn.test/facebook/share/friend_beaten.jpg?v=3",
+                                            "4"};
+        EXPECT_EQ(network_->shares.front(), expected);
+    }
 }
 
 } // namespace

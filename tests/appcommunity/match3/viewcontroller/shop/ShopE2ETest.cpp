@@ -302,7 +302,7 @@ TEST_F(ShopE2E, TilesSitInRowsOfThreeCentredOnTheWidestRowWithTheirPicturesPrice
             const auto& style = tile->stickerLabel->settings()->style;
             ASSERT_TRUE(style);
             EXPECT_EQ(style->outerColor(), c.outline);
-            EXPECT_DOUBLE_EQ(style->outerWidth(), 0.4);
+            EXPECT_DOUBLE_EQ(style->outerWidth(), 0.4 * orvane::TextSettings::WIDEST_OUTLINE);
         }
         grid->dispose();
     }

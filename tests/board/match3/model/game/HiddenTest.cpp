@@ -95,4 +95,25 @@ TEST(HiddenTest, InViewportWhenEveryCoveredCellIs) {
     EXPECT_FALSE(shape->isInViewport());
 }
 
+// Coordinates past any board are refused as they are read, before a shape is turned or moved, so
+// that nothing overflows; a shape made in code past them covers nothing and is never placed.
+TEST(HiddenTest, CoordinatesPastAnyBoardAreRefused) {
+    const std::string big = std::to_string(Hidden::MAX_COORDINATE + 1);
+    for (const std::string& doc : std::vector<std::string>{
+             R"({"shape": [[0, 0], [)" + big + R"(, 0]]})", R"({"shape": [[0, 0], [0, -2147483648]]})",
+             R"({"shape": [[0, 0]], "ref": [2147483647, 0]})", R"({"rect": [)" + big + R"(, 1]})",
+             R"({"rect": [1, 4294967295]})"}) {
+        SCOPED_TRACE(doc);
+        EXPECT_THROW(Hidden::fromJSON(orvane::Value::parse(doc)), std::invalid_argument);
+    }
+    const std::string edge = std::to_string(Hidden::MAX_COORDINATE);
+    const auto far = Hidden::fromJSON(orvane::Value::parse(R"({"shape": [[0, 0], [)" + edge + R"(, 0]], "ref": [-)" +
+                                                           edge + R"(, 0], "orientation": "s"})"));
+    EXPECT_EQ(far->getCoords(), (Points{{-Hidden::MAX_COORDINATE, 0}, {-2 * Hidden::MAX_COORDINATE, 0}}));
+
+    Hidden made("black", "", {{0, 0}, {2147483647, -2147483647}});
+    EXPECT_TRUE(made.getCoords().empty());
+    EXPECT_FALSE(made.canPlace(*makeGrid(4, 4)));
+}
+
 } // namespace

@@ -232,12 +232,14 @@ TEST_F(PremiumTest, EachFailureOfAPurchaseShowsItsOwnWayAndTheLoadingModalGoes) 
     struct Case {
         const char* name;
         std::optional<std::string> refusal, failure;
-        const char* shownText; // a fragment of the alert's text; empty: no alert
+        const char* shownKey; // the language text the alert holds; empty: no alert
     };
+    // A code the language has no words for is shown as an unknown error, never as itself.
     const Case cases[] = {
-        {"not loaded", "payment.itemNotLoaded", std::nullopt, "payment.itemNotLoaded"},
+        {"not loaded", "payment.itemNotLoaded", std::nullopt, "lib.error.payment.itemNotLoaded"},
         {"cancelled", std::nullopt, "cancelled", ""},
-        {"store error", std::nullopt, "store.broken", "store.broken"},
+        {"store error", std::nullopt, "store.broken", "lib.error.unknownError"},
+        {"worded store error", std::nullopt, "payment.alreadyOwned", "lib.error.payment.alreadyOwned"},
     };
     auto store = std::make_shared<ScriptedStore>();
     Player& p = shopper(store);
@@ -253,7 +255,7 @@ TEST_F(PremiumTest, EachFailureOfAPurchaseShowsItsOwnWayAndTheLoadingModalGoes) 
         settleDialogs();
         EXPECT_FALSE(p.ui->loadingModalShown());
         const auto raw = errorBox(p);
-        if (*c.shownText == 0) {
+        if (*c.shownKey == 0) {
             EXPECT_EQ(p.stack().views.size(), dialogs);
             EXPECT_EQ(raw, nullptr);
             continue;
@@ -266,7 +268,8 @@ TEST_F(PremiumTest, EachFailureOfAPurchaseShowsItsOwnWayAndTheLoadingModalGoes) 
         }
         ASSERT_TRUE(top && top->message);
         const std::string text = top->message->text();
-        EXPECT_NE(text.find(c.shownText), std::string::npos) << text;
+        EXPECT_NE(text.find(p.game->lang.t(c.shownKey)), std::string::npos) << text;
+        EXPECT_EQ(text.find(bought->reason->message()), std::string::npos) << text;
         // Only the error box names the failed payment; the warning does not.
         EXPECT_EQ(text.find(failedText) != std::string::npos, c.failure.has_value()) << text;
         if (raw) {
@@ -366,6 +369,56 @@ TEST_F(PremiumTest, AStoredTransactionVerifiedAtTheNextLoginReportsItsRevenueOnc
     ASSERT_TRUE(settle(p.game->polling->get())->value);
     EXPECT_EQ(revenue->reports.size(), 1u);
     EXPECT_EQ(serverBalance(p), before + 5500);
+}
+
+TEST_F(PremiumTest, APaidPurchaseTheServerRefusesOrCannotHearSaysItsCoinsComeLaterAndTheNextLoginCreditsIt) {
+    auto store = billingStore();
+    Player& p = shopper(store);
+    const std::int64_t before = serverBalance(p);
+    auto item = iap(p, "pwk.mplay_4.99usd");
+    ASSERT_TRUE(settle(store->getItems({item}))->value);
+    const struct {
+        const char* name;
+        Fields fault;
+        const char* shownKey;
+    } cases[] = {
+        {"unanswered", {{"path", "/action/payment"}, {"mode", "http500"}}, "lib.payments.error.pending"},
+        {"refused",
+         {{"path", "/action/payment"}, {"mode", "reply"}, {"envelope", R"({"error": "invalid_signature"})"}},
+         "lib.payments.error.refused"},
+    };
+    std::size_t kept = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fail(c.fault);
+        ASSERT_TRUE(settle(payments->purchaseItem(item))->value);
+        ASSERT_TRUE(runUntil([&] { return p.shown<orvane::VMiniGameDialogAlert>() != nullptr; }));
+        const auto alert = p.shown<orvane::VMiniGameDialogAlert>();
+        EXPECT_EQ(alert->title->text(), p.game->lang.t("lib.payments.error.title"));
+        EXPECT_EQ(alert->message->text(), p.game->lang.t(c.shownKey));
+        alert->closeByUser();
+        settleDialogs();
+        EXPECT_EQ(serverBalance(p), before);
+        EXPECT_EQ(p.game->member->me()->premium(), before);
+        std::size_t entries = 0;
+        for (const auto& [key, entry] : store->transactions().items())
+            entries += entry.is_object() && entry.contains("data") && key != "dropped";
+        EXPECT_EQ(entries, ++kept);
+    }
+
+    // The next login sends both again; each verification fetches its "payment" message at once.
+    nextLogin(p);
+    ASSERT_TRUE(runUntil([&] { return serverBalance(p) == before + 2 * 5500; }));
+    ASSERT_TRUE(runUntil([&] {
+        const auto shown = p.shown<orvane::VMiniGameDialogMessage>();
+        return shown && !std::dynamic_pointer_cast<orvane::VMiniGameDialogAlert>(shown);
+    }));
+    EXPECT_EQ(p.shown<orvane::VMiniGameDialogMessage>()->title->text(), p.game->lang.t("lib.payments.complete.title"));
+    for (const auto& [key, entry] : store->transactions().items())
+        EXPECT_FALSE(entry.is_object() && entry.contains("data") && key != "dropped") << key;
+    nextLogin(p);
+    loop.advance(4000);
+    EXPECT_EQ(serverBalance(p), before + 2 * 5500);
 }
 
 TEST_F(PremiumTest, PacksFindTheirItemsAndABoughtPackLeavesTheListWhileNothingIsOfferedByVideo) {

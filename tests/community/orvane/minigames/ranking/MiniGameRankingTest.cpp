@@ -88,6 +88,7 @@ protected:
         EXPECT_TRUE(outcome->value) << (outcome->reason ? outcome->reason->message() : "unsettled");
         return outcome->value.value_or(FacebookRanking());
     }
+    // The player's row carries its own social id.
     static std::string order(const FacebookRanking& r) {
         std::string out;
         for (const auto& item : r.ranking)
@@ -128,7 +129,7 @@ TEST_F(Ranking, ConcurrentQueriesShareOneLoadWhichIsKeptTenMinutes) {
     EXPECT_EQ(requestsTo("/load/friends")[0]["fields"]["prefix"], FIELD);
     // One list: the same friends' items in both answers.
     EXPECT_EQ(a->value->ranking[0], b->value->ranking[0]);
-    EXPECT_EQ(order(*b->value), "fb-a@1 me@2 fb-b@3");
+    EXPECT_EQ(order(*b->value), "fb-a@1 fb-p@2 fb-b@3");
 
     loop.advance(9 * 60000);
     query();
@@ -153,25 +154,25 @@ TEST_F(Ranking, OvertakingAFriendNamesItOnce) {
     twoFriends();
     // A first place counts from unranked: the friend right below is overtaken.
     const FacebookRanking first = query(300);
-    EXPECT_EQ(order(first), "fb-a@1 me@2 fb-b@3");
+    EXPECT_EQ(order(first), "fb-a@1 fb-p@2 fb-b@3");
     ASSERT_TRUE(first.friendBeaten);
     EXPECT_EQ(first.friendBeaten->friend_.id, "fb-b");
 
     const FacebookRanking second = query(600);
-    EXPECT_EQ(order(second), "me@1 fb-a@2 fb-b@3");
+    EXPECT_EQ(order(second), "fb-p@1 fb-a@2 fb-b@3");
     EXPECT_EQ(second.me, first.me);
     ASSERT_TRUE(second.friendBeaten);
     EXPECT_EQ(second.friendBeaten->friend_.id, "fb-a");
     EXPECT_EQ(second.friendBeaten->score, 500);
 
     const FacebookRanking third = query(600);
-    EXPECT_EQ(order(third), "me@1 fb-a@2 fb-b@3");
+    EXPECT_EQ(order(third), "fb-p@1 fb-a@2 fb-b@3");
     EXPECT_FALSE(third.friendBeaten);
 
     // Falling back and coming level keeps the order they had; last place overtakes nobody.
-    EXPECT_EQ(order(query(500)), "me@1 fb-a@2 fb-b@3");
+    EXPECT_EQ(order(query(500)), "fb-p@1 fb-a@2 fb-b@3");
     const FacebookRanking last = query(50);
-    EXPECT_EQ(order(last), "fb-a@1 fb-b@2 me@3");
+    EXPECT_EQ(order(last), "fb-a@1 fb-b@2 fb-p@3");
     EXPECT_FALSE(last.friendBeaten);
 }
 
@@ -188,15 +189,15 @@ TEST_F(Ranking, ThePlayerIsListedOnceWhateverTheServerAnswers) {
     EXPECT_EQ(order(query()), "fb-a@1");
     setScore(memberB, 100);
     const FacebookRanking ranked = query(300, 0);
-    EXPECT_EQ(order(ranked), "fb-a@1 me@2 fb-b@3");
+    EXPECT_EQ(order(ranked), "fb-a@1 fb-p@2 fb-b@3");
     // Loaded again: the player's item is the one from before, with its score, and only it.
     const FacebookRanking again = query(std::nullopt, 0);
-    EXPECT_EQ(order(again), "fb-a@1 me@2 fb-b@3");
+    EXPECT_EQ(order(again), "fb-a@1 fb-p@2 fb-b@3");
     EXPECT_EQ(again.ranking[1], ranked.me);
     EXPECT_EQ(again.ranking[1]->score, 300);
     EXPECT_FALSE(again.me);
     const FacebookRanking mine = query(800);
-    EXPECT_EQ(order(mine), "me@1 fb-a@2 fb-b@3");
+    EXPECT_EQ(order(mine), "fb-p@1 fb-a@2 fb-b@3");
     EXPECT_EQ(mine.me, ranked.me);
     EXPECT_EQ(loads(), 3u);
 }

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
 using match3::StoryChapter;
@@ -69,6 +71,19 @@ TEST_F(CStoryTest, EverySampleChapterAndZoneLoadsWithoutAWarningAndEveryTrackSte
     EXPECT_EQ(problems().size(), before) << problems().back();
 }
 
+TEST_F(CStoryTest, ALinkToNoParagraphIsWarnedOfWithTheChaptersKey) {
+    const auto content = copyContent();
+    std::ofstream(content / "story/chapter/2.json") << R"({"paragraphs": [{"id": "1", "next": ["7"]}, {"id": "2"}]})";
+    restartStandIn(content);
+    makeApp();
+    loadStart();
+    expectDone(story().loadChapter("2"));
+    EXPECT_EQ(
+        logCount(R"(read: story/chapter/2: paragraph "1" links to "7", which names no paragraph; the link is ignored)"),
+        1u);
+    EXPECT_EQ(story().story->getChapter("2")->heads.size(), 2u) << "the link is left out";
+}
+
 TEST_F(CStoryTest, AChapterIdThatIsNoKeyRejectsWithoutAnyRequest) {
     makeApp();
     loadStart();
@@ -113,7 +128,7 @@ TEST_F(CStoryTest, TrackStepsTargetAnIdThenAGroupThenAFileGroup) {
     makeApp();
     loadStart();
     expectDone(story().loadChapterAndZones("1"));
-    StoryParagraph& paragraph = *story().story->getChapter("1")->getParagraph("4");
+    StoryParagraph& paragraph = *story().story->getChapter("1")->getParagraph("7");
     struct Case {
         const char* step;
         std::vector<std::string> ids;
@@ -144,7 +159,7 @@ TEST_F(CStoryTest, TheEditorsReplayAppliesEveryParagraphNearerTheHeads) {
     player().chapterId = "1";
     expectDone(story().loadCurrentChapter());
     auto& chapter = *story().story->getChapter("1");
-    StoryParagraph& market = *chapter.getParagraph("4");
+    StoryParagraph& market = *chapter.getParagraph("7");
     EXPECT_THROW(
         {
             try {
@@ -160,19 +175,19 @@ TEST_F(CStoryTest, TheEditorsReplayAppliesEveryParagraphNearerTheHeads) {
     const auto entities = story().skipTo(market, market.steps[1].get());
     const auto zone = track().track->getZone("1");
     EXPECT_EQ(entities, zone->entities);
-    for (const char* id : {"1", "2", "12"})
+    for (const char* id : {"1", "5", "6"})
         EXPECT_TRUE(chapter.getParagraph(id)->seen) << id;
     EXPECT_FALSE(market.seen) << "applied up to the step, unfinished";
     EXPECT_EQ(market.done, 0u);
-    EXPECT_FALSE(chapter.getParagraph("5")->seen);
-    EXPECT_EQ(zone->getEntity("bakery#1")->file(), "track\\images\\bakery") << "from paragraph 2";
-    EXPECT_EQ(zone->getEntity("fountain\\skeleton#1")->state["a"], "auto") << "paragraph 12's last";
+    EXPECT_FALSE(chapter.getParagraph("8")->seen);
+    EXPECT_EQ(zone->getEntity("bakery#1")->file(), "track\\images\\bakery") << "from paragraph 5";
+    EXPECT_EQ(zone->getEntity("fountain\\skeleton#1")->state["a"], "auto") << "paragraph 6's last";
     EXPECT_EQ(zone->getEntity("hero\\skeleton#1")->state["x"], 880);
-    EXPECT_EQ(zone->getEntity("stall#1")->state["v"], "y") << "paragraph 4 up to its second step";
+    EXPECT_EQ(zone->getEntity("stall#1")->state["v"], "y") << "paragraph 7 up to its second step";
     EXPECT_EQ(zone->getEntity("lamp#1")->state["v"], "n") << "its third step is not applied";
 
     story().skipTo(*chapter.getParagraph("1"));
-    EXPECT_FALSE(chapter.getParagraph("2")->seen);
+    EXPECT_FALSE(chapter.getParagraph("5")->seen);
     EXPECT_EQ(zone->getEntity("bakery#1")->file(), "track\\images\\bakery_broken") << "the zone restored";
 }
 
@@ -181,9 +196,9 @@ TEST_F(CStoryTest, TheReplayEndsOnLinksThatCloseACircle) {
     loadStart();
     expectDone(story().loadCurrentChapter());
     auto& chapter = *story().story->getChapter("1");
-    // Links a hand-made graph could hold: 2 and 12 before each other.
-    const auto two = chapter.getParagraph("2");
-    const auto twelve = chapter.getParagraph("12");
+    // Links a hand-made graph could hold: 5 and 6 before each other.
+    const auto two = chapter.getParagraph("5");
+    const auto twelve = chapter.getParagraph("6");
     two->prev.push_back(twelve);
     twelve->prev.push_back(two);
     two->seen = true;
@@ -223,11 +238,11 @@ TEST_F(CStoryTest, TheStartUpOpensTheIntroductionAndItsEndIsSavedOnTheServer) {
     EXPECT_EQ(intro->id, "1") << "the introduction has no tasks";
 
     story().endParagraph(*intro);
-    EXPECT_EQ(openIds(), (std::vector<std::string>{"2", "12"}));
+    EXPECT_EQ(openIds(), (std::vector<std::string>{"5", "6"}));
     expectDone(app->member->save());
     const Json held = record(memberId());
     ASSERT_TRUE(held.is_object());
-    EXPECT_EQ(held["data"]["story"].dump(), R"({"chapter":"1","tasks":{"2":0,"12":0}})");
+    EXPECT_EQ(held["data"]["story"].dump(), R"({"chapter":"1","tasks":{"5":0,"6":0}})");
 }
 
 } // namespace

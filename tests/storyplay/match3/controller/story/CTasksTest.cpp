@@ -73,16 +73,16 @@ TEST_F(CTasksTest, ANewPlayerGetsGiftZeroAndTheListFollowsTheOpenParagraphs) {
         std::vector<std::string> expected;
     };
     const std::vector<Step> steps = {
-        {"the head seen unlocks two missions in the open list's order", [&] { seen("1"); }, {"2", "12"}},
-        {"a complete unseen paragraph goes to the end", [&] { paragraph("2")->done = 2; }, {"12", "2"}},
-        {"a seen one leaves; its successor waits for the other", [&] { paragraph("2")->seen = true; }, {"12"}},
-        {"the last one seen opens the next", [&] { seen("12"); }, {"4"}},
+        {"the head seen unlocks two missions in the open list's order", [&] { seen("1"); }, {"5", "6"}},
+        {"a complete unseen paragraph goes to the end", [&] { paragraph("5")->done = 2; }, {"6", "5"}},
+        {"a seen one leaves; its successor waits for the other", [&] { paragraph("5")->seen = true; }, {"6"}},
+        {"the last one seen opens the next", [&] { seen("6"); }, {"7"}},
         {"the editor lists every open unseen paragraph",
          [&] {
              match3::CMain::IS_EDITOR = true;
-             paragraph("4")->tasks = 0;
+             paragraph("7")->tasks = 0;
          },
-         {"4"}},
+         {"7"}},
         {"outside the editor a paragraph without wins gives the placeholder",
          [&] { match3::CMain::IS_EDITOR = false; },
          {"wip"}},
@@ -94,7 +94,7 @@ TEST_F(CTasksTest, ANewPlayerGetsGiftZeroAndTheListFollowsTheOpenParagraphs) {
         EXPECT_EQ(listed(), step.expected);
         EXPECT_EQ(tasks().taskList->hasWIP(), !tasks().taskList->hasStory());
     }
-    EXPECT_TRUE(logHolds("updateTaskList: new 4"));
+    EXPECT_TRUE(logHolds("updateTaskList: new 7"));
 }
 
 TEST_F(CTasksTest, AWinCountsForTheParagraphAndTheReward) {

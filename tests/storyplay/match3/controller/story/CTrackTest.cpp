@@ -3,11 +3,13 @@
 #include "match3/model/track/Track.h"
 #include "match3/model/track/TrackEntity.h"
 #include "match3/model/track/TrackZone.h"
+#include "match3/viewcontroller/story/VCTrack.h"
 #include "storyplay/support/StoryAppTest.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -192,6 +194,68 @@ TEST_F(CTrackTest, BuildingNamesEntitiesAndDropsWhatIsNoEntity) {
               R"({"x":5,"y":0,"z":0,"l":0,"v":"y","f":"n","a":"none","file":"track\\images\\tree"})");
     EXPECT_EQ(zone.entities[1]->stateInitial(), zone.entities[1]->state);
     EXPECT_EQ(zone.entities[0]->zone, &zone);
+}
+
+TEST_F(CTrackTest, NewIdsTakeTheSmallestFreeNumberAroundIdsGivenLater) {
+    makeApp();
+    TrackZone zone("1", "", 1440);
+    track().buildZone(Value::parse(R"({"entities": [
+        {"i": "tree", "s": {"file": "track\\images\\tree"}},
+        {"i": "tree#2", "s": {"file": "track\\images\\tree"}},
+        {"i": "oak", "s": {"file": "track\\images\\tree"}},
+        {"i": "tree#5", "s": {"file": "track\\images\\tree"}},
+        {"i": "a", "s": {"file": "track\\images\\tree"}},
+        {"i": "b", "s": {"file": "track\\images\\tree"}},
+        {"i": "c", "s": {"file": "track\\images\\tree"}},
+        {"i": "lamp", "s": {"file": "track\\images\\lamp"}}
+    ]})"),
+                      zone);
+    EXPECT_EQ(ids(zone), (std::vector<std::string>{"tree#1", "tree#2", "tree#3", "tree#5", "tree#4", "tree#6", "tree#7",
+                                                   "lamp#1"}));
+}
+
+TEST_F(CTrackTest, AFileTheAssetTableLacksIsWarnedOfOnceWithTheZoneAndTheEntity) {
+    const Value document = Value::parse(R"({"entities": [
+        {"i": "tree#1", "s": {"file": "track\\images\\tree"}},
+        {"i": "bench#1", "s": {"file": "track\\images\\bench"}},
+        {"i": "bench#2", "s": {"file": "track\\images\\bench"}},
+        {"i": "hero", "s": {"file": "track\\skeletal\\hero\\skeleton"}}
+    ]})");
+    const std::string bench =
+        R"(buildZone: track/zone/4: "bench#1" names the asset "track\\images\\bench", which track/assets does not list)";
+    const std::string hero = R"(buildZone: track/zone/4: "hero\\skeleton#1" names the asset )"
+                             R"("track\\skeletal\\hero\\skeleton", which track/assets does not list)";
+    struct Case {
+        std::optional<std::string> table;
+        std::vector<std::string> warned;
+    };
+    const Case cases[] = {
+        // Before a table came there is nothing to look in.
+        {std::nullopt, {}},
+        {R"({"track\\images\\tree": {}, "track\\images\\bench": {"s": 2}, "track\\skeletal\\hero\\skeleton": {}})", {}},
+        {R"({"track\\images\\tree": {"w": 80}, "track/images/bench": {}})", {bench, hero}},
+        {"[]",
+         {R"(buildZone: track/zone/4: "tree#1" names the asset "track\\images\\tree", which track/assets )"
+          R"(does not list)",
+          bench, hero}},
+    };
+    match3::CMainFactories factories;
+    factories.vcTrack = [](match3::CMain& made) { return std::make_shared<match3::VCTrack>(&made); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table.value_or("no table"));
+        makeApp(factories);
+        if (c.table)
+            app->vctrack->setAssetData(Value::parse(*c.table));
+        const std::size_t before = problems().size();
+        TrackZone zone("4", "", 1440);
+        track().buildZone(document, zone);
+        std::vector<std::string> warned;
+        const auto found = problems();
+        for (std::size_t i = before; i < found.size(); ++i)
+            warned.push_back(found[i].substr(found[i].find("buildZone: ")));
+        EXPECT_EQ(warned, c.warned);
+        EXPECT_EQ(zone.entities.size(), 4u) << "an unlisted file is still shown";
+    }
 }
 
 TEST_F(CTrackTest, ACopyTakesTheCurrentStateWithTheChangesAndNoGroups) {

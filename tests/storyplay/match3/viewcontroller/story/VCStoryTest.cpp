@@ -207,16 +207,21 @@ TEST_F(VCStoryTest, PlayOnWithNothingUnseenResolvesWithoutTheOverlay) {
 TEST_F(VCStoryTest, TheLastTailOfAChapterCarriesTheStoryIntoTheNextAndTheLastChapterCancels) {
     startPlayer();
     auto& first = *story().getCurrentChapter();
-    leaveOpen(first, "5");
-    auto outcome = testing_support::watch(storyPlayer().play(first.getParagraph("5")));
-    for (int i = 0; i < 60 && eventsOf("c2-p1").empty(); ++i)
+    leaveOpen(first, "8");
+    auto outcome = testing_support::watch(storyPlayer().play(first.getParagraph("8")));
+    // The titles the cover shows on the way: the next chapter's name, then its introduction's own.
+    std::vector<std::string> titles;
+    for (int i = 0; i < 60 && eventsOf("c2-p1").empty(); ++i) {
         play(0.5);
-    EXPECT_EQ(eventsOf("c1-p5"), (std::vector<std::string>{"story_play/c1-p5", "story_read/c1-p5"}));
+        if (vtrack->title->visible() && (titles.empty() || titles.back() != vtrack->title->text()))
+            titles.push_back(vtrack->title->text());
+    }
+    EXPECT_EQ(eventsOf("c1-p8"), (std::vector<std::string>{"story_play/c1-p8", "story_read/c1-p8"}));
     ASSERT_EQ(eventsOf("c2-p1").size(), 1u);
     EXPECT_EQ(story().getCurrentChapter()->id, "2");
     ASSERT_FALSE(track().track->zonesDisplayed.empty());
     EXPECT_EQ(track().track->zonesDisplayed.front()->id, "2");
-    EXPECT_EQ(vtrack->title->text(), "The harbour");
+    EXPECT_EQ(titles, (std::vector<std::string>{"Ce soir-là", "Le port", "Le lendemain matin"}));
     // Story mode again for the new chapter's introduction.
     EXPECT_TRUE(dialogue->isShown());
     for (int i = 0; i < 60 && !outcome->settled(); ++i)
@@ -298,7 +303,7 @@ TEST_F(VCStoryTest, TheIntroductionPlayedOnIsSeenOnTheServer) {
     const Json stored = record(memberId());
     SCOPED_TRACE(stored.dump());
     // Seen: out of the open paragraphs, its successors open in its place.
-    EXPECT_EQ(stored["data"]["story"], Json::parse(R"({"chapter": "1", "tasks": {"2": 0, "12": 0}})"));
+    EXPECT_EQ(stored["data"]["story"], Json::parse(R"({"chapter": "1", "tasks": {"5": 0, "6": 0}})"));
 }
 
 } // namespace
@@ -315,11 +320,17 @@ TEST_F(VCStoryTest, EachPlayerMakesItsKindOfCharacterForTheDialoguesAndTheMainSc
     EXPECT_FALSE(skeletal->isLeft);
     // The main screen's pop-in: the same kind inside a holder the main screen drives.
     auto popIn = edition.createVCharacter(true);
-    auto* driven = dynamic_cast<match3::IVCharacter*>(popIn.get());
-    ASSERT_TRUE(driven);
-    auto& holder = dynamic_cast<match3::VCharacterScreen&>(*popIn);
+    ASSERT_TRUE(popIn);
+    auto& holder = dynamic_cast<match3::VCharacterScreen&>(*popIn.view());
+    EXPECT_EQ(popIn.seam(), static_cast<match3::IVCharacter*>(&holder));
     EXPECT_TRUE(std::dynamic_pointer_cast<pwk::VCharacterSkeletalPWK>(holder.figure));
     EXPECT_TRUE(holder.figure->isLeft);
+    // Turned to the other side, the figure is mirrored no more.
+    popIn->setupCharacter("hero", "normal");
+    EXPECT_LT(holder.figure->display->scaleX(), 0);
+    popIn->setSide(false);
+    EXPECT_FALSE(holder.figure->isLeft);
+    EXPECT_GT(holder.figure->display->scaleX(), 0);
     // The story views reach the app's player for their characters.
     EXPECT_EQ(&match3::IStoryCharacters::of(*app), dynamic_cast<match3::IStoryCharacters*>(app->vcstory.get()));
 }

@@ -80,7 +80,7 @@ public:
     orvane::Deferred<std::shared_ptr<LevelNext>> pending;
 };
 
-// Plays the finished paragraph as the story player would: it ends it.
+// Plays the task's paragraph as the story player would: it ends it, then what follows.
 class EndingStory : public match3::IVCStory {
 public:
     explicit EndingStory(match3::CMain& app) : app_(&app) {}
@@ -91,6 +91,11 @@ public:
             story.endParagraph(*next);
         }
         return Promise<void>::resolvedWith();
+    }
+    Promise<void> playTask(std::shared_ptr<match3::StoryParagraph> paragraph) override {
+        played.push_back(paragraph->id);
+        dynamic_cast<match3::CStory&>(*app_->cstory).endParagraph(*paragraph);
+        return playOn();
     }
     std::vector<std::string> played;
 
@@ -129,7 +134,7 @@ protected:
         episode->current = level;
         player().episodes = {episode};
         tasks().initTasks();
-        // The head seen: "2" (2 wins) and "12" (3 wins) open.
+        // The head seen: "5" (2 wins) and "6" (3 wins) open.
         paragraph("1")->seen = true;
         tasks().updateTaskList();
     }
@@ -185,7 +190,7 @@ TEST_F(VCTasksTest, TheDialogIsBuiltOnceFromTheListAndLaterShowsRefreshOnlyTheHe
     EXPECT_EQ(dialog.title->text(), "Tasks");
     EXPECT_EQ(dialog.w(), 1000);
     EXPECT_EQ(dialog.h(), 1600);
-    EXPECT_EQ(rows(), (std::vector<std::string>{"2", "12"}));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"5", "6"}));
     auto& list = *vctasks().vtaskList;
     EXPECT_EQ(list.vreward->h(), 160);
     EXPECT_EQ(list.vlist->y(), 180);
@@ -207,7 +212,7 @@ TEST_F(VCTasksTest, AWinBeforeTheLastOneOpensTheNextPreviewAtOnce) {
     start();
     expectDone(vctasks().showTaskList());
     run(1);
-    auto flow = testing_support::watch(play("12"));
+    auto flow = testing_support::watch(play("6"));
     run(0.1);
     ASSERT_EQ(levels->previews, 1);
     levels->end(match3::LevelResult::TYPE_SUCCESS);
@@ -216,11 +221,11 @@ TEST_F(VCTasksTest, AWinBeforeTheLastOneOpensTheNextPreviewAtOnce) {
     EXPECT_TRUE(dialogShown());
     EXPECT_FALSE(vctasks().vtaskDialog->close->touchable());
     EXPECT_FALSE(vctasks().vtaskDialog->settings->isCloseableOutside);
-    EXPECT_EQ(paragraph("12")->done, 1u);
+    EXPECT_EQ(paragraph("6")->done, 1u);
     EXPECT_EQ(player().tasksReward->done, 1u);
     run(1.2);
     ASSERT_TRUE(runUntil([&] { return levels->previews == 2; }));
-    EXPECT_EQ(row("12")->progress->label()->text(), "1/3");
+    EXPECT_EQ(row("6")->progress->label()->text(), "1/3");
     EXPECT_EQ(vctasks().vtaskList->vreward->progress->label()->text(), "1/7");
     EXPECT_TRUE(vctasks().vtaskDialog->close->touchable());
     EXPECT_EQ(levels->previews, 2);
@@ -228,7 +233,7 @@ TEST_F(VCTasksTest, AWinBeforeTheLastOneOpensTheNextPreviewAtOnce) {
     // The saved progress holds the win.
     const std::size_t saves = logCount("save");
     EXPECT_GT(saves, 0u);
-    EXPECT_EQ(player().paragraphTasks.value("12", Value()).get<unsigned>(), 1u);
+    EXPECT_EQ(player().paragraphTasks.value("6", Value()).get<unsigned>(), 1u);
 
     // A closed preview counts nothing and ends the flow with its rejection.
     levels->close();
@@ -236,33 +241,33 @@ TEST_F(VCTasksTest, AWinBeforeTheLastOneOpensTheNextPreviewAtOnce) {
     ASSERT_TRUE(flow->settled());
     ASSERT_TRUE(flow->reason);
     EXPECT_EQ(codeOf(*flow->reason), "cancelled");
-    EXPECT_EQ(paragraph("12")->done, 1u);
+    EXPECT_EQ(paragraph("6")->done, 1u);
     EXPECT_EQ(player().tasksReward->done, 1u);
 }
 
 TEST_F(VCTasksTest, TheLastWinPlaysTheStoryAndTheNewTasksArrive) {
     start();
-    paragraph("2")->done = 1;
+    paragraph("5")->done = 1;
     expectDone(vctasks().showTaskList());
     run(1);
-    auto flow = testing_support::watch(play("2"));
+    auto flow = testing_support::watch(play("5"));
     run(0.1);
     levels->end(match3::LevelResult::TYPE_SUCCESS);
     run(0.35);
     // The button fades while the bar runs.
-    EXPECT_FALSE(row("2")->button->visible());
+    EXPECT_FALSE(row("5")->button->visible());
     // During the increment the rows and the close button take no touches.
-    EXPECT_FALSE(row("12")->touchable());
+    EXPECT_FALSE(row("6")->touchable());
     run(1.2);
     ASSERT_TRUE(runUntil([&] { return flow->settled(); }));
     run(3);
     EXPECT_TRUE(flow->value);
-    EXPECT_EQ(storyPlayer->played, (std::vector<std::string>{"2"}));
-    EXPECT_TRUE(logHolds("seeTask: 2"));
+    EXPECT_EQ(storyPlayer->played, (std::vector<std::string>{"5"}));
+    EXPECT_TRUE(logHolds("seeTask: 5"));
     EXPECT_TRUE(logHolds("showNextTasks"));
-    EXPECT_TRUE(logHolds("playNewTasks: remove 2"));
-    // "4" waits for "12"; only "12" is left.
-    EXPECT_EQ(rows(), (std::vector<std::string>{"12"}));
+    EXPECT_TRUE(logHolds("playNewTasks: remove 5"));
+    // "7" waits for "6"; only "6" is left.
+    EXPECT_EQ(rows(), (std::vector<std::string>{"6"}));
     EXPECT_EQ(vctasks().vtaskList->vtasks[0]->y(), 0);
     EXPECT_TRUE(dialogShown());
     EXPECT_TRUE(vctasks().vtaskDialog->close->touchable());
@@ -275,7 +280,7 @@ TEST_F(VCTasksTest, AFullRewardIsCreditedAsTasksAndTheNextGiftIsShownAtZero) {
     expectDone(vctasks().showTaskList());
     run(1);
     const unsigned bombs = player().boosters.getBooster("bomb")->quantity();
-    auto flow = testing_support::watch(play("12"));
+    auto flow = testing_support::watch(play("6"));
     run(0.1);
     levels->end(match3::LevelResult::TYPE_SUCCESS);
     run(4);
@@ -308,7 +313,7 @@ TEST_F(VCTasksTest, TwoFinishedRowsSlideOutOneAfterTheOtherBeforeTheNewOnesFadeI
     run(1);
     const auto first = vctasks().vtaskList->vtasks[0];
     const auto second = vctasks().vtaskList->vtasks[1];
-    for (const char* id : {"2", "12"}) {
+    for (const char* id : {"5", "6"}) {
         paragraph(id)->done = paragraph(id)->tasks;
         paragraph(id)->seen = true;
     }
@@ -318,7 +323,7 @@ TEST_F(VCTasksTest, TwoFinishedRowsSlideOutOneAfterTheOtherBeforeTheNewOnesFadeI
     EXPECT_GT(first->x(), 0);
     EXPECT_EQ(second->x(), 0);
     // The first has left the rows at once; the new row waits for both.
-    EXPECT_EQ(rows(), (std::vector<std::string>{"12"}));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"6"}));
     run(0.3);
     EXPECT_GT(second->x(), 0);
     EXPECT_LT(second->alpha(), 1);
@@ -327,11 +332,11 @@ TEST_F(VCTasksTest, TwoFinishedRowsSlideOutOneAfterTheOtherBeforeTheNewOnesFadeI
     EXPECT_TRUE(shown->value);
     EXPECT_FALSE(first->parent());
     EXPECT_FALSE(second->parent());
-    EXPECT_EQ(rows(), (std::vector<std::string>{"4"}));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"7"}));
     EXPECT_EQ(vctasks().vtaskList->vtasks[0]->y(), 0);
     EXPECT_EQ(vctasks().vtaskList->vtasks[0]->alpha(), 1);
     for (const char* line :
-         {"playNewTasks: remove 2", "playNewTasks: remove 12", "playNewTasks: move up", "playNewTasks: add 4"})
+         {"playNewTasks: remove 5", "playNewTasks: remove 6", "playNewTasks: move up", "playNewTasks: add 7"})
         EXPECT_TRUE(logHolds(line)) << line;
     EXPECT_TRUE(vctasks().vtaskDialog->close->touchable());
 }
@@ -341,10 +346,10 @@ TEST_F(VCTasksTest, TheTestingSwitchCountsAWinWithoutALevelAndAnUnpublishedLevel
     expectDone(vctasks().showTaskList());
     run(1);
     match3::CMain::TESTING_SKIP_LEVELS = true;
-    auto skipped = testing_support::watch(play("12"));
+    auto skipped = testing_support::watch(play("6"));
     run(0.05);
     EXPECT_EQ(levels->previews, 0);
-    EXPECT_EQ(paragraph("12")->done, 1u);
+    EXPECT_EQ(paragraph("6")->done, 1u);
     // Off again: the next win needs its level.
     match3::CMain::TESTING_SKIP_LEVELS = false;
     ASSERT_TRUE(runUntil([&] { return levels->previews == 1; }));
@@ -353,7 +358,7 @@ TEST_F(VCTasksTest, TheTestingSwitchCountsAWinWithoutALevelAndAnUnpublishedLevel
     EXPECT_TRUE(skipped->reason);
 
     episode->published = 0;
-    auto refused = testing_support::watch(play("12"));
+    auto refused = testing_support::watch(play("6"));
     run(1);
     const auto& dialogs = ui().root()->layerDialogs;
     const auto alert =
@@ -366,7 +371,21 @@ TEST_F(VCTasksTest, TheTestingSwitchCountsAWinWithoutALevelAndAnUnpublishedLevel
     ASSERT_TRUE(refused->settled());
     ASSERT_TRUE(refused->reason);
     EXPECT_EQ(codeOf(*refused->reason), "notReady");
-    EXPECT_EQ(paragraph("12")->done, 1u);
+    EXPECT_EQ(paragraph("6")->done, 1u);
+}
+
+TEST_F(VCTasksTest, SeeingATaskPlaysThatTasksParagraphNotTheFirstUnseenOne) {
+    start();
+    // Both complete and unseen: the first unseen one is "5", the row played is "6".
+    for (const char* id : {"5", "6"})
+        paragraph(id)->done = paragraph(id)->tasks;
+    expectDone(vctasks().showTaskList());
+    run(1);
+    auto flow = testing_support::watch(play("6"));
+    ASSERT_TRUE(runUntil([&] { return flow->settled(); }));
+    ASSERT_FALSE(storyPlayer->played.empty());
+    EXPECT_EQ(storyPlayer->played.front(), "6");
+    EXPECT_TRUE(logHolds("seeTask: 6"));
 }
 
 } // namespace

@@ -57,11 +57,10 @@ protected:
         }
         ctrack->track->getZone("3")->isLoaded = true;
         vctrack->setAssetData(readJson("content/track/assets.json"));
-        view = std::make_shared<match3::VTrack>(app.get());
+        vctrack->createVTrack()->setupTrack(app->player, ctrack->track);
+        view = vctrack->vtrack;
         dynamic_cast<orvane::MiniGameUI&>(*app->ui).root()->layerViews->addChild(view);
-        view->setup(ctrack->track);
         view->resize(1080, 1920);
-        vctrack->vtrack = view;
     }
     ~TrackViewController() override {
         // Off the stage before the app goes: its views give their tiles back to the app's assets.
@@ -285,14 +284,14 @@ TEST_F(TrackViewController, AnotherKindOfFileReplacesTheViewAndAnotherPictureKee
     EXPECT_EQ(tree->file(), "track\\skeletal\\hero\\skeleton");
     EXPECT_FALSE(v->display) << "the old view is disposed";
 
-    // A skeleton that does not load: the out-transition plays, then the view shows its state again.
+    // A skeleton that does not load: the out-transition plays and the view stays as it left it.
     auto well = vzone.getVEntity("well#1");
     const double normal = well->display->scaleX();
     auto broken =
         settle(vctrack->playChangeVEntity(well, {{"file", "track\\skeletal\\ghost\\skeleton"}, {"po", "swap"}}, false));
     ASSERT_TRUE(broken->reason);
     EXPECT_EQ(vzone.getVEntity("well#1"), well);
-    EXPECT_DOUBLE_EQ(well->display->scaleX(), normal);
+    EXPECT_NEAR(well->display->scaleX(), 0.8 * normal, 1e-9);
     EXPECT_EQ(entityOf("1", "well#1")->file(), "track\\images\\well");
 }
 

@@ -1,18 +1,32 @@
 // setup(data) through each widget's table of named setters: the widget's own fields and writers,
 // those of its bases, and keys that name nothing left alone.
+#include "orvane/scene/containers/InfiniteContainerItemText.h"
+#include "orvane/scene/containers/InfiniteList.h"
 #include "orvane/scene/containers/Scroller.h"
 #include "orvane/scene/containers/ViewStack.h"
 #include "orvane/scene/controls/Button.h"
 #include "orvane/scene/controls/ButtonBackgroundQuad.h"
+#include "orvane/scene/controls/ButtonSettings.h"
 #include "orvane/scene/controls/ButtonToggle.h"
+#include "orvane/scene/controls/Callout.h"
+#include "orvane/scene/controls/CalloutSettings.h"
+#include "orvane/scene/controls/InputAutoComplete.h"
 #include "orvane/scene/controls/ProgressBar.h"
 #include "orvane/scene/controls/ProgressCircle.h"
+#include "orvane/scene/controls/Select.h"
+#include "orvane/scene/controls/SelectSettings.h"
 #include "orvane/scene/controls/Slider.h"
 #include "orvane/scene/controls/TabSet.h"
 #include "orvane/scene/controls/ToggleSwitch.h"
 #include "orvane/scene/text/IconLabel.h"
+#include "orvane/scene/text/Input.h"
+#include "orvane/scene/text/InputSettings.h"
+#include "orvane/scene/text/InputTextField.h"
 #include "orvane/scene/text/Text.h"
+#include "orvane/scene/text/TextSettings.h"
+#include "orvane/scene/text/renderers/TextFieldRenderer.h"
 #include "runtime/display/Quad.h"
+#include "testing/runtime/native/ScriptedTextInput.h"
 #include "ui/UiTestSupport.h"
 
 #include <functional>
@@ -170,4 +184,110 @@ TEST_F(WidgetSetupTest, SwitchTakesSelectedEnabledAndTexts) {
     EXPECT_TRUE(s->selected());
     frames(12); // the slide
     EXPECT_DOUBLE_EQ(s->content()->x(), 40 - 100);
+}
+
+namespace {
+
+class StyledSetupTest : public ui_test::DisplayTest {
+protected:
+    StyledSetupTest() {
+        orvane::TextFieldRenderer::editorFactory = [](bool multiline) {
+            return std::make_shared<rt::ScriptedTextInput>(multiline);
+        };
+    }
+    ~StyledSetupTest() override { orvane::TextFieldRenderer::editorFactory = previousFactory; }
+
+    static std::shared_ptr<orvane::TextSettings> text(double size = 20) {
+        auto s = std::make_shared<orvane::TextSettings>("Arial", size, 0x000000);
+        s->width = 200;
+        s->height = 40;
+        return s;
+    }
+
+    orvane::TextFieldRenderer::EditorFactory previousFactory = orvane::TextFieldRenderer::editorFactory;
+};
+
+} // namespace
+
+TEST_F(StyledSetupTest, InputsAndListsTakeTheirWritersByName) {
+    auto field = root().addChild(std::make_shared<orvane::InputTextField>(text()));
+    field->setup(Value{{"text", "Alice"}, {"placeHolder", "Votre nom"}});
+    EXPECT_EQ(field->text(), "Alice");
+    EXPECT_EQ(field->placeHolder(), "Votre nom");
+    EXPECT_FALSE(field->textFieldPlaceholder()->visible()); // a text hides the placeholder
+
+    auto list = root().addChild(std::make_shared<orvane::InfiniteList>(
+        [] { return std::make_shared<orvane::InfiniteContainerItemText>(std::make_shared<orvane::Text>(200, 40)); },
+        40));
+    list->resize(200, 200);
+    int changes = 0;
+    list->signalChange.add([&] { ++changes; });
+    list->setup(Value{{"items", {"a", "b", "c"}}, {"multipleSelection", true}, {"selectedIndices", {2, 0, 9}}});
+    EXPECT_EQ(list->itemCount(), 3u);
+    EXPECT_EQ(list->selectedIndices(), (std::vector<std::uint32_t>{2, 0})); // 9 denotes no item
+    EXPECT_EQ(list->selectedIndex(), 0);
+    EXPECT_EQ(changes, 1);
+    list->setup(Value{{"vertical", false}});
+    EXPECT_FALSE(list->vertical());
+
+    auto suggestions = root().addChild(std::make_shared<orvane::InputAutoComplete>());
+    suggestions->setup(Value{{"spacing", {{"paddingL", 4}, {"gap", 2}}}});
+    EXPECT_EQ(suggestions->spacing.paddingL, 4);
+    EXPECT_EQ(suggestions->spacing.gap, 2);
+}
+
+// A style record comes by its fields: the view gets a copy of its record with those fields (nested
+// records the same way) and the record it had, often the theme's, stays as it was.
+TEST_F(StyledSetupTest, StyleRecordsComeByTheirFieldsIntoACopy) {
+    auto callout = root().addChild(std::make_shared<orvane::Callout>());
+    const auto theme = std::make_shared<orvane::CalloutSettings>();
+    theme->textSettings = text();
+    callout->settings = theme;
+    callout->setup(Value{{"settings",
+                          {{"padding", 12},
+                           {"placement", "n"},
+                           {"backgroundScale9Grid", {{"x", 2}, {"y", 2}, {"width", 12}, {"height", 12}}},
+                           {"textSettings", {{"size", 24}, {"bold", true}, {"horizontalAlign", "left"}}}}}});
+    ASSERT_NE(callout->settings, theme);
+    EXPECT_EQ(callout->settings->padding, 12);
+    EXPECT_EQ(callout->settings->placement, "n");
+    EXPECT_EQ(callout->settings->backgroundScale9Grid, (rt::Rectangle{2, 2, 12, 12}));
+    EXPECT_EQ(callout->settings->textSettings->size(), 24);
+    EXPECT_TRUE(callout->settings->textSettings->bold());
+    EXPECT_EQ(callout->settings->textSettings->horizontalAlign(), "left");
+    EXPECT_EQ(callout->settings->textSettings->height, 40); // the fields not named are the record's
+    EXPECT_EQ(theme->padding, 20);
+    EXPECT_EQ(theme->textSettings->size(), 20);
+
+    auto select = root().addChild(std::make_shared<orvane::Select>());
+    select->settings = std::make_shared<orvane::SelectSettings>();
+    select->settings->buttonSettings = std::make_shared<orvane::ButtonSettings>();
+    select->settings->optionTextSettings = text();
+    select->setup(Value{{"settings",
+                         {{"optionGap", 6},
+                          {"isCallout", true},
+                          {"optionSpacing", {{"padding", 3}}},
+                          {"buttonSettings", {{"paddingL", 5}, {"textSettings", {{"color", 0xFF0000}}}}},
+                          {"optionTextSettings", {{"font", "DejaVu Sans"}}}}}});
+    EXPECT_EQ(select->settings->optionGap, 6u);
+    EXPECT_TRUE(select->settings->isCallout);
+    EXPECT_EQ(select->settings->optionSpacing->paddingB, 3);
+    EXPECT_EQ(select->settings->buttonSettings->paddingL, 5);
+    ASSERT_NE(select->settings->buttonSettings->textSettings, nullptr);
+    EXPECT_EQ(select->settings->buttonSettings->textSettings->color(), 0xFF0000u);
+    EXPECT_EQ(select->settings->optionTextSettings->font(), "DejaVu Sans");
+
+    auto inputSettings = std::make_shared<orvane::InputSettings>();
+    inputSettings->textSettings = text();
+    auto input = root().addChild(std::make_shared<orvane::Input>(inputSettings));
+    input->resize(300, 50);
+    input->setup(Value{{"settings", {{"paddingL", 7}, {"padding", 2}, {"gap", 3}}}, {"text", "x"}});
+    EXPECT_EQ(input->settings()->paddingL, 2);    // the keys come in name order: padding after paddingL
+    EXPECT_DOUBLE_EQ(input->inputText()->x(), 2); // laid out again with the new record
+    EXPECT_EQ(inputSettings->paddingL, 0);
+    EXPECT_EQ(input->text(), "x");
+    // A value that is no record leaves the record.
+    const auto kept = input->settings();
+    input->setup(Value{{"settings", 5}});
+    EXPECT_EQ(input->settings(), kept);
 }

@@ -233,6 +233,19 @@ TEST_F(TextTest, PerDirectionSizing) {
     }
 }
 
+TEST_F(TextTest, AnOutlinesWidthIsItsShareOfTheWidestTheFieldsHold) {
+    const struct {
+        double width;
+        double field;
+    } cases[] = {{1, TextSettings::WIDEST_OUTLINE},
+                 {0.4, 0.4 * TextSettings::WIDEST_OUTLINE},
+                 {0.25, 0.25 * TextSettings::WIDEST_OUTLINE},
+                 {3, TextSettings::WIDEST_OUTLINE},
+                 {-1, 0}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(TextSettings::outline(c.width, 0x102030)->outerWidth(), c.field) << c.width;
+}
+
 TEST_F(TextTest, CloneCopiesTheFallbackChainAndSharesTheStyle) {
     auto record = withFallback();
     record->fallback->fallback = std::make_shared<TextSettings>("DejaVu Serif", 18, 0x0000FF);

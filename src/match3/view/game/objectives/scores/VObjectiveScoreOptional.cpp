@@ -34,6 +34,8 @@ void VObjectiveScoreOptional::setup(const VObjectiveData& data) {
     for (unsigned i = 0; i < vstars.size(); ++i)
         vstars[i]->setup(i);
     positionStars();
+    // The fill is at rest from the start: the bar's text shows the score it starts at.
+    updateLabel();
 }
 
 void VObjectiveScoreOptional::addDisplay() {

@@ -1,8 +1,8 @@
 // The continue offer of a lost level, end to end against the stand-in over real HTTP, for a member
 // whose server balance is 1000 coins after one verified store purchase: the dialog, the purchase
 // of the moves and what the server then holds, the same offer after a second failure, a short
-// balance that opens the shop, a purchase with the balance grown, a close that ends the level, and
-// the defuse offer of a ticking gem.
+// balance that opens the shop, a purchase with the balance grown, the edition's moves arriving once
+// their sparks have flown, a close that ends the level, and the defuse offer of a ticking gem.
 #include "app/support/BoosterAppTest.h"
 #include "match3/controller/app/CMainFactories.h"
 #include "match3/controller/game/CGameRunMatch3.h"
@@ -29,6 +29,13 @@
 #include "orvane/scene/controls/Button.h"
 #include "orvane/scene/text/Text.h"
 #include "pwk/viewcontroller/game/VCGameSetPWK.h"
+
+#include "match3/controller/assets/CAssets.h"
+#include "orvane/minigames/view/VMiniGameDialogViewStack.h"
+#include "orvane/minigames/view/VMiniGameRoot.h"
+#include "pwk/controller/game/CGameRunnerPWK.h"
+#include "pwk/view/game/objectives/VObjectiveLimitMovesPWK.h"
+#include "runtime/display/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +86,11 @@ protected:
     }
     // A level of two collect goals (the blue one met) and 10 moves, its opening played out; with
     // a cell document, that cell of the board.
-    void play(Value cell = nullptr) {
-        run = std::make_shared<match3::CGameRunMatch3>();
+    void play(Value cell = nullptr, bool edition = false) {
+        if (edition)
+            run = std::make_shared<pwk::CGameRunnerPWK>();
+        else
+            run = std::make_shared<match3::CGameRunMatch3>();
         app->giveRunViewControllers(*run);
         auto game = std::make_shared<match3::Game>();
         episode = std::make_shared<match3::Episode>();
@@ -198,6 +208,37 @@ TEST_F(ContinueOfferServerTest, BuyingTheMovesSpendsOnTheServerAndTheOfferComesB
     EXPECT_EQ(moves().moves, 5u);
     save();
     EXPECT_EQ(record(id())["premium"], 1200);
+}
+
+TEST_F(ContinueOfferServerTest, TheEditionsMovesArriveWhenTheirSparksHaveFlownToTheCounter) {
+    logInWithCoins();
+    play(nullptr, true);
+    auto dialog = lose();
+    ASSERT_TRUE(dialog);
+    const auto& layer = ui().root()->layerDialogs;
+    const auto spark = app->cassets->getMainTexture(pwk::VObjectiveLimitMovesPWK::PARTICLE);
+    ASSERT_TRUE(spark);
+    const auto sparks = [&] {
+        int n = 0;
+        for (int i = 0; i < layer->numChildren(); ++i)
+            if (const auto image = std::dynamic_pointer_cast<rt::Image>(layer->getChildAt(i)))
+                n += image->texture() == spark;
+        return n;
+    };
+    tap(*dialog->vcontinue);
+    for (int i = 0; i < 200 && sparks() == 0; ++i)
+        advance(20);
+    // The booster's five moves fly as five sparks above the board; the counter takes them when
+    // the last has landed, well before the engine's five seconds.
+    EXPECT_EQ(sparks(), 5);
+    double flown = 0;
+    for (; flown < 6000 && moves().moves == 0; flown += 20)
+        advance(20);
+    EXPECT_EQ(moves().moves, 5u);
+    // 1.5 s of flight, the last spark leaving 0.2 s after the first.
+    EXPECT_GT(flown, 1500);
+    EXPECT_LT(flown, 2000);
+    EXPECT_EQ(sparks(), 0);
 }
 
 TEST_F(ContinueOfferServerTest, ClosingTheOfferEndsTheLevelInFailureAndSpendsNothing) {

@@ -4,6 +4,8 @@
 #include "match3/view/game/games/VGame.h"
 #include "boardview/support/BoardTest.h"
 #include "match3/controller/game/CGameRunMatch3.h"
+#include "match3/controller/game/input/CInputMatch3.h"
+#include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
 #include "match3/model/game/games/Game.h"
@@ -14,6 +16,7 @@
 #include "match3/view/game/games/VGameMatch3.h"
 #include "match3/view/game/games/layouts/LayoutVGameSmartphone.h"
 #include "match3/view/game/gems/match3/VGemMatch3.h"
+#include "match3/view/game/grids/BoardTouchListener.h"
 #include "match3/view/game/grids/VGrid.h"
 #include "match3/view/game/grids/VGridLayers.h"
 #include "match3/viewcontroller/game/VCGameSet.h"
@@ -304,6 +307,36 @@ TEST_F(VGameTest, ADisposedScreenIsNeverLaidOutAgain) {
     preview.reset();
     EXPECT_EQ(resized.numListeners(), 0u);
     resized.dispatch(720, 1280);
+}
+
+TEST_F(VGameTest, TheInputHearsTheBoardThroughTheScreensTouchListenerOnTheWindowsTouchTarget) {
+    // A screen not set up has no board to listen on.
+    EXPECT_THROW(std::make_shared<TestScreen>(*std::make_shared<match3::CGameRunMatch3>())->createTouchSource(),
+                 std::logic_error);
+    TestScreen& s = open();
+    s.resize(1080, 1920);
+    m3->cobjectives->enabled = true;
+    auto& input = dynamic_cast<match3::CInputMatch3&>(*m3->cinput);
+    input.listen();
+    const auto adapter = std::dynamic_pointer_cast<match3::BoardTouchListener>(input.touchListener);
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(adapter->listener().target(), s.vgrid->touchTarget);
+
+    // The screen's board window is at (27, 276): a tap on cell (3, 4) selects it.
+    const auto centre = [&](int x, int y) { return rt::Point{27 + x * 114 + 57.0, 276 + y * 114 + 57.0}; };
+    input.modeSelection(0);
+    touch(rt::TouchPhase::began, centre(3, 4).x, centre(3, 4).y);
+    touch(rt::TouchPhase::ended, centre(3, 4).x, centre(3, 4).y);
+    EXPECT_EQ(input.selectedCell, m3->game->grid->getCell(3, 4));
+    // In moves mode the start of a touch opens its one swap attempt, and going beyond the drag
+    // distance uses it up.
+    input.modeMoves();
+    input.dragProcessed = true;
+    touch(rt::TouchPhase::began, centre(0, 11).x, centre(0, 11).y);
+    EXPECT_FALSE(input.dragProcessed);
+    touch(rt::TouchPhase::moved, centre(0, 11).x, centre(0, 11).y + 40);
+    touch(rt::TouchPhase::ended, centre(0, 11).x, centre(0, 11).y + 40);
+    EXPECT_TRUE(input.dragProcessed);
 }
 
 } // namespace

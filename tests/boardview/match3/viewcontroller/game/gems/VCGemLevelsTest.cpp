@@ -6,7 +6,6 @@
 #include "match3/controller/game/help/CHelp.h"
 #include "match3/controller/game/input/CInput.h"
 #include "match3/controller/game/seams/BoardGeometry.h"
-#include "match3/controller/game/seams/ScriptedTouchSource.h"
 #include "match3/model/game/Grid.h"
 #include "match3/model/game/games/Game.h"
 #include "match3/model/game/gems/Gem.h"
@@ -18,6 +17,7 @@
 #include "match3/viewcontroller/game/gems/VCGemMatch3.h"
 #include "pwk/controller/game/CGameRunnerPWK.h"
 #include "runtime/random/Random.h"
+#include "testing/match3/controller/game/seams/ScriptedTouchSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The objectives HUD of a match-3 run: the item class of each objective class, the panel's row,
-// the counts that move as flights land, the flight's timing and the move counter's text.
+// the counts that move as flights land, the flight's timing, the move counter's text and its
+// flights: extra moves flying in, the end-of-level bonus powers flying out to the board.
 #include "match3/viewcontroller/game/objectives/VCObjectives.h"
 #include "boardview/support/BoardTest.h"
 #include "match3/controller/game/CGameRunMatch3.h"
@@ -8,6 +9,8 @@
 #include "match3/model/game/Layer.h"
 #include "match3/model/game/games/Game.h"
 #include "match3/model/game/gems/Gem.h"
+#include "match3/model/game/gems/deaths/DeathFromLimitExcess.h"
+#include "match3/model/game/gems/spawns/Spawn.h"
 #include "match3/model/game/objectives/ObjectiveCoins.h"
 #include "match3/model/game/objectives/ObjectiveDroppable.h"
 #include "match3/model/game/objectives/ObjectiveGem.h"
@@ -21,6 +24,9 @@
 #include "match3/model/game/objectives/ObjectiveTicking.h"
 #include "match3/model/levels/Level.h"
 #include "match3/view/game/games/VGame.h"
+#include "match3/view/game/gems/VGem.h"
+#include "match3/view/game/grids/VGrid.h"
+#include "match3/view/game/grids/VGridLayers.h"
 #include "match3/view/game/objectives/VObjectiveCoins.h"
 #include "match3/view/game/objectives/VObjectiveFly.h"
 #include "match3/view/game/objectives/VObjectiveGem.h"
@@ -31,6 +37,7 @@
 #include "match3/view/game/objectives/limits/VObjectiveLimitMoves.h"
 #include "match3/view/theme/Match3Theme.h"
 #include "match3/viewcontroller/game/VCGameSet.h"
+#include "match3/viewcontroller/game/gems/VCGem.h"
 #include "orvane/scene/text/IconLabel.h"
 #include "orvane/scene/text/Text.h"
 #include "pwk/view/game/objectives/VObjectiveLimitMovesPWK.h"
@@ -386,6 +393,93 @@ TEST_F(VCObjectivesTest, ExtraMovesFlyOneSquareForFiveSecondsIntoTheEnginesCount
     EXPECT_NEAR(flight->totalTime(), 5, 1e-9);
     loop.advance(5100);
     EXPECT_EQ(counter->numChildren(), before);
+}
+
+TEST_F(VCObjectivesTest, TheEditionsCounterWithoutItsParticleWaitsTheFlightsTimeAndFliesNoSquare) {
+    start(Value::array());
+    pwk::VCObjectivesPWK edition(*m3);
+    auto counter = std::dynamic_pointer_cast<match3::VObjectiveLimit>(
+        edition.createVObjective(objective<match3::ObjectiveMoves>()));
+    ASSERT_NE(counter, nullptr);
+    screen->addChild(counter);
+    auto from = root().addChild(std::make_shared<rt::Quad>(10, 10));
+    const int before = counter->numChildren();
+    auto flight = counter->playExtend(5, from);
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(counter->numChildren(), before);
+    EXPECT_NEAR(flight->totalTime(), pwk::VObjectiveLimitMovesPWK::FLY_TIME, 1e-9);
+    loop.advance(1400);
+    EXPECT_FALSE(flight->isComplete());
+    loop.advance(200);
+    EXPECT_TRUE(flight->isComplete());
+    counter->removeFromParent(true);
+}
+
+TEST_F(VCObjectivesTest, ABonusDeathFliesItsPowerFromTheCounterAndVanishesOnceItHasLanded) {
+    start(Value::array());
+    auto counter = std::dynamic_pointer_cast<match3::VObjectiveLimit>(screen->vobjectiveLimit);
+    ASSERT_NE(counter, nullptr);
+    match3::Gem& dying = *red(0).gem;
+    auto* view = dynamic_cast<match3::VGem*>(m3->vcgem->getVGemOnGrid(dying));
+    ASSERT_NE(view, nullptr);
+    // The power that takes its place: another of the board's gems will do for its picture.
+    auto death = std::make_shared<match3::DeathFromLimitExcess>(dying);
+    death->respawn = std::make_shared<match3::Spawn>(red(5).gem);
+    dying.death = death;
+    dying.isAlive = false;
+    const int before = counter->numChildren();
+    const auto played = view->playDeath();
+    ASSERT_NE(played.tween, nullptr);
+    // The ghost of the power flies inside the counter, from its label.
+    ASSERT_EQ(counter->numChildren(), before + 1);
+    EXPECT_NE(std::dynamic_pointer_cast<match3::VGem>(counter->getChildAt(before)), nullptr);
+    EXPECT_DOUBLE_EQ(view->scaleX(), 1);
+    loop.advance(1200);
+    EXPECT_FALSE(played.tween->isComplete());
+    EXPECT_DOUBLE_EQ(view->scaleX(), 1);
+    loop.advance(300);
+    EXPECT_TRUE(played.tween->isComplete());
+    EXPECT_EQ(counter->numChildren(), before);
+    EXPECT_DOUBLE_EQ(view->scaleX(), 0);
+    EXPECT_DOUBLE_EQ(view->scaleY(), 0);
+}
+
+// A board gem whose fly from the move counter can be played.
+class CounterFlyGem : public match3::VGem {
+public:
+    using VGem::playAppearFlyFromLimit;
+};
+
+TEST_F(VCObjectivesTest, AGemFlownFromTheCounterStartsSmallOnItsLabelAndLandsOnItsCellAfterOneAndAHalfSeconds) {
+    start(Value::array());
+    auto* counter = dynamic_cast<match3::VObjectiveLimit*>(screen->vobjectiveLimit.get());
+    ASSERT_NE(counter, nullptr);
+    auto flown = std::make_shared<CounterFlyGem>();
+    match3::Cell& cell = *m3->game->grid->getCell(3, 4);
+    flown->setup(*m3->game->grid, static_cast<match3::VCGem&>(*m3->vcgem), *cell.gem);
+    flown->vgame = screen.get();
+    flown->vgrid = screen->vgrid.get();
+    const auto& layers = *screen->vgrid->vgridLayers;
+    layers.layerGems->addChild(flown);
+    auto flight = flown->playAppearFlyFromLimit();
+    ASSERT_NE(flight, nullptr);
+    // One frame in: still on the label, a third of its size.
+    loop.advance(17);
+    ASSERT_EQ(flown->parent(), layers.layerForeground.get());
+    const rt::Point label = layers.layerForeground->globalToLocal(counter->label->localToGlobal({0, 0}));
+    EXPECT_NEAR(flown->x(), label.x, 3);
+    EXPECT_NEAR(flown->y(), label.y, 3);
+    EXPECT_GT(flown->scaleX(), 0.3);
+    EXPECT_LT(flown->scaleX(), 0.45);
+    loop.advance(383);
+    EXPECT_NEAR(flown->scaleX(), 1, 1e-9);
+    EXPECT_TRUE(flown->isTweeningPosition);
+    loop.advance(1100);
+    EXPECT_FALSE(flown->isTweeningPosition);
+    EXPECT_EQ(flown->parent(), layers.layerGems.get());
+    EXPECT_DOUBLE_EQ(flown->x(), match3::VGem::toPixels(3));
+    EXPECT_DOUBLE_EQ(flown->y(), match3::VGem::toPixels(4));
+    flown->removeFromParent(true);
 }
 
 // A plain flier between two quads on the stage, to time the flight's stages.

@@ -10,7 +10,6 @@
 #include "match3/controller/game/help/CHelp.h"
 #include "match3/controller/game/input/CInput.h"
 #include "match3/controller/game/seams/BoardGeometry.h"
-#include "match3/controller/game/seams/ScriptedTouchSource.h"
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
 #include "match3/model/game/games/Game.h"
@@ -57,6 +56,7 @@
 #include "runtime/skeleton/SkeletonData.h"
 #include "runtime/skeleton/SkeletonReader.h"
 #include "runtime/skeleton/TrackEntry.h"
+#include "testing/match3/controller/game/seams/ScriptedTouchSource.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "match3/controller/game/gems/CGem.h"
 #include "match3/controller/game/seams/IVGame.h"
 #include "match3/controller/game/seams/IVGrid.h"
+#include "match3/controller/game/seams/NullVGameTutorial.h"
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
 #include "match3/model/game/Hidden.h"
@@ -66,6 +67,9 @@ public:
     PanGrid grid;
     IVGrid& getVGrid() override { return grid; }
     std::unique_ptr<IFrameListener> createFrameListener(std::function<void(double)>) override { return nullptr; }
+    std::shared_ptr<ITouchSource> createTouchSource() override { return nullptr; }
+    IVGameTutorial& getTutorial() override { return tutorial; }
+    NullVGameTutorial tutorial;
 };
 
 struct Scene {

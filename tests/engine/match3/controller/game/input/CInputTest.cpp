@@ -1,14 +1,17 @@
 #include "engine/match3/controller/game/properties/PowerTestSupport.h"
 
+#include "match3/controller/game/CGameRun.h"
 #include "match3/controller/game/input/CInputMatch3.h"
 #include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/controller/game/seams/BoardGeometry.h"
+#include "match3/controller/game/seams/NullTouchSource.h"
 #include "match3/controller/game/seams/NullVCGem.h"
-#include "match3/controller/game/seams/ScriptedTouchSource.h"
+#include "match3/controller/game/seams/NullVGame.h"
 #include "match3/model/game/triggers/Trigger.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/tween/Juggler.h"
 #include "runtime/tween/Tween.h"
+#include "testing/match3/controller/game/seams/ScriptedTouchSource.h"
 
 #include <gtest/gtest.h>
 
@@ -74,9 +77,9 @@ protected:
                                           objectives->enabled = true;
                                           run.cobjectives = objectives;
                                       });
+        touch = std::make_shared<match3::ScriptedTouchSource>();
+        input().touchListener = touch;
         input().listen();
-        touch = std::dynamic_pointer_cast<match3::ScriptedTouchSource>(input().touchListener);
-        ASSERT_TRUE(touch);
     }
     match3::CInputMatch3& input() const { return dynamic_cast<match3::CInputMatch3&>(*level->run->cinput); }
     static double centre(int cell) { return cell * 114 + 57; }
@@ -249,6 +252,24 @@ TEST_F(CInputTest, SelectionModeSelectsTappedCellsWithGems) {
     EXPECT_EQ(selected, (std::vector<Cell*>{&level->cell(0, 0), nullptr}));
     EXPECT_EQ(input().selectedCellMode, 1u);
     EXPECT_TRUE(input().enabledMoves);
+}
+
+TEST_F(CInputTest, ListenTakesTheBoardViewsAdapterAndRefusesAViewThatGivesNone) {
+    read(2, {"red", "blue"});
+    struct Untouchable : match3::NullVGame {
+        std::shared_ptr<match3::ITouchSource> createTouchSource() override { return nullptr; }
+    };
+    match3::CGameRun& run = *level->run;
+    input().touchListener.reset();
+    input().listen();
+    EXPECT_TRUE(std::dynamic_pointer_cast<match3::NullTouchSource>(input().touchListener));
+    EXPECT_TRUE(input().touchListener->click) << "a tap reaches the input";
+
+    input().touchListener.reset();
+    run.vgame = std::make_shared<Untouchable>();
+    EXPECT_THROW(input().listen(), std::logic_error);
+    run.vgame.reset();
+    EXPECT_THROW(input().listen(), std::logic_error);
 }
 
 TEST_F(CInputTest, TheScriptedTouchFollowsOnlyTheFirstTouch) {

@@ -7,7 +7,6 @@
 #include "match3/controller/game/objectives/CObjectives.h"
 #include "match3/controller/game/seams/BoardGeometry.h"
 #include "match3/controller/game/seams/NullVCObjectives.h"
-#include "match3/controller/game/seams/ScriptedTouchSource.h"
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
 #include "match3/model/game/Layer.h"
@@ -23,6 +22,7 @@
 #include "match3/model/player/BoosterDefuse.h"
 #include "match3/model/player/BoosterMoves.h"
 #include "match3/model/player/PackOfBoosters.h"
+#include "testing/match3/controller/game/seams/ScriptedTouchSource.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +53,7 @@ struct Play {
         : h(std::move(document), 7, std::move(made)) {}
 
     void start() {
+        h.run->cinput->touchListener = std::make_shared<ScriptedTouchSource>();
         result = h.run->runGame();
         result.then([this](const std::shared_ptr<LevelResult>& r) { settled = r; });
         settle();
@@ -379,6 +380,7 @@ TEST(CObjectives, ABoughtContinueGivesFiveMovesAndAFailureAgainMakesANewOffer) {
     view->buy = true;
     run->vcobjectives = view;
     run->init(shop, run->game);
+    run->cinput->touchListener = std::make_shared<ScriptedTouchSource>();
     auto result = run->runGame();
     h.loop.advance(3000);
     auto touch = std::dynamic_pointer_cast<ScriptedTouchSource>(run->cinput->touchListener);

@@ -8,7 +8,6 @@
 #include "match3/controller/game/help/CHelp.h"
 #include "match3/controller/game/input/CInput.h"
 #include "match3/controller/game/seams/BoardGeometry.h"
-#include "match3/controller/game/seams/ScriptedTouchSource.h"
 #include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
 #include "match3/model/game/games/Game.h"
@@ -46,6 +45,7 @@
 #include "runtime/display/Image.h"
 #include "runtime/random/Random.h"
 #include "runtime/tween/Timeline.h"
+#include "testing/match3/controller/game/seams/ScriptedTouchSource.h"
 
 #include <gtest/gtest.h>
 

@@ -87,6 +87,8 @@ TEST_F(VObjectiveScoreOptionalTest, TheStarsStandAtTheThresholdsOnTheBarAndAroun
 
 TEST_F(VObjectiveScoreOptionalTest, TheFillFollowsTheScoreAndStarsGrowWhenReached) {
     start(Value::array({1000, 2000, 3000}));
+    // At rest from the start, the bar shows the score it starts at.
+    EXPECT_EQ(bar->progress->label()->text(), "0");
     // A first gem of 60 fills 2 % and reaches no star.
     bar->playScore(60);
     loop.advance(100);
@@ -133,7 +135,8 @@ TEST_F(VObjectiveScoreOptionalTest, ScoresInQuickSuccessionRetargetTheOneFill) {
     loop.advance(50);
     EXPECT_GT(bar->progress->progress(), 0.2);
     EXPECT_LT(bar->progress->progress(), 0.3);
-    EXPECT_EQ(bar->progress->label()->text(), "");
+    // Still the score it last came to rest at.
+    EXPECT_EQ(bar->progress->label()->text(), "0");
     loop.advance(50);
     EXPECT_NEAR(bar->progress->progress(), 0.3, 1e-9);
     EXPECT_EQ(bar->progress->label()->text(), "900");

@@ -1,7 +1,7 @@
 // What the tutorial scripts ask of a level's board screen: a block of cells as a screen rectangle,
 // the objectives panel's item of an objective and the booster bar's button of a booster. The board
-// presentation's game screen implements it beside its IVGame; a run without it (headless) gives the
-// steps empty zones.
+// presentation's game screen implements it beside its IVGame and hands itself out through it; the
+// headless board view hands out NullVGameTutorial.
 #pragma once
 
 #include "runtime/display/Rectangle.h"

@@ -1,4 +1,4 @@
-#include "match3/controller/game/seams/ScriptedTouchSource.h"
+#include "testing/match3/controller/game/seams/ScriptedTouchSource.h"
 
 #include <cmath>
 

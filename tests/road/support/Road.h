@@ -1,0 +1,89 @@
+// Road tests: the shipped game started in this process as a player starts it, and played only as a
+// player plays it.
+//
+// `road::play` runs `pwk::GameProgram` (Main's real factory table, the stand-in server in this process
+// on a free loopback port) offscreen, with the sample settings, its records and the stand-in's
+// database in a `road::GameData` folder (XDG_DATA_HOME). The road's body gets a `road::Player`: it
+// finds what the screen shows in the display tree (both the GPU display and the classic layer), taps
+// and drags there with SDL mouse events pushed into the window's event queue, and waits, while the
+// game's own loop runs, for what the game does in answer. Nothing in a road calls a controller,
+// replaces a seam or uses a double. Afterwards the road reads what the stand-in holds (`GameData`).
+//
+//     road::GameData data;
+//     road::play(data, [](road::Player& player) {
+//         player.tapButton(player.text("lib.general.ok"));     // waits until it is shown, then taps it
+//         player.waitUntil("the board", [&] { return player.findCell(0, 0).has_value(); });
+//         player.drag(*player.findCell(2, 3), *player.findCell(3, 3));
+//         player.expectScreen("road_board");                      // tests/golden/road_board.png
+//     });
+//     EXPECT_EQ(data.actions("level/success").size(), 1u);
+//
+// No wait has a time limit: a road waits on the game's own signals and the display tree, and ctest's
+// time-out ends a road that hangs (each wait prints what it waits for, so the log shows where). A step
+// that cannot go on fails the test and ends the body; the program then closes as when its window is
+// closed. ORVANE_UPDATE_GOLDENS=1 rewrites the goldens instead of comparing them.
+#pragma once
+
+#include "road/support/Player.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace road {
+
+// The game's data folder of a road, fresh and removed afterwards; the program's records, its
+// package and the stand-in's database live there. Several starts over one GameData are one player
+// starting the game again.
+class GameData {
+public:
+    // Points XDG_DATA_HOME at a new temporary folder (and clears ORVANE_DATA_HOME) until destroyed.
+    GameData();
+    ~GameData();
+    GameData(const GameData&) = delete;
+    GameData& operator=(const GameData&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // The stand-in's SQLite file.
+    std::filesystem::path database() const;
+
+    // What the stand-in holds, read from its database (while the game runs or after).
+    // The bodies of the stored member actions of that name ("level/success"…), oldest first.
+    std::vector<nlohmann::ordered_json> actions(const std::string& name) const;
+    // The one member's row: "id", "premium" and the saved "data".
+    nlohmann::ordered_json member() const;
+    // The first column of each row of a read-only query with no parameters.
+    std::vector<std::string> column(const std::string& sql) const;
+
+private:
+    std::filesystem::path path_;
+    std::optional<std::string> oldXdg_;
+    std::optional<std::string> oldOwn_;
+};
+
+struct Options {
+    // The window is scale × 540 × 960, as with the game's --scale.
+    double scale = 1;
+    // Time as the game's loop sees it: frames of exactly 1/60 s however long each takes to draw (a
+    // manual clock), so that a road plays the same frame for frame; false runs the real clock.
+    bool steppedTime = true;
+    // The seed of the process's shared random source before the start: each level's board and the
+    // hints drawn from it repeat from one run of a road to the next.
+    std::uint64_t seed = 1;
+    // The game's log on stderr as it is written, as with the game's --verbose, debug lines too
+    // (also with ORVANE_ROAD_VERBOSE set).
+    bool verbose = false;
+};
+
+// Starts the game over the data folder and runs the body as its player; returns the program's exit
+// status once the body has returned and the program has ended (closing the window if the body left
+// it open).
+int play(GameData& data, const std::function<void(Player&)>& body, const Options& options = {});
+
+} // namespace road
