@@ -9,6 +9,10 @@
 
 namespace road {
 
+// Waits until the first start's privacy prompt shows in full, in the player's language; returns its
+// accept button.
+Spot waitForPrivacyPrompt(Player& player);
+
 // The first start's privacy prompt: its accept button, whatever text it shows.
 void acceptPrivacy(Player& player);
 
@@ -19,6 +23,10 @@ void readStory(Player& player);
 // The main screen's Play button, then the task list's first Play (the first task's level); returns
 // once the preview of level `level` ("Niveau N") shows.
 void openFirstTask(Player& player, int level);
+
+// The first start's introduction on the main screen: its step on Play, then its step on the first
+// task's row, each tapped once it shows; returns once the preview of level `level` shows.
+void followIntroduction(Player& player, int level);
 
 // The preview's Play; returns once the board shows.
 void playFromPreview(Player& player);
