@@ -4,9 +4,11 @@
 #include "devserver/Database.h"
 #include "orvane/log/Log.h"
 #include "pwk/entry/GameProgram.h"
+#include "pwk/entry/PWKConfig.h"
 #include "pwk/entry/ProgramOptions.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/loop/ManualClock.h"
+#include "runtime/native/Settings.h"
 #include "runtime/random/Random.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +98,11 @@ std::vector<std::string> GameData::column(const std::string& sql) const {
     });
 }
 
+void GameData::execute(const std::string& sql) const {
+    devserver::Database db(database());
+    db.transaction([&] { db.exec(sql); });
+}
+
 int play(GameData& data, const std::function<void(Player&)>& body, const Options& options) {
     if (pwk::GameProgram::dataFolder().parent_path() != data.path())
         throw std::logic_error("road::play: the data folder is not the road's");
@@ -137,6 +144,16 @@ int play(GameData& data, const std::function<void(Player&)>& body, const Options
     if (!ran)
         ADD_FAILURE() << "road: the game did not start (exit status " << status << ")";
     return status;
+}
+
+int standInPort() {
+    // The program points its REST address at the stand-in: "http://127.0.0.1:PORT/rest".
+    const std::string url = rt::Settings::shared().get(pwk::PWKConfig::REST_URL, "");
+    const auto colon = url.rfind(':');
+    const auto slash = url.find('/', colon == std::string::npos ? 0 : colon);
+    if (url.rfind("http://127.0.0.1:", 0) != 0 || colon == std::string::npos || slash == std::string::npos)
+        throw std::logic_error("road::standInPort: the game speaks to no stand-in (" + url + ")");
+    return std::stoi(url.substr(colon + 1, slash - colon - 1));
 }
 
 } // namespace road

@@ -60,6 +60,9 @@ public:
     nlohmann::ordered_json member() const;
     // The first column of each row of a read-only query with no parameters.
     std::vector<std::string> column(const std::string& sql) const;
+    // Runs one statement with no parameters on the stand-in's database (while the game runs or
+    // before): what the stand-in holds for another member, seeded as the road needs it.
+    void execute(const std::string& sql) const;
 
 private:
     std::filesystem::path path_;
@@ -85,5 +88,9 @@ struct Options {
 // status once the body has returned and the program has ended (closing the window if the body left
 // it open).
 int play(GameData& data, const std::function<void(Player&)>& body, const Options& options = {});
+
+// The loopback port of the stand-in the running game speaks to, for another member played through
+// the stand-in's own client (tests/devserver/support/RestClient.h) beside the road's player.
+int standInPort();
 
 } // namespace road

@@ -7,6 +7,10 @@
 
 #include <string>
 
+namespace orvane {
+class Input;
+}
+
 namespace road {
 
 // Waits until the first start's privacy prompt shows in full, in the player's language; returns its
@@ -43,6 +47,9 @@ LevelEnd playHints(Player& player);
 
 // The won level's final scene: waits until it waits for its tap ("Touchez pour continuer"), then taps.
 void endWonLevel(Player& player);
+
+// Taps the text input, waits until its editor takes the keyboard, then types the text there.
+void typeInto(Player& player, orvane::Input& field, const std::string& text);
 
 // The title of the level's preview ("Niveau 1").
 std::string levelTitle(const Player& player, int level);
