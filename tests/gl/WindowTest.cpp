@@ -219,6 +219,34 @@ TEST_F(WindowDrop, FilesDroppedWithoutASceneAreLetGo) {
     EXPECT_EQ((*drops)[0], (std::vector<std::string>{"/home/me/well.png"}));
 }
 
+// A drop lands where the pointer is in the window, wherever the window lies on the screen (this
+// driver knows no desktop pointer: the window's own is the point).
+TEST_F(WindowInput, ADropLandsAtThePointerInTheWindow) {
+    ASSERT_EQ(window.videoDriver(), "offscreen");
+    std::vector<std::pair<double, double>> points;
+    window.nativeStage()->addEventListener(rt::NativeDropEvent::DROP, [&](rt::Event& e) {
+        const auto& drop = static_cast<rt::NativeDropEvent&>(e);
+        points.emplace_back(drop.stageX(), drop.stageY());
+    });
+    SDL_SetWindowPosition(window.handle(), 70, 40);
+    int left = 0, top = 0;
+    SDL_GetWindowPosition(window.handle(), &left, &top);
+    ASSERT_EQ(std::pair(left, top), std::pair(70, 40)) << "the window lies away from the screen's corner";
+    SDL_WarpMouseInWindow(window.handle(), 12, 30);
+    SDL_Event e{};
+    e.type = SDL_DROPBEGIN;
+    window.handleEvent(e);
+    e.type = SDL_DROPFILE;
+    e.drop.file = SDL_strdup("/home/me/tree.png");
+    window.handleEvent(e);
+    e.type = SDL_DROPCOMPLETE;
+    e.drop.file = nullptr;
+    window.handleEvent(e);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_DOUBLE_EQ(points[0].first, 60);
+    EXPECT_DOUBLE_EQ(points[0].second, 150);
+}
+
 TEST(WindowSize, AWindowLargerThanTheScreenShrinksToItKeepingItsProportions) {
     struct Case {
         int width, height, areaWidth, areaHeight;

@@ -64,6 +64,12 @@ public:
     // before): what the stand-in holds for another member, seeded as the road needs it.
     void execute(const std::string& sql) const;
 
+    // What the stand-in holds of a player who has played on, set between two starts (the stand-in is
+    // not running then) as the next start reads it: the one member's saved data merged with `patch`
+    // (a JSON merge patch). For a road that needs a player further on than it can honestly play in
+    // its time; coins and purchases stay the road's own.
+    void mergeMemberData(const nlohmann::ordered_json& patch);
+
 private:
     std::filesystem::path path_;
     std::optional<std::string> oldXdg_;
@@ -92,5 +98,22 @@ int play(GameData& data, const std::function<void(Player&)>& body, const Options
 // The loopback port of the stand-in the running game speaks to, for another member played through
 // the stand-in's own client (tests/devserver/support/RestClient.h) beside the road's player.
 int standInPort();
+
+// Starts the story editor as an author starts it (`pwk::EditorProgram`: the game's start-up with the
+// editor's host, a one-time editor credential and the stand-in in this process) over the data
+// folder and runs the body as its author, as `play` does; the window is scale × 1620 × 960. What the
+// editor saves and publishes stays in the data folder's stand-in, so that a `play` over the same
+// GameData afterwards plays it:
+//
+//     road::edit(data, [](road::Player& author) {
+//         author.tapButton("Publish");
+//         …
+//     });
+//     road::play(data, [](road::Player& player) { … });   // the game shows what was published
+//
+// The editor's switches are static and stay set for the rest of its process; once it has ended
+// they are put back as they were before it started, so that the game after it is the game as a
+// player's own process starts it.
+int edit(GameData& data, const std::function<void(Player&)>& body, const Options& options = {});
 
 } // namespace road
