@@ -518,6 +518,25 @@ void Player::tapButton(const std::string& text) {
     tap(spot);
 }
 
+void Player::type(const std::string& text) {
+    const std::uint32_t window = SDL_GetWindowID(session_.window.handle());
+    // One event per character, as a keyboard sends them.
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t next = i + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        event.text.windowID = window;
+        text.copy(event.text.text, next - i, i);
+        if (SDL_PushEvent(&event) != 1)
+            stop(std::string("SDL refused the event: ") + SDL_GetError());
+        frames(1);
+        i = next;
+    }
+    std::cout << "road: typed \"" << text << "\"" << std::endl;
+}
+
 void Player::playHint() {
     std::vector<Cell> cells;
     waitUntil("the move hint", [&] { return !(cells = hintedMove()).empty(); });

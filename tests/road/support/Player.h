@@ -134,6 +134,9 @@ public:
     void drag(const Spot& from, const Spot& to, int steps = 8) { drag(from.centre, to.centre, steps); }
     // Waits for the button, then taps it.
     void tapButton(const std::string& text);
+    // The keyboard's text events for the text, into whatever holds the keyboard's focus (a text
+    // input once tapped), one frame apart.
+    void type(const std::string& text);
     // Waits for the topmost dialog's close button, then taps it.
     void closeDialog();
     // Waits until the game hints a move (it does once the board has rested a while) and makes it as

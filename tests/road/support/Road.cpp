@@ -11,9 +11,11 @@
 #include "orvane/utils/TimeUtils.h"
 #include "pwk/editor/EditorProgram.h"
 #include "pwk/entry/GameProgram.h"
+#include "pwk/entry/PWKConfig.h"
 #include "pwk/entry/ProgramOptions.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/loop/ManualClock.h"
+#include "runtime/native/Settings.h"
 #include "runtime/random/Random.h"
 #include "utils/view/vprops/VProperties.h"
 
@@ -102,6 +104,11 @@ std::vector<std::string> GameData::column(const std::string& sql) const {
             values.push_back(rows.isNull(0) ? std::string() : rows.text(0));
         return values;
     });
+}
+
+void GameData::execute(const std::string& sql) const {
+    devserver::Database db(database());
+    db.transaction([&] { db.exec(sql); });
 }
 
 void GameData::mergeMemberData(const nlohmann::ordered_json& patch) {
@@ -234,6 +241,16 @@ int edit(GameData& data, const std::function<void(Player&)>& body, const Options
     editor.programMade = [&](pwk::GameProgram& game) { drive(game, body, options, ran); };
     return run(
         editorOptions.program, [&] { return editor.run(); }, ran);
+}
+
+int standInPort() {
+    // The program points its REST address at the stand-in: "http://127.0.0.1:PORT/rest".
+    const std::string url = rt::Settings::shared().get(pwk::PWKConfig::REST_URL, "");
+    const auto colon = url.rfind(':');
+    const auto slash = url.find('/', colon == std::string::npos ? 0 : colon);
+    if (url.rfind("http://127.0.0.1:", 0) != 0 || colon == std::string::npos || slash == std::string::npos)
+        throw std::logic_error("road::standInPort: the game speaks to no stand-in (" + url + ")");
+    return std::stoi(url.substr(colon + 1, slash - colon - 1));
 }
 
 } // namespace road

@@ -60,6 +60,9 @@ public:
     nlohmann::ordered_json member() const;
     // The first column of each row of a read-only query with no parameters.
     std::vector<std::string> column(const std::string& sql) const;
+    // Runs one statement with no parameters on the stand-in's database (while the game runs or
+    // before): what the stand-in holds for another member, seeded as the road needs it.
+    void execute(const std::string& sql) const;
 
     // What the stand-in holds of a player who has played on, set between two starts (the stand-in is
     // not running then) as the next start reads it: the one member's saved data merged with `patch`
@@ -91,6 +94,10 @@ struct Options {
 // status once the body has returned and the program has ended (closing the window if the body left
 // it open).
 int play(GameData& data, const std::function<void(Player&)>& body, const Options& options = {});
+
+// The loopback port of the stand-in the running game speaks to, for another member played through
+// the stand-in's own client (tests/devserver/support/RestClient.h) beside the road's player.
+int standInPort();
 
 // Starts the story editor as an author starts it (`pwk::EditorProgram`: the game's start-up with the
 // editor's host, a one-time editor credential and the stand-in in this process) over the data

@@ -4,8 +4,12 @@
 #include "match3/view/story/dialogue/VDialogue.h"
 #include "match3/view/story/dialogue/VDialogueBubble.h"
 #include "match3/view/tutorial/VTutorial.h"
+#include "orvane/scene/text/Input.h"
+#include "orvane/scene/text/InputTextField.h"
+#include "orvane/scene/text/renderers/TextFieldRenderer.h"
 #include "pwk/view/game/games/VGamePWK.h"
 #include "runtime/display/DisplayObject.h"
+#include "runtime/native/NativeTextInput.h"
 
 #include <iostream>
 #include <map>
@@ -74,6 +78,24 @@ void endWonLevel(Player& player) {
         return screen && screen->isWaitingForTap();
     });
     player.tap(text);
+}
+
+void typeInto(Player& player, orvane::Input& field, const std::string& text) {
+    // Tapped once it has come to rest where a tap reaches it (a dialog moves in as it opens).
+    Spot spot;
+    int still = 0;
+    player.waitUntil("the text input at rest", [&] {
+        const Spot now = player.spotOf(field, "a text input");
+        still = player.tappable(field) && now.left == spot.left && now.top == spot.top ? still + 1 : 0;
+        spot = now;
+        return still >= 10;
+    });
+    player.tap(spot);
+    player.waitUntil("the text input's keyboard", [&] {
+        const auto& editor = field.inputText()->textFieldRenderer().instance;
+        return editor && editor->hasFocus();
+    });
+    player.type(text);
 }
 
 std::vector<Swap> swapsShown(const std::vector<ShownGem>& gems) {

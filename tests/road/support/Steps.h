@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace orvane {
+class Input;
+}
+
 namespace road {
 
 // Waits until the first start's privacy prompt shows in full, in the player's language; returns its
@@ -46,6 +50,9 @@ LevelEnd playHints(Player& player);
 
 // The won level's final scene: waits until it waits for its tap ("Touchez pour continuer"), then taps.
 void endWonLevel(Player& player);
+
+// Taps the text input, waits until its editor takes the keyboard, then types the text there.
+void typeInto(Player& player, orvane::Input& field, const std::string& text);
 
 // A swap a player sees on the board: the two cells, and the colour of the line of three or more
 // plain gems it makes, the line's topmost row.
