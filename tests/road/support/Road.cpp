@@ -2,6 +2,7 @@
 
 #include "common/SourceRoot.h"
 #include "devserver/Database.h"
+#include "devserver/DevServer.h"
 #include "orvane/log/Log.h"
 #include "pwk/entry/GameProgram.h"
 #include "pwk/entry/ProgramOptions.h"
@@ -10,6 +11,7 @@
 #include "runtime/random/Random.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <cstdlib>
 #include <exception>
@@ -111,9 +113,20 @@ int play(GameData& data, const std::function<void(Player&)>& body, const Options
     const unsigned logLevel = orvane::Log::globalLogLevel();
     if (program.verbose)
         orvane::Log::setGlobalLogLevel(orvane::Log::LOG_LEVEL_DEBUG);
+    if (!options.serverFaults.empty())
+        game.standInMade = [](devserver::Settings& settings) { settings.testMode = true; };
     bool ran = false;
     game.drive = [&](pwk::GameProgram::Session& session) {
         ran = true;
+        for (const auto& fault : options.serverFaults) {
+            httplib::Client client("127.0.0.1", game.standIn()->port());
+            httplib::Params fields(fault.begin(), fault.end());
+            const auto res = client.Post("/_test/fail", fields);
+            if (!res || res->status != 200) {
+                ADD_FAILURE() << "road: the stand-in refused a fault: " << (res ? res->body : "(no answer)");
+                return;
+            }
+        }
         // A throw the loop caught is a fault of the game: the road fails on it.
         session.loop.setUncaughtErrorHandler([](std::exception_ptr error) {
             try {
