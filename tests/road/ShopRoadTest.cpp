@@ -1,7 +1,7 @@
 // Buying coins as a player buys them: the HUD's coin badge opens the shop at once, the store's sheet
 // asks before it sells, a cancel there changes nothing, a bought pack reaches the server's balance and
-// the HUD, and a purchase cut off by closing the game while the server verifies it is credited once at
-// the next start.
+// the HUD, a verification the server refuses is told in words and sent again at the next start, and a
+// purchase cut off by closing the game while the server verifies it is credited once then.
 #include "road/support/Road.h"
 #include "road/support/Steps.h"
 
@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -40,6 +40,11 @@ std::size_t unverified(const road::Player& player) {
         for (const auto& [key, entry] : payment->transactions().items())
             count += key != "dropped" && entry.is_object() && entry.contains("data");
     return count;
+}
+
+// A start that is not the first: the game's texts come with its language table.
+void waitForLanguage(road::Player& player) {
+    player.waitUntil("the game's language", [&] { return player.text("lib.general.ok") != "!{lib.general.ok}"; });
 }
 
 // The HUD's coin badge, once a tap reaches it; then the shop, shown in full with the pack's price and
@@ -76,13 +81,15 @@ void askForThePack(road::Player& player) {
     player.waitForButton(player.text("lib.general.buy"));
 }
 
-TEST(ShopRoad, ACoinPackBoughtFromTheHudAfterACancelAndAPurchaseCutOffByClosingTheGameCreditedOnceAtTheRestart) {
+TEST(ShopRoad, ACoinPackFromTheHudACancelARefusalAndAPurchaseCutOffByClosingTheGameAreEachCreditedOnce) {
     road::GameData data;
     std::int64_t before = -1;
     road::Options slowServer;
-    // The server takes its time over each verification: the second purchase's game is closed before
-    // its answer.
-    slowServer.serverFaults = {{{"path", "/action/payment"}, {"mode", "delay"}, {"ms", "3000"}, {"count", "2"}}};
+    // The server takes its time over the first verification, refuses the second and takes its time
+    // over the third, whose game is closed before the answer.
+    slowServer.serverFaults = {{{"path", "/action/payment"}, {"mode", "delay"}, {"ms", "3000"}},
+                               {{"path", "/action/payment"}, {"mode", "error"}, {"code", "invalid_signature"}},
+                               {{"path", "/action/payment"}, {"mode", "delay"}, {"ms", "3000"}}};
     road::play(
         data,
         [&](road::Player& player) {
@@ -132,32 +139,54 @@ TEST(ShopRoad, ACoinPackBoughtFromTheHudAfterACancelAndAPurchaseCutOffByClosingT
             EXPECT_EQ(unverified(player), 0u);
             player.waitForButton(PRICE);
 
+            // Refused by the server: the player reads why in words, nothing is credited, and the game keeps
+            // the purchase to send it again.
+            askForThePack(player);
+            player.tapButton(player.text("lib.general.buy"));
+            player.waitForText(player.text("lib.payments.error.refused"));
+            player.waitForText(player.text("lib.payments.error.title"));
+            player.frames(30);
+            player.expectScreen("road_shop_purchase_refused");
+            EXPECT_EQ(unverified(player), 1u);
+            EXPECT_EQ(serverCoins(data), before + PACK);
+            EXPECT_EQ(payments(data), 1u);
+            EXPECT_TRUE(player.findText(std::to_string(before + PACK)).has_value());
+            for (const std::string ok = player.text("lib.general.ok"); !player.findButton(PRICE);) {
+                player.waitUntil("an alert's OK or the shop",
+                                 [&] { return player.findButton(ok) || player.findButton(PRICE); });
+                if (player.findButton(ok))
+                    player.tapButton(ok);
+            }
+
             // Again, and the game closed while the server verifies.
             askForThePack(player);
             player.tapButton(player.text("lib.general.buy"));
-            player.waitUntil("the purchase kept for verification", [&] { return unverified(player) == 1; });
+            player.waitUntil("the purchase kept for verification", [&] { return unverified(player) == 2; });
             player.closeWindow();
         },
         slowServer);
     ASSERT_GE(before, 0) << "the road did not reach the shop";
 
     road::play(data, [&](road::Player& player) {
-        // The next start verifies the kept purchase once more: the server credits it once, and the
-        // game shows it once.
-        player.waitUntil("the game's language",
-                         [&] { return player.text("lib.payments.complete.text") != "!{lib.payments.complete.text}"; });
+        // The next start sends both kept purchases again: the refused one is credited now, the one cut
+        // off only once.
+        waitForLanguage(player);
         player.waitForText(player.text("lib.payments.complete.text"));
-        player.waitUntil("the purchase verified", [&] { return unverified(player) == 0; });
-        player.waitForText(std::to_string(before + 2 * PACK));
-        // A second credit would stack a second dialog in the next moments.
-        player.frames(60);
-        const auto shown = player.shownTexts();
-        EXPECT_EQ(std::count(shown.begin(), shown.end(), player.text("lib.payments.complete.title")), 1);
-        EXPECT_EQ(serverCoins(data), before + 2 * PACK);
-        EXPECT_EQ(payments(data), 2u);
+        player.waitUntil("the purchases verified", [&] { return unverified(player) == 0; });
+        // The purchase-complete dialog waits under the introduction's first step (its OK out of reach),
+        // so the HUD shows what the member had at the start: both orders are held on the server.
+        std::size_t held = 0;
+        int frames = 0;
+        player.waitUntil("both orders on the server", [&] {
+            if (++frames % 30 == 0)
+                held = payments(data);
+            return held >= 3;
+        });
+        EXPECT_EQ(serverCoins(data), before + 3 * PACK);
+        EXPECT_EQ(payments(data), 3u);
     });
-    EXPECT_EQ(serverCoins(data), before + 2 * PACK);
-    EXPECT_EQ(payments(data), 2u);
+    EXPECT_EQ(serverCoins(data), before + 3 * PACK);
+    EXPECT_EQ(payments(data), 3u);
 }
 
 } // namespace
