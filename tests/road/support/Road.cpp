@@ -2,6 +2,7 @@
 
 #include "common/SourceRoot.h"
 #include "devserver/Database.h"
+#include "devserver/DevServer.h"
 #include "match3/controller/app/CMain.h"
 #include "match3/view/story/track/VTrack.h"
 #include "match3/view/story/track/VTrackEntity.h"
@@ -20,6 +21,7 @@
 #include "utils/view/vprops/VProperties.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <cstdlib>
 #include <exception>
@@ -142,8 +144,19 @@ void drive(pwk::GameProgram& game, const std::function<void(Player&)>& body, con
     orvane::TimeUtils::useSystemClock();
     if (options.steppedTime)
         game.clock = std::make_shared<rt::ManualClock>();
-    game.drive = [&body, &ran](pwk::GameProgram::Session& session) {
+    if (!options.serverFaults.empty())
+        game.standInMade = [](devserver::Settings& settings) { settings.testMode = true; };
+    game.drive = [&body, &ran, &options, &game](pwk::GameProgram::Session& session) {
         ran = true;
+        for (const auto& fault : options.serverFaults) {
+            httplib::Client client("127.0.0.1", game.standIn()->port());
+            httplib::Params fields(fault.begin(), fault.end());
+            const auto res = client.Post("/_test/fail", fields);
+            if (!res || res->status != 200) {
+                ADD_FAILURE() << "road: the stand-in refused a fault: " << (res ? res->body : "(no answer)");
+                return;
+            }
+        }
         // A throw the loop caught is a fault of the program: the road fails on it.
         session.loop.setUncaughtErrorHandler([](std::exception_ptr error) {
             try {

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,6 +89,10 @@ struct Options {
     // The game's log on stderr as it is written, as with the game's --verbose, debug lines too
     // (also with ORVANE_ROAD_VERBOSE set).
     bool verbose = false;
+    // Replies of the stand-in scripted before the body runs (a slow or failing server, the stand-in's
+    // test switch then on), each as its "/_test/fail" takes them:
+    // {{"path", "/action/payment"}, {"mode", "delay"}, {"ms", "3000"}}. They last for this start only.
+    std::vector<std::map<std::string, std::string>> serverFaults;
 };
 
 // Starts the game over the data folder and runs the body as its player; returns the program's exit
