@@ -42,11 +42,6 @@ std::size_t unverified(const road::Player& player) {
     return count;
 }
 
-// A start that is not the first: the game's texts come with its language table.
-void waitForLanguage(road::Player& player) {
-    player.waitUntil("the game's language", [&] { return player.text("lib.general.ok") != "!{lib.general.ok}"; });
-}
-
 // The HUD's coin badge, once a tap reaches it; then the shop, shown in full with the pack's price and
 // no loading spinner on the way.
 void openShop(road::Player& player) {
@@ -170,11 +165,9 @@ TEST(ShopRoad, ACoinPackFromTheHudACancelARefusalAndAPurchaseCutOffByClosingTheG
     road::play(data, [&](road::Player& player) {
         // The next start sends both kept purchases again: the refused one is credited now, the one cut
         // off only once.
-        waitForLanguage(player);
+        const std::string ok = player.text("lib.general.ok");
         player.waitForText(player.text("lib.payments.complete.text"));
         player.waitUntil("the purchases verified", [&] { return unverified(player) == 0; });
-        // The purchase-complete dialog waits under the introduction's first step (its OK out of reach),
-        // so the HUD shows what the member had at the start: both orders are held on the server.
         std::size_t held = 0;
         int frames = 0;
         player.waitUntil("both orders on the server", [&] {
@@ -182,6 +175,16 @@ TEST(ShopRoad, ACoinPackFromTheHudACancelARefusalAndAPurchaseCutOffByClosingTheG
                 held = payments(data);
             return held >= 3;
         });
+        // The thanks come before the introduction, which waits for them to close: their OK takes the
+        // tap, and the HUD then shows the coins of the three packs.
+        const std::string total = std::to_string(before + 3 * PACK);
+        while (!player.findText(total)) {
+            player.waitUntil("the thanks' OK or the balance",
+                             [&] { return player.findButton(ok) || player.findText(total); });
+            if (player.findButton(ok))
+                player.tapButton(ok);
+        }
+        player.waitForText(player.text("tutorial.play"));
         EXPECT_EQ(serverCoins(data), before + 3 * PACK);
         EXPECT_EQ(payments(data), 3u);
     });

@@ -27,11 +27,16 @@
 #include "orvane/minigames/MiniGameUI.h"
 #include "orvane/minigames/view/MiniGameDialogSettings.h"
 #include "orvane/minigames/view/VMiniGameDialog.h"
+#include "orvane/minigames/view/VMiniGameDialogViewStack.h"
+#include "orvane/minigames/view/VMiniGameRoot.h"
 #include "orvane/minigames/view/VMiniGameTutorial.h"
 #include "orvane/scene/controls/Button.h"
 #include "runtime/loop/Loop.h"
 #include "runtime/tween/DelayedCall.h"
 #include "runtime/tween/Juggler.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace match3 {
 
@@ -74,7 +79,45 @@ Promise<bool> CTutorial::checkTask() {
     const std::string first = cmain->ctasks ? cmain->ctasks->refreshFirstTaskId() : std::string();
     if (first != INTRO_TASK)
         return Promise<bool>::resolvedWith(true);
-    return intro();
+    std::weak_ptr<void> life = lifeToken();
+    return untilNoOtherDialog().then([this, life] {
+        if (life.expired())
+            throw Reason(orvane::Err::CANCELLED);
+        return intro();
+    });
+}
+
+Promise<void> CTutorial::untilNoOtherDialog() {
+    auto* ui = dynamic_cast<orvane::MiniGameUI*>(game->ui.get());
+    const auto root = ui ? ui->root() : nullptr;
+    if (!root || !root->layerDialogs)
+        return Promise<void>::resolvedWith();
+    // A step over a dialog that came first (a purchase's thanks, a message of the server) would
+    // point at the main screen under it and leave the player nothing to tap: the introduction
+    // waits for it to close. The task list is the introduction's own.
+    const std::weak_ptr<orvane::VMiniGameDialogViewStack> stack = root->layerDialogs;
+    IVCTasks* tasks = cmain->vctasks.get();
+    auto othersUp = [stack, tasks] {
+        const auto held = stack.lock();
+        if (!held)
+            return false;
+        const auto list = tasks ? tasks->taskDialog() : nullptr;
+        return std::any_of(held->views.begin(), held->views.end(),
+                           [&](const auto& view) { return view && view != list; });
+    };
+    if (!othersUp())
+        return Promise<void>::resolvedWith();
+    log().info("intro: waits for the dialogs shown first");
+    auto done = std::make_shared<orvane::Deferred<void>>();
+    auto slot = std::make_shared<rt::SlotId>(0);
+    *slot = root->layerDialogs->signalViewRemoved.add([stack, othersUp, done, slot] {
+        if (othersUp())
+            return;
+        if (const auto held = stack.lock())
+            held->signalViewRemoved.remove(*slot);
+        done->resolve();
+    });
+    return done->promise();
 }
 
 void CTutorial::setClosable(const std::shared_ptr<orvane::VMiniGameDialog>& dialog, bool closable) {

@@ -46,6 +46,8 @@ public:
     // The task list refreshed; the introduction when its first task is INTRO_TASK, else true.
     orvane::Promise<bool> checkTask() override;
     orvane::Promise<bool> intro();
+    // Settles once no dialog but the task list is up.
+    orvane::Promise<void> untilNoOtherDialog();
     orvane::Promise<void> boostersCheckBefore(std::shared_ptr<Level> level) override;
     orvane::Promise<bool> boosterBeforeGame(std::shared_ptr<Booster> booster);
     orvane::Promise<bool> boostersCheckIn(CGameRun& run) override;

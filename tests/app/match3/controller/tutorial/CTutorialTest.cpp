@@ -627,6 +627,25 @@ TEST_F(TutorialTest, APlayerWhoOpenedTheListBeforeTheIntroductionIsLedOnFromTheL
     EXPECT_TRUE(intro.completed());
 }
 
+TEST_F(TutorialTest, TheIntroductionWaitsForADialogShownBeforeItToClose) {
+    start();
+    // A dialog that came first, as a purchase's thanks at a start.
+    auto thanks = theme().createDialog<orvane::VMiniGameDialog>();
+    theme().dialogAutoSize(*thanks);
+    ui().showDialog(thanks);
+    for (int i = 0; i < 30; ++i)
+        advance(kFrameMs);
+    auto intro = tutorial->checkTask();
+    for (int i = 0; i < 60; ++i)
+        advance(kFrameMs);
+    EXPECT_TRUE(shown.empty()) << "a step over the dialog would leave nothing to tap";
+    thanks->closeByUser();
+    for (int i = 0; i < 60; ++i)
+        advance(kFrameMs);
+    EXPECT_EQ(shown, std::vector<std::string>{"play"});
+    EXPECT_FALSE(intro.completed());
+}
+
 // The overlay skin with the match-3 theme, shown over quads of the views layer.
 class OverlayTest : public TutorialTest {
 protected:
