@@ -1,5 +1,5 @@
-// A new player's first minutes: the privacy prompt, the opening story, the main screen, the first
-// task's level previewed and played to its win by dragging gems (the tutorial's guided moves first,
+// A new player's first minutes: the privacy prompt, the opening story, the main screen's introduction
+// to the first task, its level previewed and played to its win by dragging gems (the tutorial's guided moves first,
 // then the moves the game's hint shows), the coins and the final tap, and back on the main screen
 // with the next level offered; the stand-in then holds the level's success, its score and the coins.
 #include "road/support/Road.h"
@@ -18,7 +18,8 @@ TEST(NewPlayerRoad, FromThePrivacyPromptToTheFirstLevelWonAndItsCoinsOnTheServer
     road::play(data, [&](road::Player& player) {
         road::acceptPrivacy(player);
         road::readStory(player);
-        road::openFirstTask(player, 1);
+        road::followIntroduction(player, 1);
+        player.expectScreen("road_new_player_preview");
         road::playFromPreview(player);
 
         // The tutorial's first step: the board at rest, the guided swap's advice shown.

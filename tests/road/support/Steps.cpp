@@ -9,7 +9,12 @@
 namespace road {
 
 void acceptPrivacy(Player& player) {
-    player.tapButton(player.text("lib.privacy.both.accept"));
+    // The prompt may come before the language table: its button is looked for by the text the game
+    // shows once it has one.
+    const std::string key = "lib.privacy.both.accept";
+    player.waitUntil("the privacy prompt's accept button",
+                     [&] { return player.findButton(player.text(key)).has_value(); });
+    player.tapButton(player.text(key));
 }
 
 void readStory(Player& player) {
@@ -53,6 +58,17 @@ void openFirstTask(Player& player, int level) {
     player.tapButton(play);
     player.waitForText(player.text("tasks.title"));
     // The first task's Play: the topmost one the dialog shows (the main screen's is under it).
+    player.tapButton(play);
+    player.waitForText(levelTitle(player, level));
+}
+
+void followIntroduction(Player& player, int level) {
+    const std::string play = player.text("lib.general.play");
+    // Only what a step points at takes a tap while it shows: the main screen's Play, then the first
+    // task's.
+    player.waitForText(player.text("tutorial.play"));
+    player.tapButton(play);
+    player.waitForText(player.text("tutorial.tasks"));
     player.tapButton(play);
     player.waitForText(levelTitle(player, level));
 }

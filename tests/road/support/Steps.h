@@ -20,6 +20,10 @@ void readStory(Player& player);
 // once the preview of level `level` ("Niveau N") shows.
 void openFirstTask(Player& player, int level);
 
+// The first start's introduction on the main screen: its step on Play, then its step on the first
+// task's row, each tapped once it shows; returns once the preview of level `level` shows.
+void followIntroduction(Player& player, int level);
+
 // The preview's Play; returns once the board shows.
 void playFromPreview(Player& player);
 

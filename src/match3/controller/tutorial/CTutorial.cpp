@@ -125,7 +125,11 @@ Promise<bool> CTutorial::intro() {
     auto settled = std::make_shared<Promise<bool>>(Promise<bool>::resolvedWith(true));
     TutorialOptions playStep;
     playStep.target = TutorialTarget{play};
-    return show("play", playStep)
+    // A player who tapped Play before the step came has the list up already: pointing at the Play
+    // under it would leave nothing to tap.
+    const auto list = cmain->vctasks->taskDialog();
+    const bool listUp = list && list->visible() && list->stage() != nullptr;
+    return (listUp ? Promise<Value>::resolvedWith(Value()) : show("play", playStep))
         .then([this, life, take](const Value&) {
             if (life.expired())
                 throw Reason(orvane::Err::CANCELLED);

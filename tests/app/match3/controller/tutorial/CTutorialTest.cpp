@@ -605,6 +605,28 @@ TEST_F(TutorialTest, TutorialIntroLeadsFromThePlayButtonToTheFirstTask) {
     EXPECT_TRUE(shown.empty());
 }
 
+TEST_F(TutorialTest, APlayerWhoOpenedTheListBeforeTheIntroductionIsLedOnFromTheList) {
+    start();
+    ASSERT_TRUE(hud().play);
+    tap(*hud().play);
+    for (int i = 0; i < 10; ++i)
+        advance(kFrameMs);
+    const auto dialog = dynamic_cast<RowTaskList*>(tasks)->dialog;
+    ASSERT_TRUE(dialog && dialog->stage() && dialog->visible());
+    auto intro = tutorial->checkTask();
+    for (int i = 0; i < 40; ++i)
+        advance(kFrameMs);
+    // Pointing at the Play under the list would leave the player nothing to tap.
+    ASSERT_EQ(shown, std::vector<std::string>{"tasks"});
+    settleStep();
+    tap(*dialog->task);
+    ASSERT_TRUE(waitFor([&] { return vclevels().vlevelDialog && vclevels().vlevelDialog->parent(); }));
+    playOut();
+    vclevels().vlevelDialog->closeByUser();
+    playOut();
+    EXPECT_TRUE(intro.completed());
+}
+
 // The overlay skin with the match-3 theme, shown over quads of the views layer.
 class OverlayTest : public TutorialTest {
 protected:
