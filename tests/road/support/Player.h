@@ -96,6 +96,13 @@ public:
     // gems it nudges towards each other) or the one gem a tap sets off (the hinted gem it pulses);
     // none while no hint is shown or between two of its beats.
     std::vector<Cell> hintedMove() const;
+    // A swap that lines up three or more gems of one colour, read from the gems on the board: the
+    // longest line first, then the lowest on the board; none while no board is shown or no swap does.
+    // What a player who reads the board plays without waiting for the hint.
+    std::vector<Cell> readMove() const;
+    // Whether the board takes a move now: play is on, nothing falls, every gem sits in its cell and
+    // no guided step holds the player to some cells.
+    bool boardAtRest() const;
     // Every shown text, top to bottom, for messages.
     std::vector<std::string> shownTexts() const;
     // The first shown object of that class, depth first from the stage.
@@ -127,6 +134,10 @@ public:
     void playHint();
     // The window's close button; returns once the program's window is closed.
     void closeWindow();
+    // A key pressed, then released a frame later (an SDL key code: SDLK_ESCAPE is the device's back key).
+    void key(int sdlKey);
+    // Runs the game until the program closes its window itself (as when the game exits).
+    void waitForExit();
 
     // --- The screen: the whole window drawn now, held against tests/golden/NAME.png (or written there
     // with ORVANE_UPDATE_GOLDENS=1).
