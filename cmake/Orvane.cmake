@@ -140,11 +140,11 @@ function(orvane_tool name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARY})
 endfunction()
 
-# orvane_tests(NAME DIR dir DEPS target... [LABELS label...] [PREFIX prefix]): one test executable per
-# library, built from every .cpp below tests/<dir> (recursive) and the shared helpers; a prefix goes
-# before each test's name in ctest.
+# orvane_tests(NAME DIR dir DEPS target... [LABELS label...] [PREFIX prefix] [PROPERTIES prop value...]):
+# one test executable per library, built from every .cpp below tests/<dir> (recursive) and the shared
+# helpers; a prefix goes before each test's name in ctest, and the properties are set on each test.
 function(orvane_tests name)
-  cmake_parse_arguments(ARG "" "DIR;PREFIX" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;PREFIX" "DEPS;LABELS;PROPERTIES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
   if(NOT sources)
     message(FATAL_ERROR "${name}: no tests in tests/${ARG_DIR}")
@@ -161,9 +161,10 @@ function(orvane_tests name)
   endif()
   if(ARG_LABELS)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST ${prefix}
-      PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${environment}")
+      PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${environment}" ${ARG_PROPERTIES})
   else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST ${prefix} PROPERTIES ENVIRONMENT "${environment}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST ${prefix}
+      PROPERTIES ENVIRONMENT "${environment}" ${ARG_PROPERTIES})
   endif()
 endfunction()
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -170,52 +171,80 @@ TEST_F(WindowInput, TheEditorsKeysHaveTheirCodes) {
     EXPECT_EQ(codes, expected);
 }
 
-TEST_F(WindowInput, TheFilesOfOneDropReachTheNativeStageAsOneEvent) {
-    std::vector<std::vector<std::string>> drops;
-    window.nativeStage()->addEventListener(rt::NativeDropEvent::DROP, [&](rt::Event& e) {
-        drops.push_back(static_cast<rt::NativeDropEvent&>(e).files());
-    });
-    const auto event = [](Uint32 type, const char* file = nullptr) {
+// The file lists of the drops the native stage hears, and one SDL drop event.
+class WindowDrop : public WindowInput {
+protected:
+    std::shared_ptr<std::vector<std::vector<std::string>>> followDrops() {
+        auto drops = std::make_shared<std::vector<std::vector<std::string>>>();
+        window.nativeStage()->addEventListener(rt::NativeDropEvent::DROP, [drops](rt::Event& e) {
+            drops->push_back(static_cast<rt::NativeDropEvent&>(e).files());
+        });
+        return drops;
+    }
+    static SDL_Event event(Uint32 type, const char* file = nullptr) {
         SDL_Event e{};
         e.type = type;
         e.drop.file = file ? SDL_strdup(file) : nullptr;
         return e;
-    };
+    }
+};
+
+TEST_F(WindowDrop, TheFilesOfOneDropReachTheNativeStageAsOneEvent) {
+    const auto drops = followDrops();
     window.handleEvent(event(SDL_DROPBEGIN));
     window.handleEvent(event(SDL_DROPFILE, "/home/me/tree.png"));
     window.handleEvent(event(SDL_DROPFILE, "/home/me/well.png"));
-    EXPECT_TRUE(drops.empty());
+    EXPECT_TRUE(drops->empty());
     window.handleEvent(event(SDL_DROPCOMPLETE));
     window.handleEvent(event(SDL_DROPBEGIN));
     window.handleEvent(event(SDL_DROPCOMPLETE)); // nothing dropped: no event
-    ASSERT_EQ(drops.size(), 1u);
-    EXPECT_EQ(drops[0], (std::vector<std::string>{"/home/me/tree.png", "/home/me/well.png"}));
+    ASSERT_EQ(drops->size(), 1u);
+    EXPECT_EQ((*drops)[0], (std::vector<std::string>{"/home/me/tree.png", "/home/me/well.png"}));
 }
 
 // Before the display starts and during a reboot no scene is attached: a drop then has no stage
 // to land on and is let go, and the next drop with a scene arrives whole.
-TEST_F(WindowInput, FilesDroppedWithoutASceneAreLetGo) {
-    std::vector<std::vector<std::string>> drops;
-    window.nativeStage()->addEventListener(rt::NativeDropEvent::DROP, [&](rt::Event& e) {
-        drops.push_back(static_cast<rt::NativeDropEvent&>(e).files());
-    });
-    const auto event = [](Uint32 type, const char* file = nullptr) {
-        SDL_Event e{};
-        e.type = type;
-        e.drop.file = file ? SDL_strdup(file) : nullptr;
-        return e;
-    };
+TEST_F(WindowDrop, FilesDroppedWithoutASceneAreLetGo) {
+    const auto drops = followDrops();
     window.attach(nullptr);
     window.handleEvent(event(SDL_DROPBEGIN));
     window.handleEvent(event(SDL_DROPFILE, "/home/me/tree.png"));
     window.handleEvent(event(SDL_DROPCOMPLETE));
-    EXPECT_TRUE(drops.empty());
+    EXPECT_TRUE(drops->empty());
     window.attach(&scene);
     window.handleEvent(event(SDL_DROPBEGIN));
     window.handleEvent(event(SDL_DROPFILE, "/home/me/well.png"));
     window.handleEvent(event(SDL_DROPCOMPLETE));
-    ASSERT_EQ(drops.size(), 1u);
-    EXPECT_EQ(drops[0], (std::vector<std::string>{"/home/me/well.png"}));
+    ASSERT_EQ(drops->size(), 1u);
+    EXPECT_EQ((*drops)[0], (std::vector<std::string>{"/home/me/well.png"}));
+}
+
+// A drop lands where the pointer is in the window, wherever the window lies on the screen (this
+// driver knows no desktop pointer: the window's own is the point).
+TEST_F(WindowInput, ADropLandsAtThePointerInTheWindow) {
+    ASSERT_EQ(window.videoDriver(), "offscreen");
+    std::vector<std::pair<double, double>> points;
+    window.nativeStage()->addEventListener(rt::NativeDropEvent::DROP, [&](rt::Event& e) {
+        const auto& drop = static_cast<rt::NativeDropEvent&>(e);
+        points.emplace_back(drop.stageX(), drop.stageY());
+    });
+    SDL_SetWindowPosition(window.handle(), 70, 40);
+    int left = 0, top = 0;
+    SDL_GetWindowPosition(window.handle(), &left, &top);
+    ASSERT_EQ(std::pair(left, top), std::pair(70, 40)) << "the window lies away from the screen's corner";
+    SDL_WarpMouseInWindow(window.handle(), 12, 30);
+    SDL_Event e{};
+    e.type = SDL_DROPBEGIN;
+    window.handleEvent(e);
+    e.type = SDL_DROPFILE;
+    e.drop.file = SDL_strdup("/home/me/tree.png");
+    window.handleEvent(e);
+    e.type = SDL_DROPCOMPLETE;
+    e.drop.file = nullptr;
+    window.handleEvent(e);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_DOUBLE_EQ(points[0].first, 60);
+    EXPECT_DOUBLE_EQ(points[0].second, 150);
 }
 
 TEST(WindowSize, AWindowLargerThanTheScreenShrinksToItKeepingItsProportions) {

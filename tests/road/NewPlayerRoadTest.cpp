@@ -16,6 +16,9 @@ TEST(NewPlayerRoad, FromThePrivacyPromptToTheFirstLevelWonAndItsCoinsOnTheServer
     road::GameData data;
     std::int64_t premium = 0;
     road::play(data, [&](road::Player& player) {
+        // The first screen: the privacy prompt in the player's language.
+        road::waitForPrivacyPrompt(player);
+        player.expectScreen("road_new_player_privacy");
         road::acceptPrivacy(player);
         road::readStory(player);
         road::followIntroduction(player, 1);

@@ -111,14 +111,16 @@ TEST(StoryRoad, TheFirstTaskDonePlaysItsParagraphOnTheBakeryThenTheBackKeyTwiceE
             return !player.findText(player.text("tasks.title")) &&
                    player.findButton(player.text("lib.general.play")).has_value();
         });
-        player.key(SDLK_ESCAPE);
+        player.hold(SDLK_ESCAPE); // the device's back key
+        player.release(SDLK_ESCAPE);
         const std::string again = player.text("lib.general.pressAgainToExit");
         EXPECT_EQ(again, "Appuyez encore une fois pour quitter.");
         player.waitForText(again);
         // Pressed again a moment later, as a player does: the banner takes the second press once it
         // has been up a little while.
         player.frames(int(orvane::DeviceAPIAndroid::EXIT_READY_SECONDS * 60) + 1);
-        player.key(SDLK_ESCAPE);
+        player.hold(SDLK_ESCAPE); // the device's back key
+        player.release(SDLK_ESCAPE);
         player.waitForExit();
     });
     EXPECT_EQ(status, 0);

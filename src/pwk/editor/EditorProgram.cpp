@@ -127,6 +127,8 @@ int EditorProgram::run() {
                 prior(game);
         };
     };
+    if (programMade)
+        programMade(program);
     return program.run();
 }
 

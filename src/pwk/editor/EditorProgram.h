@@ -14,6 +14,7 @@
 namespace pwk {
 
 class CMainPWK;
+class GameProgram;
 
 class EditorProgram {
 public:
@@ -36,6 +37,9 @@ public:
 
     // Seen once the app is built and the editor installed, before the boot (tests).
     std::function<void(CMainPWK&)> editorMade;
+    // Seen once the game's start-up is set up for the editor, before it runs: a road test gives it
+    // its driver and its clock there.
+    std::function<void(GameProgram&)> programMade;
 
 private:
     EditorOptions options_;

@@ -141,7 +141,9 @@ void Main::boot() {
         game_->scene->surface = wiring_.surface;
     // The shell makes a null ranking: the friends ranking lives in the community library.
     game_->ranking = std::make_shared<orvane::MiniGameRanking>(game_.get());
-    orvane::MiniGameMessages::enable(game_.get());
+    // The inbox takes the "message" server messages. The match-3 app keeps messaging off, so the
+    // options offer no choice of who may write to the player.
+    game_->messages = std::make_shared<orvane::MiniGameMessages>(game_.get());
     guilds_ = std::make_unique<orvane::MiniGameGuildsFeature>(game_.get());
     game_->onReady = [this] {
         if (guilds_)

@@ -67,6 +67,9 @@ public:
 
     const std::shared_ptr<CMainPWK>& game() const { return game_; }
     int boots() const { return boots_; }
+    // The guild feature of the running game (its dialog is what a guild button opens); none before
+    // the first boot.
+    orvane::MiniGameGuildsFeature* guilds() const { return guilds_.get(); }
 
 private:
     void boot();

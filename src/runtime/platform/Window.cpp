@@ -462,9 +462,11 @@ void Window::handleEvent(const SDL_Event& e) {
         if (!scene_)
             return;
         // A drag from another program moves no mouse inside this window: the pointer is read
-        // from the screen.
+        // from the screen where the driver knows the desktop's pointer. The others (Wayland,
+        // offscreen) know the window's pointer alone, and SDL then hands that over as it is.
         int x = 0, y = 0;
-        if (window_) {
+        const bool desktopPointer = driver_ == "x11" || driver_ == "windows" || driver_ == "cocoa";
+        if (window_ && desktopPointer) {
             int left = 0, top = 0;
             SDL_GetGlobalMouseState(&x, &y);
             SDL_GetWindowPosition(window_, &left, &top);

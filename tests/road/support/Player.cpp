@@ -8,9 +8,12 @@
 #include "match3/model/game/Grid.h"
 #include "match3/model/game/gems/Gem.h"
 #include "match3/model/game/gems/types/Type.h"
+#include "match3/model/player/Booster.h"
 #include "match3/view/game/gems/VGem.h"
 #include "match3/view/game/grids/VGrid.h"
+#include "match3/view/player/VBooster.h"
 #include "orvane/display/AlertButton.h"
+#include "orvane/localization/Lang.h"
 #include "orvane/minigames/MiniGameScene.h"
 #include "orvane/minigames/view/VMiniGameDialog.h"
 #include "orvane/scene/OrvaneScene.h"
@@ -117,7 +120,12 @@ pwk::CMainPWK& Player::game() const {
     return *game;
 }
 
-std::string Player::text(const std::string& key, const orvane::Value& params) const {
+std::string Player::text(const std::string& key, const orvane::Value& params) {
+    if (game().lang.language() == orvane::Lang().language()) {
+        if (running_)
+            stop("a wait's condition asked for a text before the language table was read");
+        waitUntil("the language table", [&] { return game().lang.language() != orvane::Lang().language(); });
+    }
     return game().lang.t(key, params);
 }
 
@@ -327,6 +335,16 @@ bool Player::tappable(const rt::DisplayObject& object) const {
     return true;
 }
 
+std::optional<Spot> Player::findBooster(const std::string& type) const {
+    std::optional<Spot> found;
+    eachShown([&](rt::DisplayObject& object) {
+        auto* button = dynamic_cast<match3::VBooster*>(&object);
+        if (!found && button && button->booster && button->booster->type == type && tappable(*button))
+            found = spotOf(*button, "the booster " + type);
+    });
+    return found;
+}
+
 std::optional<Spot> Player::findCloseButton() const {
     const orvane::VMiniGameDialog* top = nullptr;
     eachShown([&](rt::DisplayObject& object) {
@@ -498,6 +516,27 @@ std::vector<Cell> Player::hintedMove() const {
     return {};
 }
 
+std::vector<ShownGem> Player::gemsShown() const {
+    std::vector<ShownGem> gems;
+    match3::VGrid* grid = board();
+    if (!grid || !grid->touchTarget)
+        return gems;
+    const rt::DisplayObject& target = *grid->touchTarget;
+    eachShown([&](rt::DisplayObject& object) {
+        auto* view = dynamic_cast<match3::VGem*>(&object);
+        if (!view || !view->isOnGrid || !view->gem)
+            return;
+        const rt::Point at = target.globalToLocal(view->localToGlobal({0, 0}));
+        const Cell cell{match3::VGrid::fromPixels(at.x), match3::VGrid::fromPixels(at.y)};
+        if (std::hypot(at.x - match3::VGrid::toPixels(cell.column), at.y - match3::VGrid::toPixels(cell.row)) > 2)
+            return;
+        const auto& type = view->gem->type;
+        const bool plain = type && type->type.empty() && !view->gem->power;
+        gems.push_back({cell, plain ? type->match : std::string()});
+    });
+    return gems;
+}
+
 std::vector<std::string> Player::shownTexts() const {
     std::vector<std::pair<double, std::string>> texts;
     if (const auto& classic = session_.window.classicStage())
@@ -569,6 +608,25 @@ void Player::tapButton(const std::string& text) {
     tap(spot);
 }
 
+void Player::type(const std::string& text) {
+    const std::uint32_t window = SDL_GetWindowID(session_.window.handle());
+    // One event per character, as a keyboard sends them.
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t next = i + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        event.text.windowID = window;
+        text.copy(event.text.text, next - i, i);
+        if (SDL_PushEvent(&event) != 1)
+            stop(std::string("SDL refused the event: ") + SDL_GetError());
+        frames(1);
+        i = next;
+    }
+    std::cout << "road: typed \"" << text << "\"" << std::endl;
+}
+
 void Player::playHint() {
     std::vector<Cell> cells;
     waitUntil("the move hint", [&] { return !(cells = hintedMove()).empty(); });
@@ -605,23 +663,6 @@ void Player::closeWindow() {
         stop("the window stayed open");
 }
 
-void Player::key(int sdlKey) {
-    const std::uint32_t window = SDL_GetWindowID(session_.window.handle());
-    for (const std::uint32_t type : {std::uint32_t(SDL_KEYDOWN), std::uint32_t(SDL_KEYUP)}) {
-        SDL_Event event{};
-        event.type = type;
-        event.key.windowID = window;
-        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.sym = static_cast<SDL_Keycode>(sdlKey);
-        event.key.keysym.scancode = SDL_GetScancodeFromKey(static_cast<SDL_Keycode>(sdlKey));
-        if (SDL_PushEvent(&event) != 1)
-            stop(std::string("SDL refused the key: ") + SDL_GetError());
-        std::cout << "road: key " << SDL_GetKeyName(static_cast<SDL_Keycode>(sdlKey))
-                  << (type == SDL_KEYDOWN ? " down" : " up") << std::endl;
-        frames(1);
-    }
-}
-
 void Player::waitForExit() {
     std::cout << "road: waiting for the game to exit" << std::endl;
     const std::uint64_t from = session_.loop.frameCount();
@@ -631,19 +672,120 @@ void Player::waitForExit() {
     std::cout << "road: the game exited after " << (session_.loop.frameCount() - from) << " frames" << std::endl;
 }
 
+namespace {
+
+unsigned modifierOf(int key) {
+    switch (key) {
+    case SDLK_LCTRL:
+        return KMOD_LCTRL;
+    case SDLK_RCTRL:
+        return KMOD_RCTRL;
+    case SDLK_LSHIFT:
+        return KMOD_LSHIFT;
+    case SDLK_RSHIFT:
+        return KMOD_RSHIFT;
+    case SDLK_LALT:
+        return KMOD_LALT;
+    case SDLK_RALT:
+        return KMOD_RALT;
+    default:
+        return KMOD_NONE;
+    }
+}
+
+} // namespace
+
+void Player::pushKey(int key, bool down) {
+    unsigned mod = KMOD_NONE;
+    for (int held : held_)
+        mod |= modifierOf(held);
+    SDL_SetModState(static_cast<SDL_Keymod>(mod));
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.windowID = SDL_GetWindowID(session_.window.handle());
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    event.key.keysym.mod = static_cast<Uint16>(mod);
+    if (SDL_PushEvent(&event) != 1)
+        stop(std::string("SDL refused the key event: ") + SDL_GetError());
+    frames(1);
+}
+
+void Player::hold(int key) {
+    if (std::find(held_.begin(), held_.end(), key) != held_.end())
+        return;
+    std::cout << "road: hold the key " << SDL_GetKeyName(key) << std::endl;
+    held_.push_back(key);
+    pushKey(key, true);
+}
+
+void Player::release(int key) {
+    const auto found = std::find(held_.begin(), held_.end(), key);
+    if (found == held_.end())
+        return;
+    std::cout << "road: release the key " << SDL_GetKeyName(key) << std::endl;
+    held_.erase(found);
+    pushKey(key, false);
+}
+
+void Player::releaseKeys() {
+    try {
+        while (!held_.empty())
+            release(held_.back());
+    } catch (const RoadStopped&) {
+        held_.clear();
+    }
+}
+
+void Player::dropFiles(const Pixel& at, const std::vector<std::filesystem::path>& files) {
+    std::cout << "road: drop " << files.size() << " file(s) at " << at.x << "," << at.y << std::endl;
+    SDL_WarpMouseInWindow(session_.window.handle(), static_cast<int>(std::lround(at.x)),
+                          static_cast<int>(std::lround(at.y)));
+    const auto push = [&](std::uint32_t type, const std::filesystem::path* file) {
+        SDL_Event event{};
+        event.type = type;
+        event.drop.windowID = SDL_GetWindowID(session_.window.handle());
+        // The window frees each file's name, as SDL's own drop events ask.
+        event.drop.file = file ? SDL_strdup(file->c_str()) : nullptr;
+        if (SDL_PushEvent(&event) != 1) {
+            SDL_free(event.drop.file);
+            stop(std::string("SDL refused the drop event: ") + SDL_GetError());
+        }
+    };
+    push(SDL_DROPBEGIN, nullptr);
+    for (const auto& file : files)
+        push(SDL_DROPFILE, &file);
+    push(SDL_DROPCOMPLETE, nullptr);
+    frames(1);
+}
+
 void Player::expectScreen(const std::string& golden, const screenshot::ImageDiff::Tolerance& tolerance) {
     const auto& scene = game().scene->instance();
     const std::shared_ptr<rt::BitmapData> shot = scene->drawToBitmapData(*scene->stage());
     if (!shot)
         stop("the screen could not be drawn");
+    expectShot(golden, *shot, tolerance);
+}
+
+void Player::expectView(const std::string& golden, rt::DisplayObject& object,
+                        const screenshot::ImageDiff::Tolerance& tolerance) {
+    const std::shared_ptr<rt::BitmapData> shot = game().scene->instance()->drawToBitmapData(object);
+    if (!shot)
+        stop("the view could not be drawn");
+    expectShot(golden, *shot, tolerance);
+}
+
+void Player::expectShot(const std::string& golden, const rt::BitmapData& shot,
+                        const screenshot::ImageDiff::Tolerance& tolerance) {
     const auto goldens = testsupport::sourceRoot() / "tests/golden";
     if (std::getenv("ORVANE_UPDATE_GOLDENS")) {
-        screenshot::GoldenCheck::update(golden, *shot, goldens);
+        screenshot::GoldenCheck::update(golden, shot, goldens);
         std::cout << "road: wrote the golden " << golden << std::endl;
         return;
     }
     const auto outcome = screenshot::GoldenCheck::check(
-        golden, *shot, goldens, std::filesystem::current_path() / "screenshot-failures", tolerance);
+        golden, shot, goldens, std::filesystem::current_path() / "screenshot-failures", tolerance);
     EXPECT_TRUE(outcome.matches) << golden << ": " << outcome.message << "\n  capture: " << outcome.capture.string();
 }
 

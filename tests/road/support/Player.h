@@ -15,6 +15,7 @@
 
 namespace rt {
 class DisplayObject;
+struct BitmapData;
 } // namespace rt
 namespace match3 {
 class VGrid;
@@ -47,6 +48,13 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
+// A gem as the board draws it: its cell, and its colour for a plain gem ("red", "blue"…), empty for
+// every other kind (power gems, obstacles).
+struct ShownGem {
+    Cell cell;
+    std::string colour;
+};
+
 // Thrown by a failed step to end the road's body (the failure is already reported).
 struct RoadStopped {};
 
@@ -56,9 +64,10 @@ public:
 
     // --- The game, read only: its language table and the state its signals change.
     pwk::CMainPWK& game() const;
-    // The text the game shows for a language key, in the player's language (the key itself while the
-    // language has no text for it, as the game shows it).
-    std::string text(const std::string& key, const orvane::Value& params = orvane::Value::object()) const;
+    // The text the game shows for a language key, in the player's language ("!{key}" while the
+    // language has no text for it, as the game shows it). Before the game has read its language
+    // table this waits for it, so it is not for a wait's condition: take texts before waiting.
+    std::string text(const std::string& key, const orvane::Value& params = orvane::Value::object());
 
     // --- Waiting, with no time limit.
     // Runs the game until `done` holds after a frame; fails the road when the window closes first.
@@ -81,6 +90,9 @@ public:
     std::vector<Spot> findButtons(const std::string& text) const;
     // The first of them.
     std::optional<Spot> findButton(const std::string& text) const;
+    // A booster's button (in the level preview or on the board) that a tap reaches, by the booster's
+    // type ("bomb", "killOne"…).
+    std::optional<Spot> findBooster(const std::string& type) const;
     // The close button of the topmost dialog shown, when a tap reaches it.
     std::optional<Spot> findCloseButton() const;
     // Whether a tap at the centre of the object reaches it (or what it holds): shown, on the window,
@@ -103,6 +115,8 @@ public:
     // Whether the board takes a move now: play is on, nothing falls, every gem sits in its cell and
     // no guided step holds the player to some cells.
     bool boardAtRest() const;
+    // The gems the board draws at their cells now (a gem on its way between two cells is left out).
+    std::vector<ShownGem> gemsShown() const;
     // Every shown text, top to bottom, for messages.
     std::vector<std::string> shownTexts() const;
     // The first shown object of that class, depth first from the stage.
@@ -127,6 +141,9 @@ public:
     void drag(const Spot& from, const Spot& to, int steps = 8) { drag(from.centre, to.centre, steps); }
     // Waits for the button, then taps it.
     void tapButton(const std::string& text);
+    // The keyboard's text events for the text, into whatever holds the keyboard's focus (a text
+    // input once tapped), one frame apart.
+    void type(const std::string& text);
     // Waits for the topmost dialog's close button, then taps it.
     void closeDialog();
     // Waits until the game hints a move (it does once the board has rested a while) and makes it as
@@ -134,14 +151,29 @@ public:
     void playHint();
     // The window's close button; returns once the program's window is closed.
     void closeWindow();
-    // A key pressed, then released a frame later (an SDL key code: SDLK_ESCAPE is the device's back key).
-    void key(int sdlKey);
     // Runs the game until the program closes its window itself (as when the game exits).
     void waitForExit();
+
+    // --- Keys: SDL key events pushed into the window's queue, each followed by a frame. A key is an
+    // SDL key code (SDLK_LCTRL, SDLK_z…); the modifiers among the held keys go with every key event.
+    // Presses the key and keeps it held until release(key).
+    void hold(int key);
+    void release(int key);
+    // Releases every key still held (the road's end does, so the next road starts with none).
+    void releaseKeys();
+
+    // --- Files dropped on the window from another program, as the desktop delivers them: the pointer
+    // moved to the point first (a drop lands where the pointer is), then SDL's drop events (begin,
+    // one per file, complete) pushed into the window's queue, and a frame.
+    void dropFiles(const Pixel& at, const std::vector<std::filesystem::path>& files);
 
     // --- The screen: the whole window drawn now, held against tests/golden/NAME.png (or written there
     // with ORVANE_UPDATE_GOLDENS=1).
     void expectScreen(const std::string& golden, const screenshot::ImageDiff::Tolerance& tolerance = {});
+    // One object of the GPU display drawn now (a dialog, say, where the screen behind it varies from
+    // run to run), held against tests/golden/NAME.png likewise.
+    void expectView(const std::string& golden, rt::DisplayObject& object,
+                    const screenshot::ImageDiff::Tolerance& tolerance = {});
     // The whole window drawn now, as a PNG file (to look at while writing a road).
     void saveScreen(const std::filesystem::path& png);
 
@@ -153,10 +185,15 @@ public:
 private:
     Pixel toWindow(double stageX, double stageY) const;
     bool run(const std::function<bool()>& done);
+    void expectShot(const std::string& golden, const rt::BitmapData& shot,
+                    const screenshot::ImageDiff::Tolerance& tolerance);
     void push(int type, const Pixel& at, bool pressed);
+
+    void pushKey(int key, bool down);
 
     pwk::GameProgram::Session& session_;
     bool running_ = false;
+    std::vector<int> held_;
 };
 
 } // namespace road

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,15 @@ public:
     nlohmann::ordered_json member() const;
     // The first column of each row of a read-only query with no parameters.
     std::vector<std::string> column(const std::string& sql) const;
+    // Runs one statement with no parameters on the stand-in's database (while the game runs or
+    // before): what the stand-in holds for another member, seeded as the road needs it.
+    void execute(const std::string& sql) const;
+
+    // What the stand-in holds of a player who has played on, set between two starts (the stand-in is
+    // not running then) as the next start reads it: the one member's saved data merged with `patch`
+    // (a JSON merge patch). For a road that needs a player further on than it can honestly play in
+    // its time; coins and purchases stay the road's own.
+    void mergeMemberData(const nlohmann::ordered_json& patch);
 
 private:
     std::filesystem::path path_;
@@ -79,11 +89,36 @@ struct Options {
     // The game's log on stderr as it is written, as with the game's --verbose, debug lines too
     // (also with ORVANE_ROAD_VERBOSE set).
     bool verbose = false;
+    // Replies of the stand-in scripted before the body runs (a slow or failing server, the stand-in's
+    // test switch then on), each as its "/_test/fail" takes them:
+    // {{"path", "/action/payment"}, {"mode", "delay"}, {"ms", "3000"}}. They last for this start only.
+    std::vector<std::map<std::string, std::string>> serverFaults;
 };
 
 // Starts the game over the data folder and runs the body as its player; returns the program's exit
 // status once the body has returned and the program has ended (closing the window if the body left
 // it open).
 int play(GameData& data, const std::function<void(Player&)>& body, const Options& options = {});
+
+// The loopback port of the stand-in the running game speaks to, for another member played through
+// the stand-in's own client (tests/devserver/support/RestClient.h) beside the road's player.
+int standInPort();
+
+// Starts the story editor as an author starts it (`pwk::EditorProgram`: the game's start-up with the
+// editor's host, a one-time editor credential and the stand-in in this process) over the data
+// folder and runs the body as its author, as `play` does; the window is scale × 1620 × 960. What the
+// editor saves and publishes stays in the data folder's stand-in, so that a `play` over the same
+// GameData afterwards plays it:
+//
+//     road::edit(data, [](road::Player& author) {
+//         author.tapButton("Publish");
+//         …
+//     });
+//     road::play(data, [](road::Player& player) { … });   // the game shows what was published
+//
+// The editor's switches are static and stay set for the rest of its process; once it has ended
+// they are put back as they were before it started, so that the game after it is the game as a
+// player's own process starts it.
+int edit(GameData& data, const std::function<void(Player&)>& body, const Options& options = {});
 
 } // namespace road

@@ -1,21 +1,51 @@
 #include "road/support/Steps.h"
 
+#include "match3/view/game/gems/VGem.h"
 #include "match3/view/story/dialogue/VDialogue.h"
 #include "match3/view/story/dialogue/VDialogueBubble.h"
 #include "match3/view/tutorial/VTutorial.h"
+#include "orvane/scene/text/Input.h"
+#include "orvane/scene/text/InputTextField.h"
+#include "orvane/scene/text/renderers/TextFieldRenderer.h"
 #include "pwk/view/game/games/VGamePWK.h"
+#include "runtime/display/DisplayObject.h"
+#include "runtime/native/NativeTextInput.h"
 
 #include <iostream>
+#include <map>
+#include <sstream>
+#include <utility>
 
 namespace road {
 
-void acceptPrivacy(Player& player) {
+namespace {
+
+// Every gem the board draws, where and how: it changes from one frame to the next while anything on
+// the board moves, grows, shrinks or fades.
+std::string boardLook(const Player& player) {
+    std::ostringstream look;
+    player.eachShown([&](rt::DisplayObject& object) {
+        if (auto* view = dynamic_cast<match3::VGem*>(&object)) {
+            const rt::Point at = view->localToGlobal({0, 0});
+            look << at.x << ',' << at.y << ',' << view->scaleX() << ',' << view->alpha() << ';';
+        }
+    });
+    return look.str();
+}
+
+// A fifth of a second.
+constexpr int STILL_FRAMES = 12;
+
+} // namespace
+
+Spot waitForPrivacyPrompt(Player& player) {
     // The prompt may come before the language table: its button is looked for by the text the game
-    // shows once it has one.
-    const std::string key = "lib.privacy.both.accept";
-    player.waitUntil("the privacy prompt's accept button",
-                     [&] { return player.findButton(player.text(key)).has_value(); });
-    player.tapButton(player.text(key));
+    // shows once it has one (text() waits for the table).
+    return player.waitForButton(player.text("lib.privacy.both.accept"));
+}
+
+void acceptPrivacy(Player& player) {
+    player.tap(waitForPrivacyPrompt(player));
 }
 
 void readStory(Player& player) {
@@ -50,7 +80,74 @@ void endWonLevel(Player& player) {
     player.tap(text);
 }
 
-std::string levelTitle(const Player& player, int level) {
+void typeInto(Player& player, orvane::Input& field, const std::string& text) {
+    // Tapped once it has come to rest where a tap reaches it (a dialog moves in as it opens).
+    Spot spot;
+    int still = 0;
+    player.waitUntil("the text input at rest", [&] {
+        const Spot now = player.spotOf(field, "a text input");
+        still = player.tappable(field) && now.left == spot.left && now.top == spot.top ? still + 1 : 0;
+        spot = now;
+        return still >= 10;
+    });
+    player.tap(spot);
+    player.waitUntil("the text input's keyboard", [&] {
+        const auto& editor = field.inputText()->textFieldRenderer().instance;
+        return editor && editor->hasFocus();
+    });
+    player.type(text);
+}
+
+std::vector<Swap> swapsShown(const std::vector<ShownGem>& gems) {
+    std::map<std::pair<int, int>, std::string> colour;
+    std::map<std::pair<int, int>, bool> present;
+    for (const ShownGem& gem : gems) {
+        present[{gem.cell.column, gem.cell.row}] = true;
+        if (!gem.colour.empty())
+            colour[{gem.cell.column, gem.cell.row}] = gem.colour;
+    }
+    const auto at = [&](int x, int y) {
+        const auto it = colour.find({x, y});
+        return it == colour.end() ? std::string() : it->second;
+    };
+    std::vector<Swap> swaps;
+    // The line through (x, y) of gems of that colour once the gem from `from` stands there.
+    const auto line = [&](int x, int y, const std::string& c, const Cell& from, int& top) {
+        const auto same = [&](int cx, int cy) { return !(cx == from.column && cy == from.row) && at(cx, cy) == c; };
+        int left = 0, right = 0, up = 0, down = 0;
+        while (same(x - left - 1, y))
+            ++left;
+        while (same(x + right + 1, y))
+            ++right;
+        while (same(x, y - up - 1))
+            ++up;
+        while (same(x, y + down + 1))
+            ++down;
+        const bool across = left + right >= 2, along = up + down >= 2;
+        top = along ? y - up : y;
+        return across || along;
+    };
+    for (const auto& [cell, c] : colour) {
+        const auto [x, y] = cell;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+            const Cell a{x, y}, b{x + dx, y + dy};
+            if (!present.count({b.column, b.row}))
+                continue;
+            const std::string other = at(b.column, b.row);
+            if (other == c)
+                continue;
+            int top = 0;
+            if (line(b.column, b.row, c, a, top))
+                swaps.push_back({a, b, c, top});
+            if (!other.empty() && line(a.column, a.row, other, b, top))
+                swaps.push_back({b, a, other, top});
+        }
+    }
+    std::stable_sort(swaps.begin(), swaps.end(), [](const Swap& a, const Swap& b) { return a.top < b.top; });
+    return swaps;
+}
+
+std::string levelTitle(Player& player, int level) {
     return player.text("lib.general.level") + " " + std::to_string(level);
 }
 
@@ -170,6 +267,66 @@ LevelEnd playMoves(Player& player) {
                    (screen && screen->isWaitingForTap()) || player.findText(offer);
         });
     }
+}
+
+std::optional<LevelEnd> waitForRest(Player& player) {
+    const std::string won = player.text("lib.general.tapToContinue");
+    const std::string offer = player.text("game.failure.moves.title");
+    std::optional<LevelEnd> end;
+    std::string last;
+    int still = 0;
+    player.waitUntil("the board at rest or the level's end", [&] {
+        if (player.findText(won))
+            end = LevelEnd::won;
+        else if (player.findText(offer))
+            end = LevelEnd::continueOffer;
+        std::string look = boardLook(player);
+        still = !look.empty() && look == last ? still + 1 : 0;
+        last = std::move(look);
+        return end || still >= STILL_FRAMES;
+    });
+    return end;
+}
+
+LevelEnd playSwaps(Player& player, const SwapChoice& choose) {
+    const std::string won = player.text("lib.general.tapToContinue");
+    const std::string offer = player.text("game.failure.moves.title");
+    for (int moves = 0;; ++moves) {
+        if (const std::optional<LevelEnd> end = waitForRest(player)) {
+            std::cout << "road: the level ended after " << moves << " moves" << std::endl;
+            return *end;
+        }
+        const std::string before = boardLook(player);
+        // The tutorial's guided moves are the only ones it lets through.
+        const auto gems = player.gemsShown();
+        const std::optional<Swap> swap =
+            player.findShown<match3::VTutorial>() ? std::nullopt : choose(gems, swapsShown(gems));
+        if (!swap) {
+            player.playHint();
+        } else {
+            const auto from = player.findCell(swap->from);
+            const auto to = player.findCell(swap->to);
+            if (!from || !to)
+                player.stop("a swap's gem is outside the board's window");
+            std::cout << "road: drag " << from->what << " onto " << to->what << " (" << swap->colour << ")"
+                      << std::endl;
+            player.drag(*from, *to);
+        }
+        // The move's answer (a board that does not answer has ended the level).
+        player.waitUntil("the board's answer to the move",
+                         [&] { return player.findText(won) || player.findText(offer) || boardLook(player) != before; });
+    }
+}
+
+SwapChoice preferring(const std::string& colour) {
+    return [colour](const std::vector<ShownGem>&, const std::vector<Swap>& swaps) -> std::optional<Swap> {
+        if (swaps.empty())
+            return std::nullopt;
+        for (auto swap = swaps.rbegin(); swap != swaps.rend(); ++swap)
+            if (swap->colour == colour)
+                return *swap;
+        return swaps.back();
+    };
 }
 
 } // namespace road

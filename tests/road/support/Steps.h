@@ -5,9 +5,20 @@
 
 #include "road/support/Player.h"
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+namespace orvane {
+class Input;
+}
 
 namespace road {
+
+// Waits until the first start's privacy prompt shows in full, in the player's language; returns its
+// accept button.
+Spot waitForPrivacyPrompt(Player& player);
 
 // The first start's privacy prompt: its accept button, whatever text it shows.
 void acceptPrivacy(Player& player);
@@ -45,7 +56,40 @@ LevelEnd playMoves(Player& player);
 // The won level's final scene: waits until it waits for its tap ("Touchez pour continuer"), then taps.
 void endWonLevel(Player& player);
 
+// Taps the text input, waits until its editor takes the keyboard, then types the text there.
+void typeInto(Player& player, orvane::Input& field, const std::string& text);
+
+// A swap a player sees on the board: the two cells, and the colour of the line of three or more
+// plain gems it makes, the line's topmost row.
+struct Swap {
+    Cell from;
+    Cell to;
+    std::string colour;
+    int top = 0;
+};
+
+// Every swap of two neighbouring gems that lines up three or more plain gems of one colour, as the
+// board draws them now; top to bottom.
+std::vector<Swap> swapsShown(const std::vector<ShownGem>& gems);
+
+// Waits until the board has come to rest (every gem drawn where it stays, none moving, growing or
+// fading, for a fifth of a second) or the level has ended; returns how it ended, if it has.
+std::optional<LevelEnd> waitForRest(Player& player);
+
+// Picks the swap to make among those the board shows (top to bottom, as swapsShown gives them); none
+// makes the move the game's hint shows instead.
+using SwapChoice =
+    std::function<std::optional<Swap>(const std::vector<ShownGem>& gems, const std::vector<Swap>& swaps)>;
+
+// Plays the level by swaps read off the board, each dragged as soon as the board rests (while the
+// tutorial guides a move, the move its hint shows), until the level is won or offers to continue.
+LevelEnd playSwaps(Player& player, const SwapChoice& choose);
+
+// The lowest swap that lines up gems of that colour, else the lowest one: a line low on the board
+// sets more gems falling.
+SwapChoice preferring(const std::string& colour);
+
 // The title of the level's preview ("Niveau 1").
-std::string levelTitle(const Player& player, int level);
+std::string levelTitle(Player& player, int level);
 
 } // namespace road

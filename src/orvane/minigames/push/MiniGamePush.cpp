@@ -70,6 +70,9 @@ std::optional<std::int64_t> MiniGamePush::retentionDelay(const std::string& type
 }
 
 void MiniGamePush::retention() {
+    // The reminders of one start wait on the registration together when it has not settled before
+    // them, so that a refusal, even one the service answers at once, leaves all of them unscheduled.
+    const bool registered = isRegistered();
     for (const std::string& type : types) {
         const std::optional<std::int64_t> delay = retentionDelay(type);
         if (!delay || !getMessage(type))
@@ -79,7 +82,7 @@ void MiniGamePush::retention() {
             log().warn("retention:", type, "delay too long to schedule:", *delay);
             continue;
         }
-        send(type, *delay).otherwise([type](const Reason& reason) {
+        sendAfter(registered, type, *delay, nullptr).otherwise([type](const Reason& reason) {
             log().info("retention:", type, "not scheduled:", reason.message());
             return false;
         });
@@ -87,6 +90,11 @@ void MiniGamePush::retention() {
 }
 
 Promise<bool> MiniGamePush::send(const std::string& type, std::int64_t milliseconds, const Value& data) {
+    return sendAfter(isRegistered(), type, milliseconds, data);
+}
+
+Promise<bool> MiniGamePush::sendAfter(bool registered, const std::string& type, std::int64_t milliseconds,
+                                      const Value& data) {
     if (!enabled()) {
         log().info("send: disabled", type);
         return Promise<bool>::rejectedWith("push.disabled");
@@ -98,7 +106,7 @@ Promise<bool> MiniGamePush::send(const std::string& type, std::int64_t milliseco
     }
     if (enableDelayedApproval && !approved_)
         return Promise<bool>::rejectedWith("cancelled");
-    if (isRegistered()) {
+    if (registered) {
         try {
             schedule(type, milliseconds, data);
         } catch (...) {

@@ -59,6 +59,9 @@ protected:
     std::optional<std::string> t(const std::string& key, const Value& data) const;
 
 private:
+    // send, with registered saying whether the registration had settled when the caller decided;
+    // otherwise the notification waits on registerPush, which after a failure refuses.
+    Promise<bool> sendAfter(bool registered, const std::string& type, std::int64_t milliseconds, const Value& data);
     void schedule(const std::string& type, std::int64_t milliseconds, const Value& data);
     int idOf(const std::string& type) const;
     std::string sentToken() const;

@@ -20,9 +20,15 @@
 #include "match3/viewcontroller/story/VCTrack.h"
 #include "orvane/log/Log.h"
 #include "orvane/minigames/Member.h"
+#include "orvane/minigames/MiniGameInbox.h"
 #include "orvane/minigames/MiniGameMember.h"
+#include "orvane/minigames/MiniGamePolling.h"
 #include "orvane/minigames/MiniGameUI.h"
+#include "orvane/minigames/community/MiniGameGuilds.h"
+#include "orvane/minigames/community/MiniGameMessages.h"
 #include "orvane/minigames/ranking/MiniGameRanking.h"
+#include "orvane/minigames/view/VMiniGameOptionsDialog.h"
+#include "orvane/minigames/view/VMiniGameOptionsGroup.h"
 #include "orvane/minigames/view/VMiniGameRoot.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/analytics/AnalyticsAPI.h"
@@ -42,6 +48,7 @@
 #include "orvane/multiplatform/push/PushAPIAndroid.h"
 #include "orvane/multiplatform/rating/RatingAPIPlayStore.h"
 #include "orvane/multiplatform/share/ShareAPIMobile.h"
+#include "orvane/scene/controls/Select.h"
 #include "pwk/controller/app/CMainPWK.h"
 #include "pwk/controller/assets/CAssetsPWK.h"
 #include "pwk/controller/levels/CGamePWK.h"
@@ -90,6 +97,49 @@ TEST_F(EntryTest, BootsTheEditionToReadyInFrenchAndLogsInAsTheSameMemberNextTime
     ASSERT_TRUE(runUntilReadies(2)) << orvane::Log::logs();
     EXPECT_EQ(memberIdOf(*entry->game()), first);
     EXPECT_EQ(memberCount(), 1);
+}
+
+// The select controls anywhere below the object.
+int selectsIn(const rt::DisplayObject& object) {
+    int found = dynamic_cast<const orvane::Select*>(&object) ? 1 : 0;
+    if (const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object))
+        for (int i = 0; i < container->numChildren(); ++i)
+            found += selectsIn(*container->getChildAt(i));
+    return found;
+}
+
+TEST_F(EntryTest, TheInboxCountsAMessageThatArrivesOnceStartedAndTheOptionsOfferNoChoiceOfWriters) {
+    startEntry();
+    ASSERT_TRUE(runUntilReadies(1)) << orvane::Log::logs();
+    auto& game = *entry->game();
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvane::MiniGameGuilds>(game.guilds));
+    ASSERT_TRUE(std::dynamic_pointer_cast<orvane::MiniGameMessages>(game.messages));
+    const auto me = game.member->me();
+    ASSERT_TRUE(me && me->inbox);
+    int received = 0;
+    me->inbox->signalReceived.add([&](const orvane::MiniGameInbox::Message&) { ++received; });
+
+    queueMessage(*me->memberId, "message",
+                 {{"id", "m1"},
+                  {"type", "message"},
+                  {"time", -1000},
+                  {"data", {{"title", "Bienvenue"}, {"message", "Bon jeu !"}}},
+                  {"isNew", true}});
+    game.polling->get().done();
+    ASSERT_TRUE(runUntil([&] { return me->inbox->unread == 1; })) << orvane::Log::logs();
+    EXPECT_EQ(received, 1);
+    const auto message = me->inbox->getMessage("m1");
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->title(), "Bienvenue");
+    EXPECT_FALSE(message->from);
+
+    // The match-3 app keeps messaging off: the settings hold the sound toggles and no select.
+    EXPECT_FALSE(game.options.messagesEnabled);
+    const auto ui = std::dynamic_pointer_cast<orvane::MiniGameUI>(game.ui);
+    ASSERT_TRUE(ui);
+    const auto options = ui->createOptions();
+    ASSERT_TRUE(options->settingsGroup);
+    EXPECT_EQ(selectsIn(*options->settingsGroup), 0);
 }
 
 TEST_F(EntryTest, EverySlotHoldsTheStoresServiceAndTheFourAnalyticsProvidersComeInOrder) {

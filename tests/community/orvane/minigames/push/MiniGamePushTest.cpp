@@ -225,6 +225,24 @@ TEST_F(PushTest, ARefusedRegistrationSchedulesNoneOfThatStartAndLaterSendsSchedu
     EXPECT_EQ(again->reason->message(), "push.registration.notoken");
 }
 
+TEST_F(PushTest, ARegistrationRefusedAtOnceSchedulesNoneOfThatStartEither) {
+    auto service = std::make_shared<PushDouble>();
+    service->refusal = "push.registration.rejected";
+    player(service);
+    push->start();
+    loop.flush();
+    EXPECT_TRUE(push->isRegistered());
+    EXPECT_TRUE(double_->scheduled.empty()) << double_->scheduled.size() << " reminders scheduled";
+    EXPECT_EQ(double_->registrations, 1);
+
+    // Sends after the refusal schedule at once, and the refusal is not asked again in this run.
+    auto lives = settle(push->send("lives", 60000));
+    EXPECT_TRUE(lives->value);
+    ASSERT_EQ(double_->scheduled.count(0), 1u);
+    EXPECT_EQ(double_->scheduled[0].ms, 60000);
+    EXPECT_EQ(double_->registrations, 1);
+}
+
 TEST_F(PushTest, TheTokenReachesTheServerOnceAndAFailedUploadIsSentAgainAtTheNextStart) {
     Player& p = player();
     fail({{"path", "/pushToken"}, {"mode", "http500"}});
