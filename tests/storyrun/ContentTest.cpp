@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -114,6 +115,36 @@ TEST(StoryContent, EveryLevelIsPublishedAndTheTasksReachTheLastOneOfTheDefaultGr
                 wins += paragraph->tasks;
     }
     EXPECT_GE(wins, defaults);
+}
+
+// A track step played "after" centres the camera again at its own zoom: one that follows a zoomed
+// focus before the next line would undo the zoom the line was meant to show.
+TEST(StoryContent, TheTrackStepsAfterAZoomedFocusKeepItsZoomUntilTheNextLine) {
+    for (const char* id : {"1", "2"}) {
+        const auto read = chapter(id);
+        for (const auto& paragraph : read->paragraphs) {
+            std::optional<double> focused;
+            for (const auto& step : paragraph->steps) {
+                const Value json = step->toJSON();
+                const std::string type = json.value("t", "d");
+                if (type == "d" || type == "b") {
+                    focused.reset();
+                    continue;
+                }
+                if (type != "f" && type != "a")
+                    continue;
+                if (json.contains("sq"))
+                    continue;
+                const double zoom = json.value("z", 1.0);
+                if (type == "f") {
+                    focused = zoom;
+                } else if (focused) {
+                    EXPECT_EQ(zoom, *focused)
+                        << "chapter " << id << ", paragraph " << paragraph->id << ": " << json.dump();
+                }
+            }
+        }
+    }
 }
 
 } // namespace

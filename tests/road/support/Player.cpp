@@ -1,6 +1,11 @@
 #include "road/support/Player.h"
 
 #include "common/SourceRoot.h"
+#include "match3/controller/game/CGameRun.h"
+#include "match3/controller/game/input/CInput.h"
+#include "match3/controller/game/objectives/CObjectives.h"
+#include "match3/model/game/Cell.h"
+#include "match3/model/game/Grid.h"
 #include "match3/model/game/gems/Gem.h"
 #include "match3/model/game/gems/types/Type.h"
 #include "match3/model/player/Booster.h"
@@ -382,6 +387,91 @@ std::optional<Spot> Player::findCell(int column, int row) const {
     return spot;
 }
 
+namespace {
+
+// The colour a swap can line up at the cell: none for an empty cell or a gem that matches nothing.
+std::optional<match3::MatchIds::Id> colourAt(const match3::Grid& grid, int x, int y) {
+    const match3::Cell* cell = grid.getCellInViewport(x, y);
+    if (!cell || !cell->gem || cell->gem->cell != cell || !cell->gem->isMatch3() || !cell->gem->type)
+        return std::nullopt;
+    return cell->gem->type->matchId;
+}
+
+bool swappable(const match3::Grid& grid, int x, int y) {
+    const match3::Cell* cell = grid.getCellInViewport(x, y);
+    return cell && cell->isEnabled && cell->gem && cell->gem->cell == cell && cell->gem->isMatch3() &&
+           cell->gem->type && cell->gem->canMove && cell->gem->canTriggerSwap;
+}
+
+} // namespace
+
+std::vector<Cell> Player::readMove() const {
+    match3::VGrid* view = board();
+    if (!view || !view->grid)
+        return {};
+    const match3::Grid& grid = *view->grid;
+    const match3::GridRect area = grid.viewport;
+    // The longest line through (x, y) for a gem of `colour` there, with `a` and `b` swapped.
+    auto line = [&](int x, int y, match3::MatchIds::Id colour, Cell a, Cell b) {
+        auto colourAfter = [&](int cx, int cy) {
+            const Cell at{cx, cy};
+            if (at == a)
+                return colourAt(grid, b.column, b.row);
+            if (at == b)
+                return colourAt(grid, a.column, a.row);
+            return colourAt(grid, cx, cy);
+        };
+        int longest = 0;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+            int length = 1;
+            for (int s = 1; colourAfter(x + s * dx, y + s * dy) == colour; ++s)
+                ++length;
+            for (int s = 1; colourAfter(x - s * dx, y - s * dy) == colour; ++s)
+                ++length;
+            longest = std::max(longest, length);
+        }
+        return longest;
+    };
+    std::vector<Cell> best;
+    int bestLength = 2;
+    for (int y = area.y; y < area.bottom(); ++y)
+        for (int x = area.x; x < area.right(); ++x)
+            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+                const Cell a{x, y}, b{x + dx, y + dy};
+                if (!swappable(grid, a.column, a.row) || !swappable(grid, b.column, b.row))
+                    continue;
+                const int length = std::max(line(b.column, b.row, *colourAt(grid, a.column, a.row), a, b),
+                                            line(a.column, a.row, *colourAt(grid, b.column, b.row), a, b));
+                // Rows run top to bottom: a later one of the same length lies lower.
+                if (length >= bestLength) {
+                    bestLength = length;
+                    best = {a, b};
+                }
+            }
+    return best;
+}
+
+bool Player::boardAtRest() const {
+    match3::VGrid* view = board();
+    if (!view || !view->grid || !view->crun)
+        return false;
+    const match3::CGameRun& run = *view->crun;
+    if (!run.cinput || !run.cinput->enabled || !run.cinput->enabledMoves || run.cinput->restrictedCells ||
+        !run.cobjectives || !run.cobjectives->canMove())
+        return false;
+    const match3::Grid& grid = *view->grid;
+    const match3::GridRect area = grid.viewport;
+    for (int y = area.y; y < area.bottom(); ++y)
+        for (int x = area.x; x < area.right(); ++x) {
+            const match3::Cell* cell = grid.getCellInViewport(x, y);
+            if (!cell || !cell->isEnabled)
+                continue;
+            if (!cell->gem || cell->gem->cell != cell || cell->gem->isMoving || cell->leaving)
+                return false;
+        }
+    return true;
+}
+
 std::vector<Cell> Player::hintedMove() const {
     match3::VGrid* grid = board();
     if (!grid || !grid->touchTarget)
@@ -571,6 +661,15 @@ void Player::closeWindow() {
     run([] { return false; });
     if (session_.window.isOpen())
         stop("the window stayed open");
+}
+
+void Player::waitForExit() {
+    std::cout << "road: waiting for the game to exit" << std::endl;
+    const std::uint64_t from = session_.loop.frameCount();
+    run([] { return false; });
+    if (session_.window.isOpen())
+        stop("the loop ended with the window open");
+    std::cout << "road: the game exited after " << (session_.loop.frameCount() - from) << " frames" << std::endl;
 }
 
 namespace {

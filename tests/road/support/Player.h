@@ -108,6 +108,13 @@ public:
     // gems it nudges towards each other) or the one gem a tap sets off (the hinted gem it pulses);
     // none while no hint is shown or between two of its beats.
     std::vector<Cell> hintedMove() const;
+    // A swap that lines up three or more gems of one colour, read from the gems on the board: the
+    // longest line first, then the lowest on the board; none while no board is shown or no swap does.
+    // What a player who reads the board plays without waiting for the hint.
+    std::vector<Cell> readMove() const;
+    // Whether the board takes a move now: play is on, nothing falls, every gem sits in its cell and
+    // no guided step holds the player to some cells.
+    bool boardAtRest() const;
     // The gems the board draws at their cells now (a gem on its way between two cells is left out).
     std::vector<ShownGem> gemsShown() const;
     // Every shown text, top to bottom, for messages.
@@ -144,6 +151,8 @@ public:
     void playHint();
     // The window's close button; returns once the program's window is closed.
     void closeWindow();
+    // Runs the game until the program closes its window itself (as when the game exits).
+    void waitForExit();
 
     // --- Keys: SDL key events pushed into the window's queue, each followed by a frame. A key is an
     // SDL key code (SDLK_LCTRL, SDLK_z…); the modifiers among the held keys go with every key event.

@@ -200,6 +200,75 @@ LevelEnd playHints(Player& player) {
     }
 }
 
+LevelEnd playMoves(Player& player) {
+    const std::string tapToContinue = player.text("lib.general.tapToContinue");
+    const std::string offer = player.text("game.failure.moves.title");
+    // The board rests a few frames before it is read: a cascade can pause between two falls.
+    constexpr int RESTING = 10;
+    for (int moves = 0;; ++moves) {
+        LevelEnd end = LevelEnd::won;
+        bool over = false;
+        int resting = 0;
+        std::vector<Cell> move;
+        bool hinted = false;
+        // A guided step the player taps away shows the same "tap to continue" line as the won level.
+        std::optional<Spot> guidedTap;
+        player.waitUntil("a move to make or the level's end", [&] {
+            const auto* screen = player.findShown<pwk::VGamePWK>();
+            if (screen && screen->isWaitingForTap()) {
+                end = LevelEnd::won;
+                over = true;
+            } else if (player.findText(offer)) {
+                end = LevelEnd::continueOffer;
+                over = true;
+            } else if (player.findShown<match3::VTutorial>() && (guidedTap = player.findText(tapToContinue)) &&
+                       guidedTap->opacity >= 0.99) {
+                return true;
+            } else if (!(move = player.hintedMove()).empty()) {
+                hinted = true;
+            } else {
+                guidedTap.reset();
+                resting = player.boardAtRest() ? resting + 1 : 0;
+                if (resting >= RESTING)
+                    move = player.readMove();
+            }
+            return over || !move.empty();
+        });
+        if (over) {
+            std::cout << "road: the level ended after " << moves << " moves" << std::endl;
+            return end;
+        }
+        if (guidedTap && move.empty() && !hinted) {
+            std::cout << "road: tap the guided step away" << std::endl;
+            player.tap(*guidedTap);
+            player.waitUntil("the guided step to go", [&] {
+                const auto line = player.findText(tapToContinue);
+                return !line || line->opacity < 0.99 || !player.findShown<match3::VTutorial>();
+            });
+            continue;
+        }
+        const std::optional<Spot> a = player.findCell(move.front());
+        const std::optional<Spot> b = player.findCell(move.back());
+        if (!a || !b)
+            player.stop("a gem of the move is outside the board's window");
+        std::cout << "road: " << (hinted ? "the hinted move " : "the move read from the board ") << a->what
+                  << (move.size() > 1 ? " onto " + b->what : std::string()) << std::endl;
+        if (move.size() == 1)
+            player.tap(*a);
+        else
+            player.drag(*a, *b);
+        // Taken once the board moves and the hint of the move is gone. A move it refused (a guided
+        // step not armed yet) is made again after a second; a refused read move waits for the hint.
+        int frames = 0;
+        player.waitUntil("the board to take the move", [&] {
+            const std::vector<Cell> shown = player.hintedMove();
+            const auto* screen = player.findShown<pwk::VGamePWK>();
+            return (shown != move && (!player.boardAtRest() || !shown.empty())) || (hinted && ++frames >= 60) ||
+                   (screen && screen->isWaitingForTap()) || player.findText(offer);
+        });
+    }
+}
+
 std::optional<LevelEnd> waitForRest(Player& player) {
     const std::string won = player.text("lib.general.tapToContinue");
     const std::string offer = player.text("game.failure.moves.title");

@@ -48,6 +48,11 @@ enum class LevelEnd {
 // continue.
 LevelEnd playHints(Player& player);
 
+// Plays as a player who reads the board: once it rests, a swap that lines gems up (Player::readMove);
+// while a guided step holds the player to its cells, the move its hint shows. Until the level is won
+// or offers to continue; quicker than playHints, which waits for every hint.
+LevelEnd playMoves(Player& player);
+
 // The won level's final scene: waits until it waits for its tap ("Touchez pour continuer"), then taps.
 void endWonLevel(Player& player);
 

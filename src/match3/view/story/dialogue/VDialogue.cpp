@@ -163,6 +163,10 @@ orvane::Promise<bool> VDialogue::play(const StoryStepDialogue& dialogue) {
     };
     nextTap_->promise().then([resolve = resolveTap_](bool) { resolve(); });
 
+    // A line tapped away while it opened ends its openings first: left running, they would close
+    // this line's bubble or open the last one's over it.
+    if (line_ && !line_->isComplete() && !line_->isKilled())
+        line_->finish();
     auto timeline = std::make_shared<rt::Timeline>();
     if (!isDisplayed) {
         groupLeft->playChangeCharacters(dialogue.left, 0);
@@ -182,7 +186,7 @@ orvane::Promise<bool> VDialogue::play(const StoryStepDialogue& dialogue) {
     speaking->insert(closing->makeHide(), 0);
     speaking->insert(opening->makePlay(dialogue), 0);
     timeline->append(speaking);
-    started(timeline);
+    line_ = started(timeline);
     return tap.promise();
 }
 
@@ -218,6 +222,7 @@ void VDialogue::dispose() {
     if (nextTap_)
         nextTap_->dispose();
     nextTap_.reset();
+    line_.reset();
     skipTouch_.dispose();
     VContainer::dispose();
 }

@@ -80,6 +80,8 @@ private:
     std::shared_ptr<bool> tapped_;
     orvane::Promise<bool> tap_;
     std::function<void()> resolveTap_;
+    // The openings of the line shown last, while they run.
+    std::shared_ptr<rt::Animatable> line_;
     orvane::TouchListener skipTouch_;
 };
 

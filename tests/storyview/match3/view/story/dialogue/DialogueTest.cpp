@@ -216,6 +216,24 @@ TEST_F(Dialogue, ATapDuringTheOpeningMovesOnAndTheSkipTextCountsAsOne) {
     EXPECT_TRUE(second->value);
 }
 
+TEST_F(Dialogue, TheLineAfterATapDuringTheOpeningKeepsItsBubble) {
+    auto view = overlay();
+    view->show();
+    run(1);
+    // The hero's line, tapped away while the foreground still fades in.
+    view->play(*dialogue("c1_intro_1", "hero_normal", {"hero_normal"}, {}));
+    run(0.4);
+    tapAt(540, 900);
+    view->play(*greeting);
+    run(1);
+    EXPECT_TRUE(view->bubbleRight->visible());
+    EXPECT_DOUBLE_EQ(view->bubbleRight->line->alpha(), 1);
+    EXPECT_DOUBLE_EQ(view->bubbleRight->lineText->alpha(), 1);
+    EXPECT_EQ(view->bubbleRight->lineText->text(), "My dear, welcome home! The village needs your help.");
+    EXPECT_FALSE(view->bubbleLeft->visible());
+    EXPECT_DOUBLE_EQ(view->foreground->alpha(), 1);
+}
+
 TEST_F(Dialogue, TheLayoutKeepsClearOfTheSafeMargins) {
     device->insets.paddingT = 60;
     device->insets.paddingB = 40;
