@@ -793,15 +793,20 @@ std::shared_ptr<VMiniGameDialogAlert> MiniGameTheme::createDialogAlert() {
 
 std::shared_ptr<VMiniGameDialogConfirm> MiniGameTheme::createDialogConfirm(const std::shared_ptr<IconLabel>& price) {
     auto dialog = createDialog<VMiniGameDialogConfirm>();
-    dialog->title->setVisible(false);
-    dialog->addMessage(createText(dialogSettings->textSettings));
+    fillDialogConfirm(*dialog, price);
+    return dialog;
+}
+
+void MiniGameTheme::fillDialogConfirm(VMiniGameDialogConfirm& dialog, const std::shared_ptr<IconLabel>& price) {
+    dialog.title->setVisible(false);
+    dialog.addMessage(createText(dialogSettings->textSettings));
     auto reject = createButton(st("Cancel", "lib.general.cancel"));
     reject->setW(std::max(200.0, reject->w()));
-    dialog->addReject(reject);
+    dialog.addReject(reject);
     auto accept = createButtonMain(st("Ok", "lib.general.ok"));
-    dialog->addAccept(accept);
+    dialog.addAccept(accept);
     if (price) {
-        dialog->addPrice(price);
+        dialog.addPrice(price);
         if (const auto& label = accept->label()) {
             rt::TextFormat format = label->format();
             format.setHorizontalAlign("left");
@@ -809,8 +814,7 @@ std::shared_ptr<VMiniGameDialogConfirm> MiniGameTheme::createDialogConfirm(const
         }
     }
     accept->setW(std::max(200.0, accept->w()));
-    dialogAutoSize(*dialog);
-    return dialog;
+    dialogAutoSize(dialog);
 }
 
 std::shared_ptr<VMiniGamePaymentDialog> MiniGameTheme::createPaymentDialog() {

@@ -388,6 +388,8 @@ public:
     const DialogSizePtr dialogSizeSmall = std::make_shared<DialogSize>(DialogSize{500, 240});
 
 protected:
+    // A confirmation's message, buttons and price, then its size: shared by the themes' own dialogs.
+    void fillDialogConfirm(VMiniGameDialogConfirm& dialog, const std::shared_ptr<IconLabel>& price);
     // The game's language table texts.
     std::string t(const std::string& key) const;
     std::string t(const std::string& key, const Value& params) const;

@@ -355,23 +355,7 @@ PWKTheme::createDialogConfirm(const std::shared_ptr<orvane::IconLabel>& price) {
         return Match3Theme::createDialogConfirm(price);
     auto dialog = createDialog<VBandlessDialog<orvane::VMiniGameDialogConfirm>>();
     dialog->setBandless(bandless, PLAIN_DIALOG_PADDING_T);
-    dialog->title->setVisible(false);
-    dialog->addMessage(createText(dialogSettings->textSettings));
-    auto reject = createButton(st("Cancel", "lib.general.cancel"));
-    reject->setW(std::max(200.0, reject->w()));
-    dialog->addReject(reject);
-    auto accept = createButtonMain(st("Ok", "lib.general.ok"));
-    dialog->addAccept(accept);
-    if (price) {
-        dialog->addPrice(price);
-        if (const auto& label = accept->label()) {
-            rt::TextFormat format = label->format();
-            format.setHorizontalAlign("left");
-            label->setFormat(format);
-        }
-    }
-    accept->setW(std::max(200.0, accept->w()));
-    dialogAutoSize(*dialog);
+    fillDialogConfirm(*dialog, price);
     return dialog;
 }
 
