@@ -45,7 +45,7 @@ public:
     // Null for a value that is not in the list.
     std::shared_ptr<rt::Tween> scrollToItem(const Value& item, double time = 0, rt::EaseFn ease = nullptr);
     // Moves the displayed range to the viewport; runs from every viewport update while there are items.
-    void updateDisplayed();
+    virtual void updateDisplayed();
 
     // Renderers in use take the new width; heights already measured stay.
     void setW(double value) override;

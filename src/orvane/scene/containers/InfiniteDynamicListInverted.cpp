@@ -37,6 +37,31 @@ std::int64_t InfiniteDynamicListInverted::getItemY(std::uint32_t index) const {
     return static_cast<std::int64_t>(contentHeightInit) - above + itemSpacing_;
 }
 
+void InfiniteDynamicListInverted::updateDisplayed() {
+    InfiniteDynamicList::updateDisplayed();
+    // Positions count from the end, so a change of the total moves every row above it, and the
+    // upper bound with them, under a content that stays put: a short list resting at its top
+    // would show its rows pushed up by an arrival (or down by a removal) until some scroll carried
+    // them back. The content follows the bound instead; a finger's release springs it back itself.
+    while (boundsMoved_) {
+        boundsMoved_ = false;
+        const double y = content_->y();
+        const double clamped = inBoundsY(y);
+        if (clamped == y || touch_.type())
+            return;
+        content_->setY(clamped);
+        // A running scroll goes on from here rather than from where the rows were.
+        InfiniteDynamicList::updateScrollTween();
+        Scroller::updateViewport();
+        InfiniteDynamicList::updateDisplayed();
+    }
+}
+
+void InfiniteDynamicListInverted::updateScrollTween() {
+    boundsMoved_ = true;
+    InfiniteDynamicList::updateScrollTween();
+}
+
 void InfiniteDynamicListInverted::reset() {
     total_ = 0;
     InfiniteDynamicList::reset();
@@ -64,6 +89,8 @@ void InfiniteDynamicListInverted::setIndexes(const Value& sequence) {
 }
 
 void InfiniteDynamicListInverted::initViewport() {
+    // Placed at the end on purpose: the next range update leaves it there.
+    boundsMoved_ = false;
     content_->setH(contentHeightInit);
     content_->setY(h() - contentHeightInit);
     viewport_.height = h();

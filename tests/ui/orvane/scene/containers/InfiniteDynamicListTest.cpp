@@ -337,3 +337,92 @@ TEST_F(DynamicList, AChatScrolledEndToEndMakesNoMoreRenderersThanItDisplaysAtOnc
     }
     EXPECT_LT(made["a"] + made["b"] + made["c"], 30);
 }
+
+// A chat shorter than its view, its rows arriving in the orders a guild chat sees them: after each
+// step and the frame that follows, every row is displayed from the top down in order, and the tail
+// animation that follows an arrival moves nothing.
+TEST_F(DynamicList, AShortChatKeepsItsRowsAtTheTopWhateverOrderTheyArriveAndGetMeasuredIn) {
+    using Chat = InfiniteDynamicListInverted;
+    const auto append = [](int id, int height) {
+        return [id, height](Chat& chat) {
+            chat.addItem(item(id, height));
+            chat.tail(0.5);
+        };
+    };
+    struct Case {
+        const char* name;
+        double openH;
+        std::vector<std::function<void(Chat&)>> steps;
+    };
+    const std::vector<Case> cases = {
+        {"appended one by one to an empty chat", 600, {append(0, 40), append(1, 40), append(2, 112), append(3, 112)}},
+        {"opened on the earlier rows, then messages",
+         600,
+         {[](Chat& chat) {
+              chat.setItems(items({40, 40}));
+              chat.tail(0);
+          },
+          append(2, 112), append(3, 112)}},
+        {"earlier rows arriving before the layout, messages after it",
+         0,
+         {append(0, 40), append(1, 40),
+          [](Chat& chat) {
+              // As the chat view lays itself out: a new size, the rows measured again at its width.
+              chat.resize(300, 600);
+              const Value shown = *chat.items();
+              chat.setItems(shown);
+              chat.tail();
+          },
+          append(2, 112), append(3, 112)}},
+        {"a row removed from the middle",
+         600,
+         {[](Chat& chat) {
+              chat.setItems(items({40, 40, 112, 112}));
+              chat.tail(0);
+          },
+          [](Chat& chat) { chat.removeItem(item(1, 40)); }}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto chat = list<Chat>(300, c.openH, 20);
+        for (std::size_t s = 0; s < c.steps.size(); ++s) {
+            SCOPED_TRACE("after step " + std::to_string(s + 1));
+            c.steps[s](*chat);
+            frames(1);
+            if (chat->h() == 0)
+                continue;
+            const std::size_t n = chat->items()->size();
+            std::vector<double> tops, expected;
+            double y = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                tops.push_back(onScreen(*chat, static_cast<int>(i)));
+                expected.push_back(y);
+                y += (*chat->items())[i]["h"].get<double>() + 20;
+            }
+            EXPECT_EQ(tops, expected);
+            EXPECT_EQ(chat->indexStart(), 0u);
+            frames(40);
+            for (std::size_t i = 0; i < n; ++i)
+                EXPECT_EQ(onScreen(*chat, static_cast<int>(i)), tops[i]) << "row " << i << " slid";
+        }
+        root().removeChild(chat.get());
+    }
+}
+
+TEST_F(DynamicList, AChatHeldByAFingerStaysUnderItWhenARowGoesAndSpringsBackOnRelease) {
+    auto chat = list<InfiniteDynamicListInverted>(300, 600, 20);
+    chat->setItems(items({40, 40, 112, 112}));
+    chat->tail(0);
+    touch(rt::TouchPhase::began, 150, 300);
+    for (int i = 1; i <= 5; ++i)
+        touch(rt::TouchPhase::moved, 150, 300 + 40 * i);
+    const double held = chat->content()->y();
+    ASSERT_GT(onScreen(*chat, 0), 0) << "pulled below its top";
+    chat->removeItem(item(1, 40));
+    EXPECT_EQ(chat->content()->y(), held);
+    touch(rt::TouchPhase::ended, 150, 500);
+    frames(40);
+    EXPECT_EQ(onScreen(*chat, 0), 0);
+    EXPECT_EQ(onScreen(*chat, 1), 60);
+    EXPECT_EQ(onScreen(*chat, 2), 192);
+}
