@@ -146,6 +146,17 @@ protected:
 
     orvane::VMiniGameTutorial* overlay() { return ui().tutorial.get(); }
     bool overlayShown() { return overlay() && overlay()->visible(); }
+    // The skip, tapped once it shows (30 s into a step); false when it never shows.
+    bool skipAfterItsWait() {
+        for (int i = 0; i < 31 * 60; ++i)
+            advance(kFrameMs);
+        if (!overlay()->button || !overlay()->button->visible())
+            return false;
+        tap(*overlay()->button);
+        for (int i = 0; i < 10; ++i)
+            advance(kFrameMs);
+        return true;
+    }
     void tapAt(double x, double y) {
         auto& touches = app->scene->instance()->touchProcessor();
         touches.enqueue(0, rt::TouchPhase::began, x, y);
@@ -372,13 +383,8 @@ TEST_F(TutorialTest, ASkippedStepEndsTheScriptAndHandsOverToTheBoosters) {
         advance(kFrameMs);
     ASSERT_EQ(shown, std::vector<std::string>{"game.hidden.match"});
     // Nothing but the skip ends a move step that is not made; it comes after 30 s.
-    for (int i = 0; i < 31 * 60; ++i)
-        advance(kFrameMs);
-    ASSERT_TRUE(overlay()->button && overlay()->button->visible());
     auto step = overlay()->promise();
-    tap(*overlay()->button);
-    for (int i = 0; i < 10; ++i)
-        advance(kFrameMs);
+    ASSERT_TRUE(skipAfterItsWait());
     ASSERT_TRUE(step.rejected());
     step.otherwise([](const orvane::Reason& reason) { EXPECT_EQ(reason.toString(), "cancelled"); });
     EXPECT_FALSE(tutorial->scriptRunning());
@@ -401,13 +407,8 @@ TEST_F(TutorialTest, TheSkipEndsEveryStepItComesOnNotOnlyTheFirst) {
             advance(kFrameMs);
         ASSERT_EQ(shown.size(), 1u);
         // A move step that is not made: only the skip, after 30 s, ends it.
-        for (int i = 0; i < 31 * 60; ++i)
-            advance(kFrameMs);
-        ASSERT_TRUE(overlay()->button && overlay()->button->visible());
         auto step = overlay()->promise();
-        tap(*overlay()->button);
-        for (int i = 0; i < 10; ++i)
-            advance(kFrameMs);
+        ASSERT_TRUE(skipAfterItsWait());
         EXPECT_TRUE(step.rejected());
         EXPECT_FALSE(tutorial->scriptRunning());
         EXPECT_FALSE(run.cinput->restrictedCells);
