@@ -6,18 +6,8 @@
 #include "road/support/Steps.h"
 
 #include "match3/controller/game/CGameRun.h"
-#include "match3/controller/game/help/CHelp.h"
-#include "match3/controller/game/input/CInput.h"
-#include "match3/controller/game/objectives/CObjectives.h"
-#include "match3/controller/game/trigger/CTrigger.h"
-#include "match3/controller/tutorial/CTutorial.h"
-#include "match3/model/game/Cell.h"
 #include "match3/model/game/Grid.h"
 #include "match3/model/game/games/Game.h"
-#include "match3/model/game/gems/Gem.h"
-#include "match3/model/game/gems/types/Type.h"
-#include "match3/model/game/moves/MoveSwap.h"
-#include "match3/model/game/objectives/ObjectiveMoves.h"
 #include "match3/view/game/gems/VGem.h"
 #include "match3/view/game/grids/VGrid.h"
 #include "match3/view/game/objectives/VObjectivesBackground.h"
@@ -42,144 +32,6 @@ namespace {
 constexpr int BOOSTERS_LEVEL = 28;
 // A level of many yellow gems to collect in few moves.
 constexpr int LOST_LEVEL = 26;
-
-// Frames of a board with nothing changing on it before a road reads its moves: longer than a swap.
-constexpr int REST_FRAMES = 30;
-
-match3::CGameRun* runOf(const road::Player& player) {
-    match3::VGrid* grid = player.board();
-    return grid ? grid->crun : nullptr;
-}
-
-// The move counter as the board's model holds it; -1 while no board shows.
-int movesLeft(const road::Player& player) {
-    const match3::CGameRun* run = runOf(player);
-    if (!run || !run->game)
-        return -1;
-    for (const auto& objective : run->game->objectives)
-        if (const auto* moves = dynamic_cast<const match3::ObjectiveMoves*>(objective.get()))
-            return moves->moves;
-    return -1;
-}
-
-// The level is decided (won or lost): the board takes no more moves.
-bool decided(const road::Player& player) {
-    match3::CGameRun* run = runOf(player);
-    return run && run->cobjectives && run->cobjectives->isTriggered();
-}
-
-// A swap the board allows now, read off its model as a player reads the gems: the board at rest (input
-// on, no gem moving) and one of the matches its own search found there, both gems still where it found
-// them, on cells a tutorial's step leaves open. `best` takes the match the search rates highest (else the lowest),
-// counting gems of `colour` first.
-std::optional<std::pair<road::Cell, road::Cell>> readMove(const road::Player& player, bool best,
-                                                          const std::string& colour = {}) {
-    match3::CGameRun* run = runOf(player);
-    if (!run || !run->cinput || !run->cinput->enabled || !run->cinput->enabledMoves || !run->ctrigger || !run->game ||
-        !run->game->grid || decided(player))
-        return std::nullopt;
-    // Play has started once the level's opening is over: hints on, the board listening.
-    if (!run->chelp || !run->chelp->enabled() || !run->cinput->touchListener)
-        return std::nullopt;
-    const match3::Grid& grid = *run->game->grid;
-    for (unsigned y = 0; y < grid.cellsY; ++y)
-        for (unsigned x = 0; x < grid.cellsX; ++x)
-            if (const match3::Cell* cell = grid.getCell(static_cast<int>(x), static_cast<int>(y));
-                cell && cell->gem && (cell->gem->isMoving || cell->leaving))
-                return std::nullopt;
-    std::optional<std::pair<road::Cell, road::Cell>> chosen;
-    long long chosenRank = 0;
-    for (const auto& move : run->ctrigger->moves) {
-        const auto* swap = dynamic_cast<const match3::MoveSwap*>(move.get());
-        if (!swap || !swap->swapped[0] || !swap->swapped[1])
-            continue;
-        const match3::Gem& a = *swap->swapped[0];
-        const match3::Gem& b = *swap->swapped[1];
-        if (!a.isAlive || !b.isAlive || !a.cell || !b.cell || a.cell->gem.get() != &a || b.cell->gem.get() != &b)
-            continue;
-        // A tutorial's step leaves only its own swap open.
-        if (!run->cinput->isAllowed(a.cell) || !run->cinput->isAllowed(b.cell))
-            continue;
-        const int dx = static_cast<int>(a.cell->gridX) - static_cast<int>(b.cell->gridX);
-        const int dy = static_cast<int>(a.cell->gridY) - static_cast<int>(b.cell->gridY);
-        if (std::abs(dx) + std::abs(dy) != 1)
-            continue;
-        long long ofColour = 0;
-        for (const auto& gem : move->gems)
-            if (gem && gem->type && gem->type->match == colour)
-                ++ofColour;
-        const long long rank = ofColour * 1000000 + move->priority;
-        if (!chosen || (best ? rank > chosenRank : rank < chosenRank)) {
-            chosenRank = rank;
-            chosen = {{static_cast<int>(a.cell->gridX), static_cast<int>(a.cell->gridY)},
-                      {static_cast<int>(b.cell->gridX), static_cast<int>(b.cell->gridY)}};
-        }
-    }
-    return chosen;
-}
-
-// A level's tutorial plays its script on the board.
-bool tutorialRunning(const road::Player& player) {
-    const auto* tutorial = dynamic_cast<const match3::CTutorial*>(&player.game().ctutorial());
-    return tutorial && tutorial->scriptRunning();
-}
-
-// Plays the level to its end: while a tutorial runs, the moves it shows and the taps its advice asks
-// for; then swaps read off the board (see readMove), each dragged and counted by the board before the
-// next.
-void playToTheEnd(road::Player& player, bool best, const std::string& colour = {}) {
-    const std::string tapToContinue = player.text("lib.general.tapToContinue");
-    for (int made = 0;; ++made) {
-        std::optional<std::pair<road::Cell, road::Cell>> move;
-        std::vector<road::Cell> hinted;
-        std::optional<road::Spot> advice;
-        // The board at rest: nothing on it has changed for a while, so its move search has run again.
-        std::uint64_t changes = 0;
-        int still = 0;
-        player.waitUntil("a move to make or the level decided", [&] {
-            if (decided(player))
-                return true;
-            const match3::CGameRun* run = runOf(player);
-            const std::uint64_t now = run && run->game && run->game->grid ? run->game->grid->changeCount() : 0;
-            still = now == changes ? still + 1 : 0;
-            changes = now;
-            if (tutorialRunning(player)) {
-                hinted = player.hintedMove();
-                advice = player.findText(tapToContinue);
-                move.reset();
-                return hinted.size() == 2 || (advice && advice->opacity >= 1);
-            }
-            hinted.clear();
-            advice.reset();
-            move = still >= REST_FRAMES ? readMove(player, best, colour) : std::nullopt;
-            return move.has_value();
-        });
-        if (decided(player)) {
-            std::cout << "road: the level was decided after " << made << " moves" << std::endl;
-            return;
-        }
-        if (hinted.size() != 2 && !move) {
-            std::cout << "road: tap the tutorial's advice" << std::endl;
-            player.tap(*advice);
-            player.frames(20);
-            --made;
-            continue;
-        }
-        const road::Cell from = hinted.size() == 2 ? hinted[0] : move->first;
-        const road::Cell to = hinted.size() == 2 ? hinted[1] : move->second;
-        const std::optional<road::Spot> a = player.findCell(from);
-        const std::optional<road::Spot> b = player.findCell(to);
-        if (!a || !b)
-            player.stop("a gem of the move is outside the board's window");
-        const int before = movesLeft(player);
-        std::cout << "road: drag " << a->what << " onto " << b->what << std::endl;
-        player.drag(*a, *b);
-        // The board counts the move once the swap has matched; a swap it refused counts nothing and the
-        // next look reads the board again.
-        int frames = 0;
-        player.waitUntil("the move counted", [&] { return movesLeft(player) != before || ++frames > 60; });
-    }
-}
 
 // The player's progress on the server, set between two starts: the level the game offers next.
 void setProgress(road::GameData& data, int level) {
@@ -215,8 +67,8 @@ TEST(EditionRoad, StoryBubbleFirstWinsBonusFlightThenPreviewBoardAndContinueFurt
         road::playFromPreview(player);
         // The tutorial's first step: its advice on the guided swap.
         player.waitForText(player.text("tutorial.game.match3"));
-        playToTheEnd(player, true, "red");
-        ASSERT_GT(movesLeft(player), 0) << "the level was won on its last move: no bonus to fly";
+        road::playToTheEnd(player, true, "red");
+        ASSERT_GT(road::movesLeft(player), 0) << "the level was won on its last move: no bonus to fly";
 
         // The moves left turn into power gems, each flying from the counter to the gem it replaces.
         std::vector<road::Spot> ghosts;
@@ -263,11 +115,11 @@ TEST(EditionRoad, StoryBubbleFirstWinsBonusFlightThenPreviewBoardAndContinueFurt
         std::uint64_t changes = 0;
         int still = 0;
         player.waitUntil("the board at rest", [&] {
-            const match3::CGameRun* run = runOf(player);
+            const match3::CGameRun* run = road::runOf(player);
             const std::uint64_t now = run && run->game && run->game->grid ? run->game->grid->changeCount() : 0;
             still = now == changes ? still + 1 : 0;
             changes = now;
-            return still >= REST_FRAMES && readMove(player, false).has_value();
+            return still >= road::REST_FRAMES && road::readMove(player, false).has_value();
         });
         player.frames(60);
         EXPECT_NE(player.findShown<pwk::VBoosterPWK>(), nullptr) << "the board's booster row";
@@ -281,7 +133,7 @@ TEST(EditionRoad, StoryBubbleFirstWinsBonusFlightThenPreviewBoardAndContinueFurt
     road::play(data, [&](road::Player& player) {
         road::openFirstTask(player, LOST_LEVEL);
         road::playFromPreview(player);
-        playToTheEnd(player, false, "yellow");
+        road::playToTheEnd(player, false, "yellow");
         player.waitForText(player.text("game.failure.moves.title"));
         player.waitForText(std::to_string(premium));
         EXPECT_FALSE(player.findText("?")) << "a coin badge without the player's balance";

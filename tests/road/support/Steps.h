@@ -8,10 +8,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvane {
 class Input;
+}
+namespace match3 {
+class CGameRun;
 }
 
 namespace road {
@@ -88,6 +92,30 @@ LevelEnd playSwaps(Player& player, const SwapChoice& choose);
 // The lowest swap that lines up gems of that colour, else the lowest one: a line low on the board
 // sets more gems falling.
 SwapChoice preferring(const std::string& colour);
+
+// --- Reading the board's own model, as a player reads the gems, for roads that steer a level's end
+// (won with moves left, or lost to its last move).
+// Frames of a board with nothing changing on it before a road reads its moves: longer than a swap.
+constexpr int REST_FRAMES = 30;
+
+// The level's run while a board shows.
+match3::CGameRun* runOf(const Player& player);
+
+// The move counter as the board's model holds it; -1 while no board shows.
+int movesLeft(const Player& player);
+
+// The level is decided (won or lost): the board takes no more moves.
+bool decided(const Player& player);
+
+// A swap the board allows now: the board at rest (input on, no gem moving) and one of the matches its
+// own search found there, both gems still where it found them, on cells a tutorial's step leaves open.
+// `best` takes the match the search rates highest (else the lowest), counting gems of `colour` first.
+std::optional<std::pair<Cell, Cell>> readMove(const Player& player, bool best, const std::string& colour = {});
+
+// Plays the level until it is decided: while a tutorial runs, the moves it shows and the taps its
+// advice asks for; then swaps read off the board (readMove), each dragged and counted by the board
+// before the next. `best` false with a colour the level asks for loses it on its last move.
+void playToTheEnd(Player& player, bool best, const std::string& colour = {});
 
 // The title of the level's preview ("Niveau 1").
 std::string levelTitle(Player& player, int level);
