@@ -164,7 +164,9 @@ TEST(SpendingRoad, CoinsBoughtPayForAContinueOfExtraMovesThenForALivesRefill) {
         player.waitUntil("the lives dialog shown in full", [&] { return player.spotOf(*dialog).opacity >= 1; });
         EXPECT_TRUE(player.findText(player.text("lives.dialog.next")));
         player.frames(30);
-        player.expectScreen("road_spending_lives");
+        // The countdown follows the wall clock, and how long the level took in it varies from run
+        // to run: its digits may differ.
+        player.expectScreen("road_spending_lives", {8, 0.006});
         player.tapButton(refill);
         player.waitUntil("the lives dialog gone and full lives on the HUD", [&] {
             return !player.findShown<match3::VLivesDialog>() && lives->lives && lives->lives->text() == "5";
