@@ -782,13 +782,17 @@ std::shared_ptr<VMiniGameDialogMessage> MiniGameTheme::createDialogMessage() {
 
 std::shared_ptr<VMiniGameDialogAlert> MiniGameTheme::createDialogAlert() {
     auto dialog = createDialog<VMiniGameDialogAlert>();
-    dialog->title->setVisible(false);
-    dialog->addMessage(createText(dialogSettings->textSettings));
+    fillDialogAlert(*dialog);
+    return dialog;
+}
+
+void MiniGameTheme::fillDialogAlert(VMiniGameDialogAlert& dialog) {
+    dialog.title->setVisible(false);
+    dialog.addMessage(createText(dialogSettings->textSettings));
     auto accept = createButtonMain(st("Ok", "lib.general.ok"));
     accept->setW(std::max(200.0, accept->w()));
-    dialog->addAccept(accept);
-    dialogAutoSize(*dialog);
-    return dialog;
+    dialog.addAccept(accept);
+    dialogAutoSize(dialog);
 }
 
 std::shared_ptr<VMiniGameDialogConfirm> MiniGameTheme::createDialogConfirm(const std::shared_ptr<IconLabel>& price) {

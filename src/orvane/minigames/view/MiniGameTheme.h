@@ -388,7 +388,9 @@ public:
     const DialogSizePtr dialogSizeSmall = std::make_shared<DialogSize>(DialogSize{500, 240});
 
 protected:
-    // A confirmation's message, buttons and price, then its size: shared by the themes' own dialogs.
+    // An alert's message and button, then its size; a confirmation's message, buttons and price,
+    // then its size: shared by the themes' own dialogs.
+    void fillDialogAlert(VMiniGameDialogAlert& dialog);
     void fillDialogConfirm(VMiniGameDialogConfirm& dialog, const std::shared_ptr<IconLabel>& price);
     // The game's language table texts.
     std::string t(const std::string& key) const;

@@ -339,12 +339,7 @@ std::shared_ptr<orvane::VMiniGameDialogAlert> PWKTheme::createDialogAlert() {
         return Match3Theme::createDialogAlert();
     auto dialog = createDialog<VBandlessDialog<orvane::VMiniGameDialogAlert>>();
     dialog->setBandless(bandless, PLAIN_DIALOG_PADDING_T);
-    dialog->title->setVisible(false);
-    dialog->addMessage(createText(dialogSettings->textSettings));
-    auto accept = createButtonMain(st("Ok", "lib.general.ok"));
-    accept->setW(std::max(200.0, accept->w()));
-    dialog->addAccept(accept);
-    dialogAutoSize(*dialog);
+    fillDialogAlert(*dialog);
     return dialog;
 }
 
