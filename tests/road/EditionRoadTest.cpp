@@ -78,8 +78,9 @@ TEST(EditionRoad, StoryBubbleFirstWinsBonusFlightThenPreviewBoardAndContinueFurt
         double farthest = 0;
         for (const road::Spot& ghost : bonusInFlight(player))
             farthest = std::max(farthest, std::hypot(ghost.centre.x - counter.x, ghost.centre.y - counter.y));
+        // Checked in the display tree, not on a golden: the won board, the score and the gems the
+        // bonus flies to differ from one play to the next.
         EXPECT_GT(farthest, 40) << "no power gem on its way from the counter to the board (window pixels)";
-        player.expectScreen("road_edition_bonus_flight");
 
         road::endWonLevel(player);
         player.waitForText(player.text("tasks.title"));
