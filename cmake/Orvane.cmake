@@ -154,18 +154,22 @@ function(orvane_tests name)
   target_compile_options(${name} PRIVATE ${ORVANE_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_common GTest::gmock GTest::gtest GTest::gtest_main)
   target_precompile_headers(${name} PRIVATE ${ORVANE_TEST_PCH})
-  set(environment "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
   set(prefix)
   if(ARG_PREFIX)
     set(prefix TEST_PREFIX ${ARG_PREFIX})
   endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST ${prefix} TEST_LIST ${name}_TESTS PROPERTIES ${ARG_PROPERTIES})
+  # A list value passed through the discovery's PROPERTIES would lose its separators, its second item
+  # read as the next property's name: the labels and the environment are set on the discovered tests
+  # once they are known.
+  set(properties "ENVIRONMENT \"SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy\"")
   if(ARG_LABELS)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST ${prefix}
-      PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${environment}" ${ARG_PROPERTIES})
-  else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST ${prefix}
-      PROPERTIES ENVIRONMENT "${environment}" ${ARG_PROPERTIES})
+    string(APPEND properties " LABELS \"${ARG_LABELS}\"")
   endif()
+  set(listed "${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake")
+  file(WRITE "${listed}"
+    "foreach(test IN LISTS ${name}_TESTS)\n  set_tests_properties(\"\${test}\" PROPERTIES ${properties})\nendforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${listed}")
 endfunction()
 
 # orvane_bench(NAME FILES file... DEPS target...)
