@@ -43,6 +43,7 @@
 #include "orvane/minigames/view/MiniGameTheme.h"
 #include "orvane/multiplatform/ExternalAPI.h"
 #include "orvane/multiplatform/device/DeviceAPI.h"
+#include "orvane/scene/OrvaneScene.h"
 
 namespace match3 {
 
@@ -77,7 +78,12 @@ CMain::CMain(std::shared_ptr<rt::classic::DisplayObjectContainer> sprite, std::s
     options.loginServiceGameCenterAuthOnStart = false;
 }
 
-CMain::~CMain() = default;
+CMain::~CMain() {
+    // The display tree goes first: its views reach the controllers below, and the scene, while
+    // they are disposed.
+    if (scene && scene->instance())
+        scene->instance()->dispose();
+}
 
 void CMain::initObjects() {
     member = createMember();

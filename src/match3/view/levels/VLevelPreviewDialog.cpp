@@ -43,14 +43,15 @@ void VLevelPreviewDialog::init() {
 void VLevelPreviewDialog::setup(const Data& data) {
     if (!data.crun)
         throw std::logic_error("VLevelPreviewDialog.setup: no run");
-    crun = data.crun;
-    result = data.result;
-    playFn = data.playFn;
-    setupLevel(data.level);
+    // The last run's objectives go before that run does: they reach it while they are disposed.
     if (vobjectives) {
         vobjectives->removeFromParent(true);
         vobjectives.reset();
     }
+    crun = data.crun;
+    result = data.result;
+    playFn = data.playFn;
+    setupLevel(data.level);
     if (Match3Theme::viewMakers().objectivesView) {
         vobjectives = Match3Theme::of(*app())->createVObjectivesDialogView(*crun);
     } else {

@@ -124,10 +124,14 @@ void CInputMatch3::trySwap(Cell& a, Cell& b) {
             gem->isInteracting = true;
             gem->touch();
         }
-    // Every gem a trigger of the list names stays alive until the slide has played.
+    // Every gem a trigger of the move names stays owned until the slide has played: one it
+    // matches with may leave the board meanwhile, and is read when the trigger fires.
     auto kept = std::make_shared<std::vector<std::shared_ptr<Gem>>>();
     for (Trigger* t : *matches)
-        kept->push_back(t->gem->shared_from_this());
+        CTrigger::holdGems(*t, *kept);
+    for (const Trigger* t : {static_cast<const Trigger*>(combine), static_cast<const Trigger*>(swapped)})
+        if (t != nullptr)
+            CTrigger::holdGems(*t, *kept);
     const std::weak_ptr<CGameRun> run = crun->weak_from_this();
     Cell* const cellA = &a;
     Cell* const cellB = &b;

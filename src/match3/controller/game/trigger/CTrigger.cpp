@@ -282,10 +282,14 @@ TriggerSwap* CTrigger::findTriggeredBySwap(Cell& a, Cell& b) {
 // --- processing --------------------------------------------------------------------------------
 
 void CTrigger::keep(const Trigger& trigger) {
-    const auto hold = [this](Gem* gem) {
+    holdGems(trigger, kept_);
+}
+
+void CTrigger::holdGems(const Trigger& trigger, std::vector<std::shared_ptr<Gem>>& into) {
+    const auto hold = [&into](Gem* gem) {
         if (gem != nullptr)
             if (auto owned = gem->weak_from_this().lock())
-                kept_.push_back(std::move(owned));
+                into.push_back(std::move(owned));
     };
     hold(trigger.gem);
     if (const auto* match = dynamic_cast<const TriggerMatch*>(&trigger)) {

@@ -96,6 +96,10 @@ public:
     // Sets off every power gem of the board; false when there was none.
     virtual bool triggerPowerful();
 
+    // Adds to `into` an owner of every gem the trigger names (its own, and those it matches,
+    // combines or swaps with) that is still owned: what its processing reads, alive or dead.
+    static void holdGems(const Trigger& trigger, std::vector<std::shared_ptr<Gem>>& into);
+
 protected:
     // Keeps the trigger's gems alive until the outermost processing call returns: with views
     // that do not animate, a gem killed by an earlier trigger leaves the board at once.

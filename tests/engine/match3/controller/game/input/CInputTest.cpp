@@ -200,6 +200,21 @@ TEST_F(CInputTest, AnAcceptedSwapCountsOneMoveAndResolvesAfterTheSlide) {
     EXPECT_EQ(board(level->grid()), ".../ooo");
 }
 
+TEST_F(CInputTest, AGemTheMoveLinesUpWithStaysOwnedWhileTheSlidePlaysThoughItLeavesTheBoard) {
+    read(3, {"blue", "red", "red", "red", "green", "yellow"});
+    views->slide = true;
+    const std::weak_ptr<Gem> partner = level->cell(2, 0).gem;
+    touch->touchBegin(centre(0), centre(0));
+    touch->touchMove(centre(0), centre(0) + 60);
+    ASSERT_EQ(objectives->moves, 1);
+    // Taken while the slide plays: the move's match still reads it when it fires.
+    partner.lock()->isAlive = false;
+    level->cell(2, 0).gem.reset();
+    EXPECT_FALSE(partner.expired());
+    loop.advance(350);
+    EXPECT_EQ(log.size(), 1u) << "the move resolved once";
+}
+
 TEST_F(CInputTest, DragsThatGiveNoSecondCellMakeNoMove) {
     read(3, {"blue", "red", "red", "red", "green", "yellow"});
     // Off the board: the touch is used up and nothing plays.
