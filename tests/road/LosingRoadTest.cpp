@@ -1,7 +1,7 @@
 // A level lost: a new player plays the first level's tutorial moves, then only swaps that line up
 // gems of other colours than the red ones the level asks for, until no move is left; the continue
-// offer shows, is refused, and the level ends as failed with its preview offered again. The life
-// the level took stays spent on the server.
+// offer shows, its coins are short and the shop opens over it, then it is refused, and the level
+// ends as failed with its preview offered again. The life the level took stays spent on the server.
 #include "road/support/Road.h"
 #include "road/support/Steps.h"
 
@@ -80,9 +80,16 @@ TEST(LosingRoad, MovesRunOutTheContinueOfferIsRefusedAndTheLifeStaysSpent) {
         };
         ASSERT_EQ(road::playSwaps(player, poor), road::LevelEnd::continueOffer);
 
-        // The offer: extra moves for coins; the player closes it instead.
+        // The offer: extra moves for coins the player does not have. Tapped, it opens the shop, and
+        // the offer comes back once the shop is closed; the player closes it then.
         player.waitForText(player.text("game.failure.moves.title"));
-        player.waitForButton(player.text("game.failure.continue"));
+        const std::string continueLabel = player.text("game.failure.continue");
+        player.waitForButton(continueLabel);
+        player.tapButton(continueLabel);
+        player.waitForButton("$0.99");
+        player.closeDialog();
+        player.waitUntil("the shop gone", [&] { return !player.findButton("$0.99"); });
+        player.waitForButton(continueLabel);
         player.closeDialog();
 
         // The level is lost: its preview again, to retry.

@@ -11,6 +11,12 @@ namespace rt {
 namespace {
 // The width of a space for a font that lacks one, in ems.
 constexpr double kMissingSpace = 0.25;
+
+// The no-break spaces the language tables put between digit groups and before French punctuation;
+// few bitmap fonts draw them, so they stand as the font's own space.
+bool noBreakSpace(char32_t c) {
+    return c == 0xA0 || c == 0x202F;
+}
 } // namespace
 
 BitmapTextFont::BitmapTextFont(std::shared_ptr<BitmapFont> font) : font_(std::move(font)) {
@@ -28,7 +34,9 @@ double BitmapTextFont::ascent() const {
 }
 
 bool BitmapTextFont::hasCharacter(char32_t c) const {
-    return font_->getChar(static_cast<int>(c)) != nullptr;
+    if (font_->getChar(static_cast<int>(c)))
+        return true;
+    return noBreakSpace(c) && font_->getChar(' ');
 }
 
 void BitmapTextFont::shape(const std::u32string& text, std::size_t begin, std::size_t end, bool kerning,
@@ -38,9 +46,11 @@ void BitmapTextFont::shape(const std::u32string& text, std::size_t begin, std::s
     for (std::size_t i = begin; i < end; ++i) {
         const int id = static_cast<int>(text[i]);
         const BitmapChar* c = font_->getChar(id);
+        if (!c && noBreakSpace(text[i]))
+            c = font_->getChar(' ');
         if (!c) {
             // A missing space still separates words; other missing characters are left out.
-            if (id == ' ')
+            if (id == ' ' || noBreakSpace(text[i]))
                 out.push_back(Glyph{' ', static_cast<std::uint32_t>(i), kMissingSpace, 0, 0, 0});
             previous = nullptr;
             continue;
@@ -48,7 +58,7 @@ void BitmapTextFont::shape(const std::u32string& text, std::size_t begin, std::s
         if (kerning && previous && !out.empty())
             out.back().advance += c->getKerning(previous->charId()) / em;
         out.push_back(
-            Glyph{static_cast<std::uint32_t>(id), static_cast<std::uint32_t>(i), c->xAdvance() / em, 0, 0, 0});
+            Glyph{static_cast<std::uint32_t>(c->charId()), static_cast<std::uint32_t>(i), c->xAdvance() / em, 0, 0, 0});
         previous = c;
     }
 }

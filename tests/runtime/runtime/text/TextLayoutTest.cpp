@@ -194,6 +194,19 @@ TEST_F(TextLayoutTest, MissingCharactersOfABitmapFontAreDetectedAndLeftOut) {
     EXPECT_EQ(field->layout().placements().size(), 2u);
 }
 
+TEST_F(TextLayoutTest, ANoBreakSpaceTheFontLacksStandsAsItsSpaceAndKeepsItsWordsTogether) {
+    // "1 000" as the French number format writes it, with a no-break or a narrow no-break space.
+    for (const char* gap : {"\xC2\xA0", "\xE2\x80\xAF"}) {
+        auto number = mono(kUnbounded, kUnbounded, std::string("1") + gap + "000");
+        EXPECT_TRUE(number->hasAllCharacters(number->text()));
+        EXPECT_DOUBLE_EQ(number->textBounds().width, 45) << "four digits and the font's space";
+
+        auto words = mono(60, kUnbounded, std::string("AB CD") + gap + "EF");
+        words->setWordWrap(true);
+        EXPECT_EQ(lineTexts(*words), (std::vector<std::string>{"AB", std::string("CD") + gap + "EF"}));
+    }
+}
+
 TEST_F(TextLayoutTest, AFontRegisteredOrDroppedUnderTheNameIsPickedUp) {
     auto field = mono(kUnbounded, kUnbounded, "AB");
     EXPECT_DOUBLE_EQ(field->textBounds().height, 12);
