@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,14 +14,19 @@ namespace {
 using levelrun_test::levelrun;
 using levelrun_test::timesOf;
 
-TEST(View, EverySampleLevelPlayedByTheSearchWithTheBoardsViewsEndsDecided) {
-    for (const std::string& level : levelrun_test::contentLevels())
-        for (const char* seed : {"1", "2", "3"}) {
-            SCOPED_TRACE(level + " seed " + seed);
-            const auto run = levelrun({level, "--view", "--auto", "200", "--print", "result", "--seed", seed});
-            EXPECT_TRUE(run.code == 0 || run.code == 1) << run.code << "\n" << run.err;
-        }
+// One test per sample level, so that the levels play side by side.
+class ViewLevelTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ViewLevelTest, PlayedByTheSearchWithTheBoardsViewsItEndsDecidedOnEverySeed) {
+    for (const char* seed : {"1", "2", "3"}) {
+        SCOPED_TRACE(std::string("seed ") + seed);
+        const auto run = levelrun({GetParam(), "--view", "--auto", "200", "--print", "result", "--seed", seed});
+        EXPECT_TRUE(run.code == 0 || run.code == 1) << run.code << "\n" << run.err;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(View, ViewLevelTest, ::testing::ValuesIn(levelrun_test::contentLevels()),
+                         [](const auto& info) { return "level_" + std::filesystem::path(info.param).stem().string(); });
 
 TEST(View, TheWaitedPlaysOfAFixedSwapAreListedWithTheirRunSeconds) {
     const std::string level = (levelrun_test::contentFolder() / "5.json").string();
