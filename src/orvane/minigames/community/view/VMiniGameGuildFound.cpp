@@ -23,6 +23,8 @@ VMiniGameGuildFound::VMiniGameGuildFound(MiniGame* game) : game(game) {
         *part = theme->createText();
         auto format = (*part)->format();
         format.setHorizontalAlign("left");
+        // The row's dark grey wants light text, as the inbox's and the join requests' rows have.
+        format.setColor(0xFFFFFF);
         (*part)->setFormat(format);
         addChild(*part);
     }
