@@ -280,9 +280,10 @@ void MiniGameTheme::build() {
     // The body lies on the rows' dark grey.
     inboxMessageTextSettings->setColor(0xFFFFFF);
     inboxMessageTextSettings->setAutoSizeV(true);
-    // The guild's join requests lie on the same dark grey.
+    // The guild's join requests and the guilds a search found lie on the same dark grey.
     guildRequestItemTextSettings = left();
     guildRequestItemTextSettings->setColor(0xFFFFFF);
+    guildFoundTextSettings = guildRequestItemTextSettings->cloneSettings();
     guildRequestItemPointsSettings = iconLabelSettings->clone();
     guildRequestItemPointsSettings->textSettings->setColor(0xFFFFFF);
 

@@ -380,6 +380,7 @@ public:
     std::shared_ptr<TextSettings> inboxMessageDetailsSettings;
     std::shared_ptr<TextSettings> inboxMessageTextSettings;
     std::shared_ptr<TextSettings> guildRequestItemTextSettings;
+    std::shared_ptr<TextSettings> guildFoundTextSettings;
     std::shared_ptr<IconLabelSettings> guildRequestItemPointsSettings;
     // Icons of the account-link toggles by service key.
     std::map<std::string, std::shared_ptr<rt::Texture>> linkServiceIcons;

@@ -20,12 +20,7 @@ VMiniGameGuildFound::VMiniGameGuildFound(MiniGame* game) : game(game) {
     if (!theme)
         return;
     for (auto* part : {&name, &details}) {
-        *part = theme->createText();
-        auto format = (*part)->format();
-        format.setHorizontalAlign("left");
-        // The row's dark grey wants light text, as the inbox's and the join requests' rows have.
-        format.setColor(0xFFFFFF);
-        (*part)->setFormat(format);
+        *part = theme->createText(theme->guildFoundTextSettings);
         addChild(*part);
     }
     action = theme->createButtonMain(game->lang.t("lib.guilds.join"));
